@@ -1,4 +1,5 @@
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
+#include "diagnostics/displayratepacer.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
@@ -40,20 +41,26 @@ private Q_SLOTS:
 void BenchDiagnosticPanel::rtvqScan_data()
 {
     QTest::addColumn<bool>("paint");
-    QTest::newRow("update and paint") << true;
-    QTest::newRow("update only") << false;
+    QTest::addColumn<int>("frameInterval");
+    QTest::newRow("update and paint") << true << 0;
+    QTest::newRow("update only") << false << 0;
+    // Scans faster than the display: the tables are given the rows once a frame.
+    QTest::newRow("update between frames") << false << 3600 * 1000;
 }
 
-// The RTVQ panel with the encoder input on (four tabs): one status decoded into every tab,
-// then one paint of the lamp tab with its full histories.
+// The RTVQ panel with the encoder input on (four tabs): one status decoded into every tab and
+// handed to the tables (or kept for the frame's end), then one paint of the lamp tab with its
+// full histories.
 void BenchDiagnosticPanel::rtvqScan()
 {
     QFETCH(bool, paint);
+    QFETCH(int, frameInterval);
     QTabWidget tabs;
     tabs.resize(370, 639);
     SafetyData::SafetySensorSettings settings;
     settings.encoderInputSetting()->setEnabled(true);
     DiagnosticPanelModel_RTVQ_10X panel(&tabs);
+    panel.pacer()->setFrameInterval(frameInterval);
     panel.setSettings(&settings);
     panel.rebuild();
     tabs.show();

@@ -1,3 +1,4 @@
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotable.h"
 #include "protocol/sensorinformationdata.h"
 #include "settings/safetysensorsettings.h"
@@ -20,7 +21,8 @@ SensorInformationData ioBenchRecord(int record)
 } // namespace
 
 // One sensor-information record's work of the input/output table once every history is full:
-// the states taken, the model reset, and the table painted as the page shows it.
+// the states taken, handed to the view, and the table painted as the page shows it. Every
+// record is shown here, as when records come no faster than the display's frames.
 class BenchIOTable : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ void BenchIOTable::recordWithFullHistoriesAndPaint()
     SafetyData::SafetySensorSettings settings;
     settings.sensingSetting()->setActiveAreas(17);
     IOTable table;
+    table.pacer()->setFrameInterval(0);
     table.resize(700, 640);
     table.setSensorSettings(&settings);
     table.show();
@@ -51,6 +54,7 @@ void BenchIOTable::recordWithFullHistoriesAndPaint()
 void BenchIOTable::recordWithFullHistories()
 {
     IOTable table;
+    table.pacer()->setFrameInterval(0);
     int record = 0;
     for (; record < table.historyLength(); ++record)
         table.setSensorInformation(ioBenchRecord(record));

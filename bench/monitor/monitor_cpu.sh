@@ -21,15 +21,7 @@ real_program_display
 python3 "$here/monitor_scans.py" "$kind" >"$work/scans.json"
 fixture=vn24
 [ "$kind" = vnq ] && fixture=vnq
-mkfifo "$work/zebsim.in"
-"$bin/zebsim" --fixture "$fixture" --scans "$work/scans.json" --pty <"$work/zebsim.in" \
-    >"$work/zebsim.out" 2>&1 &
-pids+=($!)
-exec 6>"$work/zebsim.in"
-for _ in $(seq 300); do grep -q '^pty ' "$work/zebsim.out" && break; sleep 0.1; done
-VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
-export VAROLAN_SENSOR_DEVICES
-
+real_program_zebsim "$bin" --fixture "$fixture" --scans "$work/scans.json"
 real_program_start "$bin"
 sleep 1
 # The welcome page's serial Connect button: identification, then the monitor mode.
@@ -37,14 +29,8 @@ xdotool mousemove 357 565 click 1
 sleep "${CONNECT_WAIT:-15}"
 # Every dock of the Window menu that is not shown yet: the menu lists them in order.
 [ "$kind" = vnq ] && DOCK_CLICKS=${DOCK_CLICKS-134 159}
-if [ -n "${DOCK_CLICKS:-}" ]; then
-    for y in $DOCK_CLICKS; do
-        xdotool mousemove 270 10 click 1
-        sleep 0.5
-        xdotool mousemove 350 "$y" click 1
-        sleep 0.5
-    done
-fi
+# shellcheck disable=SC2086
+real_program_docks ${DOCK_CLICKS:-}
 xdotool mousemove 5 890
 sleep 3
 if [ -n "${MENU_SHOT:-}" ]; then

@@ -1,8 +1,10 @@
 #include "diagnostics/abstractdiagnosticpanelmodel.h"
 
+#include "diagnostics/diagnosticitemvalues.h"
 #include "diagnostics/diagnosticlamptabledelegate.h"
 #include "diagnostics/diagnosticlamptablemodel.h"
 #include "diagnostics/diagnosticvaluetablemodel.h"
+#include "diagnostics/displayratepacer.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
 
@@ -17,8 +19,10 @@
 AbstractDiagnosticPanelModel::AbstractDiagnosticPanelModel(QTabWidget *tabWidget, QObject *parent)
     : QObject(parent),
       m_tabWidget(tabWidget),
-      m_settings(new SafetyData::SafetySensorSettings(this))
+      m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_pacer(new DisplayRatePacer(this))
 {
+    connect(m_pacer, &DisplayRatePacer::due, this, &AbstractDiagnosticPanelModel::showRows);
     m_dataTypeNames = { { DiagnosticParams::BoolType, QStringLiteral("bool") },
                         { DiagnosticParams::StringType, QStringLiteral("string") } };
 }
@@ -42,6 +46,8 @@ void AbstractDiagnosticPanelModel::setSettings(SafetyData::SafetySensorSettings 
 
 void AbstractDiagnosticPanelModel::clearValues()
 {
+    // The tables stay empty until the next status.
+    m_pacer->cancel();
     for (auto it = m_models.begin(); it != m_models.end(); ++it) {
         if (!it.value())
             continue;
@@ -79,8 +85,20 @@ void AbstractDiagnosticPanelModel::addTab(int index, bool valueTable, int rowCou
         view->setItemDelegate(delegate);
     m_tabWidget->insertTab(index, page, tabName(index));
     view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted to the contents when rows come or a name changes, not by the header on every
+    // status: a header that sizes its sections to their contents measures every row's text
+    // whenever a value moves. The last section, value or graph, takes the rest.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->horizontalHeader()->setStretchLastSection(true);
+    const auto fit = [view, model] {
+        for (int column = 0; column + 1 < model->columnCount(); ++column)
+            view->resizeColumnToContents(column);
+    };
+    connect(model, &QAbstractItemModel::modelReset, view, fit);
+    connect(model, &QAbstractItemModel::dataChanged, view, [fit](const QModelIndex &from) {
+        if (from.column() == AbstractDiagnosticTableModel::NameColumn)
+            fit();
+    });
     storeTab(index, page, view, model, delegate, QVector<DiagnosticTableArgs>(qMax(0, rowCount)));
 }
 
@@ -96,6 +114,8 @@ void AbstractDiagnosticPanelModel::storeTab(int index, QWidget *page, QWidget *v
                                             const QVector<DiagnosticTableArgs> &rows)
 {
     deleteTab(index);
+    // New rows hold no values yet: the next status writes every one.
+    m_itemValuesKnown = false;
     m_pages.insert(index, page);
     m_views.insert(index, view);
     m_models.insert(index, model);
@@ -156,6 +176,9 @@ void AbstractDiagnosticPanelModel::setItemTable(const DiagnosticItem *table, int
     m_context = context;
     m_itemTabCount = qMin(tabCount, int(DiagnosticItem::MaxTabs));
     m_items = QVector<DiagnosticParams>(count);
+    m_itemValues = QVector<qint64>(count, 0);
+    m_itemChanged = QVector<bool>(count, true);
+    m_itemValuesKnown = false;
     for (int i = 0; i < count; ++i) {
         DiagnosticParams &item = m_items[i];
         item.setType(QCoreApplication::translate(context, typeWords[table[i].output ? 1 : 0]));
@@ -218,21 +241,40 @@ void AbstractDiagnosticPanelModel::labelItemRows()
 
 void AbstractDiagnosticPanelModel::showItemStatus(const SafetyData::SafetyOperatingStatus &status)
 {
-    for (int i = 0; i < m_items.size(); ++i)
-        m_items[i].setValue(m_itemTable[i].value(status));
-    for (int tab = 0; tab < m_itemTabCount; ++tab) {
-        AbstractDiagnosticTableModel *model = m_models.value(tab);
-        if (!model)
+    // Each value is read once and made a text only when it changed.
+    for (int i = 0; i < m_items.size(); ++i) {
+        const qint64 value = m_itemTable[i].value(status);
+        m_itemChanged[i] = !m_itemValuesKnown || value != m_itemValues.at(i);
+        if (!m_itemChanged.at(i))
             continue;
-        for (const DiagnosticParams &item : qAsConst(m_items)) {
+        m_itemValues[i] = value;
+        m_items[i].setValue(m_items.at(i).dataType() == DiagnosticParams::BoolType
+                                ? diagnosticFlagText(value != 0)
+                                : diagnosticNumberText(value));
+    }
+    m_itemValuesKnown = true;
+    for (int tab = 0; tab < m_itemTabCount; ++tab) {
+        if (!m_models.value(tab))
+            continue;
+        for (int i = 0; i < m_items.size(); ++i) {
+            const DiagnosticParams &item = m_items.at(i);
             const int row = item.index(tab);
             if (row < 0)
                 continue;
+            // A lamp's graph takes every status; a value row only what changed.
             if (item.dataType() == DiagnosticParams::BoolType)
-                setLampValue(tab, row, item.value() == QLatin1String("true"));
-            else
+                setLampValue(tab, row, m_itemValues.at(i) != 0);
+            else if (m_itemChanged.at(i))
                 setValueText(tab, row, item.value());
         }
-        model->setDiagnosticTableArgs(m_rows.value(tab));
+    }
+    m_pacer->request();
+}
+
+void AbstractDiagnosticPanelModel::showRows()
+{
+    for (auto it = m_models.constBegin(); it != m_models.constEnd(); ++it) {
+        if (it.value())
+            it.value()->setDiagnosticTableArgs(m_rows.value(it.key()));
     }
 }

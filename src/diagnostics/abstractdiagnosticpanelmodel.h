@@ -11,6 +11,7 @@
 #include <QVector>
 
 class AbstractDiagnosticTableModel;
+class DisplayRatePacer;
 class DiagnosticLampTableDelegate;
 class QTabWidget;
 class QWidget;
@@ -22,7 +23,8 @@ class SafetyOperatingStatus;
 // The frame of the per-firmware diagnostic panels: it owns the tab pages, their views,
 // table models and lamp delegates and the rows of every tab, and it runs the item table a
 // concrete panel describes: which item sits in which row of which tab, how each item is
-// decoded from a scan's operating status and how its value reaches the rows.
+// decoded from a scan's operating status and how its value reaches the rows. Every status
+// goes into the rows; the tables are given them at most once a display frame.
 class AbstractDiagnosticPanelModel : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     DiagnosticLampTableDelegate *delegate(int tab) const { return m_delegates.value(tab); }
     QVector<DiagnosticTableArgs> rows(int tab) const { return m_rows.value(tab); }
     const QVector<DiagnosticParams> &items() const { return m_items; }
+    DisplayRatePacer *pacer() const { return m_pacer; }
 
 public Q_SLOTS:
     // Empties every table and every lamp history; names and values stay, and the tables
@@ -82,6 +85,8 @@ private:
     void storeTab(int index, QWidget *page, QWidget *view, AbstractDiagnosticTableModel *model,
                   DiagnosticLampTableDelegate *delegate, const QVector<DiagnosticTableArgs> &rows);
     void deleteTab(int index);
+    // Hands every tab's rows to its table model.
+    void showRows();
 
     QTabWidget *m_tabWidget;
     QMap<int, QPointer<QWidget>> m_pages;
@@ -90,12 +95,17 @@ private:
     QMap<int, DiagnosticLampTableDelegate *> m_delegates;
     QMap<int, QVector<DiagnosticTableArgs>> m_rows;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
+    DisplayRatePacer *m_pacer;
     int m_historyLength = 100;
 
     const DiagnosticItem *m_itemTable = nullptr;
     const char *m_context = nullptr;
     int m_itemTabCount = 0;
     QVector<DiagnosticParams> m_items;
+    // The value of each item in the last status, and whether it changed with it.
+    QVector<qint64> m_itemValues;
+    QVector<bool> m_itemChanged;
+    bool m_itemValuesKnown = false;
     QMap<int, QString> m_dataTypeNames;
     QVector<int> m_rowCounters;
 };

@@ -2,6 +2,8 @@
 
 #include "widgets/changedrows.h"
 
+#include <utility>
+
 AbstractDiagnosticTableModel::AbstractDiagnosticTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
@@ -21,9 +23,23 @@ void AbstractDiagnosticTableModel::setDiagnosticTableArgs(QVector<DiagnosticTabl
         endResetModel();
         return;
     }
-    m_rows = std::move(items);
-    for (const int row : changed)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    const QVector<DiagnosticTableArgs> previous = std::exchange(m_rows, std::move(items));
+    for (const int row : changed) {
+        const DiagnosticTableArgs &was = previous.at(row);
+        const DiagnosticTableArgs &now = m_rows.at(row);
+        if (was.name() != now.name())
+            announce(row, NameColumn);
+        if (was.value() != now.value())
+            announce(row, ValueTextColumn);
+        if (was.history() != now.history() && columnCount() > HistoryColumn)
+            announce(row, HistoryColumn);
+    }
+}
+
+void AbstractDiagnosticTableModel::announce(int row, int column)
+{
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
 }
 
 const DiagnosticTableArgs *AbstractDiagnosticTableModel::rowAt(const QModelIndex &index) const

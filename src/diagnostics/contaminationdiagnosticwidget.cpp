@@ -1,6 +1,7 @@
 #include "diagnostics/contaminationdiagnosticwidget.h"
 
 #include "diagnostics/diagnosticresources.h"
+#include "diagnostics/displayratepacer.h"
 #include "protocol/sensorinformationdata.h"
 
 #include <QEvent>
@@ -43,9 +44,11 @@ ContaminationDiagnosticWidget::ContaminationDiagnosticWidget(QWidget *parent)
     : QWidget(parent),
       m_group(new QGroupBox(this)),
       m_informationWidget(new QWidget(m_group)),
-      m_picture(new QLabel(m_group))
+      m_picture(new QLabel(m_group)),
+      m_pacer(new DisplayRatePacer(this))
 {
     initDiagnosticResources();
+    connect(m_pacer, &DisplayRatePacer::due, this, &ContaminationDiagnosticWidget::renderPicture);
     setObjectName(QStringLiteral("ContaminationDiagnosticWidget"));
     resize(257, 155);
     auto *outer = new QHBoxLayout(this);
@@ -122,7 +125,7 @@ void ContaminationDiagnosticWidget::setContaminationLevels(const QVector<int> &l
     if (states == m_channelStates)
         return;
     m_channelStates = states;
-    renderPicture();
+    m_pacer->request();
 }
 
 void ContaminationDiagnosticWidget::clear()

@@ -4,12 +4,14 @@
 #include <QVector>
 #include <QWidget>
 
+class DisplayRatePacer;
 class QGroupBox;
 class QLabel;
 class SensorInformationData;
 
 // The contamination state of the sensor window's eight optical channels as one picture: the
 // sensor with each channel drawn normal, in warning or in error, with a legend and a title.
+// The picture follows changed states at most once a display frame.
 class ContaminationDiagnosticWidget : public QWidget
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     void setContaminationLevels(const QVector<int> &levels);
     void clear();
     QVector<int> levels() const { return m_channelStates; }
+    DisplayRatePacer *pacer() const { return m_pacer; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -42,6 +45,7 @@ private:
     QWidget *m_informationWidget;
     QLabel *m_legendTexts[3];
     QLabel *m_picture;
+    DisplayRatePacer *m_pacer;
     QVector<int> m_channelStates = QVector<int>(ChannelCount, 0);
     bool m_titleVisible = true;
     bool m_pictureDue = false;

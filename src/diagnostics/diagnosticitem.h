@@ -3,6 +3,8 @@
 
 #include "diagnostics/diagnosticparams.h"
 
+#include <QtGlobal>
+
 namespace SafetyData {
 class SafetyOperatingStatus;
 }
@@ -22,8 +24,8 @@ struct DiagnosticItem
     bool encoderOnly;
     // Place of the item in each tab's row list; -1 where the tab does not list it.
     int rows[MaxTabs];
-    // Flags answer "true" or "false", numbers their decimal text.
-    QString (*value)(const SafetyData::SafetyOperatingStatus &status);
+    // Flags answer 1 or 0, numbers their value.
+    qint64 (*value)(const SafetyData::SafetyOperatingStatus &status);
 };
 
 // Short words for the columns of the item tables.

@@ -14,10 +14,11 @@ inline QString diagnosticNumberText(qint64 value)
     return QString::number(value);
 }
 
-// Item-table entries whose value is a flag or a number read from the status `s`.
+// Item-table entries whose value is a flag (1 or 0) or a number read from the status `s`; the
+// text is made only when the value changes.
 #define VAROLAN_DIAGNOSTIC_FLAG(expression)                                                        \
-    [](const SafetyData::SafetyOperatingStatus &s) { return diagnosticFlagText(expression); }
+    [](const SafetyData::SafetyOperatingStatus &s) -> qint64 { return (expression) ? 1 : 0; }
 #define VAROLAN_DIAGNOSTIC_NUMBER(expression)                                                      \
-    [](const SafetyData::SafetyOperatingStatus &s) { return diagnosticNumberText(expression); }
+    [](const SafetyData::SafetyOperatingStatus &s) -> qint64 { return (expression); }
 
 #endif // DIAGNOSTICITEMVALUES_H

@@ -1,5 +1,7 @@
 #include "diagnostics/encoderdiagnosticoncewidget.h"
 
+#include "diagnostics/diagnosticvaluelabel.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +47,7 @@ EncoderDiagnosticOnceWidget::EncoderDiagnosticOnceWidget(QWidget *parent)
         m_titles[i]->setStyleSheet(QStringLiteral("background-color: rgb(220, 220, 220);"));
         m_titles[i]->setFrameShape(QFrame::NoFrame);
         m_titles[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        m_values[i] = new QLabel(m_items[i]);
+        m_values[i] = new DiagnosticValueLabel(m_items[i]);
         m_values[i]->setObjectName(QStringLiteral("Item%1ValueLabel").arg(number));
         m_values[i]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         // Room for two lines whatever is shown, so that the panel keeps its height.

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class DiagnosticValueLabel;
 class QGroupBox;
 class QLabel;
 
@@ -29,7 +30,7 @@ private:
     QGroupBox *m_group;
     QWidget *m_items[ItemCount];
     QLabel *m_titles[ItemCount];
-    QLabel *m_values[ItemCount];
+    DiagnosticValueLabel *m_values[ItemCount];
 };
 
 #endif // ENCODERDIAGNOSTICONCEWIDGET_H

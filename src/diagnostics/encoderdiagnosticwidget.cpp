@@ -1,5 +1,6 @@
 #include "diagnostics/encoderdiagnosticwidget.h"
 
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/encoderdiagnosticoncewidget.h"
 #include "settingfields/currentlanguagecode.h"
 
@@ -14,8 +15,9 @@ const QString EncoderNoValue = QStringLiteral("--");
 } // namespace
 
 EncoderDiagnosticWidget::EncoderDiagnosticWidget(QWidget *parent)
-    : QWidget(parent), m_box(new QGroupBox(this))
+    : QWidget(parent), m_box(new QGroupBox(this)), m_pacer(new DisplayRatePacer(this))
 {
+    connect(m_pacer, &DisplayRatePacer::due, this, &EncoderDiagnosticWidget::updateTexts);
     setObjectName(QStringLiteral("EncoderDiagnosticWidget"));
     resize(400, 300);
     auto *outer = new QVBoxLayout(this);
@@ -41,11 +43,12 @@ EncoderDiagnosticWidget::EncoderDiagnosticWidget(QWidget *parent)
 void EncoderDiagnosticWidget::setSensorInformation(const SensorInformationData &information)
 {
     m_information = information;
-    updateTexts();
+    m_pacer->request();
 }
 
 void EncoderDiagnosticWidget::clearValues()
 {
+    m_pacer->cancel();
     for (EncoderDiagnosticOnceWidget *group :
          { m_agvStatusGroup, m_directionGroup, m_pulseCountGroup, m_velocityGroup }) {
         for (int i = 0; i < EncoderDiagnosticOnceWidget::ItemCount; ++i)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class DisplayRatePacer;
 class EncoderDiagnosticOnceWidget;
 class QGroupBox;
 
@@ -13,7 +14,8 @@ class SafetySensorSettings;
 }
 
 // The "Encoder input" panel of the diagnostic page: the vehicle's pattern and velocities, and
-// each encoder's direction, pulse count and velocity from the last sensor-information record.
+// each encoder's direction, pulse count and velocity from the last sensor-information record,
+// written at most once a display frame.
 class EncoderDiagnosticWidget : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ public:
     EncoderDiagnosticOnceWidget *directionGroup() const { return m_directionGroup; }
     EncoderDiagnosticOnceWidget *pulseCountGroup() const { return m_pulseCountGroup; }
     EncoderDiagnosticOnceWidget *velocityGroup() const { return m_velocityGroup; }
+    DisplayRatePacer *pacer() const { return m_pacer; }
 
 public Q_SLOTS:
     void setLanguage(const QString &language);
@@ -47,6 +50,7 @@ private:
     QString directionText(bool valid, int direction) const;
 
     QGroupBox *m_box;
+    DisplayRatePacer *m_pacer;
     SensorInformationData m_information;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     EncoderDiagnosticOnceWidget *m_agvStatusGroup;

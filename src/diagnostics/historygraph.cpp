@@ -7,9 +7,8 @@ QPair<qint64, qint64> historyValueRange(const QList<qint64> &samples)
 {
     if (samples.size() < 2)
         return { 0, 0 };
-    QList<qint64> sorted = samples;
-    std::sort(sorted.begin(), sorted.end());
-    return { sorted.first(), sorted.last() };
+    const auto range = std::minmax_element(samples.cbegin(), samples.cend());
+    return { *range.first, *range.second };
 }
 
 void appendHistoryGraphSegments(QVector<QLine> &segments, const QList<qint64> &samples,

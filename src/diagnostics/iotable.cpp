@@ -1,5 +1,6 @@
 #include "diagnostics/iotable.h"
 
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotabledelegate.h"
 #include "diagnostics/iotablemodel.h"
 #include "diagnostics/iotablesignalnames.h"
@@ -21,7 +22,10 @@ bool ioTableRecordFlag(const SensorInformationData &information, const IOTableSi
 } // namespace
 
 IOTable::IOTable(QWidget *parent)
-    : QTableView(parent), m_model(new IOTableModel(this)), m_delegate(new IOTableDelegate(this))
+    : QTableView(parent),
+      m_model(new IOTableModel(this)),
+      m_delegate(new IOTableDelegate(this)),
+      m_pacer(new DisplayRatePacer(this))
 {
     qRegisterMetaType<QQueue<bool>>("QQueue<bool>");
     setModel(m_model);
@@ -39,6 +43,7 @@ IOTable::IOTable(QWidget *parent)
         if (from.column() < IOTableModel::StateColumn)
             fitColumns();
     });
+    connect(m_pacer, &DisplayRatePacer::due, this, [this] { m_model->setRows(m_rows); });
     for (const IOTableSignal &entry : ioTableSignals()) {
         IOTableRow row;
         row.key = QLatin1String(entry.key);
@@ -62,13 +67,13 @@ void IOTable::setSensorInformation(const SensorInformationData &information)
 
 void IOTable::setOperatingStatus(const SafetyData::SafetyOperatingStatus &status)
 {
-    const QList<bool> outputs = status.outputSignalStateAsSeenFromUser();
-    const QList<bool> inputs = status.inputSignalStateAsSeenFromUser();
+    const SafetyData::SafetyOperatingStatus::Flags outputs = status.outputSignalFlags();
+    const SafetyData::SafetyOperatingStatus::Flags inputs = status.inputSignalFlags();
     SensorInformationData information;
     for (const IOTableSignal &row : ioTableSignals()) {
         const int first
             = row.isOutput ? SensorInformationData::FirstOutput : SensorInformationData::FirstInput;
-        const bool on = (row.isOutput ? outputs : inputs).value(row.bit, false);
+        const bool on = (row.isOutput ? outputs : inputs).at(row.bit);
         information.setField(first + row.recordFlag - 1, on ? 1 : 0);
     }
     updateStates(information);
@@ -110,7 +115,7 @@ void IOTable::updateStates(const SensorInformationData &information)
         while (row.history.size() > m_historyLength)
             row.history.dequeue();
     }
-    m_model->setRows(m_rows);
+    m_pacer->request();
 }
 
 void IOTable::fitColumns()

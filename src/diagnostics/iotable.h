@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTableView>
 
+class DisplayRatePacer;
 class IOTableDelegate;
 class IOTableModel;
 class SensorInformationData;
@@ -17,7 +18,8 @@ class SafetySensorSettings;
 
 // The sensor's eighteen wired signals: wire colour, function under the current settings, type,
 // state lamp and a graph of the last states. Fed with sensor-information records or with the
-// operating status of each scan; the labels follow the settings handed over.
+// operating status of each scan; the labels follow the settings handed over. Every record
+// goes into the rows; the view is given them at most once a display frame.
 class IOTable : public QTableView
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     const QVector<IOTableRow> &rows() const { return m_rows; }
     IOTableModel *tableModel() const { return m_model; }
     IOTableDelegate *tableDelegate() const { return m_delegate; }
+    DisplayRatePacer *pacer() const { return m_pacer; }
     int historyLength() const { return m_historyLength; }
 
 protected:
@@ -48,6 +51,7 @@ private:
 
     IOTableModel *m_model;
     IOTableDelegate *m_delegate;
+    DisplayRatePacer *m_pacer;
     QVector<IOTableRow> m_rows;
     // Not owned: a configuration deleted by its page reads as none.
     QPointer<SafetyData::SafetySensorSettings> m_settings;

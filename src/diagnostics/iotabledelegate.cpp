@@ -87,23 +87,27 @@ void IOTableDelegate::paintGraph(QPainter *painter, const QRect &cell, const QVa
     const double width = cell.right() - cell.left() + 1;
     const double height = cell.bottom() - cell.top() + 1;
     const double length = m_historyLength;
-    // The newest sample lies at the right end; std::lround takes halves away from zero.
-    QVector<QPoint> points;
-    points.reserve(count);
+    // One line through the samples, the newest at the right end, a run of equal states as one
+    // stretch of it: drawn alike at a fraction of the cost of a segment a sample. std::lround
+    // takes halves away from zero.
+    QVector<QPoint> corners;
+    corners.reserve(count);
     for (int j = 0; j < count; ++j) {
         const double level = history.at(first + j) ? 1.0 : 0.0;
-        const int x = cell.left() + int(std::lround((length - count + j) * width / length));
-        const int y = cell.top() + 10 + int(std::lround((1.0 - level) * 0.6 * height));
-        points.append(QPoint(x, y));
+        const QPoint point(cell.left() + int(std::lround((length - count + j) * width / length)),
+                           cell.top() + 10 + int(std::lround((1.0 - level) * 0.6 * height)));
+        const int last = corners.size() - 1;
+        if (last >= 1 && corners.at(last - 1).y() == point.y() && corners.at(last).y() == point.y())
+            corners[last] = point;
+        else
+            corners.append(point);
     }
-    QVector<QLine> segments;
-    if (count == 1)
-        segments.append(QLine(points.first(), points.first()));
-    for (int j = 1; j < count; ++j)
-        segments.append(QLine(points.at(j - 1), points.at(j)));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(m_graphColor);
-    painter->drawLines(segments);
+    if (corners.size() == 1)
+        painter->drawLine(corners.first(), corners.first());
+    else
+        painter->drawPolyline(corners.constData(), corners.size());
     painter->restore();
 }

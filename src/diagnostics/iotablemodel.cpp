@@ -23,19 +23,28 @@ void IOTableModel::setRows(const QVector<IOTableRow> &rows)
         return;
     }
     const QVector<IOTableRow> previous = std::exchange(m_rows, rows);
+    // Cell by cell: with every record the histories move, the states now and then, the texts
+    // seldom, and a view repaints what is announced.
     for (const int row : changed) {
-        // With every record the histories move, the states now and then; the texts seldom.
-        IOTableRow moved = previous.at(row);
-        moved.history = rows.at(row).history;
-        int first = GraphColumn;
-        if (moved.state != rows.at(row).state) {
-            moved.state = rows.at(row).state;
-            first = StateColumn;
-        }
-        if (moved != rows.at(row))
-            first = 0;
-        emit dataChanged(index(row, first), index(row, ColumnCount - 1));
+        const IOTableRow &was = previous.at(row);
+        const IOTableRow &now = rows.at(row);
+        if (was.key != now.key)
+            announce(row, ColorColumn);
+        if (was.signalName != now.signalName)
+            announce(row, SignalColumn);
+        if (was.isOutput != now.isOutput)
+            announce(row, TypeColumn);
+        if (was.state != now.state)
+            announce(row, StateColumn);
+        if (was.history != now.history)
+            announce(row, GraphColumn);
     }
+}
+
+void IOTableModel::announce(int row, int column)
+{
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell);
 }
 
 int IOTableModel::rowCount(const QModelIndex &parent) const

@@ -16,7 +16,8 @@ public:
 
     explicit IOTableModel(QObject *parent = nullptr);
 
-    // Resets the model unless the rows equal those it holds.
+    // Resets the model when the number of rows changes; otherwise announces each cell whose
+    // value changed.
     void setRows(const QVector<IOTableRow> &rows);
     const QVector<IOTableRow> &rows() const { return m_rows; }
 
@@ -27,6 +28,8 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    void announce(int row, int column);
+
     QVector<IOTableRow> m_rows;
     QSize m_colorCellSize;
 };

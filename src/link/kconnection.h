@@ -1,6 +1,8 @@
 #ifndef KCONNECTION_H
 #define KCONNECTION_H
 
+#include "ksecretmask.h"
+
 #include <QObject>
 #include <QString>
 
@@ -46,6 +48,12 @@ public:
     // its frames carry no valid CRC.
     bool isFirmwareCompatible() const;
 
+    // A traced link reports the bytes it sends and receives as "send" and "Recv" info texts,
+    // the password masked, from its next open on. Untraced (as the program runs), bytes are
+    // masked only for capture files: the mask looks at every byte, and nothing shows the texts.
+    void setTraceEnabled(bool enabled) { m_traceEnabled = enabled; }
+    bool isTraceEnabled() const { return m_traceEnabled; }
+
 Q_SIGNALS:
     void connected();
     void connecting();
@@ -63,9 +71,26 @@ protected:
     // a CRC exemption cannot carry over to another sensor.
     void forgetConnectedSensor();
 
+    // A new link: the masks start afresh, for the trace and for capture files when
+    // `captured`; a link with neither never runs them.
+    void startMasks(bool captured);
+    // The bytes as traces and capture files may show them; empty when nothing shows them.
+    QByteArray maskSent(const QByteArray &bytes);
+    QByteArray maskReceived(const QByteArray &bytes);
+    // What the masks still hold back; a carrying frame cut off comes out masked whole.
+    QByteArray flushSent();
+    QByteArray flushReceived();
+    // Emits the info text of bytes sent or received, on a traced link only.
+    void traceBytes(const QString &header, const QByteArray &masked);
+
 private:
     QString m_productName;
     QString m_firmwareVersion;
+    bool m_traceEnabled = false;
+    bool m_tracing = false;
+    bool m_masking = false;
+    KSecretMask m_sendMask;
+    KSecretMask m_receiveMask;
 };
 
 #endif // KCONNECTION_H

@@ -2,13 +2,12 @@
 
 #include <QTcpSocket>
 
-KEthernetConnection::KEthernetConnection(QObject *parent)
-    : KConnection(parent)
+KEthernetConnection::KEthernetConnection(QObject *parent) : KConnection(parent)
 {
     m_connectTimer.setInterval(1000);
     m_confirmTimer.setInterval(200);
     m_disconnectTimer.setInterval(1000);
-    for (QTimer *timer : {&m_connectTimer, &m_confirmTimer, &m_disconnectTimer})
+    for (QTimer *timer : { &m_connectTimer, &m_confirmTimer, &m_disconnectTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &KEthernetConnection::onConnectionTimeout);
     connect(&m_confirmTimer, &QTimer::timeout, this,
@@ -16,8 +15,8 @@ KEthernetConnection::KEthernetConnection(QObject *parent)
     connect(&m_disconnectTimer, &QTimer::timeout, this,
             &KEthernetConnection::onDisConnectionTimeout);
     // Queued, so that a run of failing attempts never nests one attempt inside another.
-    connect(this, &KEthernetConnection::startConnection, this,
-            &KEthernetConnection::connectToHost, Qt::QueuedConnection);
+    connect(this, &KEthernetConnection::startConnection, this, &KEthernetConnection::connectToHost,
+            Qt::QueuedConnection);
     connect(this, &KEthernetConnection::retryConnection, this,
             &KEthernetConnection::retryConnectToHost);
 }
@@ -52,7 +51,7 @@ bool KEthernetConnection::isConnected() const
 
 qlonglong KEthernetConnection::send(const QByteArray &data)
 {
-    emit info(QStringLiteral("send"), QString::fromLatin1(m_sendMask.mask(data)));
+    traceBytes(QStringLiteral("send"), maskSent(data));
     if (isConnected()) {
         const qint64 written = m_socket->write(data);
         if (written != -1)
@@ -164,8 +163,7 @@ void KEthernetConnection::onConnectionConfirmCheckTimeout()
     m_attemptRunning = false;
     m_state = Idle;
     m_linkUp = true;
-    m_sendMask.reset();
-    m_receiveMask.reset();
+    startMasks(false);
     forgetConnectedSensor();
     emit connected();
     emit connectionFinished(true);
@@ -238,6 +236,6 @@ void KEthernetConnection::onReadyRead()
     const QByteArray bytes = m_socket->readAll();
     if (bytes.isEmpty())
         return;
-    emit info(QStringLiteral("Recv"), QString::fromLatin1(m_receiveMask.mask(bytes)));
+    traceBytes(QStringLiteral("Recv"), maskReceived(bytes));
     emit dataReceived(bytes);
 }

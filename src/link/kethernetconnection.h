@@ -2,7 +2,6 @@
 #define KETHERNETCONNECTION_H
 
 #include "kconnection.h"
-#include "ksecretmask.h"
 
 #include <QAbstractSocket>
 #include <QTimer>
@@ -24,7 +23,7 @@ public:
     bool reopen() override;
     bool open(const QString &device, long extra) override;
     bool open(const QString &device) override;
-    void close() override {}
+    void close() override { }
     bool isConnected() const override;
     qlonglong send(const QByteArray &data) override;
     void flush() override;
@@ -88,8 +87,6 @@ private:
     bool m_attemptRunning = false;
     // Set once a connect is confirmed: only such a link can fail afterwards.
     bool m_linkUp = false;
-    KSecretMask m_sendMask;
-    KSecretMask m_receiveMask;
 };
 
 #endif // KETHERNETCONNECTION_H

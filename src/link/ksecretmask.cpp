@@ -54,6 +54,15 @@ const Carrier *findCarrier(const QByteArray &command)
     return command.size() == CommandSize ? findCarrier(command.constData()) : nullptr;
 }
 
+bool isCarrierSecondLetter(char c)
+{
+    for (const Carrier &carrier : s_carriers) {
+        if (c == carrier.command[1])
+            return true;
+    }
+    return false;
+}
+
 bool isUpperLetter(char c)
 {
     return c >= 'A' && c <= 'Z';
@@ -128,21 +137,63 @@ QByteArray KSecretMask::mask(const QByteArray &bytes)
 {
     QByteArray out;
     out.reserve(bytes.size());
-    for (const char byte : bytes) {
-        if (!m_candidates.isEmpty() || !m_held.isEmpty()) {
-            append(byte);
+    int at = 0;
+    while (at < bytes.size()) {
+        if (m_candidates.isEmpty()) {
+            at = passThrough(bytes, at, out);
             continue;
         }
-        // Nothing pending: the byte goes out at once.
-        out.append(m_position++ < m_hideUntil ? Hidden : byte);
-        m_heldFrom = m_position;
-        remember(byte);
-        detectCandidate();
+        // A carrying frame is pending: its bytes wait, one by one, until it settles.
+        append(bytes.at(at++));
+        if (m_candidates.isEmpty())
+            out += release(m_position);
     }
     qint64 keepFrom = m_position;
     for (const Candidate &candidate : qAsConst(m_candidates))
         keepFrom = qMin(keepFrom, candidate.start + HeaderSize);
     return out + release(keepFrom);
+}
+
+int KSecretMask::passThrough(const QByteArray &bytes, int from, QByteArray &out)
+{
+    const int end = carrierHeaderEnd(bytes, from);
+    const int count = end - from;
+    const int outAt = out.size();
+    out.append(bytes.constData() + from, count);
+    const qint64 hidden = qMin<qint64>(m_hideUntil - m_position, count);
+    for (int i = 0; i < hidden; ++i)
+        out[outAt + i] = Hidden;
+    m_position += count;
+    m_heldFrom = m_position;
+    for (int i = qMax(from, end - RecentSize); i < end; ++i)
+        remember(bytes.at(i));
+    detectCandidate();
+    return end;
+}
+
+// Only the second command letter of a carrier is looked for; the rest of a header is checked
+// where one stands, so a chunk without a carrier costs one look at each byte.
+int KSecretMask::carrierHeaderEnd(const QByteArray &bytes, int from) const
+{
+    const char *data = bytes.constData();
+    // Bytes before `from` are the last ones remembered.
+    const auto byteAt = [this, data, from](int index) {
+        return index >= from ? data[index] : m_recent[m_recentCount - (from - index)];
+    };
+    const int earliest = from - m_recentCount;
+    for (int at = qMax(from, earliest + HeaderSize - 1); at < bytes.size(); ++at) {
+        if (!isCarrierSecondLetter(data[at]))
+            continue;
+        const char letters[CommandSize] = { byteAt(at - 1), data[at] };
+        if (!findCarrier(letters))
+            continue;
+        bool lengthField = true;
+        for (int i = at - HeaderSize + 1; i < at - 1 && lengthField; ++i)
+            lengthField = isHexDigit(byteAt(i));
+        if (lengthField)
+            return at + 1;
+    }
+    return bytes.size();
 }
 
 QByteArray KSecretMask::flush()
@@ -218,7 +269,8 @@ bool KSecretMask::settle(const Candidate &candidate)
         return false;
     const QByteArray body = candidate.bytes.left(LengthDigits + payloadSize);
     const bool wellFormed = candidate.afterStx && candidate.bytes.at(frameSize - 1) == ETX
-        && candidate.bytes.mid(body.size(), AbstractProtocolFormat::CrcDigits) == frameCrc().calculate(body, AbstractProtocolFormat::CrcDigits);
+        && candidate.bytes.mid(body.size(), AbstractProtocolFormat::CrcDigits)
+            == frameCrc().calculate(body, AbstractProtocolFormat::CrcDigits);
     if (!wellFormed) {
         hideWhole(commandEnd, command);
         return true;
@@ -228,7 +280,8 @@ bool KSecretMask::settle(const Candidate &candidate)
     const qint64 payloadStart = candidate.start + LengthDigits;
     if (secretRange(body.mid(LengthDigits), from, to)) {
         hide(payloadStart + from, payloadStart + to);
-        hide(payloadStart + payloadSize, payloadStart + payloadSize + AbstractProtocolFormat::CrcDigits);
+        hide(payloadStart + payloadSize,
+             payloadStart + payloadSize + AbstractProtocolFormat::CrcDigits);
     }
     return true;
 }
@@ -236,7 +289,9 @@ bool KSecretMask::settle(const Candidate &candidate)
 void KSecretMask::hideWhole(qint64 commandEnd, const QByteArray &command)
 {
     // Through the CRC digits of the longest frame the command can have.
-    hide(commandEnd, commandEnd - CommandSize + longestCarrierPayload(command) + AbstractProtocolFormat::CrcDigits);
+    hide(commandEnd,
+         commandEnd - CommandSize + longestCarrierPayload(command)
+             + AbstractProtocolFormat::CrcDigits);
 }
 
 void KSecretMask::hide(qint64 from, qint64 to)

@@ -60,6 +60,10 @@ private:
 
     static constexpr int RecentSize = 7; // STX, length field, command letters
 
+    // Passes bytes on from `from` up to the end of the next carrier's header (or of the
+    // chunk), masked where an earlier frame reaches; returns where it stopped.
+    int passThrough(const QByteArray &bytes, int from, QByteArray &out);
+    int carrierHeaderEnd(const QByteArray &bytes, int from) const;
     void append(char byte);
     void remember(char byte);
     void detectCandidate();

@@ -5,8 +5,7 @@
 #include <QElapsedTimer>
 
 KSerialConnection::KSerialConnection(QObject *parent)
-    : KConnection(parent)
-    , m_port(new QSerialPort(this))
+    : KConnection(parent), m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, &KSerialConnection::onReadyRead,
             Qt::UniqueConnection);
@@ -55,8 +54,7 @@ bool KSerialConnection::open(const QString &device, long baud)
     // The link works without its capture; the user learns which file was refused.
     if (m_captureEnabled && !m_capture.open(captureFolder(), QDateTime::currentDateTime()))
         emit error(QStringLiteral("Capture"), m_capture.errorString());
-    m_sendMask.reset();
-    m_receiveMask.reset();
+    startMasks(m_capture.isOpen());
     drainInput();
     forgetConnectedSensor();
     emit connected();
@@ -102,8 +100,8 @@ bool KSerialConnection::closePort()
 void KSerialConnection::closeCapture()
 {
     // A carrying frame cut off by the close is released masked whole.
-    m_capture.appendSent(m_sendMask.flush());
-    m_capture.appendReceived(m_receiveMask.flush());
+    m_capture.appendSent(flushSent());
+    m_capture.appendReceived(flushReceived());
     m_capture.close();
 }
 
@@ -114,8 +112,8 @@ bool KSerialConnection::isConnected() const
 
 qlonglong KSerialConnection::send(const QByteArray &data)
 {
-    const QByteArray masked = m_sendMask.mask(data);
-    emit info(QStringLiteral("send"), QString::fromLatin1(masked));
+    const QByteArray masked = maskSent(data);
+    traceBytes(QStringLiteral("send"), masked);
     if (!m_port->isOpen())
         return -1;
     const qint64 written = m_port->write(data);
@@ -150,9 +148,9 @@ void KSerialConnection::onReadyRead()
     const QByteArray bytes = m_port->readAll();
     if (m_draining || bytes.isEmpty())
         return;
-    const QByteArray masked = m_receiveMask.mask(bytes);
+    const QByteArray masked = maskReceived(bytes);
     m_capture.appendReceived(masked);
-    emit info(QStringLiteral("Recv"), QString::fromLatin1(masked));
+    traceBytes(QStringLiteral("Recv"), masked);
     emit dataReceived(bytes);
 }
 

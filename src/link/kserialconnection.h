@@ -3,7 +3,6 @@
 
 #include "kcapturefiles.h"
 #include "kconnection.h"
-#include "ksecretmask.h"
 
 #include <QSerialPort>
 
@@ -64,8 +63,6 @@ private:
     int m_baudRate = 15200;
     QString m_portName;
     KCaptureFiles m_capture;
-    KSecretMask m_sendMask;
-    KSecretMask m_receiveMask;
     int m_drainQuietTime = 100;
     int m_drainLimit = 2000;
     bool m_draining = false;

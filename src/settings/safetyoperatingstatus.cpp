@@ -20,9 +20,24 @@ QString format(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString format(const SafetyOperatingStatus::StepPair &pair)
+// A list is written with every status: its items go into one text without a string each.
+void appendItem(QString &text, int value)
 {
-    return format(pair.first) + QLatin1Char(',') + format(pair.second);
+    char digits[16];
+    const int length = qsnprintf(digits, sizeof digits, "%d", value);
+    text.append(QLatin1String(digits, length));
+}
+
+void appendItem(QString &text, bool value)
+{
+    text.append(QLatin1Char(value ? '1' : '0'));
+}
+
+void appendItem(QString &text, const SafetyOperatingStatus::StepPair &pair)
+{
+    appendItem(text, pair.first);
+    text.append(QLatin1Char(','));
+    appendItem(text, pair.second);
 }
 
 // Reading is lenient on purpose: text that does not parse gives 0 or false, never a fault.
@@ -43,9 +58,33 @@ template<> bool parse<bool>(const QString &text)
     return text == QLatin1String("1");
 }
 
-QStringList listParts(const QString &text)
+// The items of a list text (every item followed by ','; empty parts skipped), each handed
+// over as a view into the text: a status is read on every scan, and splitting it made a
+// string of every item.
+template<typename Visit> void forEachListPart(const QString &text, Visit visit)
 {
-    return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QChar *data = text.constData();
+    const int size = text.size();
+    int start = 0;
+    for (int at = 0; at <= size; ++at) {
+        if (at < size && data[at] != QLatin1Char(','))
+            continue;
+        if (at > start)
+            visit(text.midRef(start, at - start));
+        start = at + 1;
+    }
+}
+
+template<typename T> T parsePart(const QStringRef &part);
+
+template<> int parsePart<int>(const QStringRef &part)
+{
+    return part.toInt(nullptr, 10);
+}
+
+template<> bool parsePart<bool>(const QStringRef &part)
+{
+    return part.size() == 1 && part.at(0) == QLatin1Char('1');
 }
 
 template<typename T> T itemAt(const QList<T> &items, int index, T missing)
@@ -92,8 +131,8 @@ template<typename T> void SafetyOperatingStatus::setScalar(const QString &key, T
 template<typename T> QList<T> SafetyOperatingStatus::list(const QString &key) const
 {
     QList<T> items;
-    for (const QString &part : listParts(m_values.value(key)))
-        items.append(parse<T>(part));
+    forEachListPart(m_values.value(key),
+                    [&items](const QStringRef &part) { items.append(parsePart<T>(part)); });
     return items;
 }
 
@@ -103,18 +142,39 @@ template<>
 QList<SafetyOperatingStatus::StepPair>
 SafetyOperatingStatus::list<SafetyOperatingStatus::StepPair>(const QString &key) const
 {
-    const QStringList parts = listParts(m_values.value(key));
     QList<StepPair> pairs;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        pairs.append(StepPair(parse<int>(parts.at(i)), parse<int>(parts.at(i + 1))));
+    int first = 0;
+    bool haveFirst = false;
+    forEachListPart(m_values.value(key), [&](const QStringRef &part) {
+        const int value = parsePart<int>(part);
+        if (haveFirst)
+            pairs.append(StepPair(first, value));
+        else
+            first = value;
+        haveFirst = !haveFirst;
+    });
     return pairs;
+}
+
+SafetyOperatingStatus::Flags SafetyOperatingStatus::flags(const QString &key) const
+{
+    Flags flags;
+    forEachListPart(m_values.value(key), [&flags](const QStringRef &part) {
+        if (flags.count < Flags::MaxCount && parsePart<bool>(part))
+            flags.bits |= quint64(1) << flags.count;
+        ++flags.count;
+    });
+    return flags;
 }
 
 template<typename T> void SafetyOperatingStatus::setList(const QString &key, const QList<T> &items)
 {
     QString text;
-    for (const T &item : items)
-        text += format(item) + QLatin1Char(',');
+    text.reserve(items.size() * 2);
+    for (const T &item : items) {
+        appendItem(text, item);
+        text.append(QLatin1Char(','));
+    }
     m_values.insert(key, text);
 }
 
@@ -142,6 +202,14 @@ VAROLAN_OPERATING_STATUS_SCALARS(VAROLAN_DEFINE_SCALAR)
 VAROLAN_OPERATING_STATUS_LISTS(VAROLAN_DEFINE_LIST)
 #undef VAROLAN_DEFINE_LIST
 
+#define VAROLAN_DEFINE_FLAGS(getter, key)                                                          \
+    SafetyOperatingStatus::Flags SafetyOperatingStatus::getter() const                             \
+    {                                                                                              \
+        return flags(QStringLiteral(key));                                                         \
+    }
+VAROLAN_OPERATING_STATUS_FLAG_WORDS(VAROLAN_DEFINE_FLAGS)
+#undef VAROLAN_DEFINE_FLAGS
+
 void SafetyOperatingStatus::setMaxProtectionCount(int count)
 {
     setScalar(QStringLiteral("MaxProtectionCount"), count);
@@ -159,22 +227,22 @@ int SafetyOperatingStatus::contaminationLevel(int channel) const
 
 bool SafetyOperatingStatus::resetRequestAt(int zone) const
 {
-    return itemAt(resetRequest(), zone, false);
+    return resetRequestFlags().at(zone);
 }
 
 bool SafetyOperatingStatus::mutingStatusAt(int zone) const
 {
-    return itemAt(mutingStatus(), zone, false);
+    return mutingStatusFlags().at(zone);
 }
 
 bool SafetyOperatingStatus::ossdStatusAt(int zone) const
 {
-    return itemAt(ossdStatus(), zone, false);
+    return ossdStatusFlags().at(zone);
 }
 
 bool SafetyOperatingStatus::warningStatusAt(int zone) const
 {
-    return itemAt(warningStatus(), zone, false);
+    return warningStatusFlags().at(zone);
 }
 
 int SafetyOperatingStatus::detectionStep(const QList<StepPair> &pairs, int zone, bool start)
@@ -207,75 +275,74 @@ int SafetyOperatingStatus::warningDetectionEndStep(int zone) const
 // The two "other" inputs and the two reset request outputs are only reported as a pair.
 bool SafetyOperatingStatus::laserOffModeInput() const
 {
-    const QList<bool> inputs = otherInput();
-    return inputs.size() >= 2 && inputs.at(0);
+    const Flags inputs = otherInputFlags();
+    return inputs.count >= 2 && inputs.at(0);
 }
 
 bool SafetyOperatingStatus::restartSafetyDeviceInput() const
 {
-    const QList<bool> inputs = otherInput();
-    return inputs.size() >= 2 && inputs.at(1);
+    const Flags inputs = otherInputFlags();
+    return inputs.count >= 2 && inputs.at(1);
 }
 
 bool SafetyOperatingStatus::resetRequestOutput1State() const
 {
-    const QList<bool> outputs = outputSignalStateAsSeenFromUser();
-    return outputs.size() >= 2 && outputs.at(1);
+    const Flags outputs = outputSignalFlags();
+    return outputs.count >= 2 && outputs.at(1);
 }
 
 bool SafetyOperatingStatus::resetRequestOutput2State() const
 {
-    const QList<bool> outputs = outputSignalStateAsSeenFromUser();
-    return outputs.size() >= 2 && outputs.at(0);
+    const Flags outputs = outputSignalFlags();
+    return outputs.count >= 2 && outputs.at(0);
 }
 
 // The muting input list holds two muting inputs per zone, then one override input per zone.
 bool SafetyOperatingStatus::mutingInput1(int zone) const
 {
-    return isInputZone(zone) && itemAt(mutingInput(), 2 * zone, false);
+    return isInputZone(zone) && mutingInputFlags().at(2 * zone);
 }
 
 bool SafetyOperatingStatus::mutingInput2(int zone) const
 {
-    return isInputZone(zone) && itemAt(mutingInput(), 2 * zone + 1, false);
+    return isInputZone(zone) && mutingInputFlags().at(2 * zone + 1);
 }
 
 bool SafetyOperatingStatus::overrideInput(int zone) const
 {
-    return isInputZone(zone) && itemAt(mutingInput(), 2 * InputZoneCount + zone, false);
+    return isInputZone(zone) && mutingInputFlags().at(2 * InputZoneCount + zone);
 }
 
 bool SafetyOperatingStatus::resetInputAt(int zone) const
 {
-    return isInputZone(zone) && itemAt(resetInput(), zone, false);
+    return isInputZone(zone) && resetInputFlags().at(zone);
 }
 
-bool SafetyOperatingStatus::terminalState(const QList<bool> &states, int terminal, int item0,
-                                          int item1)
+bool SafetyOperatingStatus::terminalState(Flags states, int terminal, int item0, int item1)
 {
     if (terminal != 0 && terminal != 1)
         return false;
-    return itemAt(states, terminal == 0 ? item0 : item1, false);
+    return states.at(terminal == 0 ? item0 : item1);
 }
 
 bool SafetyOperatingStatus::resetTerminalState(int terminal) const
 {
-    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 7, 6);
+    return terminalState(inputSignalFlags(), terminal, 7, 6);
 }
 
 bool SafetyOperatingStatus::mutingInput1TerminalState(int terminal) const
 {
-    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 5, 3);
+    return terminalState(inputSignalFlags(), terminal, 5, 3);
 }
 
 bool SafetyOperatingStatus::mutingInput2TerminalState(int terminal) const
 {
-    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 4, 2);
+    return terminalState(inputSignalFlags(), terminal, 4, 2);
 }
 
 bool SafetyOperatingStatus::overrideTerminalState(int terminal) const
 {
-    return terminalState(inputSignalStateAsSeenFromUser(), terminal, 1, 0);
+    return terminalState(inputSignalFlags(), terminal, 1, 0);
 }
 
 } // namespace SafetyData

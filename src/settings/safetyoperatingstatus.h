@@ -99,6 +99,18 @@
     X(int, monitorProtectionLamp, setMonitorProtectionLamp, "MonitorProtectionLamp")               \
     X(int, monitorWarningLamp, setMonitorWarningLamp, "MonitorWarningLamp")
 
+// Flag lists that readers take item by item: getter of the list as bits, key text.
+#define VAROLAN_OPERATING_STATUS_FLAG_WORDS(X)                                                     \
+    X(ossdStatusFlags, "OssdStatus")                                                               \
+    X(warningStatusFlags, "WarningStatus")                                                         \
+    X(mutingStatusFlags, "MutingStatus")                                                           \
+    X(resetRequestFlags, "ResetRequest")                                                           \
+    X(otherInputFlags, "OtherInput")                                                               \
+    X(mutingInputFlags, "MutingInput")                                                             \
+    X(resetInputFlags, "ResetInput")                                                               \
+    X(outputSignalFlags, "OutputSignalStateAsSeenFromUser")                                        \
+    X(inputSignalFlags, "InputSignalStateAsSeenFromUser")
+
 namespace SafetyData {
 
 // The operating status that comes with one scan: active area, modes, error and lockout state,
@@ -115,6 +127,20 @@ public:
     // Zones the muting, override and reset inputs are reported for.
     static constexpr int InputZoneCount = 5;
 
+    // The items of a flag list as bits, item i in bit i, decoded in one pass over its text;
+    // items from the 64th on read as off.
+    struct Flags
+    {
+        static constexpr int MaxCount = 64;
+        quint64 bits = 0;
+        int count = 0; // items in the list
+
+        bool at(int index) const
+        {
+            return index >= 0 && index < count && index < MaxCount && ((bits >> index) & 1) != 0;
+        }
+    };
+
     // Registers the type under its full name and the short alias; runs at start-up and may
     // be called again.
     static int registerMetaTypes();
@@ -130,6 +156,10 @@ public:
     void setter(const QList<Item> &items);
     VAROLAN_OPERATING_STATUS_LISTS(VAROLAN_DECLARE_LIST)
 #undef VAROLAN_DECLARE_LIST
+
+#define VAROLAN_DECLARE_FLAGS(getter, key) Flags getter() const;
+    VAROLAN_OPERATING_STATUS_FLAG_WORDS(VAROLAN_DECLARE_FLAGS)
+#undef VAROLAN_DECLARE_FLAGS
 
     // Written for the event recorder and the log; nothing reads them back.
     void setMaxProtectionCount(int count);
@@ -180,10 +210,11 @@ private:
     template<typename T> T scalar(const QString &key, T missing) const;
     template<typename T> void setScalar(const QString &key, T value);
     template<typename T> QList<T> list(const QString &key) const;
+    Flags flags(const QString &key) const;
     template<typename T> void setList(const QString &key, const QList<T> &items);
 
     static int detectionStep(const QList<StepPair> &pairs, int zone, bool start);
-    static bool terminalState(const QList<bool> &states, int terminal, int item0, int item1);
+    static bool terminalState(Flags states, int terminal, int item0, int item1);
 
     QMap<QString, QString> m_values;
 };

@@ -23,7 +23,7 @@ public:
     { }
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
-    // Every drawLines call as the lines it drew.
+    // Every drawLines or drawPolyline call as the lines it drew.
     QVector<QVector<QLine>> lineCalls() const { return m_engine.lineCalls; }
     // The pen colour of each drawLines call.
     QVector<QColor> lineCallColors() const { return m_engine.lineCallColors; }
@@ -103,7 +103,16 @@ private:
             pictures.append(
                 { target.topLeft().toPoint(), target.size().toSize(), pixmap.toImage() });
         }
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        // A polyline as the segments between its points.
+        void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+        {
+            if (mode != PolylineMode)
+                return;
+            QVector<QLineF> segments;
+            for (int i = 1; i < count; ++i)
+                segments.append(QLineF(points[i - 1], points[i]));
+            drawLines(segments.constData(), segments.size());
+        }
         void drawRects(const QRectF *, int) override { }
         void drawPath(const QPainterPath &) override { }
         void drawTextItem(const QPointF &, const QTextItem &) override { }

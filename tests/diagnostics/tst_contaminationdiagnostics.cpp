@@ -1,4 +1,5 @@
 #include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "protocol/sensorinformationdata.h"
 #include "testregistry.h"
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void hiddenPanelDrawsWhenShown();
     void channelStatesPickTheOverlays();
     void unchangedStatesDrawNothing();
+    void changesWithinAFrameDrawOnce();
     void titleAndLegend();
 };
 
@@ -87,6 +89,7 @@ void TestContaminationDiagnostics::newPanelShowsAllChannelsNormal()
 void TestContaminationDiagnostics::hiddenPanelDrawsWhenShown()
 {
     ContaminationDiagnosticWidget panel;
+    panel.pacer()->setFrameInterval(0);
     QVERIFY(panel.findChild<QLabel *>("contamiImage")->pixmap(Qt::ReturnByValue).isNull());
     panel.setSensorInformation(contaminationRecord({ 2, 0, 0, 0, 0, 0, 0, 0 }));
     panel.setSensorInformation(contaminationRecord({ 0, 1, 0, 0, 0, 0, 0, 0 }));
@@ -107,6 +110,7 @@ void TestContaminationDiagnostics::hiddenPanelDrawsWhenShown()
 void TestContaminationDiagnostics::channelStatesPickTheOverlays()
 {
     ContaminationDiagnosticWidget panel;
+    panel.pacer()->setFrameInterval(0);
     panel.show();
     panel.setSensorInformation(contaminationRecord({ 0, 1, 2, 0, 0, 0, 0, 2 }));
     QStringList looks = normalLooks();
@@ -127,6 +131,7 @@ void TestContaminationDiagnostics::channelStatesPickTheOverlays()
 void TestContaminationDiagnostics::unchangedStatesDrawNothing()
 {
     ContaminationDiagnosticWidget panel;
+    panel.pacer()->setFrameInterval(0);
     panel.show();
     const qint64 first = pictureKey(panel);
     panel.clear();
@@ -140,6 +145,27 @@ void TestContaminationDiagnostics::unchangedStatesDrawNothing()
     panel.setSensorInformation(contaminationRecord({ 1, 0, 0, 0, 0, 0, 0, 0 }));
     panel.setContaminationLevels({ 1, 0, 0, 0, 0, 0, 0, 0 });
     QCOMPARE(pictureKey(panel), warning);
+}
+
+void TestContaminationDiagnostics::changesWithinAFrameDrawOnce()
+{
+    ContaminationDiagnosticWidget panel;
+    panel.pacer()->setFrameInterval(3600 * 1000);
+    panel.show();
+    const qint64 first = pictureKey(panel);
+    // A change after a quiet frame is drawn at once; those within the frame wait for its end.
+    panel.setContaminationLevels({ 1, 0, 0, 0, 0, 0, 0, 0 });
+    const qint64 warning = pictureKey(panel);
+    QVERIFY(warning != first);
+    panel.setContaminationLevels({ 2, 0, 0, 0, 0, 0, 0, 0 });
+    panel.setContaminationLevels({ 2, 2, 0, 0, 0, 0, 0, 0 });
+    QCOMPARE(pictureKey(panel), warning);
+    QCOMPARE(panel.levels(), QVector<int>({ 2, 2, 0, 0, 0, 0, 0, 0 }));
+    panel.pacer()->flush();
+    QStringList looks = normalLooks();
+    looks[0] = "Error";
+    looks[1] = "Error";
+    QCOMPARE(shownPicture(panel), expectedPicture(looks));
 }
 
 void TestContaminationDiagnostics::titleAndLegend()

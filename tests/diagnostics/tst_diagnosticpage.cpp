@@ -1,4 +1,5 @@
 #include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/encoderdiagnosticoncewidget.h"
 #include "diagnostics/encoderdiagnosticwidget.h"
 #include "diagnostics/iotable.h"
@@ -180,6 +181,10 @@ void TestDiagnosticPage::streamReachesThePanels()
     SafetySensor *sensor = link.sensor();
     SensorDiagnosticWidget page;
     page.setSensor(sensor);
+    // Every record shown at once, so that the order of the panels can be seen.
+    page.encoderDiagnostics()->pacer()->setFrameInterval(0);
+    page.ioTable()->pacer()->setFrameInterval(0);
+    page.contaminationDiagnostics()->pacer()->setFrameInterval(0);
     page.show();
     connect(sensor, &SafetySensor::sensorInformationReady, &page,
             &SensorDiagnosticWidget::setSensorInformation);

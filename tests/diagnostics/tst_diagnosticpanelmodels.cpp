@@ -1,13 +1,17 @@
 #include "diagnostics/abstractdiagnostictablemodel.h"
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
 #include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotable.h"
+#include "paintedcells.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <functional>
@@ -27,6 +31,8 @@ struct RtvqPanel
 {
     explicit RtvqPanel(bool encoder)
     {
+        // Every status reaches the tables at once, unless a test paces them.
+        panel.pacer()->setFrameInterval(0);
         settings.encoderInputSetting()->setEnabled(encoder);
         panel.setSettings(&settings);
         panel.rebuild();
@@ -56,6 +62,8 @@ private Q_SLOTS:
     void rtvqTabsAndRows();
     void rtvqStatusDecoding();
     void historiesAndClearing();
+    void tablesFollowOnceAFrame();
+    void onlyChangedValuesRepaint();
     void vnqPanel_data();
     void vnqPanel();
 };
@@ -242,6 +250,65 @@ void TestDiagnosticPanelModels::historiesAndClearing()
     QCOMPARE(p.panel.rows(0).at(4).history(), QList<qint64> { 0 });
 }
 
+void TestDiagnosticPanelModels::tablesFollowOnceAFrame()
+{
+    RtvqPanel p(false);
+    p.panel.pacer()->setFrameInterval(3600 * 1000);
+    enum { Output = 2, AreaRow = 26 };
+    Status status;
+    status.setAreaNumber(1);
+    p.panel.updateStatus(status);
+    QCOMPARE(p.panel.model(Output)->rows().at(AreaRow).value(), QStringLiteral("1"));
+    status.setAreaNumber(2);
+    p.panel.updateStatus(status);
+    status.setAreaNumber(3);
+    p.panel.updateStatus(status);
+    // The rows take every status, the tables wait for the frame's end.
+    QCOMPARE(p.value(Output, AreaRow), QStringLiteral("3"));
+    QCOMPARE(p.panel.rows(0).at(0).history().size(), 3);
+    QCOMPARE(p.panel.model(Output)->rows().at(AreaRow).value(), QStringLiteral("1"));
+    QSignalSpy changes(p.panel.model(Output), &QAbstractItemModel::dataChanged);
+    p.panel.pacer()->flush();
+    QCOMPARE(p.panel.model(Output)->rows(), p.panel.rows(Output));
+    // Of the Safety Output table only the area's value changed.
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex(),
+             p.panel.model(Output)->index(AreaRow, AbstractDiagnosticTableModel::ValueTextColumn));
+    // A clearing drops what waits: the tables stay empty until the next status.
+    p.panel.updateStatus(status);
+    p.panel.clearValues();
+    p.panel.pacer()->flush();
+    QCOMPARE(p.panel.model(Output)->rowCount(), 0);
+}
+
+void TestDiagnosticPanelModels::onlyChangedValuesRepaint()
+{
+    RtvqPanel p(false);
+    enum { Output = 2, AreaRow = 26, ErrorRow = 27 };
+    auto *view = qobject_cast<QTableView *>(p.panel.view(Output));
+    QVERIFY(view);
+    auto *painted = new PaintedCells<QStyledItemDelegate>(view);
+    view->setItemDelegate(painted);
+    // The rows come with the first status, then the panel is shown and painted whole.
+    Status status;
+    status.setLastErrorNumber(7);
+    p.panel.updateStatus(status);
+    p.tabs.setCurrentIndex(Output);
+    p.tabs.resize(370, 1200);
+    p.tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.tabs));
+    QTRY_VERIFY(painted->places().contains({ ErrorRow, 1 }));
+    painted->cells.clear();
+    status.setAreaNumber(5);
+    p.panel.updateStatus(status);
+    QTRY_VERIFY(!painted->cells.isEmpty());
+    QVector<QPair<int, int>> places = painted->places();
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    QCOMPARE(places, (QVector<QPair<int, int>> { { AreaRow, 1 } }));
+    QCOMPARE(painted->cells.first().value.toString(), QStringLiteral("5"));
+}
+
 void TestDiagnosticPanelModels::vnqPanel_data()
 {
     QTest::addColumn<bool>("encoder");
@@ -254,6 +321,7 @@ void TestDiagnosticPanelModels::vnqPanel()
     QFETCH(bool, encoder);
     QTabWidget tabs;
     DiagnosticPanelModel_VNQ_13X panel(&tabs);
+    panel.pacer()->setFrameInterval(0);
     QCOMPARE(tabs.count(), 1);
     SafetyData::SafetySensorSettings settings;
     settings.encoderInputSetting()->setEnabled(!encoder);

@@ -3,6 +3,7 @@
 #include "diagnostics/diagnosticpanelmodel_rtvq_10x.h"
 #include "diagnostics/diagnosticpanelmodel_vnq_13x.h"
 #include "diagnostics/diagnosticpanelwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotable.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
@@ -119,6 +120,7 @@ void TestDiagnosticPanelWidget::settingsClearAndLanguage()
     // Shown, so that rebuilding replaces tables the view has laid out.
     DiagnosticPanelWidget widget;
     widget.createPanelModel(3, 1);
+    widget.panelModel()->pacer()->setFrameInterval(0);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     widget.updateStatus(SafetyData::SafetyOperatingStatus());
@@ -182,6 +184,8 @@ void TestDiagnosticPanelWidget::scansFromSensor()
     QVERIFY(streamScans(link, widget, 7));
 
     const AbstractDiagnosticPanelModel *panel = widget.panelModel();
+    // The tables show the last scan by the end of its frame.
+    QTRY_VERIFY(!panel->pacer()->isPending());
     const auto history = [panel](int row) { return panel->model(0)->rows().at(row).history(); };
     // Scans 0 to 6 play script scans 0, 1, 2, 3, 4, 0, 1; an on lamp is sample 0.
     QCOMPARE(history(4), (QList<qint64> { 0, 1, 0, 1, 0, 0, 1 })); // RESET1/ENC3_A, bit 7
@@ -240,6 +244,7 @@ void TestDiagnosticPanelWidget::vnqScansFromSensor()
 
     // Scans 0 to 3 play script scans 0, 1, 2, 0.
     const auto *panel = static_cast<DiagnosticPanelModel_VNQ_13X *>(widget.panelModel());
+    QTRY_VERIFY(!panel->pacer()->isPending());
     const auto history = [panel](const char *key) {
         for (const IOTableRow &row : panel->ioTable()->rows()) {
             if (row.key == QLatin1String(key))

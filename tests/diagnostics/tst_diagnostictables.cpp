@@ -94,17 +94,37 @@ void TestDiagnosticTables::modelsResetOnlyOnChange()
     model.setDiagnosticTableArgs(rows);
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 2);
-    // Any field counts, the data type's name included; the same number of rows announces
-    // the rows that changed, each whole.
+    // The same number of rows announces the cells that changed, each alone: a view then
+    // repaints those. The data type's name is held but shows nowhere.
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    QVector<DiagnosticTableArgs> typed = rows;
-    typed[1].setDataTypeText(QStringLiteral("bool"));
-    model.setDiagnosticTableArgs(typed);
+    QVector<DiagnosticTableArgs> changed = rows;
+    changed[0].setValue(QStringLiteral("0"));
+    changed[1].appendHistory(0, 100);
+    changed[1].setDataTypeText(QStringLiteral("bool"));
+    model.setDiagnosticTableArgs(changed);
     QCOMPARE(resets.size(), 1);
+    QList<QModelIndex> announced;
+    for (const QList<QVariant> &change : qAsConst(changes)) {
+        QCOMPARE(change.at(1).toModelIndex(), change.at(0).toModelIndex());
+        announced << change.at(0).toModelIndex();
+    }
+    QCOMPARE(announced,
+             QList<QModelIndex>({ model.index(0, DiagnosticLampTableModel::StatusColumn),
+                                  model.index(1, DiagnosticLampTableModel::GraphColumn) }));
+    QCOMPARE(model.rows(), changed);
+    changes.clear();
+    changed[0].setName(QStringLiteral("C"));
+    DiagnosticValueTableModel values;
+    values.setDiagnosticTableArgs(rows);
+    QSignalSpy valueChanges(&values, &QAbstractItemModel::dataChanged);
+    values.setDiagnosticTableArgs(changed);
+    model.setDiagnosticTableArgs(changed);
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes.first().at(0).toModelIndex(), model.index(1, 0));
-    QCOMPARE(changes.first().at(1).toModelIndex(), model.index(1, model.columnCount() - 1));
-    QCOMPARE(model.rows(), typed);
+    QCOMPARE(changes.first().at(0).toModelIndex(), model.index(0, 0));
+    // A value table has no graph to announce.
+    QCOMPARE(valueChanges.size(), 2);
+    for (const QList<QVariant> &change : qAsConst(valueChanges))
+        QVERIFY(change.at(0).toModelIndex().column() < values.columnCount());
     model.setDiagnosticTableArgs({});
     QCOMPARE(resets.size(), 2);
     QCOMPARE(model.rowCount(), 0);

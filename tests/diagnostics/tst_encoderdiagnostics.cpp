@@ -1,14 +1,35 @@
+#include "diagnostics/diagnosticvaluelabel.h"
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/encoderdiagnosticoncewidget.h"
 #include "diagnostics/encoderdiagnosticwidget.h"
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "protocol/sensorinformationdata.h"
 #include "testregistry.h"
 
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace {
+// Counts the events of one type that reach the objects it filters.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 QStringList encoderTextsOf(int count, const char *text)
 {
     QStringList texts;
@@ -61,6 +82,7 @@ private Q_SLOTS:
     void languageChangeRefillsFromTheLastRecord();
     void onceWidgetIgnoresOtherIndexes();
     void twoLineValuesShowWhole();
+    void changingValuesAskNoLayout();
 };
 
 void TestEncoderDiagnostics::newPanelShowsDashes()
@@ -134,6 +156,7 @@ void TestEncoderDiagnostics::encoderTexts()
 void TestEncoderDiagnostics::vehicleValues()
 {
     EncoderDiagnosticWidget panel;
+    panel.pacer()->setFrameInterval(0);
     SensorInformationData record = allInvalid(0);
     record.setField(SensorInformationData::PatternNumber, 5);
     record.setField(SensorInformationData::EncoderSpeed, -20);
@@ -198,8 +221,10 @@ void TestEncoderDiagnostics::twoLineValuesShowWhole()
     for (const EncoderDiagnosticOnceWidget *group :
          { panel->agvStatusGroup(), panel->directionGroup(), panel->pulseCountGroup(),
            panel->velocityGroup() }) {
-        for (const QLabel *value : group->findChildren<QLabel *>(
-                 QRegularExpression(QStringLiteral("^Item\\dValueLabel$")))) {
+        const QList<DiagnosticValueLabel *> values = group->findChildren<DiagnosticValueLabel *>(
+            QRegularExpression(QStringLiteral("^Item\\dValueLabel$")));
+        QCOMPARE(values.size(), 4);
+        for (const DiagnosticValueLabel *value : values) {
             if (!value->isVisibleTo(&page))
                 continue;
             const QString where = group->groupTitle() + QLatin1Char(' ') + value->objectName();
@@ -207,6 +232,47 @@ void TestEncoderDiagnostics::twoLineValuesShowWhole()
                      qPrintable(where));
         }
     }
+}
+
+void TestEncoderDiagnostics::changingValuesAskNoLayout()
+{
+    // A value that changes with every record repaints its label alone; the layout around it
+    // is asked again only when a text needs more room than the label ever had.
+    QWidget holder;
+    auto *layout = new QHBoxLayout(&holder);
+    auto *value = new DiagnosticValueLabel;
+    layout->addWidget(value);
+    value->setText(QStringLiteral("1000 [count/scan]"));
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QCoreApplication::sendPostedEvents();
+    int layoutRequests = 0;
+    EventCounter counter(QEvent::LayoutRequest, &layoutRequests);
+    holder.installEventFilter(&counter);
+    // Each text painted as it comes, as the records do.
+    for (const char *text : { "999 [count/scan]", "7 [count/scan]", "1000 [count/scan]" }) {
+        value->setText(QLatin1String(text));
+        value->repaint();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(layoutRequests, 0);
+    QCOMPARE(value->text(), QStringLiteral("1000 [count/scan]"));
+    const QString wider = QStringLiteral("1234567890 [count/scan]");
+    value->setText(wider);
+    value->repaint();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(layoutRequests, 1);
+    QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(wider));
+    // Once it has taken what the widgets behind it paint, the label repaints alone.
+    QTRY_VERIFY(value->testAttribute(Qt::WA_OpaquePaintEvent));
+    int holderPaints = 0;
+    EventCounter paints(QEvent::Paint, &holderPaints);
+    holder.installEventFilter(&paints);
+    value->setText(QStringLiteral("8 [count/scan]"));
+    value->repaint();
+    QCOMPARE(holderPaints, 0);
+    QCOMPARE(value->grab().toImage().pixelColor(0, 0),
+             holder.grab(value->geometry()).toImage().pixelColor(0, 0));
 }
 
 VAROLAN_TEST(TestEncoderDiagnostics)

@@ -1,6 +1,8 @@
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotable.h"
 #include "diagnostics/iotabledelegate.h"
 #include "diagnostics/iotablemodel.h"
+#include "paintedcells.h"
 #include "protocol/sensorinformationdata.h"
 #include "recordingpainter.h"
 #include "settings/safetyoperatingstatus.h"
@@ -65,6 +67,12 @@ QStringList keysOn(const IOTable &table)
 }
 
 using SettingsChange = std::function<void(SafetySensorSettings &)>;
+
+// A table that hands every record to its view at once, for the tests of what it shows.
+struct UnpacedIOTable : IOTable
+{
+    UnpacedIOTable() { pacer()->setFrameInterval(0); }
+};
 } // namespace
 
 Q_DECLARE_METATYPE(SettingsChange)
@@ -83,6 +91,8 @@ private Q_SLOTS:
     void statesFollowTheWords_data();
     void statesFollowTheWords();
     void historiesKeepTheLastHundred();
+    void recordsReachTheViewOnceAFrame();
+    void onlyChangedCellsRepaint();
     void operatingStatusLists();
     void clearRowsLeavesNoRows();
     void graph_data();
@@ -253,7 +263,7 @@ void TestIOTable::signalNames()
 
 void TestIOTable::labelsReachTheViewWithTheNextUpdate()
 {
-    IOTable table;
+    UnpacedIOTable table;
     table.updateSignalNames(); // without settings: nothing
     table.setSensorInformation(SensorInformationData());
     QCOMPARE(shownColumn(table, IOTableModel::SignalColumn), IOTableKeys);
@@ -281,7 +291,7 @@ void TestIOTable::columnsFitTheLabelsShown()
 {
     // The columns are fitted when a label changes, not by the header on every record: a
     // label shown widens or narrows its column.
-    IOTable table;
+    UnpacedIOTable table;
     table.resize(900, 600);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
@@ -320,7 +330,7 @@ void TestIOTable::statesFollowTheWords()
     QFETCH(int, outputWord);
     QFETCH(int, inputWord);
     QFETCH(QStringList, on);
-    IOTable table;
+    UnpacedIOTable table;
     table.setSensorInformation(ioRecord(0x3F, 0xFFF));
     table.setSensorInformation(ioRecord(outputWord, inputWord));
     QCOMPARE(keysOn(table), on);
@@ -333,7 +343,7 @@ void TestIOTable::statesFollowTheWords()
 
 void TestIOTable::historiesKeepTheLastHundred()
 {
-    IOTable table;
+    UnpacedIOTable table;
     QSignalSpy resets(table.tableModel(), &QAbstractItemModel::modelReset);
     QSignalSpy changes(table.tableModel(), &QAbstractItemModel::dataChanged);
     table.setSensorInformation(ioRecord(0x20, 0));
@@ -343,19 +353,23 @@ void TestIOTable::historiesKeepTheLastHundred()
         changes.clear();
         table.setSensorInformation(ioRecord(0, i % 2 ? 0x800 : 0));
     }
-    // The eighteen rows stay; each record announces the rows it changed (equal records still
-    // grow the histories), and only those.
+    // The eighteen rows stay; each record announces the cells it changed (equal records still
+    // grow the histories), one by one, and only those.
     QCOMPARE(resets.count(), 0);
     QList<int> announced;
+    QMultiMap<int, int> cells;
     for (const QList<QVariant> &change : qAsConst(changes)) {
-        const QModelIndex first = change.at(0).toModelIndex();
-        announced << first.row();
-        // RESET1 turned: its lamp and graph; OSSD1 only lost its oldest sample: its graph.
-        if (first.row() == 16)
-            QCOMPARE(first.column(), int(IOTableModel::StateColumn));
-        if (first.row() == 0)
-            QCOMPARE(first.column(), int(IOTableModel::GraphColumn));
+        const QModelIndex cell = change.at(0).toModelIndex();
+        QCOMPARE(change.at(1).toModelIndex(), cell);
+        if (!announced.contains(cell.row()))
+            announced << cell.row();
+        cells.insert(cell.row(), cell.column());
     }
+    // RESET1 turned: its lamp and graph; OSSD1 only lost its oldest sample: its graph.
+    QCOMPARE(cells.values(16).size(), 2);
+    QVERIFY(cells.contains(16, IOTableModel::StateColumn));
+    QVERIFY(cells.contains(16, IOTableModel::GraphColumn));
+    QCOMPARE(cells.values(0), QList<int>({ IOTableModel::GraphColumn }));
     QList<int> differing;
     for (int row = 0; row < before.size(); ++row) {
         if (before.at(row) != table.tableModel()->rows().at(row))
@@ -374,9 +388,63 @@ void TestIOTable::historiesKeepTheLastHundred()
     QCOMPARE(reset1.count(true), 50);
 }
 
-void TestIOTable::operatingStatusLists()
+void TestIOTable::recordsReachTheViewOnceAFrame()
 {
     IOTable table;
+    table.pacer()->setFrameInterval(3600 * 1000);
+    table.setSensorInformation(ioRecord(0x20, 0));
+    // The first record after a quiet frame is shown at once.
+    QCOMPARE(keysOn(table), QStringList({ "OSSD1" }));
+    table.setSensorInformation(ioRecord(0x10, 0));
+    table.setSensorInformation(ioRecord(0x08, 0));
+    // The rows take every record; the view waits for the frame's end.
+    QCOMPARE(table.rows().at(0).history, QQueue<bool>() << true << false << false);
+    QCOMPARE(keysOn(table), QStringList({ "OSSD1" }));
+    QVERIFY(table.pacer()->isPending());
+    table.pacer()->flush();
+    QCOMPARE(keysOn(table), QStringList({ "OSSD3" }));
+    QCOMPARE(table.tableModel()->rows(), table.rows());
+    // The frame ends by itself.
+    table.pacer()->setFrameInterval(20);
+    table.setSensorInformation(ioRecord(0x20, 0));
+    QTRY_COMPARE(keysOn(table), QStringList({ "OSSD1" }));
+    QVERIFY(!table.pacer()->isPending());
+}
+
+void TestIOTable::onlyChangedCellsRepaint()
+{
+    UnpacedIOTable table;
+    auto *painted = new PaintedCells<IOTableDelegate>(&table);
+    table.setItemDelegate(painted);
+    table.resize(700, 640);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    // Steady states: every history full of one state, painted.
+    painted->cells.clear();
+    for (int i = 0; i < table.historyLength(); ++i)
+        table.setSensorInformation(ioRecord(0x20, 0));
+    QTRY_VERIFY(painted->places().contains({ 17, IOTableModel::GraphColumn }));
+    painted->cells.clear();
+    // The same record, but RESET1 on: its lamp and its graph repaint, nothing else.
+    table.setSensorInformation(ioRecord(0x20, 0x800));
+    QTRY_VERIFY(!painted->cells.isEmpty());
+    QVector<QPair<int, int>> places = painted->places();
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    QCOMPARE(places,
+             (QVector<QPair<int, int>> { { 16, IOTableModel::StateColumn },
+                                         { 16, IOTableModel::GraphColumn } }));
+    for (const auto &cell : qAsConst(painted->cells)) {
+        if (cell.column == IOTableModel::StateColumn)
+            QCOMPARE(cell.value.toBool(), true);
+        else
+            QCOMPARE(cell.value.value<QQueue<bool>>().last(), true);
+    }
+}
+
+void TestIOTable::operatingStatusLists()
+{
+    UnpacedIOTable table;
     SafetyData::SafetyOperatingStatus status;
     // Index i is the signal whose bit is i: outputs RES_REQ2 up to OSSD1, inputs IN_E(Inv) up
     // to RESET1.
@@ -419,6 +487,10 @@ void TestIOTable::graph_data()
     QTest::newRow("a change is a slanted segment")
         << cell << QList<bool>({ false, true, true })
         << QVector<QLine>({ QLine(204, 48, 206, 30), QLine(206, 30, 208, 30) });
+    QTest::newRow("a steady run is one line")
+        << cell << QList<bool>({ true, true, true, false, false })
+        << QVector<QLine>(
+               { QLine(200, 30, 204, 30), QLine(204, 30, 206, 48), QLine(206, 48, 208, 48) });
     // Height 45: off at 20 + 10 + 27 = 57.
     QTest::newRow("off below on by six tenths of the height")
         << QRect(0, 20, 100, 45) << QList<bool>({ true, false })
@@ -455,7 +527,7 @@ void TestIOTable::graphRoundsHalvesAwayFromZero()
     IOTableRow row;
     row.key = "OSSD1";
     for (int i = 0; i < 100; ++i)
-        row.history.enqueue(false);
+        row.history.enqueue(i % 2 == 1);
     model.setRows({ row });
     IOTableDelegate delegate;
     RecordingPainterDevice device;
@@ -475,7 +547,8 @@ void TestIOTable::graphRoundsHalvesAwayFromZero()
     for (int j = 0; j < 6; ++j)
         xs.append(lines.at(j).p1().x());
     QCOMPARE(xs, QList<int>({ 0, 1, 1, 2, 2, 3 })); // 0.5, 1.5 and 2.5 rounded up
-    QCOMPARE(lines.last().p2(), QPoint(50, 16));
+    QCOMPARE(lines.first().p1(), QPoint(0, 16));
+    QCOMPARE(lines.last().p2(), QPoint(50, 10));
 }
 
 void TestIOTable::colourAndLampPictures()
@@ -519,7 +592,7 @@ void TestIOTable::languageChangeRetranslates()
 {
     SafetySensorSettings settings;
     settings.sensingSetting()->setActiveAreas(3);
-    IOTable table;
+    UnpacedIOTable table;
     table.setSensorSettings(&settings);
     ContextMarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);

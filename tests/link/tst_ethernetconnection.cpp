@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(SimLink::Kind)
+
 namespace {
 quint16 closedPort()
 {
@@ -35,7 +37,8 @@ private Q_SLOTS:
     void reconnectRightAfterADisconnect();
     void sendWithoutLinkFails();
     void newConnectionForgetsTheStoredSensor();
-    void infoTextsHideThePassword();
+    void bytesAreTracedOnlyWhenAsked_data();
+    void bytesAreTracedOnlyWhenAsked();
 };
 
 void TestEthernetConnection::closedPortGivesUpAfterFiveAttempts()
@@ -168,13 +171,34 @@ void TestEthernetConnection::newConnectionForgetsTheStoredSensor()
     }
 }
 
-void TestEthernetConnection::infoTextsHideThePassword()
+void TestEthernetConnection::bytesAreTracedOnlyWhenAsked_data()
 {
-    SimLink link(SimLink::Tcp);
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("traced");
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Pty }) {
+        for (bool traced : { false, true }) {
+            QTest::addRow("%s, %s", qPrintable(SimLink::kindName(kind)),
+                          traced ? "traced" : "untraced")
+                << kind << traced;
+        }
+    }
+}
+
+// A traced link shows its bytes with the password hidden; an untraced one, as the program
+// runs, shows none (and so masks none).
+void TestEthernetConnection::bytesAreTracedOnlyWhenAsked()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, traced);
+    SimLink link(kind);
+    link.setTraced(traced);
     QVERIFY2(link.open(), qPrintable(link.failure()));
     TestSafetyProtocol protocol;
     protocol.setConnection(link.connection());
     QSignalSpy infos(link.connection(), &KConnection::info);
+    QByteArray received;
+    connect(link.connection(), &KConnection::dataReceived, this,
+            [&received](const QByteArray &bytes) { received += bytes; });
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "SM12345678", "VR00" });
     QVERIFY(done.wait(3000));
@@ -183,10 +207,16 @@ void TestEthernetConnection::infoTextsHideThePassword()
         texts << info.at(0).toString() + ' ' + info.at(1).toString();
     const QString all = texts.join('\n');
     QVERIFY2(!all.contains(QStringLiteral("12345678")), qPrintable(all));
-    QVERIFY(all.contains(QStringLiteral("send \x02"
-                                        "0014SM********")));
-    QVERIFY(all.contains(QStringLiteral("Recv \x02"
-                                        "0016SM********00")));
+    QCOMPARE(all.contains(QStringLiteral("send \x02"
+                                         "0014SM********")),
+             traced);
+    QCOMPARE(all.contains(QStringLiteral("Recv \x02"
+                                         "0016SM********00")),
+             traced);
+    if (!traced)
+        QCOMPARE(all, QString());
+    // The replies came all the same.
+    QVERIFY(received.contains("SM1234567800"));
 }
 
 VAROLAN_TEST(TestEthernetConnection)

@@ -145,6 +145,7 @@ void TestLinkSecrets::passwordShowsNowhere()
     fixture.password = password;
     SimLink link(kind, fixture);
     link.setCaptureFolder(captureFolder.path());
+    link.setTraced(true);
     MessageRecorder::texts().clear();
     TextCollector collector;
     QByteArray received;
@@ -186,8 +187,11 @@ void TestLinkSecrets::passwordShowsNowhere()
                         << latin1(sharp.writtenData()) << latin1(sharp.readData());
         link.connection()->close();
     }
-    // The password did travel: the version replies carry it.
+    // The password did travel: the version replies carry it, and the trace showed them.
     QVERIFY(received.contains(password));
+    QVERIFY(std::any_of(collector.texts.cbegin(), collector.texts.cend(), [](const QString &text) {
+        return text.startsWith(QLatin1String("Recv: ")) && text.contains(QLatin1String("VR"));
+    }));
 
     QStringList places = collector.texts + MessageRecorder::texts();
     const QStringList captures = QDir(captureFolder.path()).entryList(QDir::Files);

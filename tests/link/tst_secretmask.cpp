@@ -139,7 +139,11 @@ void TestSecretMask::brokenCarrierIsMaskedWhole()
 
 void TestSecretMask::piecesGiveTheWholeStreamResult()
 {
-    const QByteArray stream = framed("NM00")
+    // A scan-sized frame of hex digits first: the bulk of a link's bytes, passed on in runs.
+    QByteArray scan = "AR00";
+    for (int i = 0; scan.size() < 600; ++i)
+        scan += QByteArray::number(i * 37 % 0x10000, 16).toUpper().rightJustified(4, '0');
+    const QByteArray stream = framed(scan) + framed("NM00")
         + framed(versionReply("ZE#B,05VN",
                               "1\x03"
                               "3\x02"
@@ -151,7 +155,7 @@ void TestSecretMask::piecesGiveTheWholeStreamResult()
                                      "3\x02"
                                      "5," })
         QVERIFY(!whole.contains(secret));
-    for (int pieceSize = 1; pieceSize <= 9; ++pieceSize) {
+    for (int pieceSize : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 64, 611, 4096 }) {
         KSecretMask mask;
         QByteArray out;
         for (int at = 0; at < stream.size(); at += pieceSize)

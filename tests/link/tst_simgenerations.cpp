@@ -26,6 +26,7 @@ private Q_SLOTS:
     void flashWriteHoldsWritesUntilConfirmed();
     void indexedZonesAreKeptByKindAndIndex();
     void sharpRepliesNameTheReadersRecords();
+    void informationKeepsTheScanPace();
     void fixtureRecordsAreNamedByTheirReadRequest();
 };
 
@@ -232,6 +233,27 @@ void TestSimGenerations::sharpRepliesNameTheReadersRecords()
     QCOMPARE(block.split(':').value(3).size(), 12 * 8);
     SimSensor vn(identity("ZEB-05VN", "02.04.05"));
     QVERIFY(vn.respond(SimFraming::Sharp, "CL").payload().contains(":reserved_2,H04:"));
+}
+
+void TestSimGenerations::informationKeepsTheScanPace()
+{
+    SimFixture fixture = identity("ZEB-05VNQ", "01.03.03");
+    fixture.informationScript = { QByteArray("FIRST"), QByteArray("SECOND") };
+    // Without a scan script the records come as fast as they are asked for.
+    SimSensor unpaced(fixture);
+    QCOMPARE(unpaced.respond(SimFraming::Safety, "SI00").delayMs, 0);
+    QCOMPARE(unpaced.respond(SimFraming::Safety, "SI00").delayMs, 0);
+    // With one, a record a scan period: the next waits for the period's end.
+    fixture.scanScript.periodMs = 1000;
+    fixture.scanScript.scans.append(SimScan());
+    SimSensor paced(fixture);
+    const SimReply first = paced.respond(SimFraming::Safety, "SI00");
+    QCOMPARE(first.delayMs, 0);
+    QCOMPARE(first.tail, QByteArray("FIRST"));
+    const SimReply second = paced.respond(SimFraming::Safety, "SI00");
+    QVERIFY2(second.delayMs > 0 && second.delayMs <= 1000,
+             qPrintable(QString::number(second.delayMs)));
+    QCOMPARE(second.tail, QByteArray("SECOND"));
 }
 
 void TestSimGenerations::fixtureRecordsAreNamedByTheirReadRequest()

@@ -315,6 +315,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
     QStringList texts; // outlives the link, which reports its close
     VersionRead read(SimLink::Pty, fixture);
     read.link.setCaptureFolder(captures.path());
+    read.link.setTraced(true);
     // A rejected first reply puts the reply's text into an error report as well.
     read.link.addFault(QStringLiteral("cmd=VR42,record=5"));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
@@ -353,7 +354,10 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
     }
     QVERIFY(!captured.isEmpty());
     QVERIFY(!captured.contains(password));
-    QVERIFY(!texts.isEmpty());
+    // The traced replies were there to be looked at.
+    QVERIFY(std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+        return text.startsWith(QLatin1String("Recv ")) && text.contains(QLatin1String("VR"));
+    }));
     for (const QString &text : texts + MessageRecorder::texts())
         QVERIFY2(!text.contains(QString::fromLatin1(password)), qPrintable(text));
 }

@@ -346,6 +346,11 @@ void TestSafetyOperatingStatus::listText()
     status.setValueText("MonitorWarningLamp", text);
     status.setValueText("WarningDetectionStepDetail", text);
     QCOMPARE(status.mutingStatus(), flags);
+    // The same flags as bits, read without the list.
+    const SafetyOperatingStatus::Flags bits = status.mutingStatusFlags();
+    QCOMPARE(bits.count, flags.size());
+    for (int i = -1; i <= flags.size(); ++i)
+        QCOMPARE(bits.at(i), flags.value(i, false));
     QCOMPARE(status.monitorWarningLamp(), integers);
     QCOMPARE(status.warningDetectionStepDetail(), pairs);
 }

@@ -48,7 +48,8 @@ struct SimFixture
     // period.
     SimScanScript scanScript;
     // When it holds replies, each "SI00" is answered with the next of them in turn (looping),
-    // in place of the stored record.
+    // in place of the stored record; with a scan script, at its pace, as the sensor makes its
+    // information once a scan.
     QList<QByteArray> informationScript;
 
     // After a confirmed flash end ("FE01") the sensor restarts: it answers nothing for

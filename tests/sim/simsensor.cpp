@@ -300,8 +300,12 @@ SimReply SimSensor::recordRead(const QByteArray &payload)
     }
     if (payload == "SI00" && !m_fixture.informationScript.isEmpty()) {
         const QList<QByteArray> &script = m_fixture.informationScript;
-        return SimReply::make(SimFraming::Safety, payload, m_generation->okStatus,
-                              script.at(m_informationIndex++ % script.size()));
+        SimReply reply = SimReply::make(SimFraming::Safety, payload, m_generation->okStatus,
+                                        script.at(m_informationIndex++ % script.size()));
+        // A sensor makes its information once a scan: with a scan script, at the script's pace.
+        if (!m_fixture.scanScript.isEmpty())
+            reply.delayMs = nextScanDelay();
+        return reply;
     }
     // The RTVQ and the later VNQ lines play it in their "PD" replies.
     if (payload == "PD00" && !m_fixture.scanScript.isEmpty() && !kept(payload)) {
@@ -322,9 +326,7 @@ QByteArray SimSensor::scriptedScan(int length, int *delayMs,
     const SimScanScript &script = m_fixture.scanScript;
     const int index = m_scriptIndex++;
     const SimScan &scan = script.at(index);
-    const qint64 now = SimSensor::now();
-    *delayMs = int(qMax<qint64>(0, m_nextScanAt - now));
-    m_nextScanAt = qMax(now, m_nextScanAt) + script.periodMs;
+    *delayMs = nextScanDelay();
 
     const int statusLength = length - SimFixture::ScanSteps * 4;
     const qint64 timestamp = scan.timestamp >= 0 ? scan.timestamp : qint64(index) * script.periodMs;
@@ -338,6 +340,14 @@ QByteArray SimSensor::scriptedScan(int length, int *delayMs,
         text += QByteArray::number(range & 0xFFFF, 16).toUpper().rightJustified(4, '0');
     }
     return text;
+}
+
+int SimSensor::nextScanDelay()
+{
+    const qint64 now = SimSensor::now();
+    const int delay = int(qMax<qint64>(0, m_nextScanAt - now));
+    m_nextScanAt = qMax(now, m_nextScanAt) + m_fixture.scanScript.periodMs;
+    return delay;
 }
 
 SimReply SimSensor::normalMode(const QByteArray &payload)

@@ -133,6 +133,8 @@ private:
     int m_informationIndex = 0;
     qint64 m_nextScanAt = 0;
     // The next scan of the script as an "AR00" reply text, and the delay that paces it.
+    // How long the next scan of the script waits: no sooner than one period after the last.
+    int nextScanDelay();
     QByteArray scriptedScan(int length, int *delayMs,
                             QByteArray (*status)(const SimScan &, qint64)
                             = &SimScanScript::arStatus);

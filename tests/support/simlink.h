@@ -45,6 +45,8 @@ public:
     void addFault(const QString &text) { sensor()->addFault(simFault(text)); }
     // A serial link opened from now on writes its capture files into this folder.
     void setCaptureFolder(const QString &folder) { m_captureFolder = folder; }
+    // A link opened from now on reports the bytes it sends and receives as info texts.
+    void setTraced(bool traced) { m_traced = traced; }
 
     // Opens the link; false with the reason in failure(). Called again, it makes a new link to
     // the same simulated sensor (a new pseudo-terminal), as a reconnect after a lost link.
@@ -70,6 +72,7 @@ private:
         auto *serial = new KSerialConnection;
         m_connection.reset(serial);
         serial->setDrainQuietTime(5);
+        serial->setTraceEnabled(m_traced);
         if (!m_captureFolder.isEmpty()) {
             serial->setCaptureEnabled(true);
             serial->setCaptureFolder(m_captureFolder);
@@ -90,6 +93,7 @@ private:
         auto *tcp = new KEthernetConnection;
         m_connection.reset(tcp);
         tcp->setConfirmTime(5);
+        tcp->setTraceEnabled(m_traced);
         QSignalSpy finished(tcp, &KEthernetConnection::connectionFinished);
         tcp->connectToDevice(QStringLiteral("127.0.0.1"), m_server->tcpPort());
         if (!finished.wait(5000) || !finished.first().first().toBool()) {
@@ -104,6 +108,7 @@ private:
     QScopedPointer<KConnection> m_connection;
     QString m_failure;
     QString m_captureFolder;
+    bool m_traced = false;
 };
 
 #endif // SIMLINK_H

@@ -11,7 +11,8 @@
 // all, "close pty" closes the pseudo-terminal as an unplugged device goes (answered "pty
 // closed"), "record REQUEST" prints the stored record a read request gets ("record REQUEST
 // TEXT"), "set REQUEST AT TEXT" puts TEXT into that record from character AT (answered "ok"
-// or "refused"), "quit" ends.
+// or "refused"), "requests" prints how many requests were answered so far ("requests N"),
+// "quit" ends.
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -77,7 +78,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("fault"));
     const QCommandLineOption scansOption(QStringLiteral("scans"),
                                          QStringLiteral("Scan script (JSON: periodMs, scans) "
-                                                        "played over the fixture's scans."),
+                                                        "played over the fixture's scans; "
+                                                        "information replies keep its pace."),
                                          QStringLiteral("file"));
     parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption, scansOption });
     parser.process(app);
@@ -192,6 +194,9 @@ int main(int argc, char *argv[])
                 if (ok)
                     server.sensor()->setRecord(request, data.replace(at, text.size(), text));
                 say(ok ? QStringLiteral("ok") : QStringLiteral("refused"));
+            } else if (command == QLatin1String("requests")) {
+                // For measurements of how fast a client asks.
+                say(QStringLiteral("requests %1").arg(server.sensor()->requests().size()));
             } else if (command.startsWith(QLatin1String("fault ")))
                 say(addFault(server.sensor(), command.mid(6)) ? QStringLiteral("ok")
                                                               : QStringLiteral("refused"));
