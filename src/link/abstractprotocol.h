@@ -53,6 +53,11 @@ public:
     void clearBuffer();
     void clearReceivedData() { m_storedReplies.clear(); }
     bool isIdle() const;
+    // Idle, with no send pause or reply time-out running: nothing goes out or fails by itself.
+    bool isQuiet() const
+    {
+        return isIdle() && !m_pauseTimer.isActive() && !m_replyTimer.isActive();
+    }
     // Whether the link is there and up.
     bool isLinkUp() const;
 

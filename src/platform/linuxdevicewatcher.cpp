@@ -40,6 +40,7 @@ void LinuxDeviceWatcher::watchPort(const QString &portName)
 
 void LinuxDeviceWatcher::pollWatchedPort()
 {
+    ++m_pollCount;
     const bool present = portExists(m_port);
     if (present == m_portPresent)
         return;

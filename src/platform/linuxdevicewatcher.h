@@ -24,6 +24,8 @@ public:
     // How often the watched port's device file is looked at (1000 ms).
     void setPollInterval(int ms) { m_poll.setInterval(ms); }
     int pollInterval() const { return m_poll.interval(); }
+    // How many times the watched port has been looked at.
+    int pollCount() const { return m_pollCount; }
 
     QString devicePath(const QString &portName) const;
 
@@ -35,6 +37,7 @@ private:
     QTimer m_poll;
     QString m_port;
     bool m_portPresent = false;
+    int m_pollCount = 0;
 };
 
 #endif // LINUXDEVICEWATCHER_H

@@ -40,6 +40,7 @@ public:
     // Pause between the stopped scan stream and the read (1000 ms).
     void setReadWait(int ms) { m_readTimer.setInterval(ms); }
     int readWait() const { return m_readTimer.interval(); }
+    bool isWaitingToRead() const { return m_readTimer.isActive(); }
     // The longest wait for the stopped scan stream; the read goes on after it, since a
     // stream with no scan in flight never reports its stop (the link's reply time-out).
     void setStopWait(int ms) { m_stopTimer.setInterval(ms); }

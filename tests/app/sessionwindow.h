@@ -7,6 +7,8 @@
 
 #include "link/kethernetconnection.h"
 #include "protocol/disconnectionmachine.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/safetysensor.h"
 #include "protocol/settingscollectionmachine.h"
 #include "protocol/versionreadmachine_v2.h"
 #include "widgets/connectionwidget.h"
@@ -36,6 +38,18 @@ inline void shortenSessionWaits(MainWindow &window)
     sessionOf(window)->versionReadMachine()->setReplyTimeout(300);
     sessionOf(window)->connectionWidget()->setRetryPause(10);
     sessionOf(window)->connectionWidget()->ethernetConnection()->setConfirmTime(5);
+}
+
+// Nothing of the session is under way: no request queued, awaited or timed, no reconnection
+// starting, no mode waiting for the monitor's delay. A test counts what the session did once
+// this holds, not after a time.
+inline bool sessionSettled(MainWindow &window)
+{
+    SensorSession *session = sessionOf(window);
+    const SafetyProtocol *protocol = session->sensor()->currentProtocol();
+    return (!protocol || protocol->isQuiet()) && session->sensor()->sharpProtocol()->isQuiet()
+        && !session->monitorEnableTimer()->isActive()
+        && !session->connectionWidget()->isReconnectingAfterLoss();
 }
 
 #endif // SESSIONWINDOW_H

@@ -372,7 +372,7 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     m_window->openCommandLineFile(missing);
     QCOMPARE(prompter.askedTexts().mid(asked),
              QStringList { QStringLiteral("The file %1 does not exist.").arg(missing) });
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QVERIFY(!selector->isVisible());
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
 }

@@ -545,7 +545,10 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
              qPrintable(told.first().text));
     QCOMPARE(told.last().text, ConnectionFailed);
     // The user connects again: no reconnection behind the messages.
-    QTest::qWait(100);
+    QVERIFY(waitUntil([&s] {
+        return sessionSettled(*s.window)
+            && socketsClosed(*sessionOf(*s.window)->connectionWidget());
+    }));
     QVERIFY(!s.sensor()->isConnected());
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1);
 }
@@ -678,7 +681,8 @@ void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
     pages.log.clear();
     sim.pty()->unplug();
     QTRY_VERIFY(prompter.askedTexts().contains(Unplugged));
-    QTest::qWait(300); // the device watcher's notice comes after the link's failure
+    // The device watcher's notice comes after the link's failure has been handled.
+    QVERIFY(waitUntil([&window] { return sessionSettled(window); }));
     emit sessionOf(window)->deviceWatcher()->devicesChanged();
     QCOMPARE(prompter.askedTexts(), QStringList { Unplugged });
     QVERIFY(!sessionOf(window)->sensor()->isConnected());
@@ -911,7 +915,7 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     s.prompter.answerMessage(QMessageBox::No); // nothing to save on the way
     s.ui()->mode->setMonitorChecked(true, false);
     QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
-    QTest::qWait(100); // past the monitor delay
+    QVERIFY(waitUntil([&s] { return !sessionOf(*s.window)->monitorEnableTimer()->isActive(); }));
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
 }

@@ -16,8 +16,8 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
-#include "edition/sensoreditionwidget.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/sensoreditionwidget.h"
 #include "link/kethernetconnection.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
@@ -132,8 +132,8 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ReportPage));
     ReportWidget *page = ui->report;
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-    QVERIFY(waitUntil([page] { return page->areaSheet()->areaModel()->rowCount() > 1; },
-                            SensorWaitMs));
+    QVERIFY(
+        waitUntil([page] { return page->areaSheet()->areaModel()->rowCount() > 1; }, SensorWaitMs));
     QVERIFY(page->areaSheet()->areaModel()->localArea(1)->content().contains(rangeRead));
 
     // Back in the monitor, which reads the configuration again: the modes that take it are
@@ -143,7 +143,7 @@ void TestModesAfterMonitorRead::reportOpensWithTheAreasRead()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     QVERIFY(!report->isEnabled());
     QVERIFY(!ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
-    QTest::qWait(50); // past the delay after the switch
+    QVERIFY(waitUntil([&window] { return !sessionOf(window)->monitorEnableTimer()->isActive(); }));
     QVERIFY(!report->isEnabled());
     QVERIFY(run.prompter.asked().isEmpty());
 }

@@ -154,8 +154,8 @@ void TestTransmissionSession::deviceGoneBeforeTheConfirmationIsAnUnplug()
     run.sim.sensor()->addFault(drop);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
-    QVERIFY(waitUntil([&run] { return run.prompter.askedTexts().contains(Unplugged); },
-                            SensorWaitMs));
+    QVERIFY(
+        waitUntil([&run] { return run.prompter.askedTexts().contains(Unplugged); }, SensorWaitMs));
     QVERIFY(!sessionOf(*run.window)->sensor()->isConnected());
     emit sessionOf(*run.window)->deviceWatcher()->devicesChanged();
     QCOMPARE(run.prompter.askedTexts().count(Unplugged), 1);
@@ -195,7 +195,7 @@ void TestTransmissionSession::linkLostInTheMiddleOfTheWriteIsToldOnce()
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
     QVERIFY(reconnected.wait(SensorWaitMs));
-    QTest::qWait(50);
+    QVERIFY(waitUntil([&run] { return sessionSettled(*run.window); }));
 
     // The read question, the write question, then the loss alone.
     const QStringList told = run.prompter.askedTexts().mid(2);
@@ -226,7 +226,7 @@ void TestTransmissionSession::refusedGroupIsToldOnceByItsOwnMessage()
     run.prompter.answerMessage(QMessageBox::Yes);
     run.transmitButton()->click();
     QVERIFY(waitUntil([&] { return run.modePage() == MainWindowUi::WelcomePage; }, SensorWaitMs));
-    QTest::qWait(50);
+    QVERIFY(waitUntil([&run] { return sessionSettled(*run.window); }));
 
     QCOMPARE(run.prompter.askedTexts().mid(2),
              QStringList { SensorTransmitWidget::failureText(ParametersWrite)

@@ -50,9 +50,13 @@ bool fitsTheScreen(QMainWindow &window)
 // before: a new project of one model and then a sensor of another, a written configuration
 // (with an edited zone) and the reconnection after it, in every language; through the
 // Monitor mode with its docks, the Report mode and, for a VNQ, the Diagnostic mode.
+// One test class a language, so that each runs in a short time.
 class TestWindowWidth : public QObject
 {
     Q_OBJECT
+public:
+    explicit TestWindowWidth(const char *language) : m_language(language) { }
+
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
@@ -60,7 +64,36 @@ private Q_SLOTS:
     void windowKeepsToAScreen1280PixelsWide();
 
 private:
+    const char *m_language;
     QTemporaryDir m_settings;
+};
+
+class TestWindowWidthEnglish : public TestWindowWidth
+{
+    Q_OBJECT
+public:
+    TestWindowWidthEnglish() : TestWindowWidth("en_US") { }
+};
+
+class TestWindowWidthJapanese : public TestWindowWidth
+{
+    Q_OBJECT
+public:
+    TestWindowWidthJapanese() : TestWindowWidth("ja_JP") { }
+};
+
+class TestWindowWidthChinese : public TestWindowWidth
+{
+    Q_OBJECT
+public:
+    TestWindowWidthChinese() : TestWindowWidth("zh_CN") { }
+};
+
+class TestWindowWidthGerman : public TestWindowWidth
+{
+    Q_OBJECT
+public:
+    TestWindowWidthGerman() : TestWindowWidth("de_GR") { }
 };
 
 void TestWindowWidth::initTestCase()
@@ -81,17 +114,16 @@ void TestWindowWidth::windowKeepsToAScreen1280PixelsWide_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("sequence");
     QTest::addColumn<int>("projectModel");
-    for (const char *language : { "en_US", "ja_JP", "zh_CN", "de_GR" }) {
-        // The configuration page of an RTV project is the widest.
-        QTest::addRow("%s: new RTV project, then a VNQ 1.4 sensor", language)
-            << QString::fromLatin1(language) << int(NewProjectOfAnotherModel)
-            << int(SensorTypeInformation::RTV);
-        QTest::addRow("%s: new VN 2.4 project, then a VNQ 1.4 sensor", language)
-            << QString::fromLatin1(language) << int(NewProjectOfAnotherModel)
-            << int(SensorTypeInformation::VN);
-        QTest::addRow("%s: edited write, then the reconnection", language)
-            << QString::fromLatin1(language) << int(ReconnectionAfterAWrite) << -1;
-    }
+    const char *language = m_language;
+    // The configuration page of an RTV project is the widest.
+    QTest::addRow("%s: new RTV project, then a VNQ 1.4 sensor", language)
+        << QString::fromLatin1(language) << int(NewProjectOfAnotherModel)
+        << int(SensorTypeInformation::RTV);
+    QTest::addRow("%s: new VN 2.4 project, then a VNQ 1.4 sensor", language)
+        << QString::fromLatin1(language) << int(NewProjectOfAnotherModel)
+        << int(SensorTypeInformation::VN);
+    QTest::addRow("%s: edited write, then the reconnection", language)
+        << QString::fromLatin1(language) << int(ReconnectionAfterAWrite) << -1;
 }
 
 void TestWindowWidth::windowKeepsToAScreen1280PixelsWide()
@@ -152,5 +184,8 @@ void TestWindowWidth::windowKeepsToAScreen1280PixelsWide()
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide));
 }
 
-VAROLAN_TEST(TestWindowWidth)
+VAROLAN_TEST(TestWindowWidthEnglish)
+VAROLAN_TEST(TestWindowWidthJapanese)
+VAROLAN_TEST(TestWindowWidthChinese)
+VAROLAN_TEST(TestWindowWidthGerman)
 #include "tst_windowwidth.moc"

@@ -235,7 +235,8 @@ void TestDiagnosticPage::streamReachesThePanels()
     QCOMPARE(shown, 101);
     // One request from the machine, one after each record: the last answer, asked for before
     // the pause, arrived and was not shown; nothing was asked after it.
-    QTest::qWait(50);
+    QVERIFY(
+        waitUntil([&] { return sensor->currentProtocol()->isIdle() && link.link().isQuiet(); }));
     QCOMPARE(link.sim()->requests().count("SI00"), 102);
     QCOMPARE(link.sim()->scriptedInformation(), 102);
     QCOMPARE(started.count(), 102);

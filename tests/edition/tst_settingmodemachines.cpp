@@ -183,7 +183,7 @@ void TestSensorEditionMachine::versionReplyUpdatesTheInformationOnce()
     const GeneralSetting before = machine.generalSetting();
 
     emit sensor.versionReadDone({ "ZEB-05VN ", "02.04.03", "a", "b", "c", "12345678" });
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 0);
     QVERIFY(machine.generalSetting() == before);
 
@@ -191,7 +191,7 @@ void TestSensorEditionMachine::versionReplyUpdatesTheInformationOnce()
     emit sensor.versionReadDone(seven);
     emit sensor.versionReadDone(seven);
     QTRY_COMPARE(changed.count(), 1);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 1);
     const GeneralSetting announced = changed.first().first().value<GeneralSetting>();
     QCOMPARE(announced.sensorModel(), QStringLiteral("ZEB-05VN"));
@@ -258,8 +258,7 @@ void TestSensorDefaultMachine::everyPairEndsInSuccess()
     QVERIFY(finished.wait(10000));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "00" });
-    QTRY_VERIFY(!sensor.isConnected());
-    QTest::qWait(20); // what the closed link still reports
+    QTRY_VERIFY(session.link().isClosed()); // what the closed link still reports has come
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -384,7 +383,9 @@ void TestSensorRebootMachine::runs()
     QCOMPARE(order.entries, expectedOrder);
     QCOMPARE(rebootLines, lines);
     QCOMPARE(sensor.isConnected(), !succeeded);
-    QTest::qWait(20); // what a closed link still reports
+    // What a closed link still reports has come.
+    QVERIFY(succeeded ? QTest::qWaitFor([&session] { return session.link().isClosed(); })
+                      : session.settle());
     QVERIFY2(!errors.tellsOfALoss(), qPrintable(errors.texts.join(QLatin1Char('\n'))));
     if (!succeeded) {
         // The scans that ran before run again.

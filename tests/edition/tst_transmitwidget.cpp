@@ -148,7 +148,7 @@ void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart()
 
     // A repeated confirmation changes nothing.
     view->completeWriteEndProcess(SafetyProtocolCommand::Confirm);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(!view->isWaitingForRestart());
     QCOMPARE(waiting.count(), 1);
     QCOMPARE(succeeded.count(), 1);
@@ -164,8 +164,7 @@ void TestSensorTransmission::changedProtectionReadBackFailsItsRow()
     QSignalSpy waiting(&run.page, &TransmitWidget::sensorWaitStarted);
     QVERIFY(run.start());
     QVERIFY(failed.wait(20000));
-    QVERIFY(run.session.settle());
-    QTest::qWait(50);
+    QVERIFY(run.session.quiesce());
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().value<StateType>(), ProtectAreaWrite);
@@ -214,8 +213,7 @@ void TestSensorTransmission::endStatusesOtherThanConfirm()
     page.completeWriteEndProcess(SafetyProtocolCommand::Complete);
     QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Loading));
     page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
-    QTest::qWait(20);
-    QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Success));
+    QTRY_COMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Success));
     QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Waiting));
     QCOMPARE(view->stepCell(SensorRestart)->title(),
              QStringLiteral("Sensor restart was suspended."));

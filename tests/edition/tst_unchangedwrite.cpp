@@ -417,9 +417,13 @@ void stampAsThePage(SafetyData::SafetySensorSettings *read,
 
 // A configuration read from a sensor as the monitor mode reads it, written back unchanged
 // with a verified write, leaves every record the read asked for as it was, byte for byte.
+// The pairs are split over several test classes, so that each runs in a short time.
 class TestUnchangedWrite : public QObject
 {
     Q_OBJECT
+public:
+    explicit TestUnchangedWrite(QList<SensorPair> pairs) : m_pairs(std::move(pairs)) { }
+
 private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void everyRecordStaysAsRead_data();
@@ -428,12 +432,46 @@ private Q_SLOTS:
     void pageKeepsEveryRecordAsRead();
     void visitedPagesTransmitEveryRecordAsRead_data() { everyRecordStaysAsRead_data(); }
     void visitedPagesTransmitEveryRecordAsRead();
+
+private:
+    QList<SensorPair> m_pairs;
+};
+
+static QList<SensorPair> pairsOfModel(SensorTypeInformation::SensorModel model)
+{
+    QList<SensorPair> pairs;
+    for (const SensorPair &pair : allSensorPairs()) {
+        if (pair.model == model)
+            pairs << pair;
+    }
+    return pairs;
+}
+
+class TestUnchangedWriteVn : public TestUnchangedWrite
+{
+    Q_OBJECT
+public:
+    TestUnchangedWriteVn() : TestUnchangedWrite(pairsOfModel(SensorTypeInformation::VN)) { }
+};
+
+class TestUnchangedWriteVnq : public TestUnchangedWrite
+{
+    Q_OBJECT
+public:
+    TestUnchangedWriteVnq() : TestUnchangedWrite(pairsOfModel(SensorTypeInformation::VNQ)) { }
+};
+
+class TestUnchangedWriteEtherCat : public TestUnchangedWrite
+{
+    Q_OBJECT
+public:
+    TestUnchangedWriteEtherCat() : TestUnchangedWrite(etherCatPairs()) { }
 };
 
 void TestUnchangedWrite::everyRecordStaysAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
-    for (const SensorPair &pair : allSensorPairs())
+    for (const SensorPair &pair : qAsConst(m_pairs))
         QTest::newRow(pair.name) << QByteArray(pair.name);
 }
 
@@ -594,5 +632,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
              qPrintable(differing.first()));
 }
 
-VAROLAN_TEST(TestUnchangedWrite)
+VAROLAN_TEST(TestUnchangedWriteVn)
+VAROLAN_TEST(TestUnchangedWriteVnq)
+VAROLAN_TEST(TestUnchangedWriteEtherCat)
 #include "tst_unchangedwrite.moc"

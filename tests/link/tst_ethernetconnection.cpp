@@ -1,4 +1,5 @@
 #include "simlink.h"
+#include "socketsclosed.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 
@@ -75,7 +76,7 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     QCOMPARE(attempts.count(), 1);
     QCOMPARE(server.tcp()->acceptedCount(), 1);
     // The socket's late disconnect is no loss of a link that never came up.
-    QTest::qWait(50);
+    QTRY_VERIFY(socketsClosed(connection));
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
 }
@@ -111,7 +112,7 @@ void TestEthernetConnection::disconnectIsAnnouncedOnce()
     connection->disconnectFromDevice();
     QVERIFY(!eventTaken);
     QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
-    QTest::qWait(50);
+    QTRY_VERIFY(socketsClosed(*connection));
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!connection->isConnected());

@@ -4,8 +4,8 @@
 #include "teststatusjudge.h"
 
 #include "simpty.h"
-#include "simtcpserver.h"
 #include "simsensor.h"
+#include "simtcpserver.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
@@ -57,11 +57,9 @@ private Q_SLOTS:
 private:
     struct Session
     {
-        explicit Session(SimLink::Kind kind,
-                         const SimFixture &fixture = SimFixture::withDefaults())
+        explicit Session(SimLink::Kind kind, const SimFixture &fixture = SimFixture::withDefaults())
             : link(kind, fixture)
-        {
-        }
+        { }
         bool open()
         {
             if (!link.open())
@@ -88,9 +86,9 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     session.link.addFault("cmd=NM,delay=40");
     session.link.addFault("cmd=FS,split=2,gap=10");
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
-    session.safety.appendCommands({"NM00", "FS00", "EC00"});
+    session.safety.appendCommands({ "NM00", "FS00", "EC00" });
     QVERIFY(done.wait(3000));
-    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray>{"NM00", "FS00", "EC00"}));
+    QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray> { "NM00", "FS00", "EC00" }));
     QCOMPARE(session.link.sensor()->overlappingRequests(), 0);
     QCOMPARE(session.safety.judge()->judged.count(), 3);
     QCOMPARE(session.safety.judge()->judged.at(1), ReceivedEventArgs("FS", "0000"));
@@ -127,9 +125,9 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 3000);
-    QCOMPARE(cut, (QStringList{"#IN", "VR"}));
+    QCOMPARE(cut, (QStringList { "#IN", "VR" }));
     done.sort();
-    QCOMPARE(done, (QStringList{"IN 5", "VR"}));
+    QCOMPARE(done, (QStringList { "IN 5", "VR" }));
     QCOMPARE(warnings.count(), 0);
     QCOMPARE(sharpWarnings.count(), 0);
     const QByteArray version = session.safety.judge()->judged.first().data;
@@ -153,7 +151,7 @@ void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
     session.link.connection()->send(session.safety.makeFrame("VR00")
                                     + session.safety.makeFrame("NM00"));
     QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 3000);
-    QCOMPARE(replies, (QStringList{"VR", "NM"}));
+    QCOMPARE(replies, (QStringList { "VR", "NM" }));
 }
 
 void TestLinkEndToEnd::silentSensorGetsFiveSends()
@@ -174,15 +172,17 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QStringList texts;
     for (const QList<QVariant> &warning : qAsConst(warnings))
         texts << warning.at(0).toString() + ": " + warning.at(1).toString();
-    QCOMPARE(texts, (QStringList{"Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
-                                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4"}));
+    QCOMPARE(texts,
+             (QStringList {
+                 "Connection: Timeout failed count 1", "Connection: Timeout failed count 2",
+                 "Connection: Timeout failed count 3", "Connection: Timeout failed count 4" }));
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
     QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 3000);
-    QTest::qWait(100);
+    QTRY_VERIFY(session.safety.isQuiet() && session.link.isQuiet());
     QCOMPARE(session.link.sensor()->requests(),
-             (QList<QByteArray>{"NM00", "NM00", "NM00", "NM00", "NM00"}));
+             (QList<QByteArray> { "NM00", "NM00", "NM00", "NM00", "NM00" }));
     QCOMPARE(exhausted.count(), 1);
 }
 
@@ -192,14 +192,14 @@ void TestLinkEndToEnd::faultyReplyIsRepeated_data()
     QTest::addColumn<QString>("faultText");
     QTest::addColumn<QString>("detected"); // judge error name, or empty
     const QList<QPair<QString, QString>> faults = {
-        {QStringLiteral("crc"), QString()},
-        {QStringLiteral("lowercrc"), QString()},
-        {QStringLiteral("length=1"), QString()},
-        {QStringLiteral("length=-1"), QString()},
-        {QStringLiteral("status=01"), QStringLiteral("StatusError")},
-        {QStringLiteral("stray=FFFE4141"), QString()},
+        { QStringLiteral("crc"), QString() },
+        { QStringLiteral("lowercrc"), QString() },
+        { QStringLiteral("length=1"), QString() },
+        { QStringLiteral("length=-1"), QString() },
+        { QStringLiteral("status=01"), QStringLiteral("StatusError") },
+        { QStringLiteral("stray=FFFE4141"), QString() },
     };
-    for (SimLink::Kind kind : {SimLink::Pty, SimLink::Tcp}) {
+    for (SimLink::Kind kind : { SimLink::Pty, SimLink::Tcp }) {
         for (const auto &entry : faults)
             QTest::addRow("%s %s", qPrintable(SimLink::kindName(kind)), qPrintable(entry.first))
                 << kind << entry.first << entry.second;
@@ -239,7 +239,7 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     // The sensor announces VN 2.4, whose interlock record has 20 characters.
     session.safety.appendCommands(
-        {"SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04"});
+        { "SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04" });
     QVERIFY(done.wait(3000));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
@@ -311,7 +311,9 @@ void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
     session.safety.appendCommand("SR03");
     QVERIFY(done.wait(3000));
     QCOMPARE(session.safety.judge()->judged.last(),
-             ReceivedEventArgs("SR", "0300" "01020304050A"));
+             ReceivedEventArgs("SR",
+                               "0300"
+                               "01020304050A"));
 }
 
 void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp_data()

@@ -53,7 +53,7 @@ void TestSerialConnection::closeOnClosedPortAnnouncesNoDisconnect()
     QSignalSpy disconnected(&connection, &KConnection::disconnected);
     connection.close();
     QCOMPARE(infos.count(), 1);
-    QCOMPARE(infos.first(), (QList<QVariant>{QStringLiteral("close"), QString()}));
+    QCOMPARE(infos.first(), (QList<QVariant> { QStringLiteral("close"), QString() }));
     QCOMPARE(disconnected.count(), 0);
 
     QVERIFY2(connection.open(server.ptyPath(), 115200), qPrintable(connection.errorString()));
@@ -112,8 +112,8 @@ void TestSerialConnection::openDropsWhatCameBefore()
     server.pty()->writeBytes("left over from before");
     QVERIFY(server.pty()->waitForDelivery(3000));
     QVERIFY2(connection.open(server.ptyPath(), 921600), qPrintable(connection.errorString()));
-    QTest::qWait(30);
     QCOMPARE(received.count(), 0);
+    // Anything left over would come before the fresh bytes, or with them.
     server.pty()->writeBytes("fresh");
     QVERIFY(received.wait(1000));
     QCOMPARE(received.first().first().toByteArray(), QByteArray("fresh"));
@@ -130,8 +130,8 @@ void TestSerialConnection::openEndsWhileTheSensorKeepsSending()
     // It stops on its own only after thousands of messages, far beyond the drain limit, so that
     // an open that would never end fails here instead of hanging.
     constexpr int Messages = 5000;
-    std::atomic<bool> running {true};
-    std::atomic<bool> stoppedOnItsOwn {false};
+    std::atomic<bool> running { true };
+    std::atomic<bool> stoppedOnItsOwn { false };
     QThread *talker = QThread::create([&] {
         for (int sent = 0; running; ++sent) {
             if (sent == Messages) {
@@ -166,15 +166,17 @@ void TestSerialConnection::capturesHoldNoPassword()
     protocol.setConnection(&connection);
     protocol.setReplyTimeout(2000);
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
-    protocol.appendCommands({"SM12345678", "VR00", "UW0011112222"});
+    protocol.appendCommands({ "SM12345678", "VR00", "UW0011112222" });
     QVERIFY(done.wait(3000));
     const KCaptureFiles &files = connection.captureFiles();
     QVERIFY(QFileInfo(files.sendFileName()).fileName().startsWith(QStringLiteral("usb_send_")));
-    QVERIFY(QFileInfo(files.receiveFileName()).fileName().startsWith(QStringLiteral("usb_recieve_")));
+    QVERIFY(
+        QFileInfo(files.receiveFileName()).fileName().startsWith(QStringLiteral("usb_recieve_")));
     connection.close();
 
     QMap<QString, QByteArray> contents;
-    for (const QString &name : {files.sendFileName(), files.receiveFileName(), files.debugFileName()}) {
+    for (const QString &name :
+         { files.sendFileName(), files.receiveFileName(), files.debugFileName() }) {
         // Readable by their owner only.
         const QFileDevice::Permissions user
             = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;

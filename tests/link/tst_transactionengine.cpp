@@ -72,10 +72,10 @@ void TestTransactionEngine::sendsOneRequestAtATime()
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     rig.protocol.appendCommand("NM00");
     rig.protocol.appendCommand("FS00");
-    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
-    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
     rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    QCOMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
     QCOMPARE(received.count(), 0);
     rig.connection.deliver(frame("FS0000"));
     QCOMPARE(received.count(), 1);
@@ -89,8 +89,8 @@ void TestTransactionEngine::mismatchedReplyRepeatsTheRequest()
     QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
     rig.protocol.appendCommand("VR42");
     rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("VR42"), frame("VR42")}));
-    QCOMPARE(texts(warnings), QStringList{"Reception failed count 1"});
+    QCOMPARE(rig.connection.sent, (QList<QByteArray> { frame("VR42"), frame("VR42") }));
+    QCOMPARE(texts(warnings), QStringList { "Reception failed count 1" });
     QVERIFY(rig.protocol.judge()->judged.isEmpty());
 }
 
@@ -122,8 +122,8 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
         QVERIFY(exhausted.wait(1000));
     QCOMPARE(exhausted.count(), 1);
     QCOMPARE(rig.connection.sent.count(), 5);
-    QCOMPARE(texts(warnings), (QStringList{warning.arg(1), warning.arg(2), warning.arg(3),
-                                           warning.arg(4)}));
+    QCOMPARE(texts(warnings),
+             (QStringList { warning.arg(1), warning.arg(2), warning.arg(3), warning.arg(4) }));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(received.count(), receivedSignals);
     QVERIFY(rig.protocol.sendQueue().isEmpty());
@@ -186,7 +186,7 @@ void TestTransactionEngine::storesAcceptedRepliesOnly()
     rig.connection.deliver(frame("SR0000BBBB"));
     rig.connection.deliver(frame("SR0100CCCC"));
     QCOMPARE(rig.protocol.storedReplies(),
-             (QList<ReceivedEventArgs>{{"SR", "0000BBBB"}, {"SR", "0100CCCC"}}));
+             (QList<ReceivedEventArgs> { { "SR", "0000BBBB" }, { "SR", "0100CCCC" } }));
     rig.protocol.clearReceivedData();
     QVERIFY(rig.protocol.storedReplies().isEmpty());
 }
@@ -233,13 +233,13 @@ void TestTransactionEngine::noSecondSendDuringThePause()
     // Nothing leaves before the pause is over, and the call does not wait for it.
     QVERIFY(rig.connection.sent.isEmpty());
     QVERIFY(!rig.protocol.isIdle());
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
     QCOMPARE(received.count(), 0);
-    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
     rig.connection.deliver(frame("NM0000"));
     // The next request pauses in its turn.
-    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
-    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
 }
 
 // The lists emptied during the pause (a read ending, a stream restarted) and a request queued
@@ -254,14 +254,14 @@ void TestTransactionEngine::requestQueuedAfterAClearInThePauseGoesOut()
         rig.protocol.appendCommand("AR00");
     });
     rig.protocol.appendCommand("SR00");
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("AR00")});
-    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"AR00"});
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("AR00") });
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "AR00" });
     // Emptied and left empty: nothing goes, and the engine is idle at once.
     rig.connection.deliver(frame("AR0000"));
     rig.protocol.appendCommand("SR00");
     rig.protocol.clearQueue();
     QVERIFY(rig.protocol.isIdle());
-    QTest::qWait(60);
+    QTRY_VERIFY(rig.protocol.isQuiet());
     QCOMPARE(rig.connection.sent.size(), 1);
 }
 
@@ -271,7 +271,7 @@ void TestTransactionEngine::refusedSendIsRetriedToTheLimit()
     rig.connection.refuseSends = true;
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     rig.protocol.appendCommand("NM00");
-    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"NM00"});
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "NM00" });
     QVERIFY(exhausted.wait(1000));
     QCOMPARE(rig.connection.sent.count(), 5);
     QVERIFY(rig.protocol.isIdle());
@@ -316,7 +316,7 @@ void TestTransactionEngine::lostLinkEndsTheRequestsWithoutRepeat()
             rig.connection.drop();
     }
     QTRY_COMPARE(lost.count(), 1);
-    QTest::qWait(70); // several reply time-outs
+    QTRY_VERIFY(rig.protocol.isQuiet()); // no reply time-out left to send again
     QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
     QVERIFY(rig.protocol.isIdle());
     QCOMPARE(texts(errors), QStringList { "The connection to the sensor was lost." });
@@ -352,7 +352,7 @@ void TestTransactionEngine::emptyBatchCompletesAtOnce()
     QVERIFY(rig.connection.sent.isEmpty());
     // While a request is out, an empty batch reports nothing: completion comes with it.
     rig.protocol.appendCommand("NM00");
-    rig.protocol.appendCommands({QByteArray(), QByteArray()});
+    rig.protocol.appendCommands({ QByteArray(), QByteArray() });
     QCOMPARE(received.count(), 2);
     rig.connection.deliver(frame("NM0000"));
     QCOMPARE(received.count(), 3);

@@ -33,24 +33,50 @@ SimFixture streamFixture(const SensorPair &pair)
 // The monitor page over TCP for the pairs whose catalogue pauses between the requests of a
 // read over Ethernet: after the read the scans stream, each scan asked for answered and shown,
 // with the replies coming whole or in small pieces as a TCP stack may deliver them.
+// One test class a pair, so that each runs in a short time.
 class TestMonitorStreamOverTcp : public QObject
 {
     Q_OBJECT
+public:
+    explicit TestMonitorStreamOverTcp(const char *pair) : m_pair(pair) { }
+
 private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void scansStreamAfterTheRead_data();
     void scansStreamAfterTheRead();
+
+private:
+    const char *m_pair;
+};
+
+class TestMonitorStreamOverTcpRtv : public TestMonitorStreamOverTcp
+{
+    Q_OBJECT
+public:
+    TestMonitorStreamOverTcpRtv() : TestMonitorStreamOverTcp("RTV 1") { }
+};
+
+class TestMonitorStreamOverTcpRtvq : public TestMonitorStreamOverTcp
+{
+    Q_OBJECT
+public:
+    TestMonitorStreamOverTcpRtvq() : TestMonitorStreamOverTcp("RTVQ 1") { }
+};
+
+class TestMonitorStreamOverTcpVnq : public TestMonitorStreamOverTcp
+{
+    Q_OBJECT
+public:
+    TestMonitorStreamOverTcpVnq() : TestMonitorStreamOverTcp("VNQ 5") { }
 };
 
 void TestMonitorStreamOverTcp::scansStreamAfterTheRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<QString>("fault");
-    for (const char *pair : { "RTV 1", "RTVQ 1", "VNQ 5" }) {
-        QTest::addRow("%s, whole replies", pair) << QByteArray(pair) << QString();
-        QTest::addRow("%s, replies in pieces", pair)
-            << QByteArray(pair) << QStringLiteral("count=-1,split=7,gap=1");
-    }
+    QTest::addRow("%s, whole replies", m_pair) << QByteArray(m_pair) << QString();
+    QTest::addRow("%s, replies in pieces", m_pair)
+        << QByteArray(m_pair) << QStringLiteral("count=-1,split=7,gap=1");
 }
 
 void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
@@ -111,5 +137,7 @@ void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
     sensor->pauseMeasurement();
 }
 
-VAROLAN_TEST(TestMonitorStreamOverTcp)
+VAROLAN_TEST(TestMonitorStreamOverTcpRtv)
+VAROLAN_TEST(TestMonitorStreamOverTcpRtvq)
+VAROLAN_TEST(TestMonitorStreamOverTcpVnq)
 #include "tst_monitorstreamovertcp.moc"

@@ -184,7 +184,7 @@ void TestReportImageServer::servesThePageInPieces()
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     first.clear();
-    QTest::qWait(10);
+    QCoreApplication::processEvents();
     QCOMPARE(first.count(), 0);
     delete reply;
 }

@@ -59,12 +59,15 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
     QList<bool> toldPresent;
     connect(&watcher, &DeviceWatcher::devicesChanged, this,
             [&] { toldPresent << watcher.portExists(path); });
-    QTest::qWait(50);
-    QCOMPARE(changed.count(), 0); // nothing changed yet
+    // A few looks at the port, and nothing changed yet.
+    int polls = watcher.pollCount();
+    QTRY_VERIFY(watcher.pollCount() >= polls + 3);
+    QCOMPARE(changed.count(), 0);
 
     ::close(master); // the terminal's device goes with its master
     QVERIFY(changed.wait(5000));
-    QTest::qWait(50);
+    polls = watcher.pollCount();
+    QTRY_VERIFY(watcher.pollCount() >= polls + 3); // any notice that follows has come
     QVERIFY(!toldPresent.isEmpty());
     QCOMPARE(toldPresent.first(), false); // the first notice is the port gone
     for (int i = 1; i < toldPresent.size(); ++i)

@@ -51,6 +51,11 @@ bool ProtocolSession::settle()
     return QTest::qWaitFor([this] { return m_protocol->isIdle(); }, 10000);
 }
 
+bool ProtocolSession::quiesce()
+{
+    return settle() && QTest::qWaitFor([this] { return m_link.isQuiet(); }, 10000);
+}
+
 QList<QByteArray> ProtocolSession::requests() const
 {
     return m_link.sensor()->requests();

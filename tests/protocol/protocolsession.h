@@ -30,6 +30,8 @@ public:
 
     // Waits until the engine has nothing queued or awaited; false when that takes too long.
     bool settle();
+    // As settle(), and then until nothing is in flight on the link either.
+    bool quiesce();
     // Runs an operation on the protocol and waits for it to settle; false when the operation
     // refused or did not settle.
     template<typename Operation> bool run(Operation operation)

@@ -51,6 +51,11 @@ bool SensorSession::settle(int timeoutMs)
         timeoutMs);
 }
 
+bool SensorSession::quiesce(int timeoutMs)
+{
+    return settle(timeoutMs) && QTest::qWaitFor([this] { return m_link.isQuiet(); }, timeoutMs);
+}
+
 int SensorSession::requestCount(const QByteArray &start) const
 {
     int count = 0;

@@ -23,6 +23,9 @@ public:
     QString failure() const { return m_link.failure(); }
     // Waits until the active protocol and the "#" protocol have nothing queued or awaited.
     bool settle(int timeoutMs = 10000);
+    // As settle(), and then until nothing is in flight on the link either: what the sensor
+    // logged is all there is to count.
+    bool quiesce(int timeoutMs = 10000);
     // Shortens every reply time-out of the sensor's protocols.
     void setReplyTimeout(int ms);
 

@@ -9,8 +9,8 @@
 #include "simtcplink.h"
 #include "simtcpserver.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
@@ -154,7 +154,7 @@ void TestLinkLoss::writeEndsByItself()
     QCOMPARE(run.errors, QStringList { Lost });
     QCOMPARE(run.warnings, QStringList()); // nothing repeated
     // The dropped request was the last; no discard was tried on the dead link.
-    QTest::qWait(50);
+    QVERIFY(run.session.settle());
     const QByteArray head = fault.section(',', 0, 0).mid(4).toLatin1();
     QVERIFY(run.session.requests().last().startsWith(head));
     QCOMPARE(run.session.requestCount("FE02"), 0);
@@ -251,8 +251,7 @@ void TestLinkLoss::singleRequestsEndByThemselves()
     QTRY_VERIFY_WITH_TIMEOUT(run.count("connectionFailed") == 1, Wait);
     QTRY_COMPARE(run.errors, QStringList { Lost });
 
-    QVERIFY(sensor.currentProtocol()->isIdle());
-    QTest::qWait(50);
+    QVERIFY(run.session.settle());
     QCOMPARE(run.emittedOf(answers), QStringList());
     QCOMPARE(run.warnings, QStringList());
     QCOMPARE(run.session.requests().size(), requestsBefore + 1);
@@ -286,7 +285,7 @@ void TestLinkLoss::versionReadEndsByItself()
     QCOMPARE(machine.resultCode(), int(VersionReadMachine_V2::LinkFailed));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first().at(1).toString(), Lost.section(' ', 1));
-    QTest::qWait(50);
+    QVERIFY(waitUntil([&machine] { return machine.protocol()->isIdle(); }));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(link.sensor()->requests(), QList<QByteArray> { "VR42" });
 

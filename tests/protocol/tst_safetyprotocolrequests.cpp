@@ -325,7 +325,7 @@ void TestSafetyProtocolRequests::behavingStrangelyDropsEverything()
     QCOMPARE(strange.count(), 1);
     QVERIFY(session.protocol().isIdle());
     // The reply to the dropped request finds nothing awaited and sends nothing more.
-    QTest::qWait(50);
+    QVERIFY(session.quiesce());
     QCOMPARE(session.requests(), QList<QByteArray> { "NM00" });
 }
 

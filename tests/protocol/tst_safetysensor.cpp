@@ -121,7 +121,7 @@ void TestSafetySensor::unsupportedPairLeavesNoActiveProtocol()
     QVERIFY(!sensor.sensorSettings());
     QCOMPARE(sensor.allAreas().size(), 0);
     sensor.readConfiguration();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(reading.count(), 0);
     for (QStateMachine *machine : sensor.findChildren<SensorReadMachine *>())
         QVERIFY(!machine->isRunning());

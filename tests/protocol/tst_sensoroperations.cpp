@@ -87,8 +87,7 @@ void TestSensorOperations::discardDuringTheParameterWriteSendsOneDiscard()
     QVERIFY(sensor.discardFlashWrite());
     QVERIFY(finished.wait(5000));
     QVERIFY(!machine->isSucceeded());
-    QVERIFY(session.settle());
-    QTest::qWait(50);
+    QVERIFY(session.quiesce());
     QCOMPARE(session.requestCount("FE02"), 1);
     QCOMPARE(session.requestCount("FE00"), 0);
     QCOMPARE(ended.count(), 1);
@@ -159,8 +158,7 @@ void TestSensorOperations::valueWrites()
 
     sensor.writeConfigurationValue(data);
     QTRY_VERIFY(!writes.reports.isEmpty());
-    QVERIFY(session.settle());
-    QTest::qWait(50);
+    QVERIFY(session.quiesce());
     QTEST(writes.reports, "reports");
     QCOMPARE(QByteArrayList(session.requests()), requests);
     QCOMPARE(session.sim()->value("reserved_1"), stored);
@@ -194,7 +192,8 @@ void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
     WriteReports writes(&sensor);
     sensor.writeConfigurationValue(Value);
     QTRY_VERIFY(!writes.reports.isEmpty());
-    QTest::qWait(50);
+    // Nothing queued or awaited is left that could report again.
+    QVERIFY(session.settle());
     QCOMPARE(writes.reports,
              QStringList { QStringLiteral("Connection The connection to the sensor was lost.") });
     QCOMPARE(writes.failures, QStringList { "reserved_1=0A1F LinkLost" });
@@ -254,7 +253,7 @@ void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter()
     sensor.writeConfigurationValue(Value);
     QTRY_VERIFY(!sensor.singleCommandMachine()->isRunning());
     QTRY_VERIFY(!sensor.isConnected());
-    QTest::qWait(50);
+    QVERIFY(session.settle());
     QTEST(writes.reports, "reports");
     QCOMPARE(writes.failures, QStringList { "reserved_1=0A1F Refused" });
 }

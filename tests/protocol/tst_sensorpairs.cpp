@@ -7,8 +7,8 @@
 #include "testregistry.h"
 #include "waituntil.h"
 
-#include "catalogue/pluginsmanager.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
 #include "link/protocolmanager.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
@@ -118,7 +118,7 @@ void TestSensorPairs::identifiedAndAloneOnTheLink()
     QSignalSpy done(&sensor, &SafetySensor::crcCalculationDone);
     QVERIFY(sensor.calculateCrc());
     QVERIFY(done.wait(5000));
-    QTest::qWait(20);
+    QVERIFY(waitUntil([&link] { return link.isQuiet(); }));
     for (int index = 0; index < heard.size(); ++index) {
         const bool active = sensor.protocols().at(index) == sensor.currentProtocol();
         QCOMPARE(heard.at(index)->count(), active ? 1 : 0);

@@ -105,7 +105,7 @@ void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
     const int from = log.names.size();
     sensor.pauseMeasurement();
     QTRY_COMPARE(log.count("stopped"), 1);
-    QTest::qWait(150);
+    QVERIFY(session.quiesce());
     QCOMPARE(log.since(from), QStringList({ "paused", "single shot", "stopped" }));
     // Each request brought exactly one scan, so none was asked after the pause. (Counting the
     // simulator's requests at the pause would miss the one still on its way to it.)
@@ -136,7 +136,7 @@ void TestSensorStreams::heldStreamOnlyRestartsWhileNotPaused()
     const int asked = session.requestCount("AR00");
     sensor.setMeasurementPaused(true);
     sensor.setMeasurementPaused(false);
-    QTest::qWait(100);
+    QVERIFY(session.quiesce());
     QCOMPARE(log.since(from), QStringList());
     QCOMPARE(session.requestCount("AR00"), asked);
 
@@ -174,7 +174,7 @@ void TestSensorStreams::informationReplyWhilePausedOnlyStops()
     sensor.pauseSensorInformation();
     const int from = log.names.size();
     QTRY_COMPARE(log.count("information stopped"), 1);
-    QTest::qWait(150);
+    QVERIFY(session.quiesce());
     QCOMPARE(log.since(from), QStringList({ "information stopped" }));
     // Each request but the one out at the pause brought one report: none was asked after it.
     QCOMPARE(session.requestCount("SI00"), log.count("information") + 1);

@@ -105,9 +105,8 @@ struct WriteRun
         machine.start();
         if (!finished.wait(30000))
             return false;
-        // Nothing may follow: a stray request would go out within a few event loop passes.
-        QTest::qWait(50);
-        return sensorSide.session().settle();
+        // Nothing may follow: the exchange ends with nothing queued, awaited or in flight.
+        return sensorSide.session().quiesce();
     }
     // The requests by their heads: letters and the record's name, zone and area included.
     QByteArrayList heads() const

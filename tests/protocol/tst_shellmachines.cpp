@@ -206,7 +206,7 @@ void TestShellMachines::cancelledReadNeverStarts()
     QVERIFY(started.wait(2000));
     emit machine.stateMachineCancelled();
     QTRY_COMPARE(finished.count(), 1);
-    QTest::qWait(150); // past the read wait
+    QVERIFY(!machine.isWaitingToRead()); // nothing is left to start the read
     QCOMPARE(reading.count(), 0);
     QVERIFY(!machine.isCollected());
 }

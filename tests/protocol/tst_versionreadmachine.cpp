@@ -224,7 +224,7 @@ void TestVersionReadMachine::unconnectedLinkSendsNothing()
     QTRY_VERIFY(!read.link.connection()->isConnected());
     QVERIFY(read.run());
     QCOMPARE(read.machine.resultCode(), 3);
-    QTest::qWait(50);
+    QTRY_VERIFY(read.link.isQuiet());
     QCOMPARE(read.requests(), QList<QByteArray>());
     QVERIFY(!read.panel.calls.contains(QStringLiteral("show")));
 }

@@ -52,6 +52,14 @@ public:
     // Requests that arrived while the reply to an earlier one was still being written.
     int overlappingRequests() const { return m_overlapping; }
     void noteOverlappingRequest() { ++m_overlapping; }
+    // What crossed the links and what is still to be written: a test waits until nothing is
+    // in flight before it counts requests, rather than for a time.
+    qint64 bytesReceived() const { return m_bytesReceived; }
+    qint64 bytesWritten() const { return m_bytesWritten; }
+    int piecesDue() const { return m_piecesDue; }
+    void noteReceived(qint64 bytes) { m_bytesReceived += bytes; }
+    void noteWritten(qint64 bytes) { m_bytesWritten += bytes; }
+    void notePiecesDue(int change) { m_piecesDue += change; }
 
     // A record by the request that reads it ("SR04", "PR0051"), as a read answers it: a held
     // write included; empty when there is none. Setting a record stores it at once, outside
@@ -146,6 +154,9 @@ private:
     QList<qint64> m_requestTimes;
     int m_invalidRequests = 0;
     int m_overlapping = 0;
+    qint64 m_bytesReceived = 0;
+    qint64 m_bytesWritten = 0;
+    int m_piecesDue = 0;
 
     int recordLength(const QByteArray &readRequest) const;
     // The held or stored text under a key; null when there is none.

@@ -9,8 +9,16 @@ SimSession::SimSession(SimSensor *sensor, SimChannel *channel, QObject *parent)
     : QObject(parent), m_sensor(sensor), m_channel(channel)
 { }
 
+SimSession::~SimSession()
+{
+    if (m_sensor)
+        m_sensor->notePiecesDue(-m_outbox.size());
+}
+
 void SimSession::receive(const QByteArray &bytes)
 {
+    if (m_sensor)
+        m_sensor->noteReceived(bytes.size());
     m_buffer.append(bytes);
     const QPointer<SimSession> self(this);
     const QList<SimFraming::Request> requests = SimFraming::cut(m_buffer);
@@ -80,6 +88,8 @@ void SimSession::schedule(const QByteArray &bytes, const SimFault &fault)
         m_outbox.enqueue({ bytes.mid(i * size, i == pieces - 1 ? -1 : size),
                            i == 0 ? fault.delayMs : fault.pieceGapMs });
     }
+    if (m_sensor)
+        m_sensor->notePiecesDue(pieces);
     if (idle)
         writeNext();
 }
@@ -94,7 +104,12 @@ void SimSession::writeNext()
             });
             return;
         }
-        m_channel->writeBytes(m_outbox.dequeue().bytes);
+        const QByteArray piece = m_outbox.dequeue().bytes;
+        if (m_sensor) {
+            m_sensor->notePiecesDue(-1);
+            m_sensor->noteWritten(piece.size());
+        }
+        m_channel->writeBytes(piece);
     }
     if (m_restartPending)
         QTimer::singleShot(RestartGapMs, this, [this] { m_channel->hangUp(); });

@@ -18,6 +18,7 @@ class SimSession : public QObject
     Q_OBJECT
 public:
     SimSession(SimSensor *sensor, SimChannel *channel, QObject *parent = nullptr);
+    ~SimSession() override;
 
     void receive(const QByteArray &bytes);
 

@@ -7,6 +7,7 @@
 #include "simfixture.h"
 #include "simsensor.h"
 #include "simserver.h"
+#include "socketsclosed.h"
 
 #include "link/kethernetconnection.h"
 #include "link/kserialconnection.h"
@@ -14,6 +15,23 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QString>
+
+// A link that counts the bytes it sent, so that a test can tell when the sensor has them all.
+template<typename Connection> class CountingConnection : public Connection
+{
+public:
+    explicit CountingConnection(qint64 *sent) : m_sent(sent) { }
+    qlonglong send(const QByteArray &data) override
+    {
+        const qlonglong written = Connection::send(data);
+        if (written > 0)
+            *m_sent += written;
+        return written;
+    }
+
+private:
+    qint64 *m_sent;
+};
 
 // A fault in its text form; a test that writes a malformed one stops at once.
 inline SimFault simFault(const QString &text)
@@ -57,6 +75,24 @@ public:
     SimServer *server() const { return m_server.data(); }
     SimSensor *sensor() const { return m_server->sensor(); }
 
+    // Nothing is in flight: the sensor has every byte the link sent and has written every reply
+    // it owes, and the link has received all of them. A test that counts requests or replies
+    // waits for this, not for a time.
+    bool isQuiet() const
+    {
+        const SimSensor *simulated = sensor();
+        return m_connection && simulated->bytesReceived() - m_receivedBefore == m_sent
+            && simulated->piecesDue() == 0
+            && simulated->bytesWritten() - m_writtenBefore == m_received;
+    }
+
+    // The link is down and its sockets have seen their end: nothing the close causes is still
+    // on its way.
+    bool isClosed() const
+    {
+        return m_connection && !m_connection->isConnected() && socketsClosed(*m_connection);
+    }
+
     static QString kindName(Kind kind)
     {
         return kind == Pty ? QStringLiteral("pty") : QStringLiteral("tcp");
@@ -69,8 +105,8 @@ private:
             m_failure = QStringLiteral("no pseudo-terminal");
             return false;
         }
-        auto *serial = new KSerialConnection;
-        m_connection.reset(serial);
+        auto *serial = new CountingConnection<KSerialConnection>(&m_sent);
+        startCounting(serial);
         serial->setDrainQuietTime(5);
         serial->setTraceEnabled(m_traced);
         if (!m_captureFolder.isEmpty()) {
@@ -90,8 +126,8 @@ private:
             m_failure = QStringLiteral("cannot listen");
             return false;
         }
-        auto *tcp = new KEthernetConnection;
-        m_connection.reset(tcp);
+        auto *tcp = new CountingConnection<KEthernetConnection>(&m_sent);
+        startCounting(tcp);
         tcp->setConfirmTime(5);
         tcp->setTraceEnabled(m_traced);
         QSignalSpy finished(tcp, &KEthernetConnection::connectionFinished);
@@ -103,12 +139,27 @@ private:
         return true;
     }
 
+    void startCounting(KConnection *connection)
+    {
+        m_connection.reset(connection);
+        m_sent = 0;
+        m_received = 0;
+        m_receivedBefore = sensor()->bytesReceived();
+        m_writtenBefore = sensor()->bytesWritten();
+        QObject::connect(connection, &KConnection::dataReceived, connection,
+                         [this](const QByteArray &bytes) { m_received += bytes.size(); });
+    }
+
     Kind m_kind;
     QScopedPointer<SimServer> m_server;
     QScopedPointer<KConnection> m_connection;
     QString m_failure;
     QString m_captureFolder;
     bool m_traced = false;
+    qint64 m_sent = 0;
+    qint64 m_received = 0;
+    qint64 m_receivedBefore = 0;
+    qint64 m_writtenBefore = 0;
 };
 
 #endif // SIMLINK_H

@@ -254,7 +254,8 @@ void TestConnectionWidget::unpluggedSerialDeviceIsNotReconnected()
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
     sim.pty()->unplug();
     QTRY_COMPARE(removed.count(), 1);
-    QTest::qWait(100);
+    QCoreApplication::processEvents(); // a reconnection would have begun
+    QTRY_VERIFY(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss());
     QCOMPARE(removed.count(), 1);
     QCOMPARE(lost.count(), 0);
     QCOMPARE(requests.count(), 0);
@@ -299,7 +300,8 @@ void TestConnectionWidget::ethernetLinkLostIsReconnectedOnlyWhenAsked()
         QTRY_COMPARE(ready.count(), 2);
         QCOMPARE(sim.tcp()->acceptedCount(), 2);
     } else {
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a reconnection would have begun
+        QTRY_VERIFY(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss());
         QCOMPARE(ready.count(), 1);
         QCOMPARE(sim.tcp()->acceptedCount(), 1);
     }

@@ -48,7 +48,7 @@ int feed(OWR_ContamiDataMachine &machine, const QVector<int> &values)
         = QTest::qWaitFor([&] { return !succeeded.isEmpty() || fed > values.size(); }, 2000);
     Q_UNUSED(ended)
     machine.stop();
-    QTest::qWait(1);
+    QCoreApplication::processEvents(); // the data handed in before the stop
     QObject::disconnect(&machine, &OWR_ContamiDataMachine::getContamiDataSignal, &machine, nullptr);
     return succeeded.isEmpty() ? 0 : fed;
 }
@@ -126,7 +126,7 @@ void TestOwrContamiDataMachine::sharedFailuresGatherOneLineEach()
     OWR_ContamiDataMachine machine;
     QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
     machine.start();
-    QTest::qWait(1);
+    QTRY_VERIFY(machine.isRunning());
     machine.forceDisconnectedError();
     machine.commandRetryCountError();
     QVERIFY(failed.wait(1000) || failed.count() == 1);

@@ -118,7 +118,7 @@ void TestOwrProductCommands::wire()
 
     operation(bench.command());
     QVERIFY(bench.settle());
-    QTest::qWait(20);
+    QTRY_VERIFY(bench.link().isQuiet());
     QVERIFY(bench.settle());
     QCOMPARE(failed.count(), 0);
     if (sent.isEmpty()) {

@@ -71,7 +71,8 @@ void TestOwrRebootMachines::confirmRebootFailsOnceTheReadyLimitHasPassed()
     bench.sim()->clearRequests();
     bench.sim()->clearFaults();
     OWR_Timing::setReadyLimitMs(5000);
-    QTest::qWait(30);
+    QVERIFY(bench.settle());
+    QTRY_VERIFY(bench.link().isQuiet());
     QVERIFY(bench.runReboot(NotConnectReboot));
     QCOMPARE(bench.requests(), QList<QByteArray> { "FE01" });
 }
@@ -112,7 +113,8 @@ void TestOwrRebootMachines::notConnectRebootOnlyEndsTheFlashWrite()
     QVERIFY2(bench.open(), qPrintable(bench.failure()));
     QSignalSpy reconnected(bench.command(), &OWR_AbstractProdutCommand::reConnectSuccess);
     QVERIFY(bench.runReboot(NotConnectReboot));
-    QTest::qWait(20);
+    QVERIFY(bench.settle());
+    QTRY_VERIFY(bench.link().isQuiet());
     QCOMPARE(bench.requests(), QList<QByteArray> { "FE01" });
     QCOMPARE(reconnected.count(), 0);
 }
