@@ -150,6 +150,7 @@ private Q_SLOTS:
     void partsPrintAsTheWhole_data();
     void partsPrintAsTheWhole();
     void halfClearPicturesShowThePageBehind();
+    void cancelInALaterPartWritesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -266,6 +267,36 @@ void TestRecordedPrint::halfClearPicturesShowThePageBehind()
     const QColor middle = pages.first().pixelColor(70, 70);
     QVERIFY2(middle.red() > 90 && middle.blue() > 90 && middle.green() < 40,
              qPrintable(middle.name()));
+}
+
+// Cancelled once pages of a first part have reached the file, the report stops: the earlier
+// file stays as it was and nothing is left beside it.
+void TestRecordedPrint::cancelInALaterPartWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("%PDF-earlier report");
+    earlier.close();
+    PDFGenerator generator;
+    generator.setImages(partedPagePictures());
+    generator.setFilename(path);
+    generator.setPageBreak(CreatePDF::pageBreakMark());
+    generator.setPartSize(1);
+    generator.setExpectedPages(7);
+    int lastPercent = 0;
+    connect(&generator, &PDFGenerator::progressChanged, this, [&](int percent) {
+        lastPercent = percent;
+        if (percent > PDFGenerator::PicturesDone)
+            generator.cancel();
+    });
+    QVERIFY(!generator.generate(partedPage(false)));
+    QVERIFY(generator.wasCanceled());
+    QVERIFY(lastPercent > PDFGenerator::PicturesDone && lastPercent < 100);
+    QCOMPARE(QFile(path).size(), qint64(strlen("%PDF-earlier report")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { "report.pdf" });
 }
 
 VAROLAN_TEST(TestRecordedPrint)
