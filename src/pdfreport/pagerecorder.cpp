@@ -57,6 +57,83 @@ QPen recordedPen(QPen pen)
     return pen;
 }
 
+// A painter's state, or what of it changed (flags), as values.
+struct RecordedState
+{
+    QPaintEngine::DirtyFlags flags;
+    QTransform transform;
+    QPen pen;
+    QBrush brush;
+    QPointF brushOrigin;
+    QBrush background;
+    Qt::BGMode backgroundMode = Qt::TransparentMode;
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+    qreal opacity = 1;
+    Qt::ClipOperation clipOperation = Qt::NoClip;
+    QPainterPath clipPath;
+    QRegion clipRegion;
+    bool clipEnabled = false;
+
+    // The parts of the state named in `taken`.
+    static RecordedState of(const QPaintEngineState &state, QPaintEngine::DirtyFlags taken)
+    {
+        RecordedState kept;
+        kept.flags = taken;
+        kept.transform = state.transform();
+        if (taken & QPaintEngine::DirtyPen)
+            kept.pen = recordedPen(state.pen());
+        if (taken & QPaintEngine::DirtyBrush)
+            kept.brush = recordedBrush(state.brush());
+        kept.brushOrigin = state.brushOrigin();
+        if (taken & QPaintEngine::DirtyBackground)
+            kept.background = recordedBrush(state.backgroundBrush());
+        kept.backgroundMode = state.backgroundMode();
+        kept.hints = state.renderHints();
+        kept.composition = state.compositionMode();
+        kept.opacity = state.opacity();
+        kept.clipOperation = state.clipOperation();
+        if (taken & QPaintEngine::DirtyClipPath)
+            kept.clipPath = state.clipPath();
+        if (taken & QPaintEngine::DirtyClipRegion)
+            kept.clipRegion = state.clipRegion();
+        kept.clipEnabled = state.isClipEnabled();
+        return kept;
+    }
+
+    // In the order the PDF engine takes a state: the clip last, in the coordinates of the
+    // transform that came with it.
+    void apply(QPainter *painter) const
+    {
+        if (flags & QPaintEngine::DirtyTransform)
+            painter->setTransform(transform);
+        if (flags & QPaintEngine::DirtyPen)
+            painter->setPen(pen);
+        if (flags & QPaintEngine::DirtyBrush)
+            painter->setBrush(brush);
+        if (flags & QPaintEngine::DirtyBrushOrigin)
+            painter->setBrushOrigin(brushOrigin);
+        if (flags & QPaintEngine::DirtyBackground)
+            painter->setBackground(background);
+        if (flags & QPaintEngine::DirtyBackgroundMode)
+            painter->setBackgroundMode(backgroundMode);
+        if (flags & QPaintEngine::DirtyHints) {
+            painter->setRenderHints(painter->renderHints() & ~hints, false);
+            painter->setRenderHints(hints, true);
+        }
+        if (flags & QPaintEngine::DirtyCompositionMode)
+            painter->setCompositionMode(composition);
+        if (flags & QPaintEngine::DirtyOpacity)
+            painter->setOpacity(opacity);
+        if (flags & QPaintEngine::DirtyClipPath)
+            painter->setClipPath(clipPath, clipOperation);
+        else if (flags & QPaintEngine::DirtyClipRegion)
+            painter->setClipRegion(clipRegion, clipOperation);
+        else if (flags & QPaintEngine::DirtyClipEnabled)
+            painter->setClipping(clipEnabled);
+    }
+};
+
 template<typename T> std::vector<T> recordedItems(const T *items, int count)
 {
     return std::vector<T>(items, items + count);
@@ -81,35 +158,21 @@ void PageRecorder::startPage()
 {
     if (!state)
         return;
-    const QTransform transform = state->transform();
     const QPainter *painter = state->painter();
-    const bool clipped = painter && painter->hasClipping();
-    // The clip in device coordinates: set before the transform, it is not moved by it.
-    const QPainterPath clip = clipped ? transform.map(painter->clipPath()) : QPainterPath();
-    const QPen pen = recordedPen(state->pen());
-    const QBrush brush = recordedBrush(state->brush());
-    const QPointF brushOrigin = state->brushOrigin();
-    const QBrush background = recordedBrush(state->backgroundBrush());
-    const Qt::BGMode backgroundMode = state->backgroundMode();
-    const QPainter::RenderHints hints = state->renderHints();
-    const QPainter::CompositionMode composition = state->compositionMode();
-    const qreal opacity = state->opacity();
-    m_page.add([=](QPainter *painter, RecordedPage::Replay *) {
-        painter->setTransform(QTransform());
-        if (clipped)
-            painter->setClipPath(clip, Qt::ReplaceClip);
-        else
-            painter->setClipping(false);
-        painter->setTransform(transform);
-        painter->setPen(pen);
-        painter->setBrush(brush);
-        painter->setBrushOrigin(brushOrigin);
-        painter->setBackground(background);
-        painter->setBackgroundMode(backgroundMode);
-        painter->setRenderHints(painter->renderHints() & ~hints, false);
-        painter->setRenderHints(hints, true);
-        painter->setCompositionMode(composition);
-        painter->setOpacity(opacity);
+    // The clip first, in device coordinates, set before the transform moves it.
+    RecordedState clip;
+    clip.flags = DirtyTransform | DirtyClipPath;
+    clip.clipOperation = Qt::ReplaceClip;
+    if (painter && painter->hasClipping())
+        clip.clipPath = state->transform().map(painter->clipPath());
+    else
+        clip.flags = DirtyTransform | DirtyClipEnabled;
+    const RecordedState whole = RecordedState::of(
+        *state,
+        DirtyFlags(AllDirty) & ~DirtyFlags(DirtyClipPath | DirtyClipRegion | DirtyClipEnabled));
+    m_page.add([clip, whole](QPainter *replayed, RecordedPage::Replay *) {
+        clip.apply(replayed);
+        whole.apply(replayed);
     });
 }
 
@@ -130,55 +193,13 @@ bool PageRecorder::end()
     return true;
 }
 
-// Only what changed is kept. It is applied in the order the PDF engine takes it: the clip last,
-// in the coordinates of the transform that came with it.
+// Only what changed is kept.
 void PageRecorder::updateState(const QPaintEngineState &state)
 {
-    const DirtyFlags flags = state.state();
-    const QTransform transform = flags & DirtyTransform ? state.transform() : QTransform();
-    const QPen pen = flags & DirtyPen ? recordedPen(state.pen()) : QPen();
-    const QBrush brush = flags & DirtyBrush ? recordedBrush(state.brush()) : QBrush();
-    const QPointF brushOrigin = state.brushOrigin();
-    const QBrush background
-        = flags & DirtyBackground ? recordedBrush(state.backgroundBrush()) : QBrush();
-    const Qt::BGMode backgroundMode = state.backgroundMode();
-    const QPainter::RenderHints hints = state.renderHints();
-    const QPainter::CompositionMode composition = state.compositionMode();
-    const qreal opacity = state.opacity();
-    const Qt::ClipOperation clipOperation = state.clipOperation();
-    const QPainterPath clipPath = flags & DirtyClipPath ? state.clipPath() : QPainterPath();
-    const QRegion clipRegion = flags & DirtyClipRegion ? state.clipRegion() : QRegion();
-    const bool clipEnabled = state.isClipEnabled();
-    if (flags & DirtyTransform)
-        m_page.noteTransform(transform);
-    m_page.add([=](QPainter *painter, RecordedPage::Replay *) {
-        if (flags & DirtyTransform)
-            painter->setTransform(transform);
-        if (flags & DirtyPen)
-            painter->setPen(pen);
-        if (flags & DirtyBrush)
-            painter->setBrush(brush);
-        if (flags & DirtyBrushOrigin)
-            painter->setBrushOrigin(brushOrigin);
-        if (flags & DirtyBackground)
-            painter->setBackground(background);
-        if (flags & DirtyBackgroundMode)
-            painter->setBackgroundMode(backgroundMode);
-        if (flags & DirtyHints) {
-            painter->setRenderHints(painter->renderHints() & ~hints, false);
-            painter->setRenderHints(hints, true);
-        }
-        if (flags & DirtyCompositionMode)
-            painter->setCompositionMode(composition);
-        if (flags & DirtyOpacity)
-            painter->setOpacity(opacity);
-        if (flags & DirtyClipPath)
-            painter->setClipPath(clipPath, clipOperation);
-        else if (flags & DirtyClipRegion)
-            painter->setClipRegion(clipRegion, clipOperation);
-        else if (flags & DirtyClipEnabled)
-            painter->setClipping(clipEnabled);
-    });
+    const RecordedState changed = RecordedState::of(state, state.state());
+    if (changed.flags & DirtyTransform)
+        m_page.noteTransform(changed.transform);
+    m_page.add([changed](QPainter *painter, RecordedPage::Replay *) { changed.apply(painter); });
 }
 
 void PageRecorder::drawRects(const QRectF *rects, int count)

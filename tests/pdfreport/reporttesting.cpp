@@ -4,8 +4,10 @@
 #include "catalogue/pluginsmanager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace ReportTesting {
@@ -78,6 +80,21 @@ QSharedPointer<AreaObject> ReportAreas::add(bool enabled, const QString &comment
     area->setEnabled(enabled);
     areas << area;
     return area;
+}
+
+bool popplerFound()
+{
+    for (const char *tool : { "pdftotext", "pdfinfo", "pdftoppm" }) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString pdfText(const QString &path)

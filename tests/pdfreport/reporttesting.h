@@ -40,6 +40,9 @@ private:
     QScopedPointer<AbstractRegionFactory> m_factory;
 };
 
+// Whether pdftotext, pdfinfo and pdftoppm (poppler-utils) are there.
+bool popplerFound();
+bool putFile(const QString &path, const QByteArray &bytes);
 QString pdfText(const QString &path);
 // The text of each page (pdftotext), and each page drawn at `dpi` (pdftoppm).
 QStringList pdfPageTexts(const QString &path);

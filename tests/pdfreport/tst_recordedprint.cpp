@@ -159,8 +159,8 @@ private:
 void TestRecordedPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QFAIL("pdftotext and pdftoppm (poppler-utils) are needed");
+    if (!popplerFound())
+        QFAIL("pdftotext, pdfinfo and pdftoppm (poppler-utils) are needed");
 }
 
 // A page is drawn as painted, also when a page before it is left out (the lead page of a part):
@@ -275,10 +275,7 @@ void TestRecordedPrint::cancelInALaterPartWritesNothing()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-earlier report");
-    earlier.close();
+    QVERIFY(putFile(path, "%PDF-earlier report"));
     PDFGenerator generator;
     generator.setImages(partedPagePictures());
     generator.setFilename(path);
