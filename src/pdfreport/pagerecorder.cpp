@@ -268,17 +268,6 @@ void PageRecorder::drawImage(const QRectF &target, const QImage &image, const QR
     });
 }
 
-// Tiles painted as a brush of the image, which a thread other than the GUI thread can use.
-void PageRecorder::drawTiledPixmap(const QRectF &target, const QPixmap &pixmap,
-                                   const QPointF &offset)
-{
-    QBrush tiles(recordedPixmap(pixmap));
-    tiles.setTransform(QTransform::fromTranslate(target.x() - offset.x(), target.y() - offset.y()));
-    m_page.add([target, tiles](QPainter *painter, RecordedPage::Replay *) {
-        painter->fillRect(target, tiles);
-    });
-}
-
 // The glyphs at the places the PDF engine would give them, with their font as values.
 void PageRecorder::drawTextItem(const QPointF &origin, const QTextItem &textItem)
 {

@@ -10,7 +10,8 @@
 // A paint engine that keeps what a painter draws, page by page, for the PDF to be written on
 // another thread. It takes the features and the kind of Qt's PDF engine, so that a painter
 // hands it the calls it would hand that engine, and the thread that writes replays them into
-// one. Pictures are kept as images, glyphs with their font as values.
+// one. Pictures are kept as images, glyphs with their font as values; tiles come as the
+// pictures they are drawn with (the engine's own tiling).
 class PageRecorder : public QPaintEngine
 {
 public:
@@ -34,8 +35,6 @@ public:
     void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override;
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source,
                    Qt::ImageConversionFlags flags) override;
-    void drawTiledPixmap(const QRectF &target, const QPixmap &pixmap,
-                         const QPointF &offset) override;
     void drawTextItem(const QPointF &origin, const QTextItem &textItem) override;
     Type type() const override { return Pdf; }
 

@@ -29,8 +29,8 @@ QImage halfClearPicture()
 
 // Three pages that use what a painter can hand a PDF: glyphs of several faces (one of them for
 // Japanese), a turned and clipped part, a half-clear picture at half opacity, a gradient, pens
-// and points. The second page changes the pen, the transform and the clip, and the third draws
-// with what the second left.
+// and points. The second page changes the pen, the transform and the clip, and the
+// third draws with what the second left.
 void paintThreePages(QPainter &painter, QPagedPaintDevice &device)
 {
     painter.setPen(QPen(Qt::darkBlue, 3, Qt::DashLine));
