@@ -64,16 +64,14 @@ bool PdfPageWriter::wasWritten() const
     return m_written;
 }
 
-PdfPageWriter::Page PdfPageWriter::takePage()
+std::optional<RecordedPage> PdfPageWriter::takePage()
 {
     QMutexLocker lock(&m_mutex);
     while (m_pages.empty() && !m_finishing && !m_abandoned)
         m_added.wait(&m_mutex);
-    Page next;
     if (m_abandoned || m_pages.empty())
-        return next;
-    next.taken = true;
-    next.page = std::move(m_pages.front());
+        return std::nullopt;
+    std::optional<RecordedPage> next(std::move(m_pages.front()));
     m_pages.pop_front();
     return next;
 }
@@ -89,13 +87,14 @@ void PdfPageWriter::write(const QString &path, const QPageLayout &layout, int re
         QPainter painter;
         // The pages were painted in the printer's device pixels: the file's must be the same.
         if (painter.begin(&pdf) && QSize(pdf.width(), pdf.height()) == deviceSize) {
-            // Fonts are made per thread: these are made here and go before the thread ends.
+            // The fonts the pages use, made on this thread (fonts are per thread), and the
+            // pictures they repeat; they go before the thread ends.
             RecordedPage::Replay replay;
             int pages = 0;
-            for (Page next = takePage(); next.taken; next = takePage()) {
+            for (std::optional<RecordedPage> next = takePage(); next; next = takePage()) {
                 if (pages > 0)
                     pdf.newPage();
-                next.page.replay(&painter, &replay);
+                next->replay(&painter, &replay);
                 emit pageWritten(++pages);
             }
             const bool ended = painter.end();

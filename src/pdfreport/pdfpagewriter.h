@@ -11,6 +11,7 @@
 #include <QWaitCondition>
 
 #include <deque>
+#include <optional>
 
 class QThread;
 
@@ -45,15 +46,10 @@ Q_SIGNALS:
     void done(bool written);
 
 private:
-    struct Page
-    {
-        bool taken = false;
-        RecordedPage page;
-    };
     void write(const QString &path, const QPageLayout &layout, int resolution,
                const QSize &deviceSize);
     // The next page, or none once the file is finished or abandoned.
-    Page takePage();
+    std::optional<RecordedPage> takePage();
     void end(bool written);
 
     mutable QMutex m_mutex;
