@@ -8,7 +8,8 @@
 #   report_pdf.sh BIN_DIR vn24|rtv|vnq|rtvq [KEEP.pdf]
 #
 # Prints one line: wall time from Save until the file is there, process and main-thread CPU,
-# resident memory before, at its peak and AFTER_WAIT (default 3) seconds after, the longest
+# resident memory before, at its peak and AFTER_WAIT (default 3) seconds after (all of it, and the
+# process's own memory without the mapped files, anon_kept_mb), the longest
 # stretch the main thread did not wait for events, how soon the window answered a window
 # manager's ping (../support/windowping.c, one ping at a time from Save until the memory is
 # read: answer_max_ms is the longest the window left its events waiting),
@@ -27,7 +28,9 @@ here=$(dirname "$(realpath "$0")")
 real_program_display
 cc -O1 -o "$work/windowping" "$here/../support/windowping.c" -lX11 || exit 1
 
-VAROLAN_REPORT_PROJECTS="$work/projects" "$bin/bench_pdfreport" PdfReportProjects "write:$model" -platform offscreen \
+# The project is written by bench_pdfreport of WRITER_BIN (default BIN_DIR), so that a build
+# without the benchmarks (an earlier one, to compare with) reports on the same project.
+VAROLAN_REPORT_PROJECTS="$work/projects" "${WRITER_BIN:-$bin}/bench_pdfreport" PdfReportProjects "write:$model" -platform offscreen \
     >"$work/projects.log" 2>&1
 project="$work/projects/$model.kzx"
 [ -s "$project" ] || { echo "no project written" >&2; cat "$work/projects.log" >&2; exit 1; }
@@ -58,6 +61,8 @@ done
 # REPORTS (default 1) reports one after the other, each under a name of its own: whether the
 # memory a report keeps is kept once or adds up.
 rss() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
+# The process's own memory (heap, stacks), without the pages of files it maps (libraries).
+anon() { awk '/^RssAnon:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
 first=$(rss)
 for report in $(seq "${REPORTS:-1}"); do
     xdotool mousemove "${OUTPUT_X:-1237}" "${OUTPUT_Y:-849}" click 1
@@ -74,6 +79,7 @@ for report in $(seq "${REPORTS:-1}"); do
     target="$work/projects/$name"
     # The memory before, and the high-water mark reset to it (clear_refs 5).
     before=$(rss)
+    anon_before=$(anon)
     echo 5 >"/proc/$varolan/clear_refs" 2>/dev/null
     load=$(cut -d' ' -f1-3 /proc/loadavg)
     if [ -n "${PERF_OUT:-}" ]; then
@@ -101,10 +107,12 @@ for report in $(seq "${REPORTS:-1}"); do
     kill -INT "$ping"
     wait "$ping"
     after=$(rss)
+    anon_after=$(anon)
     pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
     size=$(du -k "$target" 2>/dev/null | cut -f1)
     echo "$model: $figures $(cat "$work/ping.txt") rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
         "rss_after_mb=$after kept_mb=$((after - before)) kept_since_first_mb=$((after - first))" \
+        "anon_kept_mb=$((anon_after - anon_before))" \
         "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"
 done
 [ -n "$keep" ] && cp "$work/projects/Report file.pdf" "$keep"

@@ -36,12 +36,11 @@ CreatePDF::~CreatePDF()
     releasePrinter(false);
 }
 
-// The web view, its laid-out pages, decoded pictures and PNG data go with the printer at once:
-// a later deletion would wait for the event loop the caller returns to, and a message box
-// shown after the report runs a loop of its own. The heap they used goes back to the system.
-// After a report the event loop turns first, and the web engine frees the rest of the page on
-// its own timers over the next second: that goes back a little later, with the pages of the
-// engine's code and of the other libraries the report ran.
+// The web view, its laid-out pages and decoded pictures go with the printer at once: a later
+// deletion would wait for the event loop the caller returns to, and a message box shown after
+// the report runs a loop of its own. The heap they used goes back to the system. After a report
+// the event loop turns first, and the web engine frees the rest of the page on its own timers
+// over the next second: that goes back a little later.
 void CreatePDF::releasePrinter(bool turning)
 {
     if (!m_printer)
@@ -51,7 +50,7 @@ void CreatePDF::releasePrinter(bool turning)
         PDFGenerator::letEventsIn();
     FreedMemory::returnToSystem();
     if (turning)
-        FreedMemory::returnToSystemLater(m_residentBefore, EngineSettleMs);
+        FreedMemory::returnToSystemLater(EngineSettleMs);
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -75,7 +74,7 @@ void CreatePDF::addLogoLines()
 
 void CreatePDF::addPageBreak()
 {
-    m_body += QStringLiteral("<p class=\"printLayout\" />");
+    m_body += pageBreakMark();
     ++m_pageBreaks;
     addLogoLines();
 }
@@ -431,10 +430,10 @@ QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const
 PDFGenerator *CreatePDF::printer()
 {
     if (!m_printer) {
-        // Each a heavy step of its own: reading the process's mappings, then the web view with
-        // its printer (the print support and network plug-ins load on first use).
-        m_residentBefore = FreedMemory::residentFiles();
+        // The libraries the printer and its web view take come first, on a thread, with the
+        // print support and network plug-ins (see ReportWebModule).
         PDFGenerator::letEventsIn();
+        PDFGenerator::loadModule();
         m_printer = new PDFGenerator;
     }
     return m_printer;
@@ -448,6 +447,7 @@ bool CreatePDF::generate()
     generator->setFilename(m_fileName);
     generator->setImageSources(imageMap());
     generator->setExpectedPages(m_pageBreaks + 1);
+    generator->setPageBreak(pageBreakMark());
     m_areaPictures.clear();
     const bool written = generator->generate(html);
     PDFGenerator::letEventsIn();

@@ -5,7 +5,6 @@
 #include "urlbasedrenderer.h"
 
 #include "areas/areapicture.h"
-#include "platform/freedmemory.h"
 
 #include <QHash>
 #include <QImage>
@@ -76,6 +75,8 @@ public:
     // Prints the page to the file; false when no complete PDF was written.
     bool generate();
 
+    // What starts every page but the first. Texts from data are escaped, so none holds it.
+    static QString pageBreakMark() { return QStringLiteral("<p class=\"printLayout\" />"); }
     static QString numberedTitle(int n, const QString &title);
     static QString subSectionTitle(int s, int m, const QString &label);
     // Area pictures are served at this scale of their full size.
@@ -104,8 +105,6 @@ private:
     int m_loadTimeout = 60000;
     int m_pageBreaks = 0;
     QPointer<PDFGenerator> m_printer;
-    // What of the mapped files was resident before the printer was made.
-    FreedMemory::ResidentFiles m_residentBefore;
 };
 
 #endif // CREATEPDF_H

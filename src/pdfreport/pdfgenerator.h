@@ -9,20 +9,24 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class PdfPageWriter;
 class ReportWebView;
 class UrlBasedRenderer;
 
 // Drives an invisible web view (ReportWebView) that lays out one HTML page and prints it as an
 // A4 portrait PDF with its fonts embedded. The page and its pictures come from memory through
-// the view's own access manager; scripts and plug-ins are off. The PDF is printed beside the target
-// first and replaces the target only once it is complete, so a failed or cancelled print leaves an
-// older file as it was. While the page loads, and between the pages it prints, the event loop turns
-// and the progress is reported; user input is taken then only when a modal window (the progress
-// panel) keeps it from the others.
+// the view's own access manager; scripts and plug-ins are off. The view paints the pages on the
+// GUI thread into a recording printer, and a thread of its own (PdfPageWriter) draws them into
+// the PDF meanwhile; a long page is laid out and printed in parts. The PDF is written beside the
+// target first and replaces the target only once it is complete, so a failed or cancelled print
+// leaves an older file as it was. While the page loads, and between the pages it prints, the
+// event loop turns and the progress is reported; user input is taken then only when a modal
+// window (the progress panel) keeps it from the others.
 class PDFGenerator : public QObject
 {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
     // and paints, and user input is taken only while a modal window (the progress panel with
     // its Cancel) keeps it from every other window.
     static void letEventsIn();
+    // Loads the web view's module, and what it takes on first use, on a thread while the event
+    // loop turns; once for the program. False when the module is missing.
+    static bool loadModule();
     bool wasCanceled() const { return m_canceled; }
 
     // The progress reached once every picture has arrived; the printing carries it on.
@@ -49,6 +56,16 @@ public:
     // The pages the document has at least (its page breaks): the printing's share of the
     // progress is spread over them.
     void setExpectedPages(int pages) { m_expectedPages = qMax(1, pages); }
+
+    // Where the page may be laid out and printed in parts: the mark of a page break, which
+    // starts every page but the first. None by default: the page is printed whole.
+    void setPageBreak(const QString &mark) { m_pageBreak = mark; }
+    // The text of a part's pages, in characters, from which a new part begins at the next
+    // page break.
+    void setPartSize(int characters) { m_partSize = characters; }
+    static constexpr int DefaultPartSize = 24 * 1024;
+    // The parts the last file was printed in: 1 when it was printed whole.
+    int printedParts() const { return m_printedParts; }
 
     // How long the page may take to load, pictures and stylesheet included (default 60 s).
     int loadTimeout() const { return m_loadTimeout; }
@@ -72,18 +89,25 @@ private:
     bool loadView();
     bool preparePage();
     bool waitForLoad();
-    void pagePrinted(int pagesDone);
+    void pageRecorded();
+    void pageWritten(int pages);
     static QEventLoop::ProcessEventsFlags eventsTaken();
     // Whether the page loaded completely and was not cancelled; else the load is stopped.
     bool finishLoad();
     void reportProgress(int percent);
-    bool printBeside(const QString &target);
+    enum class Printed { Written, Failed, NotAsWhole };
+    bool load(const QString &html);
+    bool printBeside(const QString &target, const QString &html);
+    QStringList partsOf(const QString &html) const;
+    Printed printParts(const QString &path, const QStringList &parts);
+    void waitForWriter(PdfPageWriter *writer);
 
     ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
     // Made with the first page; goes before the renderer (a child), which its page uses.
     std::unique_ptr<ReportWebView> m_view;
     QString m_filename;
+    QString m_pageBreak;
     bool m_pagePrepared = false;
     bool m_loaded = false;
     bool m_canceled = false;
@@ -91,6 +115,8 @@ private:
     int m_percent = -1;
     int m_loadTimeout = 60000;
     int m_expectedPages = 1;
+    int m_partSize = DefaultPartSize;
+    int m_printedParts = 0;
 };
 
 #endif // PDFGENERATOR_H

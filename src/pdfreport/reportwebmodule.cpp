@@ -3,9 +3,13 @@
 #include "reportwebview.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QPrinterInfo>
+#include <QSslSocket>
 
 namespace {
 QMutex webModuleMutex;
@@ -26,9 +30,28 @@ bool ReportWebModule::load(QString *error)
     module.setLoadHints(QLibrary::PreventUnloadHint);
     webModuleEntry
         = reinterpret_cast<CreateReportWebView>(module.resolve(VAROLAN_REPORT_WEB_VIEW_ENTRY));
-    if (!webModuleEntry && error)
-        *error = module.errorString();
-    return webModuleEntry != nullptr;
+    if (!webModuleEntry) {
+        if (error)
+            *error = module.errorString();
+        return false;
+    }
+    loadPlugins();
+    return true;
+}
+
+// The plug-ins and libraries the printer and the web engine load the first time they are used,
+// each then a long step of the GUI thread: the image formats (the engine's own pictures), the
+// print support (a printer's making), the network's bearer plug-ins (an access manager's
+// making) and the TLS library (the engine asks whether it has one on its first load). Loaded
+// here, they are there when those ask for them.
+void ReportWebModule::loadPlugins()
+{
+    QImageReader::supportedImageFormats();
+    QPrinterInfo::defaultPrinterName();
+    {
+        QNetworkAccessManager bearers;
+    }
+    QSslSocket::supportsSsl();
 }
 
 std::unique_ptr<ReportWebView> ReportWebModule::createView()

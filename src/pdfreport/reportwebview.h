@@ -22,10 +22,10 @@ public:
     virtual void setLoadNotices(const LoadStarted &started, const LoadFinished &finished) = 0;
     // Starts the web engine, with a memory cache of a single byte.
     virtual void startEngine() = 0;
-    // Scripts, plug-ins and file access off; the page and its pictures come through resources.
-    virtual void prepare(QNetworkAccessManager *resources) = 0;
-    // From now on the page has no screen layout; what is printed stays as it is.
-    virtual void dropScreenLayout() = 0;
+    // The page: scripts, plug-ins and file access off; the page and its pictures come through
+    // resources. The view takes it with attachPage(); each a long step of its own.
+    virtual void makePage(QNetworkAccessManager *resources) = 0;
+    virtual void attachPage() = 0;
     virtual void clearCaches() = 0;
     virtual void load(const QUrl &url) = 0;
     virtual void stop() = 0;

@@ -63,7 +63,7 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
         const auto image = m_images.constFind(url);
         if (image != m_images.constEnd()) {
             auto *reply = new UrlBasedReply(this, request, image.value(), &m_pictureThreads);
-            connect(reply, &UrlBasedReply::pngReady, this, [this, url] {
+            connect(reply, &UrlBasedReply::pictureReady, this, [this, url] {
                 if (m_images.contains(url) && !m_served.contains(url)) {
                     m_served.insert(url);
                     emit imageServed(m_served.size());

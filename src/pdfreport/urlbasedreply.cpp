@@ -1,8 +1,11 @@
 #include "urlbasedreply.h"
 
-#include <QBuffer>
 #include <QMetaObject>
+#include <QSysInfo>
 #include <QtConcurrent>
+#include <QtEndian>
+
+#include <cstring>
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image)
     // The job works on its own (implicitly shared, never written) copy of the picture.
@@ -13,9 +16,9 @@ UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
                              const ImageSource &source, QThreadPool *pool)
     : QNetworkReply(parent)
 {
-    start(request, QByteArrayLiteral("image/png"));
+    start(request, QByteArrayLiteral("image/bmp"));
     connect(&m_watcher, &QFutureWatcher<QByteArray>::finished, this, &UrlBasedReply::generateDone);
-    m_watcher.setFuture(QtConcurrent::run(pool, [source] { return encodePng(source()); }));
+    m_watcher.setFuture(QtConcurrent::run(pool, [source] { return encodeBitmap(source()); }));
 }
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
@@ -51,16 +54,45 @@ void UrlBasedReply::start(const QNetworkRequest &request, const QByteArray &cont
     setUrl(request.url());
 }
 
-QByteArray UrlBasedReply::encodePng(const QImage &image)
+namespace {
+void putBitmapField(char *at, quint32 value)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // The fastest compression: the data lives only until the page has decoded it, and at the
-    // default level compressing costs as much as drawing the picture.
-    if (!image.save(&buffer, "PNG", FastPngQuality))
+    qToLittleEndian(value, at);
+}
+} // namespace
+
+QByteArray UrlBasedReply::encodeBitmap(const QImage &image)
+{
+    if (image.isNull())
         return QByteArray();
-    return png;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    constexpr int FileHeader = 14;
+    constexpr int InfoHeader = 40;
+    const int rowBytes = pixels.width() * 4;
+    QByteArray bitmap(FileHeader + InfoHeader + rowBytes * pixels.height(), '\0');
+    char *header = bitmap.data();
+    header[0] = 'B';
+    header[1] = 'M';
+    putBitmapField(header + 2, quint32(bitmap.size()));
+    putBitmapField(header + 10, FileHeader + InfoHeader);
+    char *info = header + FileHeader;
+    putBitmapField(info, InfoHeader);
+    putBitmapField(info + 4, quint32(pixels.width()));
+    // A negative height: the rows from the top, as the image holds them.
+    putBitmapField(info + 8, quint32(-pixels.height()));
+    qToLittleEndian(quint16(1), info + 12);
+    qToLittleEndian(quint16(32), info + 14);
+    putBitmapField(info + 20, quint32(rowBytes * pixels.height()));
+    char *row = info + InfoHeader;
+    // Blue, green, red, alpha in this order, as ARGB32 lies in memory on a little-endian host.
+    for (int y = 0; y < pixels.height(); ++y, row += rowBytes) {
+        const auto *line = reinterpret_cast<const quint32 *>(pixels.constScanLine(y));
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            memcpy(row, line, size_t(rowBytes));
+        else
+            qToLittleEndian<quint32>(line, pixels.width(), row);
+    }
+    return bitmap;
 }
 
 void UrlBasedReply::generateDone()
@@ -69,9 +101,9 @@ void UrlBasedReply::generateDone()
         finishWith(QByteArray());
         return;
     }
-    const QByteArray png = m_watcher.result();
-    emit pngReady(png);
-    finishWith(png);
+    const QByteArray data = m_watcher.result();
+    emit pictureReady(data);
+    finishWith(data);
 }
 
 void UrlBasedReply::finishWith(const QByteArray &data)

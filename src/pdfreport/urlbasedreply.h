@@ -9,9 +9,9 @@
 
 #include <functional>
 
-// The answer to one GET of the report page for data held in memory: a picture, made and
-// encoded as PNG on a thread pool, or bytes that are ready (the stylesheet). It finishes on the
-// GUI thread once its data is there.
+// The answer to one GET of the report page for data held in memory: a picture, made on a
+// thread pool and served as an uncompressed bitmap, or bytes that are ready (the stylesheet).
+// It finishes on the GUI thread once its data is there.
 class UrlBasedReply : public QNetworkReply
 {
     Q_OBJECT
@@ -33,13 +33,14 @@ public:
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return false; }
 
-    // Lossless as every PNG; 80 is zlib's level 1.
-    static constexpr int FastPngQuality = 80;
-    static QByteArray encodePng(const QImage &image);
+    // The picture as a 32-bit bitmap file, rows from the top, with its alpha: the page decodes
+    // it with a copy of its rows, where compressed data (PNG) would be inflated again on the
+    // GUI thread only to be compressed into the PDF anew. Empty for a null picture.
+    static QByteArray encodeBitmap(const QImage &image);
 
 Q_SIGNALS:
-    // The picture's PNG data, once encoded (not for a cancelled picture).
-    void pngReady(const QByteArray &png);
+    // The picture's data, once made (not for a cancelled picture).
+    void pictureReady(const QByteArray &data);
 
 public Q_SLOTS:
     void generateDone();

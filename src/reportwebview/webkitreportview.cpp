@@ -5,16 +5,11 @@
 #include <QNetworkAccessManager>
 #include <QPrinter>
 #include <QUrl>
-#include <QWebElement>
-#include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
 #include <QWebView>
 
 namespace {
-// The mark the page's body takes once printing has begun.
-constexpr const char *PrintedClass = "printed";
-
 class WebKitReportView : public ReportWebView
 {
 public:
@@ -26,37 +21,38 @@ public:
 
     void startEngine() override
     {
-        // The memory cache stays on, at a single byte: a picture shown on every page (the
-        // logo) is then one resource, decoded once and stored in the PDF once, while nothing
-        // the page no longer uses is kept. Switched off, every <img> would load and decode a
-        // picture of its own. The first call starts the web engine.
+        // The memory cache stays on, at a single byte: a picture shown on every page of a
+        // document (the logo) is then one resource, decoded once, while nothing the page no
+        // longer uses is kept. Switched off, every <img> would load and decode a picture of its
+        // own. The first call starts the web engine.
         QWebSettings::setObjectCacheCapacities(0, 0, 1);
     }
 
-    void prepare(QNetworkAccessManager *resources) override
+    void makePage(QNetworkAccessManager *resources) override
     {
-        QWebSettings *settings = m_view.page()->settings();
+        // Without the view as its parent: the page's frame is made when the view takes it.
+        m_page = new QWebPage;
+        QWebSettings *settings = m_page->settings();
         settings->setAttribute(QWebSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebSettings::PluginsEnabled, false);
         settings->setAttribute(QWebSettings::JavaEnabled, false);
         settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
         settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, false);
-        m_view.page()->setNetworkAccessManager(resources);
-        // Once printing has begun the page on screen is not wanted any more (see
-        // dropScreenLayout).
-        const QByteArray unprinted = QByteArrayLiteral("@media screen { body.") + PrintedClass
-            + QByteArrayLiteral(" { display: none } }");
+        m_page->setNetworkAccessManager(resources);
+        // The page is never shown: on the screen its body has no layout, neither while it loads
+        // nor when a print ends (each a long step that no event can interrupt). The print uses
+        // the print media, where the rule does not apply, and lays the page out once.
+        const QByteArray unshown = QByteArrayLiteral("@media screen { body { display: none } }");
         settings->setUserStyleSheetUrl(QUrl(QStringLiteral("data:text/css;charset=utf-8;base64,")
-                                            + QString::fromLatin1(unprinted.toBase64())));
+                                            + QString::fromLatin1(unshown.toBase64())));
     }
 
-    // When a print ends the engine lays the whole page out again for the screen, a long step
-    // that no event can interrupt. Marked, the body has no screen layout to make then; the
-    // print uses the print media, where the mark matches no rule.
-    void dropScreenLayout() override
+    // The view takes the page, and with it the page's frame is made; the page goes with the
+    // view.
+    void attachPage() override
     {
-        m_view.page()->mainFrame()->findFirstElement(QStringLiteral("body")).addClass(
-            QLatin1String(PrintedClass));
+        m_page->setParent(&m_view);
+        m_view.setPage(m_page);
     }
 
     void clearCaches() override { QWebSettings::clearMemoryCaches(); }
@@ -66,6 +62,7 @@ public:
 
 private:
     QWebView m_view;
+    QWebPage *m_page = nullptr;
 };
 } // namespace
 

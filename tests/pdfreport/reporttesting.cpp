@@ -3,8 +3,12 @@
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace ReportTesting {
 
@@ -78,6 +82,21 @@ QSharedPointer<AreaObject> ReportAreas::add(bool enabled, const QString &comment
     return area;
 }
 
+bool popplerFound()
+{
+    for (const char *tool : { "pdftotext", "pdfinfo", "pdftoppm" }) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QString pdfText(const QString &path)
 {
     QProcess process;
@@ -85,6 +104,30 @@ QString pdfText(const QString &path)
                   { QStringLiteral("-layout"), path, QStringLiteral("-") });
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList pdfPageTexts(const QString &path)
+{
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    // The text ends with a page's end.
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QVector<QImage> pdfPageImages(const QString &path, int dpi)
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), path,
+                    folder.filePath(QStringLiteral("page")) });
+    process.waitForFinished(60000);
+    QVector<QImage> pages;
+    const QStringList names = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        pages << QImage(folder.filePath(name));
+    return pages;
 }
 
 QMap<QString, QString> pdfInfo(const QString &path)

@@ -6,6 +6,7 @@
 #include "areas/abstractregionfactory.h"
 #include "areas/areaobject.h"
 
+#include <QImage>
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QStringList>
@@ -39,7 +40,13 @@ private:
     QScopedPointer<AbstractRegionFactory> m_factory;
 };
 
+// Whether pdftotext, pdfinfo and pdftoppm (poppler-utils) are there.
+bool popplerFound();
+bool putFile(const QString &path, const QByteArray &bytes);
 QString pdfText(const QString &path);
+// The text of each page (pdftotext), and each page drawn at `dpi` (pdftoppm).
+QStringList pdfPageTexts(const QString &path);
+QVector<QImage> pdfPageImages(const QString &path, int dpi = 30);
 // pdfinfo's "Key: value" lines as a map.
 QMap<QString, QString> pdfInfo(const QString &path);
 // Whether the texts appear in the text in this order.

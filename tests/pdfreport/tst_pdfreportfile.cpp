@@ -147,8 +147,8 @@ private:
 void TestPdfReportFile::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QFAIL("pdftotext and pdfinfo (poppler-utils) are needed");
+    if (!popplerFound())
+        QFAIL("pdftotext, pdfinfo and pdftoppm (poppler-utils) are needed");
 }
 
 void TestPdfReportFile::savedReportIsA4WithItsSections()
@@ -258,10 +258,7 @@ void TestPdfReportFile::unwritableTargetKeepsWhatIsThere()
     // stop a test that runs as root).
     const QString path = m_dir.filePath(QStringLiteral("taken.pdf"));
     QVERIFY(QDir().mkpath(path));
-    QFile kept(path + QStringLiteral("/kept.txt"));
-    QVERIFY(kept.open(QIODevice::WriteOnly));
-    kept.write("old");
-    kept.close();
+    QVERIFY(putFile(path + QStringLiteral("/kept.txt"), "old"));
     QCOMPARE(vn.manager()->save(path, false), int(ProjectManager::ExtensionNotSupportedError));
     QCOMPARE(contentOf(path + QStringLiteral("/kept.txt")), QByteArray("old"));
     QVERIFY(!vn.registry->saveFile(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")), false));
@@ -275,10 +272,7 @@ void TestPdfReportFile::dataPrintsLiterallyAndFetchesNothing()
     QTcpServer listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost));
     const QString markerPath = m_dir.filePath(QStringLiteral("marker.html"));
-    QFile marker(markerPath);
-    QVERIFY(marker.open(QIODevice::WriteOnly));
-    marker.write("<html><body>MARKERTEXT</body></html>");
-    marker.close();
+    QVERIFY(putFile(markerPath, "<html><body>MARKERTEXT</body></html>"));
 
     ReportRegistry vn(0, 0);
     vn.settings.generalSetting()->setUserName(
@@ -298,10 +292,7 @@ void TestPdfReportFile::dataPrintsLiterallyAndFetchesNothing()
 void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
 {
     const QString path = m_dir.filePath(QStringLiteral("older.pdf"));
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("%PDF-older");
-    older.close();
+    QVERIFY(putFile(path, "%PDF-older"));
 
     PDFGenerator generator(nullptr, new EndlessRenderer);
     generator.setLoadTimeout(300);
@@ -413,10 +404,7 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
     QFETCH(bool, whilePrinting);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("%PDF-earlier report");
-    earlier.close();
+    QVERIFY(putFile(path, "%PDF-earlier report"));
 
     ReportRegistry vn(0, 7);
     vn.useAreaPictures();

@@ -41,9 +41,9 @@ Served serve(QNetworkAccessManager &manager, const QString &url, bool post = fal
     return served;
 }
 
-QImage decoded(const QByteArray &png)
+QImage decoded(const QByteArray &data)
 {
-    return QImage::fromData(png, "PNG");
+    return QImage::fromData(data);
 }
 } // namespace
 
@@ -53,7 +53,7 @@ class TestReportImageServer : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void servesRegisteredPicturesAsPng();
+    void servesRegisteredPicturesAsBitmaps();
     void refusesEverythingElse_data();
     void refusesEverythingElse();
     void areaPicturesAreServedAtHalfSize();
@@ -61,14 +61,16 @@ private Q_SLOTS:
     void servesThePageInPieces();
 };
 
-void TestReportImageServer::servesRegisteredPicturesAsPng()
+// A picture is served as it is, uncompressed: nothing inflates it on the GUI thread only to
+// compress it into the PDF again.
+void TestReportImageServer::servesRegisteredPicturesAsBitmaps()
 {
     UrlBasedRenderer renderer;
     renderer.setImages({ { QStringLiteral("sensor://logo.png"), logoPicture() } });
     const Served logo = serve(renderer, QStringLiteral("sensor://logo.png"));
     QCOMPARE(logo.error, QNetworkReply::NoError);
-    QCOMPARE(logo.contentType, QStringLiteral("image/png"));
-    QVERIFY(logo.data.startsWith("\x89PNG"));
+    QCOMPARE(logo.contentType, QStringLiteral("image/bmp"));
+    QVERIFY(logo.data.startsWith("BM"));
     QCOMPARE(decoded(logo.data).convertToFormat(QImage::Format_RGB32), logoPicture());
 
     const Served stylesheet = serve(renderer, QStringLiteral("qrc:/pdf/main.css"));
@@ -135,9 +137,9 @@ void TestReportImageServer::replyReadsLikeAFile()
     QCOMPARE(reply.read(buffer, sizeof buffer), size);
     QCOMPARE(reply.read(buffer, sizeof buffer), qint64(0));
     QVERIFY(reply.seek(0));
-    QCOMPARE(reply.read(buffer, 4), qint64(4));
-    QCOMPARE(QByteArray(buffer, 4), QByteArray("\x89PNG"));
-    QCOMPARE(reply.bytesAvailable(), size - 4);
+    QCOMPARE(reply.read(buffer, 2), qint64(2));
+    QCOMPARE(QByteArray(buffer, 2), QByteArray("BM"));
+    QCOMPARE(reply.bytesAvailable(), size - 2);
 }
 
 // The page comes a piece at a time, the event loop turning between two pieces (the web engine
