@@ -23,7 +23,6 @@
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/currentfolder.h"
-#include "platform/heaproom.h"
 #include "platform/inputfile.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
@@ -353,7 +352,7 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
     // While the user confirms the pair, the file is read and the plot the chosen model opens
     // on is prepared for.
     if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile)
-        prepareProjectLoad(m_parts.importSelector->fileName());
+        ProjectFileReadAhead::start(m_parts.importSelector->fileName());
     probeOpenGLForPlotPage();
     m_parts.importSelector->show();
     m_parts.importSelector->raise();
@@ -372,13 +371,6 @@ void ProjectFileCommands::probeOpenGLForPlotPage()
         GraphicsView::probeOpenGLAhead();
 }
 
-void ProjectFileCommands::prepareProjectLoad(const QString &path)
-{
-    // The areas' steps and items take several times the file's size in fresh memory.
-    HeapRoom::reserve(ProjectHeapFactor * QFileInfo(path).size());
-    ProjectFileReadAhead::start(path);
-}
-
 void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
@@ -394,7 +386,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         // project opened without the selector is read while its page is made for it.
         probeOpenGLForPlotPage();
         if (project)
-            prepareProjectLoad(path);
+            ProjectFileReadAhead::start(path);
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
@@ -448,10 +440,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
-    // A read ahead that the open did not take is let go with the selector, and so is the
-    // memory kept for the load.
+    // A read ahead that the open did not take is let go with the selector.
     ProjectFileReadAhead::discard();
-    HeapRoom::release();
     m_parts.session->pauseStreams(false);
 }
 

@@ -97,9 +97,6 @@ private:
                   bool asRecorded = false);
     // Starts the OpenGL question when the selector's pair opens a project on its plot.
     void probeOpenGLForPlotPage();
-    // Reads the project ahead and makes the heap ready for its areas.
-    void prepareProjectLoad(const QString &path);
-    static constexpr int ProjectHeapFactor = 8;
     void showFileProgress(const QString &title, int direction);
     void hideFileProgress();
     void setTitleFileName(const QString &path);

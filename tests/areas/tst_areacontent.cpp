@@ -1,3 +1,4 @@
+#include "areas/stepsloadmemo.h"
 #include "areatesting.h"
 #include "regiontesting.h"
 #include "testregistry.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void zonesSwappingMutingTypeEndWithTheArea();
     void undoRedoStepThroughChanges();
     void dragTakesNoSnapshot();
+    void zonesReadAlikeShareStepsUntilEdited();
 };
 
 void TestAreaContent::areaLineOfDefaultArea()
@@ -79,7 +81,7 @@ void TestAreaContent::freshAreaReadsBackItsOwnText_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("count");
-    for (const bool shipped : {false, true}) {
+    for (const bool shipped : { false, true }) {
         const char *catalogue = shipped ? "shipped" : "fixture";
         QTest::addRow("%s VN", catalogue) << shipped << 0 << 1 << 3;
         QTest::addRow("%s RTV", catalogue) << shipped << 1 << 1 << 1;
@@ -185,8 +187,8 @@ void TestAreaContent::stateReadsAsItsText_data()
     QTest::newRow("RTV reference area") << 1 << 0 << 1 << false << false << 1440.0 << 0.0;
     QTest::newRow("coarser steps") << 0 << 2 << 3 << false << false << 720.0 << 0.0;
     QTest::newRow("fractional range") << 0 << 2 << 3 << false << false << 1440.0 << 4000.5;
-    QTest::newRow("range written with an exponent") << 3 << 2 << 3 << false << false << 1440.0
-                                                    << 2e6;
+    QTest::newRow("range written with an exponent")
+        << 3 << 2 << 3 << false << false << 1440.0 << 2e6;
 }
 
 void TestAreaContent::stateReadsAsItsText()
@@ -426,6 +428,49 @@ void TestAreaContent::dragTakesNoSnapshot()
     // The whole drag is one step back.
     area->undo();
     QCOMPARE(area->content(), beforeDrag);
+}
+
+void TestAreaContent::zonesReadAlikeShareStepsUntilEdited()
+{
+    LaidOutArea source(0, 1, 3);
+    source.zone(0)->addPolygon(Square);
+    source.zone(1)->addPolygon(Wide);
+    const QString text = source->content();
+
+    // Two areas loaded from the same text, as a file's remote and local copies are.
+    LaidOutArea kept(0, 1, 3);
+    LaidOutArea edited(0, 1, 3);
+    {
+        const StepsLoadMemo::Scope load;
+        for (const LaidOutArea *area : { &kept, &edited }) {
+            (*area)->beginLoad();
+            (*area)->setContent(text, QStringList());
+            (*area)->endLoad();
+            (*area)->resetUndoState();
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(kept.zone(i)->steps().constData() == edited.zone(i)->steps().constData());
+    QCOMPARE(kept->content(), text);
+    QCOMPARE(edited->content(), text);
+
+    // Drawing into one, and moving one of its vertices, leaves the other's steps as read.
+    edited.zone(0)->addPolygon(Wide);
+    edited.zone(1)->setVertex(0, edited.zone(1)->vertex(0) + QPointF(200, 0));
+    QVERIFY(edited->content() != text);
+    QCOMPARE(kept->content(), text);
+    QCOMPARE(kept.zone(0)->steps(), source.zone(0)->steps());
+    QCOMPARE(kept.zone(1)->steps(), source.zone(1)->steps());
+
+    // Undone, the edited area is what was read; the other stays as it was.
+    edited->undo();
+    edited->undo();
+    QCOMPARE(edited->content(), text);
+    QCOMPARE(edited.zone(0)->steps(), kept.zone(0)->steps());
+    QCOMPARE(kept->content(), text);
+    edited->redo();
+    QVERIFY(edited->content() != text);
+    QCOMPARE(kept->content(), text);
 }
 
 VAROLAN_TEST(TestAreaContent)
