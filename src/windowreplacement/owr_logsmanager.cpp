@@ -242,7 +242,7 @@ QVector<int> OWR_LogsManager::getContamiRecoveryTableValue()
     writeValue(QStringLiteral("file.open(QIODevice::ReadOnly)"), opened == InputFile::Opened);
     QByteArray bytes;
     if (opened == InputFile::Opened && !InputFile::readAll(&file, LargestRestorationFile, &bytes))
-        m_problem = InputFile::tooLargeText(m_restorationPath);
+        m_problem = InputFile::tooLargeText(m_restorationPath, file.size(), LargestRestorationFile);
     if (!m_problem.isEmpty())
         writeLog(m_problem);
     if (opened != InputFile::Opened || !m_problem.isEmpty())
