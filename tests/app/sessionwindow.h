@@ -6,6 +6,7 @@
 #include "windowform.h"
 
 #include "link/kethernetconnection.h"
+#include "link/sharpprotocol.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
