@@ -1,6 +1,8 @@
 #include "monitor/monitorconfigurationwatch.h"
 
+#include "link/kconnection.h"
 #include "protocol/safetysensor.h"
+#include "settings/safetysensorsettings.h"
 
 MonitorConfigurationWatch::MonitorConfigurationWatch(QObject *parent) : QObject(parent)
 { }
