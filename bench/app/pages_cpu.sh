@@ -14,7 +14,7 @@
 # (DIR/project_0_128.kzx for vn, DIR/project_3_176.kzx for rtvq).
 #
 # PERF_LABEL=REGEX records the main thread with perf during the actions whose label matches,
-# into PERF_DIR/LABEL.data.
+# into PERF_DIR/NN_LABEL.data; SHOTS=DIR keeps a picture of the screen after each action.
 #
 # Prints "WHAT, VISIT: MS ms" per action and "load L" at the end. Positions are those of a
 # 1280 x 900 window in English.
@@ -39,62 +39,7 @@ window=$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | head -1)
 xdotool windowsize "$window" 1280 900
 xdotool windowmove "$window" 0 0
 sleep 2
-# SHOTS=DIR keeps a picture of the screen after each action.
-shots=${SHOTS:-}
-shot_number=0
-shoot() {
-    [ -z "$shots" ] && return
-    shot_number=$((shot_number + 1))
-    import -window root -crop 1280x900+0+0 "$shots/$(printf %02d $shot_number)_$1.png"
-}
-
-cpu_ns() { awk '{ print $1 }' "/proc/$varolan/task/$varolan/schedstat"; }
-# Waits until the main thread has used less than 1 ms in each of three 100 ms polls; prints
-# its CPU at the start of that quiet stretch.
-settled_ns() {
-    local last now quiet=0 mark
-    last=$(cpu_ns)
-    mark=$last
-    for _ in $(seq 200); do
-        sleep 0.1
-        now=$(cpu_ns)
-        if [ $((now - last)) -lt 1000000 ]; then
-            [ "$quiet" -eq 0 ] && mark=$last
-            quiet=$((quiet + 1))
-            [ "$quiet" -ge 3 ] && break
-        else
-            quiet=0
-        fi
-        last=$now
-    done
-    echo "$mark"
-}
-settle() { settled_ns >/dev/null; }
-# measure LABEL COMMAND...: runs the command (a click, a key) and prints the CPU it caused.
-measure() {
-    local label=$1 before after
-    shift
-    settle
-    local recorder=
-    if [ -n "${PERF_LABEL:-}" ] && [[ $label =~ $PERF_LABEL ]]; then
-        perf record -q --call-graph dwarf,16384 -F 2000 -t "$varolan" \
-            -o "$PERF_DIR/$(echo "$label" | tr -c 'A-Za-z0-9\n' _).data" >/dev/null 2>&1 &
-        recorder=$!
-        sleep 0.5
-    fi
-    before=$(cpu_ns)
-    "$@"
-    after=$(settled_ns)
-    if [ -n "$recorder" ]; then
-        kill -INT "$recorder"
-        wait "$recorder"
-    fi
-    printf '%-44s %7.1f ms\n' "$label:" "$(echo "($after - $before) / 1000000" | bc -l)"
-    shoot "$(echo "$label" | tr -c 'A-Za-z0-9\n' _)"
-}
-click() { xdotool mousemove "$1" "$2" click 1; }
-key() { xdotool key "$@"; }
-park() { xdotool mousemove 1275 895; }
+. "$here/../support/mainthreadcpu.sh"
 
 settle
 # open_project PATH: through the welcome page's Open button or, once a project is open, the

@@ -750,6 +750,10 @@ void AreaView::regionPathChanged(int index, bool visible)
     QStackedWidget *page = stack(index);
     for (int e = 0; page && e < page->count(); ++e) {
         auto *editor = qobject_cast<RegionView *>(page->widget(e));
+        // An outline shown or hidden as asked already is up to date: its zone's every change
+        // redraws it. Drawing it again would work out the fills under it again as well.
+        if (editor->isVisibilityChecked() == visible)
+            continue;
         editor->setVisibilityChecked(visible);
         editor->refreshFromRegion();
     }

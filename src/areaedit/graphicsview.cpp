@@ -11,7 +11,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QScrollBar>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace {
@@ -175,8 +175,9 @@ void GraphicsView::applyViewportModes()
     // repaints whole as an OpenGL one does.
     setViewportUpdateMode(m_openGL ? BoundingRectViewportUpdate : FullViewportUpdate);
     // There each paint would draw the grid afresh: it is kept as a picture until the view
-    // moves (see paintEvent) or the scene changes it.
-    setCacheMode(m_openGL ? CacheNone : CacheBackground);
+    // moves or the scene changes it (see drawBackground).
+    m_keepsBackground = !m_openGL;
+    m_background = QPixmap();
 }
 
 void GraphicsView::probeOpenGLAhead()
@@ -267,19 +268,39 @@ void GraphicsView::updateFPS()
     m_paintCount = 0;
 }
 
-void GraphicsView::paintEvent(QPaintEvent *event)
+void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 {
-    // The grid and its labels are laid out over the whole visible part of the scene, so a
-    // kept background is drawn again whole once the view has zoomed, scrolled or resized.
-    if (cacheMode() & CacheBackground) {
-        const BackgroundKey key { transform(), horizontalScrollBar()->value(),
-                                  verticalScrollBar()->value(), viewport()->size(), sceneRect() };
-        if (!(key == m_backgroundKey)) {
-            m_backgroundKey = key;
-            resetCachedContent();
-        }
+    // A rendering elsewhere (a picture of the view) draws the background itself.
+    if (!m_keepsBackground || !scene() || painter->device() != viewport()) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
     }
-    QGraphicsView::paintEvent(event);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize size = viewport()->size() * ratio;
+    const BackgroundKey key { viewportTransform(), viewport()->size(), sceneRect(),
+                              scene()->backgroundBrush() };
+    if (m_backgroundDue || !(key == m_backgroundKey) || m_background.size() != size) {
+        m_backgroundDue = false;
+        m_backgroundKey = key;
+        if (m_background.size() != size) {
+            m_background = QPixmap(size);
+            m_background.setDevicePixelRatio(ratio);
+        }
+        // An opaque scene background covers the whole picture; the viewport's colour shows
+        // only through one that is not.
+        const QBrush viewportBrush = viewport()->palette().brush(viewport()->backgroundRole());
+        if (!key.brush.isOpaque() && !viewportBrush.isOpaque())
+            m_background.fill(Qt::transparent);
+        QPainter kept(&m_background);
+        if (!key.brush.isOpaque())
+            kept.fillRect(QRect(QPoint(0, 0), viewport()->size()), viewportBrush);
+        kept.setWorldTransform(viewportTransform());
+        QGraphicsView::drawBackground(&kept, mapToScene(viewport()->rect()).boundingRect());
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(QPointF(0, 0), m_background);
+    painter->restore();
 }
 
 bool GraphicsView::eventFilter(QObject *watched, QEvent *event)

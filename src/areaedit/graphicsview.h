@@ -1,7 +1,9 @@
 #ifndef GRAPHICSVIEW_H
 #define GRAPHICSVIEW_H
 
+#include <QBrush>
 #include <QGraphicsView>
+#include <QPixmap>
 #include <QPointF>
 #include <QTimer>
 
@@ -51,6 +53,9 @@ public:
     void setFpsInterval(int ms) { m_fpsTimer.setInterval(ms); }
     // Whether frames are being counted: from a paint until an interval passes without one.
     bool countsFrames() const { return m_fpsTimer.isActive(); }
+    // What the scene draws behind its items changed: a plain viewport draws it again at its
+    // next paint.
+    void redrawBackground() { m_backgroundDue = true; }
 
 public Q_SLOTS:
     void updateFPS();
@@ -77,22 +82,22 @@ protected:
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
-    // Where the kept background was drawn for.
+    // Where the kept background was drawn for: the grid and its labels are laid out over the
+    // whole visible part of the scene, so a kept background is drawn again whole once the view
+    // has zoomed, scrolled or resized.
     struct BackgroundKey
     {
         QTransform transform;
-        int horizontal = 0;
-        int vertical = 0;
         QSize viewport;
         QRectF sceneRect;
+        QBrush brush;
         bool operator==(const BackgroundKey &other) const
         {
-            return transform == other.transform && horizontal == other.horizontal
-                && vertical == other.vertical && viewport == other.viewport
-                && sceneRect == other.sceneRect;
+            return transform == other.transform && viewport == other.viewport
+                && sceneRect == other.sceneRect && brush == other.brush;
         }
     };
 
@@ -115,6 +120,13 @@ private:
     // Whether the view may take an emulated OpenGL, as it was when the view was made.
     const bool m_softwareOpenGLAccepted;
     QPalette m_viewportPalette;
+    // A plain viewport would draw the grid afresh at each paint: it is kept as a picture,
+    // made for the view's last size and position. The view's own cache is not used: it is
+    // drawn again after every resize, also one that ends where it began (a page hidden and
+    // shown again, its width changed meanwhile), and filled twice.
+    bool m_keepsBackground = false;
+    bool m_backgroundDue = true;
+    QPixmap m_background;
     BackgroundKey m_backgroundKey;
 };
 

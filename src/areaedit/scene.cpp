@@ -1,6 +1,7 @@
 #include "scene.h"
 
 #include "drawingobject.h"
+#include "graphicsview.h"
 #include "settings/settingtexts.h"
 
 #include <cmath>
@@ -84,8 +85,11 @@ void Scene::redrawBackground()
 {
     // A view may keep the background as a picture; what it is drawn from has changed.
     const QList<QGraphicsView *> shown = views();
-    for (QGraphicsView *view : shown)
+    for (QGraphicsView *view : shown) {
+        if (auto *plot = qobject_cast<GraphicsView *>(view))
+            plot->redrawBackground();
         view->resetCachedContent();
+    }
     update();
 }
 

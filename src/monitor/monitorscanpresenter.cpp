@@ -253,10 +253,15 @@ void MonitorScanPresenter::updateIndicators(const SafetyData::SafetyOperatingSta
 void MonitorScanPresenter::forgetArea()
 {
     m_shownArea = -1;
-    if (m_panels.areaView) {
-        m_panels.areaView->setArea(QSharedPointer<AreaObject>());
+    if (m_panels.areaView)
         m_panels.areaView->removeBackgroundArea();
-    }
+}
+
+void MonitorScanPresenter::releaseArea()
+{
+    forgetArea();
+    if (m_panels.areaView)
+        m_panels.areaView->setArea(QSharedPointer<AreaObject>());
 }
 
 void MonitorScanPresenter::clearIndication()

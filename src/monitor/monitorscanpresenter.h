@@ -66,8 +66,11 @@ public:
 
     void presentScan(const MeasurementResponse &scan,
                      const SafetyData::SafetyOperatingStatus &status, bool live);
-    // No area shown: the next scan switches to its own.
+    // No area shown: the next scan switches to its own. The area view keeps the area it
+    // shows, and its editors, for that scan to take again.
     void forgetArea();
+    // The areas are about to change: the area view lets go of its area as well.
+    void releaseArea();
     // The lamps and the plot's error picture back to their idle look.
     void clearIndication();
     void setPlotContamination(const QPixmap &picture);

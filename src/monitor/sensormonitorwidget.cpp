@@ -12,6 +12,7 @@
 #include "monitor/detectiontablemodel.h"
 #include "monitor/functionmodel.h"
 #include "monitor/inputoutputwidget.h"
+#include "monitor/monitorconfigurationwatch.h"
 #include "monitor/monitoriostrip.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/plotvisiblepanelwidget.h"
@@ -46,7 +47,8 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     : QWidget(parent),
       m_machine(new SensorMonitorMachine(this)),
       m_settings(new SafetyData::SafetySensorSettings(this)),
-      m_progress(new OperationProgress)
+      m_progress(new OperationProgress),
+      m_configurationWatch(new MonitorConfigurationWatch(this))
 {
     setObjectName(QStringLiteral("SensorMonitorWidget"));
     auto *row = new QHBoxLayout(this);
@@ -137,6 +139,9 @@ void SensorMonitorWidget::connectToolBox()
     connect(box, &MonitorToolBox::recordStarted, this, &W::recordStarted);
     connect(box, &MonitorToolBox::recordStopped, this, &W::recordStopped);
     connect(box, &MonitorToolBox::sensorSettingsReady, this, &W::changeSensorIndication);
+    // A scan log's settings take the place of the sensor's.
+    connect(box, &MonitorToolBox::sensorSettingsReady, m_configurationWatch,
+            &MonitorConfigurationWatch::forget);
     connect(box, &MonitorToolBox::playerMeasurementReady, this, &W::logPlayerMeasurementReady);
     connect(box, &MonitorToolBox::versionTypeChanged, this, &W::versionTypeChanged);
     connect(box, &MonitorToolBox::sensorModelChanged, this, &W::sensorModelChanged);
@@ -198,6 +203,7 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     if (m_sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
+    m_configurationWatch->watch(sensor);
     m_scans->useSensor(sensor);
     m_toolBox->setSensor(sensor);
     m_machine->buildGraph(sensor);
@@ -225,8 +231,12 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
             &SensorMonitorWidget::takeLiveScan);
     connect(sensor, &SafetySensor::zoneReadsQueued, this, &SensorMonitorWidget::countZoneReads);
     connect(sensor, &SafetySensor::zoneReadReady, this, &SensorMonitorWidget::zoneRecordRead);
-    // A read sizes the table itself: the rows wait for it, or for the page to be shown.
-    connect(sensor, &SafetySensor::readingStarted, this, &SensorMonitorWidget::ensureAreaRows);
+    // A read sizes the table itself: the rows wait for it, or for the page to be shown. It
+    // rewrites the areas, which the area view lets go of until the next scan.
+    connect(sensor, &SafetySensor::readingStarted, this, [this] {
+        ensureAreaRows();
+        m_scans->releaseArea();
+    });
     m_areaRowsDue = true;
     if (isVisible())
         ensureAreaRows();
@@ -268,19 +278,30 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
     }
     // No event processing here: a handler run from inside would meet half-reset areas.
     ensureAreaRows();
-    const QVector<QSharedPointer<AreaObject>> areas = allAreas();
-    if (!skipSettingRead) {
+    // The configuration read on this link is still the sensor's: the areas, their range and
+    // the panels built for them stay. From the configuration page the sensor was in setting
+    // mode.
+    const bool held = !skipSettingRead && !fromConfiguration && m_configurationWatch->isCurrent()
+        && m_sensor && m_sensor->isConnected();
+    m_runHolds = held;
+    const bool read = !skipSettingRead && !held;
+    if (!held) {
+        const QVector<QSharedPointer<AreaObject>> areas = allAreas();
+        if (read) {
+            m_configurationWatch->expectRead();
+            m_scans->releaseArea();
+            for (const QSharedPointer<AreaObject> &area : areas) {
+                if (area)
+                    area->reset();
+            }
+        }
         for (const QSharedPointer<AreaObject> &area : areas) {
             if (area)
-                area->reset();
+                area->setProtectionRange(MonitorProtectionRange);
         }
     }
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (area)
-            area->setProtectionRange(MonitorProtectionRange);
-    }
     m_machine->setSkipModeChange(!fromConfiguration);
-    m_machine->setSkipSettingRead(skipSettingRead);
+    m_machine->setSkipSettingRead(!read);
     m_machine->start();
 }
 
@@ -329,6 +350,17 @@ void SensorMonitorWidget::zoneRecordRead(const ZoneDataArgs &args)
 
 void SensorMonitorWidget::monitorMachineFinished()
 {
+    m_zoneRecords = m_zoneRecordsRead = 0;
+    m_progress->hide();
+    if (m_runHolds) {
+        // The configuration held stays, with its reference zone under the shown area.
+        showReferenceArea();
+        return;
+    }
+    // A read that succeeded hands its settings over right after; a run that ended otherwise
+    // leaves the defaults.
+    if (m_machine->lastEnd() != 0)
+        m_configurationWatch->readAbandoned();
     SafetyData::SafetySensorSettings *defaults = m_machine->settings();
     if (defaults->referenceMonitorSetting()->enabled() && m_sensor && m_sensor->areaCount() > 0)
         m_areaView->setBackgroundArea(m_sensor->areaAt(0).data());
@@ -336,12 +368,10 @@ void SensorMonitorWidget::monitorMachineFinished()
         m_areaView->removeBackgroundArea();
     m_settings = defaults;
     m_scans->useSettings(defaults);
-    m_zoneRecords = m_zoneRecordsRead = 0;
     if (m_sensor) {
         m_toolBox->setAllAreas(m_sensor->allAreas());
         m_toolBox->setProtectionCount(m_sensor->maxProtectionRegionCount());
     }
-    m_progress->hide();
 }
 
 void SensorMonitorWidget::setDualProtected(bool value)
@@ -379,13 +409,19 @@ void SensorMonitorWidget::changeSensorIndication(SafetyData::SafetySensorSetting
     m_plotPanel->setSensorSettings(settings);
     m_diagnostic->setSensorSettings(settings);
     const QSharedPointer<AreaObject> area0 = m_sensor ? m_sensor->areaAt(0) : nullptr;
-    if (reference && area0) {
+    if (reference && area0)
         area0->setTolerance(settings->referenceMonitorSetting()->tolerance());
-        m_areaView->setBackgroundArea(area0.data());
-    } else {
-        m_areaView->removeBackgroundArea();
-    }
+    showReferenceArea();
     emit monitorTransitionFinished();
+}
+
+void SensorMonitorWidget::showReferenceArea()
+{
+    const QSharedPointer<AreaObject> area0 = m_sensor ? m_sensor->areaAt(0) : nullptr;
+    if (m_settings->referenceMonitorSetting()->enabled() && area0)
+        m_areaView->setBackgroundArea(area0.data());
+    else
+        m_areaView->removeBackgroundArea();
 }
 
 SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings() const
@@ -435,7 +471,9 @@ void SensorMonitorWidget::clearMonitor()
     m_detectionModel->clear();
     m_diagnostic->clear();
     m_contamination->clear();
-    clearAreaView();
+    // The panels show nothing of the configuration read: the next run reads it again.
+    m_configurationWatch->forget();
+    m_scans->releaseArea();
 }
 
 void SensorMonitorWidget::clearAreaView()
@@ -566,7 +604,7 @@ void SensorMonitorWidget::onPlotViewMouseMoved(const QPointF &rawPos, const QPoi
     m_plotForm->setMouseYText(tr("Y : %1[mm]").arg(numberText(xy.y(), 7, 0)));
     m_plotForm->setMouseRadiusText(tr("Radius : %1[mm]").arg(numberText(polar.first, 7, 0)));
     m_plotForm->setMouseAngleText(
-            tr("Angle : %1[deg]").arg(numberText(roundToStep(polar.second, 0.25), 7, 2)));
+        tr("Angle : %1[deg]").arg(numberText(roundToStep(polar.second, 0.25), 7, 2)));
     m_plotForm->setMouseStepText(tr("Step : %1").arg(numberText(step, 4, 0)));
 }
 

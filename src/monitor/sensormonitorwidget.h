@@ -32,6 +32,7 @@ class DiagnosticPanelWidget;
 class FunctionModel;
 class GeneralSetting;
 class InputOutputWidget;
+class MonitorConfigurationWatch;
 class MonitorToolBox;
 class OperationProgress;
 class PlotAreaForm;
@@ -192,6 +193,8 @@ private:
     void connectToolBox();
     void connectPlot();
     void connectMonitorMachine();
+    // Area 0 under the shown area while the settings enable the reference monitor.
+    void showReferenceArea();
     // What the scans feed, for the presenter.
     MonitorScanPanels scanPanels();
 
@@ -206,12 +209,15 @@ private:
     PlotVisiblePanelWidget *m_plotPanel = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
     OperationProgress *m_progress;
+    MonitorConfigurationWatch *m_configurationWatch;
     MeasurementPlotWidget m_scanLayer;
     FirmwareProfile m_profile;
     std::function<bool()> m_liveScanCondition;
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
     bool m_runPending = false;
+    // The run keeps the configuration read before instead of reading it.
+    bool m_runHolds = false;
     int m_zoneRecords = 0;
     int m_zoneRecordsRead = 0;
     bool m_dualProtected = false;

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void framesPerSecond();
     void viewportAndScreenshot_data();
     void viewportAndScreenshot();
+    void backgroundKeptUntilItChanges();
 };
 
 void TestPlotFrame::clickInSensorCoordinates_data()
@@ -325,6 +326,36 @@ void TestPlotFrame::viewportAndScreenshot()
     // Inside the field the area sector is drawn.
     const QPoint inField = view->viewport()->pos() + view->mapFromScene(QPointF(5000, 3000));
     QCOMPARE(image.pixelColor(inField).rgb(), QColor(Qt::white).rgb());
+}
+
+// The grid is drawn once for a size and position of the view: a page hidden and shown again
+// at the size it had shows the picture kept, even when its width changed meanwhile. What the
+// scene draws, or where the view looks, changing draws it again.
+void TestPlotFrame::backgroundKeptUntilItChanges()
+{
+    GraphicsView::setSoftwareOpenGLAccepted(false);
+    PlotFrame frame;
+    QVERIFY(show(frame));
+    GraphicsView *view = frame.view();
+    QVERIFY(!view->isOpenGLViewport());
+    QSignalSpy drawn(frame.plotScene(), &Scene::gridUpdated);
+    const auto paint = [view] { return view->viewport()->grab().toImage(); };
+    const QImage shown = paint();
+    drawn.clear();
+
+    frame.hide();
+    frame.resize(1100, 600);
+    frame.resize(800, 600);
+    QVERIFY(show(frame));
+    QCOMPARE(paint(), shown);
+    QCOMPARE(drawn.count(), 0);
+
+    frame.plotScene()->setSensorAreaColor(QColor(200, 255, 200));
+    QVERIFY(paint() != shown);
+    QCOMPARE(drawn.count(), 1);
+    frame.resize(900, 600);
+    paint();
+    QCOMPARE(drawn.count(), 2);
 }
 
 VAROLAN_TEST(TestPlotFrame)
