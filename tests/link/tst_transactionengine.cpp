@@ -44,6 +44,7 @@ class TestTransactionEngine : public QObject
 private Q_SLOTS:
     void sendsOneRequestAtATime();
     void mismatchedReplyRepeatsTheRequest();
+    void secondReplyToARequestSentAgainIsDropped();
     void fiveFailuresEndTheRequest_data();
     void fiveFailuresEndTheRequest();
     void timeoutsAndRejectionsCountApart();
@@ -72,10 +73,10 @@ void TestTransactionEngine::sendsOneRequestAtATime()
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     rig.protocol.appendCommand("NM00");
     rig.protocol.appendCommand("FS00");
-    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
-    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QCOMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
     rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    QCOMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
     QCOMPARE(received.count(), 0);
     rig.connection.deliver(frame("FS0000"));
     QCOMPARE(received.count(), 1);
@@ -89,9 +90,37 @@ void TestTransactionEngine::mismatchedReplyRepeatsTheRequest()
     QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
     rig.protocol.appendCommand("VR42");
     rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent, (QList<QByteArray>{frame("VR42"), frame("VR42")}));
-    QCOMPARE(texts(warnings), QStringList{"Reception failed count 1"});
+    QCOMPARE(rig.connection.sent, (QList<QByteArray> { frame("VR42"), frame("VR42") }));
+    QCOMPARE(texts(warnings), QStringList { "Reception failed count 1" });
     QVERIFY(rig.protocol.judge()->judged.isEmpty());
+}
+
+// A reply late past its time-out: the request went out again and the sensor answers both.
+// The first answer is taken for it; the second, arriving while the next request is awaited,
+// is dropped, so that the next request is sent once and the link stays in step.
+void TestTransactionEngine::secondReplyToARequestSentAgainIsDropped()
+{
+    Rig rig;
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    QVERIFY(warnings.wait(1000));
+    QCOMPARE(rig.connection.sent.count(), 2);
+    rig.protocol.setReplyTimeout(5000);
+    rig.connection.deliver(frame("NM0000"));
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent,
+             (QList<QByteArray> { frame("NM00"), frame("NM00"), frame("FS00") }));
+    rig.connection.deliver(frame("FS0000"));
+    QCOMPARE(received.count(), 1);
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(texts(warnings), QStringList { "Timeout failed count 1" });
+    // Only the one second reply is forgiven: a mismatch after it is a failure again.
+    rig.protocol.appendCommand("FS00");
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent.count(), 5);
+    QCOMPARE(texts(warnings).last(), QStringLiteral("Reception failed count 1"));
 }
 
 void TestTransactionEngine::fiveFailuresEndTheRequest_data()
@@ -122,8 +151,8 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
         QVERIFY(exhausted.wait(1000));
     QCOMPARE(exhausted.count(), 1);
     QCOMPARE(rig.connection.sent.count(), 5);
-    QCOMPARE(texts(warnings), (QStringList{warning.arg(1), warning.arg(2), warning.arg(3),
-                                           warning.arg(4)}));
+    QCOMPARE(texts(warnings),
+             (QStringList { warning.arg(1), warning.arg(2), warning.arg(3), warning.arg(4) }));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(received.count(), receivedSignals);
     QVERIFY(rig.protocol.sendQueue().isEmpty());
@@ -186,7 +215,7 @@ void TestTransactionEngine::storesAcceptedRepliesOnly()
     rig.connection.deliver(frame("SR0000BBBB"));
     rig.connection.deliver(frame("SR0100CCCC"));
     QCOMPARE(rig.protocol.storedReplies(),
-             (QList<ReceivedEventArgs>{{"SR", "0000BBBB"}, {"SR", "0100CCCC"}}));
+             (QList<ReceivedEventArgs> { { "SR", "0000BBBB" }, { "SR", "0100CCCC" } }));
     rig.protocol.clearReceivedData();
     QVERIFY(rig.protocol.storedReplies().isEmpty());
 }
@@ -233,13 +262,13 @@ void TestTransactionEngine::noSecondSendDuringThePause()
     // Nothing leaves before the pause is over, and the call does not wait for it.
     QVERIFY(rig.connection.sent.isEmpty());
     QVERIFY(!rig.protocol.isIdle());
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
     QCOMPARE(received.count(), 0);
-    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray>{"FS00"});
+    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
     rig.connection.deliver(frame("NM0000"));
     // The next request pauses in its turn.
-    QCOMPARE(rig.connection.sent, QList<QByteArray>{frame("NM00")});
-    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray>{frame("NM00"), frame("FS00")}));
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
 }
 
 // The lists emptied during the pause (a read ending, a stream restarted) and a request queued
@@ -254,8 +283,8 @@ void TestTransactionEngine::requestQueuedAfterAClearInThePauseGoesOut()
         rig.protocol.appendCommand("AR00");
     });
     rig.protocol.appendCommand("SR00");
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray>{frame("AR00")});
-    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"AR00"});
+    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("AR00") });
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "AR00" });
     // Emptied and left empty: nothing goes, and the engine is idle at once.
     rig.connection.deliver(frame("AR0000"));
     rig.protocol.appendCommand("SR00");
@@ -271,7 +300,7 @@ void TestTransactionEngine::refusedSendIsRetriedToTheLimit()
     rig.connection.refuseSends = true;
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     rig.protocol.appendCommand("NM00");
-    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray>{"NM00"});
+    QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "NM00" });
     QVERIFY(exhausted.wait(1000));
     QCOMPARE(rig.connection.sent.count(), 5);
     QVERIFY(rig.protocol.isIdle());
@@ -352,7 +381,7 @@ void TestTransactionEngine::emptyBatchCompletesAtOnce()
     QVERIFY(rig.connection.sent.isEmpty());
     // While a request is out, an empty batch reports nothing: completion comes with it.
     rig.protocol.appendCommand("NM00");
-    rig.protocol.appendCommands({QByteArray(), QByteArray()});
+    rig.protocol.appendCommands({ QByteArray(), QByteArray() });
     QCOMPARE(received.count(), 2);
     rig.connection.deliver(frame("NM0000"));
     QCOMPARE(received.count(), 3);
