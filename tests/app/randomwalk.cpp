@@ -3,7 +3,6 @@
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
 #include "mainwindowui.h"
-#include "sessionscript.h"
 #include "sessionwindow.h"
 #include "simfullconfiguration.h"
 #include "simpty.h"
@@ -28,22 +27,24 @@
 #include "edition/transmitwidget.h"
 #include "functionpages/functionrowcolumn.h"
 #include "functionwindow/functionsettingwindow.h"
-#include "settingfields/isensorsettingwidget.h"
 #include "protocol/disconnectionmachine.h"
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/settingscollectionmachine.h"
+#include "settingfields/isensorsettingwidget.h"
 #include "sheets/areareportwidget.h"
 #include "widgets/passworddialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -95,7 +96,8 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
 {
     m_prompter.answerBy([this](const ScriptedPrompter::Asked &asked) {
         note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
-             + (asked.details.isEmpty() ? QString() : QLatin1Char(' ') + asked.details.simplified()));
+             + (asked.details.isEmpty() ? QString()
+                                        : QLatin1Char(' ') + asked.details.simplified()));
         if (asked.text.contains(ReadQuestion))
             return m_readAnswer ? QMessageBox::Yes : QMessageBox::No;
         if (asked.text.contains(SaveQuestion))
@@ -105,13 +107,32 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
         return QMessageBox::NoButton;
     });
     m_window = std::make_unique<MainWindow>(nullptr, nullptr, &m_pages);
+    // The password dialog blocks every wait: it is given the linked sensor's password whenever
+    // it asks, as a user would.
+    QObject::connect(&m_passwordWatch, &QTimer::timeout, [this] { answerPassword(); });
+    m_passwordWatch.start(10);
     shortenSessionWaits(*m_window);
     m_window->resize(1400, 900);
     m_window->show();
 }
 
+void RandomWalk::answerPassword()
+{
+    PasswordDialog *dialog = sessionOf(window())->passwordDialog();
+    if (!dialog->isVisible())
+        return;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    note(QStringLiteral("  password"));
+    ++m_passwords;
+    dialog->findChild<QLineEdit *>(QStringLiteral("password"))
+        ->setText(
+            QString::fromLatin1((m_linked ? m_linked : &m_walked)->sensor()->fixture().password));
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
 RandomWalk::~RandomWalk()
 {
+    m_passwordWatch.stop();
     m_window.reset();
     qunsetenv("VAROLAN_SENSOR_DEVICES");
 }
@@ -143,6 +164,9 @@ void RandomWalk::note(const QString &step)
     if (!m_clock.isValid())
         m_clock.start();
     m_path << QStringLiteral("%1 ms  %2").arg(m_clock.elapsed(), 6).arg(step);
+    // Followed as it goes when asked, for a walk that hangs.
+    if (qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
+        fprintf(stderr, "walk: %s\n", qPrintable(m_path.last()));
 }
 
 bool RandomWalk::fail(const QString &why)
@@ -152,10 +176,19 @@ bool RandomWalk::fail(const QString &why)
     m_failure = why;
     // What the sensor was asked last, for a walk that stopped on the way.
     QStringList last;
-    for (const QByteArray &request : m_walked.sensor()->requests().mid(
-             qMax(0, m_walked.sensor()->requests().size() - 12)))
+    for (const QByteArray &request :
+         m_walked.sensor()->requests().mid(qMax(0, m_walked.sensor()->requests().size() - 12)))
         last << QString::fromLatin1(request.left(24));
     note(QStringLiteral("the sensor was asked last: ") + last.join(QLatin1String(" ")));
+    // VAROLAN_WALK_REQUESTS names a file for every request the sensor took, with its time.
+    if (qEnvironmentVariableIsSet("VAROLAN_WALK_REQUESTS")) {
+        QFile dump(QString::fromLocal8Bit(qgetenv("VAROLAN_WALK_REQUESTS")));
+        dump.open(QIODevice::WriteOnly);
+        const auto &requests = m_walked.sensor()->requests();
+        const auto &times = m_walked.sensor()->requestTimes();
+        for (int i = 0; i < requests.size(); ++i)
+            dump.write(QByteArray::number(times.value(i)) + " " + requests.at(i).left(30) + "\n");
+    }
     return false;
 }
 
@@ -222,7 +255,7 @@ bool RandomWalk::connectTo(SimServer &sim)
         if (sim.tcpPort() == 0 && !sim.listenTcp(0))
             return fail(QStringLiteral("the simulated sensor does not listen"));
         emit WindowForm(window())->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"),
-                                                                   sim.tcpPort());
+                                                                    sim.tcpPort());
     }
     if (!waitUntil([this] { return sensor()->isConnected() && onPage(MainWindowUi::MonitorPage); },
                    WalkWaitMs))
@@ -261,25 +294,14 @@ bool RandomWalk::enterConfiguration(bool read)
     if (!waitUntil([button] { return button->isEnabled(); }, WalkWaitMs))
         return fail(QStringLiteral("the configuration mode is not offered"));
     const bool connected = sensor()->isConnected();
-    PasswordDialog *dialog = sessionOf(window())->passwordDialog();
-    Script script;
-    if (connected) {
-        script.then([dialog] { return dialog->isVisible(); },
-                    [this, dialog] {
-                        dialog->findChild<QLineEdit *>(QStringLiteral("password"))
-                            ->setText(QString::fromLatin1(m_walked.sensor()->fixture().password));
-                        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
-                            ->button(QDialogButtonBox::Ok)
-                            ->click();
-                    });
-    }
+    const int passwords = m_passwords;
     QSignalSpy entered(page(), &SensorEditionWidget::editionModeMachineFinished);
     m_readAnswer = read;
     button->click();
     if (!waitUntil(
             [&] {
                 return onPage(MainWindowUi::ConfigurationPage)
-                    && (!connected || (script.done() && !entered.isEmpty()))
+                    && (!connected || (m_passwords > passwords && !entered.isEmpty()))
                     && page()->stepBar()->isEnabled();
             },
             WalkWaitMs))
@@ -297,7 +319,7 @@ bool RandomWalk::leaveForMode(const char *mode)
     note(QStringLiteral("%1 mode").arg(QLatin1String(mode)));
     button->click();
     const bool monitor = qstrcmp(mode, "monitor") == 0;
-    const int expected = monitor ? MainWindowUi::MonitorPage
+    const int expected = monitor       ? MainWindowUi::MonitorPage
         : qstrcmp(mode, "report") == 0 ? MainWindowUi::ReportPage
                                        : MainWindowUi::DiagnosticPage;
     if (!waitUntil([&] { return onPage(expected); }, WalkWaitMs))
@@ -522,18 +544,20 @@ bool RandomWalk::visitMode()
 bool RandomWalk::readOtherSensor()
 {
     if (!m_other) {
-        const QList<SensorPair> &pairs = allSensorPairs();
+        // Another model, then one of its pairs.
+        int model = int(m_random.bounded(3));
+        model += model >= m_pair.model ? 1 : 0;
         QList<SensorPair> others;
-        for (const SensorPair &pair : pairs) {
-            if (pair.model != m_pair.model)
+        for (const SensorPair &pair : allSensorPairs()) {
+            if (pair.model == model)
                 others << pair;
         }
         const SensorPair &other = others.at(int(m_random.bounded(others.size())));
+        note(QStringLiteral("another sensor: %1").arg(QLatin1String(other.name)));
         m_other = std::make_unique<SimServer>(withIdentity(
             other,
             SimFullConfiguration::fixture(other.model, other.version, m_random.bounded(2) == 0)));
     }
-    note(QStringLiteral("another sensor"));
     if (!connectTo(*m_other))
         return false;
     if (m_random.bounded(2) == 0 && !enterConfiguration(true))
@@ -593,7 +617,8 @@ bool RandomWalk::walkToConfirm()
 {
     if (!onPage(MainWindowUi::ConfigurationPage))
         return fail(QStringLiteral("the walk did not end on the configuration page"));
-    for (const char *step : { "functionButton", "editionButton", "detailedButton", "confirmButton" })
+    for (const char *step :
+         { "functionButton", "editionButton", "detailedButton", "confirmButton" })
         clickStep(step);
     if (!page()->confirmPage()->isVisible())
         return fail(QStringLiteral("the Confirm step was refused"));
@@ -609,8 +634,15 @@ bool RandomWalk::transmit()
     const int told = m_prompter.asked().size();
     m_transmitAnswer = true;
     button->click();
-    if (!waitUntil([&] { return m_prompter.askedTexts().mid(told).contains(Succeeded); },
-                   WalkWaitMs))
+    // Anything told after the question but its success ends the transmission's wait.
+    const auto ended = [&] {
+        for (const QString &text : m_prompter.askedTexts().mid(told)) {
+            if (!text.contains(TransmitQuestion) && !text.contains(UnverifiedQuestion))
+                return true;
+        }
+        return false;
+    };
+    if (!waitUntil(ended, WalkWaitMs) || !m_prompter.askedTexts().mid(told).contains(Succeeded))
         return fail(QStringLiteral("the transmission did not succeed"));
     // The sensor restarts and the program lets its link go.
     if (!waitUntil([this] { return !sensor()->isConnected(); }, WalkWaitMs))
@@ -656,7 +688,8 @@ bool RandomWalk::checkUnchanged()
                                       + page()->confirmPage()->configurationIDNotFull().mid(2))
                                          .toLatin1();
         if (written.value("SR18") != confirmed)
-            return fail(QStringLiteral("SR18 does not hold the identifiers the Confirm step named"));
+            return fail(
+                QStringLiteral("SR18 does not hold the identifiers the Confirm step named"));
         read.remove("SR18");
         written.remove("SR18");
     }
@@ -679,8 +712,17 @@ bool RandomWalk::run()
     m_asRead = storedRecords();
     if (!enterConfiguration(true))
         return false;
-    for (int step = 0; step < m_steps; ++step) {
-        if (!walkStep())
+    // Every walk reads a sensor and opens a project of another model once, somewhere.
+    const int otherSensorAt = int(m_random.bounded(m_steps + 1));
+    const int otherProjectAt = int(m_random.bounded(m_steps + 1));
+    for (int step = 0; step <= m_steps; ++step) {
+        if (step == otherSensorAt && !readOtherSensor())
+            return false;
+        if (step == otherProjectAt && !openOtherProject())
+            return false;
+        if (step < m_steps && !walkStep())
+            return false;
+        if (!m_failure.isEmpty())
             return false;
     }
     // Every step leaves the page on this sensor's configuration, in the configuration mode.
@@ -792,8 +834,8 @@ bool RandomWalk::editAndCheck()
     });
     if (differing.size() != 3 || !named || !differing.contains(QStringLiteral("SR00"))
         || changed("PR") != 1)
-        return fail(QStringLiteral("the edits changed other records than their own: ")
-                    + differing.join(QLatin1String(", ")));
+        return fail(QStringLiteral("the edits changed other records than their own:\n")
+                    + changedRecords(before, written).join(QLatin1Char('\n')));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -28,8 +29,7 @@ class RandomWalk
 {
 public:
     // projects: a saved project of each model, by model code.
-    RandomWalk(const SensorPair &pair, quint32 seed, int steps,
-               const QMap<int, QString> &projects);
+    RandomWalk(const SensorPair &pair, quint32 seed, int steps, const QMap<int, QString> &projects);
     ~RandomWalk();
 
     // The walk, its transmission and the edits; false with the reason in failure().
@@ -50,6 +50,7 @@ private:
     using Records = QMap<QByteArray, QByteArray>;
 
     bool fail(const QString &why);
+    void answerPassword();
     void note(const QString &step);
     MainWindow &window() { return *m_window; }
     SafetySensor *sensor();
@@ -104,6 +105,8 @@ private:
     ScriptedPrompter m_prompter;
     bool m_readAnswer = true;
     bool m_transmitAnswer = true;
+    QTimer m_passwordWatch;
+    int m_passwords = 0;
     MainWindowPageFactory m_pages;
     std::unique_ptr<MainWindow> m_window;
     QList<QByteArray> m_recordReads;

@@ -9,18 +9,19 @@
 #include <QtTest>
 
 namespace {
-// The seeds every run walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others.
+// The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. The EtherCAT
+// sensors hold muting on even seeds and the encoder input on odd ones.
 const QList<quint32> FixedSeeds = { 1, 2 };
 } // namespace
 
-// Random walks of a user who changes nothing, over the pairs of one model (one test each, so
+// Random walks of a user who changes nothing around a sensor of one pair (one test each, so
 // that each stays short): the configuration page's transmission gives the sensor every record
 // as read, and one edit on each kind of page changes exactly its record.
 class RandomWalkTest : public QObject
 {
     Q_OBJECT
 public:
-    explicit RandomWalkTest(SensorTypeInformation::SensorModel model) : m_model(model) { }
+    explicit RandomWalkTest(const char *pair) : m_pair(pair) { }
 
 private Q_SLOTS:
     void initTestCase();
@@ -29,7 +30,7 @@ private Q_SLOTS:
     void walkWritesWhatItRead();
 
 private:
-    SensorTypeInformation::SensorModel m_model;
+    const char *m_pair;
     QTemporaryDir m_settings;
     QTemporaryDir m_projects;
     QMap<int, QString> m_projectPaths;
@@ -48,12 +49,10 @@ void RandomWalkTest::walkWritesWhatItRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<quint32>("seed");
-    for (const SensorPair &pair : allSensorPairs()) {
-        if (pair.model != m_model || !RandomWalk::pairChosen(pair))
-            continue;
-        for (const quint32 seed : RandomWalk::seeds(FixedSeeds))
-            QTest::addRow("%s seed %u", pair.name, seed) << QByteArray(pair.name) << seed;
-    }
+    if (!RandomWalk::pairChosen(sensorPair(m_pair)))
+        return;
+    for (const quint32 seed : RandomWalk::seeds(FixedSeeds))
+        QTest::addRow("%s seed %u", m_pair, seed) << QByteArray(m_pair) << seed;
 }
 
 void RandomWalkTest::walkWritesWhatItRead()
@@ -68,32 +67,45 @@ void RandomWalkTest::walkWritesWhatItRead()
     QVERIFY2(walked, qPrintable(walk.failure().section(QLatin1Char('\n'), 0, 0)));
 }
 
-class TestRandomWalkVn : public RandomWalkTest
-{
-public:
-    TestRandomWalkVn() : RandomWalkTest(SensorTypeInformation::VN) { }
-};
+// One test a pair.
+#define WALK_PAIR(Class, pair)                                                                     \
+    class Class : public RandomWalkTest                                                            \
+    {                                                                                              \
+    public:                                                                                        \
+        Class() : RandomWalkTest(pair) { }                                                         \
+    };
 
-class TestRandomWalkVnq : public RandomWalkTest
-{
-public:
-    TestRandomWalkVnq() : RandomWalkTest(SensorTypeInformation::VNQ) { }
-};
+WALK_PAIR(TestRandomWalkVn0, "VN 0")
+WALK_PAIR(TestRandomWalkVn1, "VN 1")
+WALK_PAIR(TestRandomWalkVn2, "VN 2")
+WALK_PAIR(TestRandomWalkVn3, "VN 3")
+WALK_PAIR(TestRandomWalkVn4, "VN 4")
+WALK_PAIR(TestRandomWalkVn5, "VN 5")
+WALK_PAIR(TestRandomWalkVn6, "VN 6")
+WALK_PAIR(TestRandomWalkVn7, "VN 7")
+WALK_PAIR(TestRandomWalkVn8, "VN 8")
+WALK_PAIR(TestRandomWalkVnq1, "VNQ 1")
+WALK_PAIR(TestRandomWalkVnq2, "VNQ 2")
+WALK_PAIR(TestRandomWalkVnq3, "VNQ 3")
+WALK_PAIR(TestRandomWalkVnq4, "VNQ 4")
+WALK_PAIR(TestRandomWalkVnq5, "VNQ 5")
+WALK_PAIR(TestRandomWalkRtv, "RTV 1")
+WALK_PAIR(TestRandomWalkRtvq, "RTVQ 1")
 
-class TestRandomWalkRtv : public RandomWalkTest
-{
-public:
-    TestRandomWalkRtv() : RandomWalkTest(SensorTypeInformation::RTV) { }
-};
-
-class TestRandomWalkRtvq : public RandomWalkTest
-{
-public:
-    TestRandomWalkRtvq() : RandomWalkTest(SensorTypeInformation::RTVQ) { }
-};
-
-VAROLAN_TEST(TestRandomWalkVn)
-VAROLAN_TEST(TestRandomWalkVnq)
+VAROLAN_TEST(TestRandomWalkVn0)
+VAROLAN_TEST(TestRandomWalkVn1)
+VAROLAN_TEST(TestRandomWalkVn2)
+VAROLAN_TEST(TestRandomWalkVn3)
+VAROLAN_TEST(TestRandomWalkVn4)
+VAROLAN_TEST(TestRandomWalkVn5)
+VAROLAN_TEST(TestRandomWalkVn6)
+VAROLAN_TEST(TestRandomWalkVn7)
+VAROLAN_TEST(TestRandomWalkVn8)
+VAROLAN_TEST(TestRandomWalkVnq1)
+VAROLAN_TEST(TestRandomWalkVnq2)
+VAROLAN_TEST(TestRandomWalkVnq3)
+VAROLAN_TEST(TestRandomWalkVnq4)
+VAROLAN_TEST(TestRandomWalkVnq5)
 VAROLAN_TEST(TestRandomWalkRtv)
 VAROLAN_TEST(TestRandomWalkRtvq)
 #include "tst_randomwalk.moc"
