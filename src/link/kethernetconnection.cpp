@@ -2,13 +2,12 @@
 
 #include <QTcpSocket>
 
-KEthernetConnection::KEthernetConnection(QObject *parent)
-    : KConnection(parent)
+KEthernetConnection::KEthernetConnection(QObject *parent) : KConnection(parent)
 {
     m_connectTimer.setInterval(1000);
     m_confirmTimer.setInterval(200);
     m_disconnectTimer.setInterval(1000);
-    for (QTimer *timer : {&m_connectTimer, &m_confirmTimer, &m_disconnectTimer})
+    for (QTimer *timer : { &m_connectTimer, &m_confirmTimer, &m_disconnectTimer })
         timer->setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &KEthernetConnection::onConnectionTimeout);
     connect(&m_confirmTimer, &QTimer::timeout, this,
@@ -16,8 +15,8 @@ KEthernetConnection::KEthernetConnection(QObject *parent)
     connect(&m_disconnectTimer, &QTimer::timeout, this,
             &KEthernetConnection::onDisConnectionTimeout);
     // Queued, so that a run of failing attempts never nests one attempt inside another.
-    connect(this, &KEthernetConnection::startConnection, this,
-            &KEthernetConnection::connectToHost, Qt::QueuedConnection);
+    connect(this, &KEthernetConnection::startConnection, this, &KEthernetConnection::connectToHost,
+            Qt::QueuedConnection);
     connect(this, &KEthernetConnection::retryConnection, this,
             &KEthernetConnection::retryConnectToHost);
 }
@@ -80,6 +79,8 @@ void KEthernetConnection::connectToDevice(const QString &host, int port)
     m_port = port;
     m_attemptCount = 0;
     m_cancelled = false;
+    // A disconnection still timing out belongs to the link before: it must not close this one.
+    m_disconnectTimer.stop();
     m_state = Connecting;
     emit startConnection();
 }
@@ -189,7 +190,8 @@ void KEthernetConnection::onDisconnected()
 
 void KEthernetConnection::onDisConnectionTimeout()
 {
-    linkClosed();
+    if (m_state == Disconnecting)
+        linkClosed();
 }
 
 void KEthernetConnection::linkClosed()
