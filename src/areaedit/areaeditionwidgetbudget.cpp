@@ -90,7 +90,9 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
         updateMaxAreasLabel();
         return;
     }
-    int value = box->value();
+    // The areas the table holds: while a load is held, the spin box still shows the count
+    // before it, and a maximum taken from that would cut the loaded areas at the next step.
+    int value = m_model->rowCount() - 1;
     int limit = box->maximum();
     int candidate = box->maximum();
     const int rest = m_areaView->restRegions();

@@ -43,15 +43,33 @@ RegionSteps RegionMutingType::markRunEnds(RegionSteps result)
     return result;
 }
 
+bool RegionMutingType::emptyBeyondMaster(RegionSteps &steps) const
+{
+    const RegionSteps master = masterSteps();
+    bool emptied = false;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps.at(i).range > master.at(i).range) {
+            steps[i].clear();
+            emptied = true;
+        }
+    }
+    return emptied;
+}
+
 RegionSteps RegionMutingType::normalize(RegionSteps result) const
 {
     if (!followsMaster(result))
         return result;
-    const RegionSteps master = masterSteps();
-    for (int i = 0; i < result.size(); ++i) {
-        if (result.at(i).range > master.at(i).range)
-            result[i].clear();
-    }
+    emptyBeyondMaster(result);
+    return markRunEnds(std::move(result));
+}
+
+RegionSteps RegionMutingType::normalizeRead(RegionSteps result) const
+{
+    // A zone read keeps its vertex marks: the ends of a run that covers only part of its
+    // master need none where the master's own range stands.
+    if (!followsMaster(result) || !emptyBeyondMaster(result))
+        return result;
     return markRunEnds(std::move(result));
 }
 

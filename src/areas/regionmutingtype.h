@@ -11,6 +11,9 @@ class RegionMutingType : public RegionPolygonType
 public:
     RegionTypeEnum type() const override;
     RegionSteps normalize(RegionSteps steps) const override;
+    // Only the steps beyond the master are emptied; the run ends are marked only then, where
+    // the zone's shape changed.
+    RegionSteps normalizeRead(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;
@@ -41,6 +44,8 @@ public:
 
 private:
     bool followsMaster(const RegionSteps &steps) const;
+    // Empties the steps beyond the master; false when there were none.
+    bool emptyBeyondMaster(RegionSteps &steps) const;
 };
 
 #endif // REGIONMUTINGTYPE_H

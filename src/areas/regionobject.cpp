@@ -188,8 +188,9 @@ void RegionObject::masterRegionChanged()
     m_followingMaster = true;
     beginUpdate();
     passMasterToRegionType();
+    // The master changed, the zone did not: it only gives up what now lies beyond it.
     if (!ClearedSteps::isShared(m_points))
-        m_points = m_regionType->normalize(m_points);
+        m_points = m_regionType->normalizeRead(m_points);
     updatePoints();
     endUpdate();
     m_followingMaster = false;

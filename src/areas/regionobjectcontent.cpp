@@ -281,7 +281,7 @@ void RegionObject::normalizeReadSteps()
     if (m_regionType) {
         passRangesToRegionType();
         if (!ClearedSteps::isShared(m_points))
-            m_points = m_regionType->normalize(std::move(m_points));
+            m_points = m_regionType->normalizeRead(std::move(m_points));
     }
     updatePoints();
 }

@@ -20,6 +20,11 @@ RegionSteps RegionType::normalize(RegionSteps steps) const
     return steps;
 }
 
+RegionSteps RegionType::normalizeRead(RegionSteps steps) const
+{
+    return normalize(std::move(steps));
+}
+
 RegionSteps RegionType::insertVertex(const RegionSteps &steps, const QPointF &) const
 {
     return steps;

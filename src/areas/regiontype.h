@@ -41,6 +41,9 @@ public:
     virtual RegionTypeEnum type() const;
     // By value: an array the caller hands over (std::move) is normalised in place.
     virtual RegionSteps normalize(RegionSteps steps) const;
+    // The steps of a zone that was read (a sensor, a file, a copy) or whose master changed,
+    // without an edit of its own: only what the zone may not hold changes.
+    virtual RegionSteps normalizeRead(RegionSteps steps) const;
     virtual RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const;
     virtual RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const;
     virtual RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const;

@@ -103,6 +103,8 @@ void AbstractProtocol::emptyLists()
     m_pauseTimer.stop();
     m_sending = false;
     m_pauseServed = false;
+    m_resentAfterTimeout.clear();
+    m_lateReplyOf.clear();
 }
 
 void AbstractProtocol::clearQueue()
@@ -251,8 +253,12 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
         m_timeoutCount = 0;
         if (m_awaitedReplies.isEmpty()) {
             trace("Reply without request dropped: " + reply.command);
+            m_lateReplyOf.clear();
         } else if (!m_awaitedReplies.first().startsWith(reply.command) || !m_command) {
-            onReceptionFailure();
+            if (isLateReply(reply))
+                dropLateReply(reply);
+            else
+                onReceptionFailure();
         } else {
             const quint64 generation = m_listsGeneration;
             const QByteArray awaited = m_awaitedReplies.first();
@@ -271,12 +277,18 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
             if (accepted) {
                 m_receptionFailureCount = 0;
                 m_awaitedRefused = false;
-                if (unchanged)
+                if (unchanged) {
                     m_awaitedReplies.removeFirst();
+                    m_lateReplyOf = awaited == m_resentAfterTimeout ? awaited : QByteArray();
+                    m_resentAfterTimeout.clear();
+                }
                 if (m_storeReplies)
                     m_storedReplies.append(reply);
             } else if (unchanged) {
-                onReceptionFailure();
+                if (isLateReply(reply))
+                    dropLateReply(reply);
+                else
+                    onReceptionFailure();
             }
         }
         if (isIdle())
@@ -316,6 +328,22 @@ void AbstractProtocol::requeueAwaited(bool timedOut)
         return;
     clearBuffer();
     m_sendQueue.prepend(m_awaitedReplies.takeFirst());
+    if (timedOut)
+        m_resentAfterTimeout = m_sendQueue.first();
+}
+
+bool AbstractProtocol::isLateReply(const ReceivedEventArgs &reply) const
+{
+    return !m_lateReplyOf.isEmpty() && m_lateReplyOf.startsWith(reply.command);
+}
+
+void AbstractProtocol::dropLateReply(const ReceivedEventArgs &reply)
+{
+    trace("Second reply to a request sent again dropped: " + reply.command);
+    m_lateReplyOf.clear();
+    // The request awaited still has its whole time to be answered.
+    if (!m_awaitedReplies.isEmpty())
+        m_replyTimer.start(m_replyTimeout);
 }
 
 bool AbstractProtocol::countReceptionFailure()

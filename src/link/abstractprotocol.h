@@ -139,6 +139,10 @@ protected:
 
 private:
     bool countFailure(int &counter, const QString &text);
+    // A reply that can only be the second answer to a request sent again after its time-out,
+    // the first having been taken: the sensor answered both sendings.
+    bool isLateReply(const ReceivedEventArgs &reply) const;
+    void dropLateReply(const ReceivedEventArgs &reply);
     // Requests queued on a link that is down cannot go out: dropped, and the loss signalled.
     void dropRequestsOfLostLink();
     // Requests queued, being sent, or awaited without their answer having come.
@@ -174,6 +178,12 @@ private:
     // The pause before the first queued request is over: it goes out at the next send.
     bool m_pauseServed = false;
     QTimer m_pauseTimer;
+    // The request sent again after its reply timed out, until a reply to it is taken; then
+    // the one whose second reply may still come, until the next request's reply is taken.
+    // Taken for a failure of the next request, that second reply would have it sent again,
+    // and so on for every later request: each sent twice, every reply one late.
+    QByteArray m_resentAfterTimeout;
+    QByteArray m_lateReplyOf;
     // True while the judge handles the reply to the first awaited request: that request has
     // its answer, and a link closed meanwhile (a restart it asked for) cuts nothing.
     bool m_answering = false;

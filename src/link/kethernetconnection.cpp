@@ -79,6 +79,8 @@ void KEthernetConnection::connectToDevice(const QString &host, int port)
     m_port = port;
     m_attemptCount = 0;
     m_cancelled = false;
+    // A disconnection still timing out belongs to the link before: it must not close this one.
+    m_disconnectTimer.stop();
     m_state = Connecting;
     emit startConnection();
 }
@@ -187,7 +189,8 @@ void KEthernetConnection::onDisconnected()
 
 void KEthernetConnection::onDisConnectionTimeout()
 {
-    linkClosed();
+    if (m_state == Disconnecting)
+        linkClosed();
 }
 
 void KEthernetConnection::linkClosed()

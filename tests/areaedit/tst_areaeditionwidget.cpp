@@ -57,6 +57,7 @@ private Q_SLOTS:
     void regionBudget_data();
     void regionBudget();
     void heldAreaChangesCountTheBudgetOnce();
+    void areasLoadedPastTheShownCountStay();
     void resolutionFollowsTheScript();
     void sameAreaCountTellsNothing();
     void areaInputPattern_data();
@@ -173,6 +174,34 @@ void TestAreaEditionWidget::heldAreaChangesCountTheBudgetOnce()
     page.areaTableModel()->localArea(1)->setContent(source.content());
     QCOMPARE(page.areaView()->restRegions(), 166);
     QCOMPARE(page.warningCount(), 3);
+}
+
+// A load held from the budget sizes the table past the count its spin box shows: the maximum
+// the budget gives is that of the areas the table holds, so a step entered next keeps them all.
+void TestAreaEditionWidget::areasLoadedPastTheShownCountStay()
+{
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    QJsonObject model = areaEditionModel();
+    model.insert(QStringLiteral("areaCountComboBoxVisible"), true);
+    page.applySettingsModel(model);
+    page.setMutingEnabled(true);
+    page.setActiveArea(1);
+    {
+        const AreaEditionWidget::AreaChangesHeld held(&page);
+        page.setAreaCount(32, false);
+        // Two protection zones with their muting zones and a warning zone: 160 zones of 176.
+        for (int row = 1; row <= 32; ++row) {
+            const auto area = page.areaTableModel()->localArea(row);
+            area->setRegionsCount(RegionType::ProtectionRegionType, 2);
+            area->setRegionsCount(RegionType::MutingRegionType, 2);
+            area->setRegionsCount(RegionType::WarningRegionType, 1);
+        }
+        page.updateRestRegions();
+    }
+    page.updateAreas();
+    QCOMPARE(page.areaCount(), 32);
+    QCOMPARE(page.activeAreasBox()->value(), 32);
+    QVERIFY(page.activeAreasBox()->maximum() >= 32);
 }
 
 // A step entered again hands the page the area count it has: in the function-window form each

@@ -323,6 +323,18 @@ void TestRegionObject::mutingRegionFollowsMaster()
     QCOMPARE(muting->steps().at(540).range, 1000);
     QVERIFY(muting->path().isEmpty());
 
+    // A zone read covering part of its master, marked at its own ends only, is left as read
+    // by an edit of the master that keeps it inside.
+    RegionSteps read = master->steps();
+    for (int i = 0; i < read.size(); ++i)
+        read[i].isVertex = false;
+    for (int i = 500; i <= 580; ++i)
+        read[i].setPolar(read.at(i).range - 50, read.at(i).angle);
+    read[500].isVertex = read[580].isVertex = true;
+    muting->setPoints(read);
+    master->addLine(QLineF(1200, 400, 1200, 600));
+    QCOMPARE(muting->steps(), read);
+
     muting->addCircle(QPointF(1000, 0), 200);
     QVERIFY(qAbs(muting->pointAt(540).range - 800) <= 1);
     QVERIFY(!muting->path().isEmpty());

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void sectionRule();
     void referenceBandFollowsTolerance();
     void mutingFollowsMaster();
+    void mutingReadKeepsItsMarks();
     void mutingShapesWorkInverted();
     void mutingVertexStaysOnMaster();
     void mutingOutline();
@@ -209,6 +210,32 @@ void TestZoneRegionTypes::mutingFollowsMaster()
     QStringList errors;
     QVERIFY(type.validate(0, 0, emptySteps(), 0.0, &errors));
     QVERIFY(errors.isEmpty());
+}
+
+// A muting zone covering part of its master as a tool stores it: the master's own ranges
+// outside the muted run, without marks, and the run inside with marks at its ends. Read, it
+// keeps its marks: only a step beyond the master is emptied, and then the run ends are marked.
+void TestZoneRegionTypes::mutingReadKeepsItsMarks()
+{
+    const RegionSteps master = masterZone();
+    const RegionMutingType type = mutingOf(master);
+    RegionSteps read = master;
+    for (int i = 0; i < read.size(); ++i)
+        read[i].isVertex = false;
+    for (int i = 500; i <= 580; ++i)
+        read[i].setPolar(master.at(i).range - 50, read.at(i).angle);
+    for (int i : { 500, 540, 580 })
+        read[i].isVertex = true;
+
+    QCOMPARE(type.normalizeRead(read), read);
+    // An edit's normalisation marks the ends of the whole ranged run.
+    QCOMPARE(vertexIndexes(type.normalize(read)), QVector<int>({ 434, 500, 540, 580, 646 }));
+
+    RegionSteps beyond = read;
+    beyond[560].setPolar(1500, beyond.at(560).angle);
+    const RegionSteps followed = type.normalizeRead(beyond);
+    QCOMPARE(followed.at(560).range, 0);
+    QCOMPARE(followed, type.normalize(beyond));
 }
 
 void TestZoneRegionTypes::mutingShapesWorkInverted()

@@ -8,6 +8,7 @@
 #include "scriptedprompter.h"
 
 #include "simfirstvnconfiguration.h"
+#include "simfullconfiguration.h"
 
 #include "areaedit/areaeditionwidget.h"
 #include "areaedit/areaview.h"
@@ -76,22 +77,10 @@ SimFixture withFunctionsTheEditorsTake(SimFixture fixture)
     return fixture;
 }
 
-// The same configuration dated today, as the Confirm step dates what it writes: the date text of
-// the project information, front-filled to its field as the sensor keeps it, is today's.
-SimFixture datedToday(SimFixture fixture, const SensorPair &pair)
+// The same configuration dated today, as the Confirm step dates what it writes.
+SimFixture datedToday(const SimFixture &fixture)
 {
-    const bool etherCat = pair.model == S::RTV || pair.model == S::RTVQ;
-    const QByteArray stored
-        = etherCat ? SimEtherCatConfiguration::date() : SimFirstVnConfiguration::date();
-    const QByteArray today = EditionTransmission::stampDate().toLatin1();
-    for (QByteArray &record : fixture.records) {
-        const int at = record.indexOf(stored);
-        if (at < 1)
-            continue;
-        const char fill = record.at(at - 1);
-        record.replace(at, stored.size(), QByteArray(stored.size() - today.size(), fill) + today);
-    }
-    return fixture;
+    return SimFullConfiguration::withDate(fixture, EditionTransmission::stampDate().toLatin1());
 }
 
 // A read of a stored setting group or zone.
@@ -564,7 +553,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-        datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse)), sensorPairInUse));
+        datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse))));
     identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
     QVERIFY2(session.open(), qPrintable(session.failure()));

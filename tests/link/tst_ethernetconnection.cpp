@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cancelEndsAtTheNextFailure();
     void disconnectIsAnnouncedOnce();
     void reconnectRightAfterADisconnect();
+    void staleDisconnectLeavesTheNextLink();
     void sendWithoutLinkFails();
     void newConnectionForgetsTheStoredSensor();
     void bytesAreTracedOnlyWhenAsked_data();
@@ -144,6 +145,27 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "VR00" });
     QVERIFY(done.wait(3000));
+}
+
+// A disconnect asked for on a link already down waits out its time-out; a connection made
+// meanwhile is not closed when that time-out ends.
+void TestEthernetConnection::staleDisconnectLeavesTheNextLink()
+{
+    SimLink link(SimLink::Tcp);
+    QVERIFY2(link.open(), qPrintable(link.failure()));
+    auto *connection = static_cast<KEthernetConnection *>(link.connection());
+    connection->setDisconnectTimeout(100);
+    QSignalSpy disconnected(connection, &KConnection::disconnected);
+    connection->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
+    connection->disconnectFromDevice();
+    QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
+    connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
+    QVERIFY(finished.wait(5000));
+    QVERIFY(connection->isConnected());
+    QSignalSpy failed(connection, &KConnection::connectionFailed);
+    QVERIFY(!failed.wait(400));
+    QVERIFY(connection->isConnected());
 }
 
 void TestEthernetConnection::sendWithoutLinkFails()

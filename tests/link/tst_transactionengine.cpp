@@ -44,6 +44,7 @@ class TestTransactionEngine : public QObject
 private Q_SLOTS:
     void sendsOneRequestAtATime();
     void mismatchedReplyRepeatsTheRequest();
+    void secondReplyToARequestSentAgainIsDropped();
     void fiveFailuresEndTheRequest_data();
     void fiveFailuresEndTheRequest();
     void timeoutsAndRejectionsCountApart();
@@ -92,6 +93,34 @@ void TestTransactionEngine::mismatchedReplyRepeatsTheRequest()
     QCOMPARE(rig.connection.sent, (QList<QByteArray> { frame("VR42"), frame("VR42") }));
     QCOMPARE(texts(warnings), QStringList { "Reception failed count 1" });
     QVERIFY(rig.protocol.judge()->judged.isEmpty());
+}
+
+// A reply late past its time-out: the request went out again and the sensor answers both.
+// The first answer is taken for it; the second, arriving while the next request is awaited,
+// is dropped, so that the next request is sent once and the link stays in step.
+void TestTransactionEngine::secondReplyToARequestSentAgainIsDropped()
+{
+    Rig rig;
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    QVERIFY(warnings.wait(1000));
+    QCOMPARE(rig.connection.sent.count(), 2);
+    rig.protocol.setReplyTimeout(5000);
+    rig.connection.deliver(frame("NM0000"));
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent,
+             (QList<QByteArray> { frame("NM00"), frame("NM00"), frame("FS00") }));
+    rig.connection.deliver(frame("FS0000"));
+    QCOMPARE(received.count(), 1);
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(texts(warnings), QStringList { "Timeout failed count 1" });
+    // Only the one second reply is forgiven: a mismatch after it is a failure again.
+    rig.protocol.appendCommand("FS00");
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent.count(), 5);
+    QCOMPARE(texts(warnings).last(), QStringLiteral("Reception failed count 1"));
 }
 
 void TestTransactionEngine::fiveFailuresEndTheRequest_data()

@@ -34,6 +34,11 @@ QMessageBox::StandardButton ScriptedPrompter::message(Kind kind, QWidget *, cons
     }
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
+    if (m_policy) {
+        const QMessageBox::StandardButton answer = m_policy(m_asked.last());
+        if (answer != QMessageBox::NoButton)
+            return answer;
+    }
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     for (int bit = 0; bit < 32; ++bit) {
@@ -101,5 +106,10 @@ QMessageBox::StandardButton ScriptedPrompter::messageBox(QMessageBox *box)
     m_asked.append({ kind, box->windowTitle(), box->text(), box->detailedText() });
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
+    if (m_policy) {
+        const QMessageBox::StandardButton answer = m_policy(m_asked.last());
+        if (answer != QMessageBox::NoButton)
+            return answer;
+    }
     return box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok;
 }

@@ -33,6 +33,12 @@ public:
     ~ScriptedPrompter() override;
 
     void answerMessage(QMessageBox::StandardButton button) { m_buttons.append(button); }
+    // Answers each message that finds no scripted answer left, as a user reading it would; a
+    // policy that answers NoButton leaves the message its default.
+    void answerBy(const std::function<QMessageBox::StandardButton(const Asked &)> &policy)
+    {
+        m_policy = policy;
+    }
     void answerFile(const QString &path) { m_files.append(path); }
     void answerColor(const QColor &color) { m_colors.append(color); }
 
@@ -80,6 +86,7 @@ private:
     QList<FileAsked> m_opensAsked;
     std::function<void(QDialog *)> m_inspectPreview;
     std::function<void(const Asked &)> m_whileShown;
+    std::function<QMessageBox::StandardButton(const Asked &)> m_policy;
     int m_previews = 0;
 };
 

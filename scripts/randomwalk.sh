@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Longer random walks than CI takes, with fresh seeds, over the built tree (build/):
+#   scripts/randomwalk.sh [WALKS_PER_PAIR] [PAIR...]      (default: 20 walks, every pair)
+# PAIR is a name as the test rows give it ("VN 0", "VNQ 3", "RTV 1", "RTVQ 1"). Each pair's
+# walks run in one process (WALK_BATCH seeds at a time, default 10), WALK_JOBS processes side
+# by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own) and
+# WALK_FIRST_SEED the first seed (default: a fresh one from the clock). The path of every walk
+# that fails lands in build/randomwalk/, with the line that replays it; a table of walks run,
+# failures and time ends the run.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+walks=${1:-20}
+shift || true
+jobs=${WALK_JOBS:-3}
+batch=${WALK_BATCH:-10}
+first=${WALK_FIRST_SEED:-$(($(date +%s) % 1000000 * 1000))}
+out=build/randomwalk
+mkdir -p "$out"
+[ -x build/bin/tst_app ] || { echo "build/bin/tst_app is not built" >&2; exit 2; }
+
+pairs=("$@")
+if [ ${#pairs[@]} -eq 0 ]; then
+    for v in 0 1 2 3 4 5 6 7 8; do pairs+=("VN $v"); done
+    for v in 1 2 3 4 5; do pairs+=("VNQ $v"); done
+    pairs+=("RTV 1" "RTVQ 1")
+fi
+
+class_of() {
+    local model=${1% *} version=${1#* }
+    case $model in
+    VN) echo "TestRandomWalkVn$version" ;;
+    VNQ) echo "TestRandomWalkVnq$version" ;;
+    RTV) echo TestRandomWalkRtv ;;
+    RTVQ) echo TestRandomWalkRtvq ;;
+    esac
+}
+
+# One batch of seeds of one pair: prints "<pair>|<walks>|<failures>|<seconds>".
+run_batch() {
+    local pair=$1 seeds=$2 log
+    log=$(mktemp "$out/walk.XXXXXX")
+    local start=$SECONDS
+    VAROLAN_PLUGINS_DIR=$PWD/build/bin/plugins VAROLAN_WALK_VERBOSE=1 \
+        VAROLAN_WALK_PAIR=$pair VAROLAN_WALK_SEEDS=$seeds \
+        ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
+        xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/tst_app "$(class_of "$pair")" \
+        -maxwarnings 0 >"$log" 2>&1
+    local failed walked
+    walked=$(grep -c '^PASS   : .*walkWritesWhatItRead' "$log")
+    failed=$(grep -c '^FAIL!  : .*walkWritesWhatItRead' "$log")
+    # A process that died mid-walk leaves its walk without a verdict.
+    local listed
+    listed=$(echo "$seeds" | tr ',' '\n' | wc -l)
+    if [ $((walked + failed)) -lt "$listed" ]; then
+        failed=$((listed - walked))
+    fi
+    if [ "$failed" -gt 0 ]; then
+        local keep="$out/failed-${pair// /}-${seeds%%,*}.log"
+        mv "$log" "$keep"
+        grep -h -A1 'walk of .*seed' "$keep" | grep -v '^--' | sed 's/^QWARN  : [^ ]* //' >&2
+        echo "  path and log: $keep" >&2
+    else
+        rm -f "$log"
+    fi
+    echo "$pair|$((walked + failed))|$failed|$((SECONDS - start))"
+}
+export -f run_batch class_of
+export out
+
+tasks=()
+for pair in "${pairs[@]}"; do
+    for ((from = 0; from < walks; from += batch)); do
+        seeds=$(seq -s, $((first + from)) $((first + (from + batch < walks ? from + batch : walks) - 1)))
+        tasks+=("$pair" "$seeds")
+    done
+done
+
+echo "random walks: ${#pairs[@]} pairs, $walks walks each, seeds from $first, $jobs at a time"
+start=$SECONDS
+results=$(printf '%s\0' "${tasks[@]}" | xargs -0 -n 2 -P "$jobs" bash -c 'run_batch "$1" "$2"' _)
+
+printf '%-8s %6s %8s %8s\n' pair walks failed seconds
+total=0
+failures=0
+for pair in "${pairs[@]}"; do
+    line=$(echo "$results" | awk -F'|' -v p="$pair" '$1 == p { w += $2; f += $3; s += $4 }
+        END { printf "%d %d %d", w, f, s }')
+    read -r w f s <<<"$line"
+    printf '%-8s %6d %8d %8d\n' "$pair" "$w" "$f" "$s"
+    total=$((total + w))
+    failures=$((failures + f))
+done
+echo "walks: $total, failed: $failures, seeds $first..$((first + walks - 1)), $((SECONDS - start)) s"
+[ "$failures" -eq 0 ]

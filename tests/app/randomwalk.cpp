@@ -1,0 +1,861 @@
+#include "randomwalk.h"
+
+#include "importmodelselectorwidget.h"
+#include "mainwindow.h"
+#include "mainwindowui.h"
+#include "sessionwindow.h"
+#include "simfullconfiguration.h"
+#include "simpty.h"
+#include "simsensor.h"
+#include "simtcpserver.h"
+#include "waituntil.h"
+#include "windowform.h"
+
+#include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
+#include "areas/regionobject.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
+#include "edition/editiontransmission.h"
+#include "edition/sensoreditionwidget.h"
+#include "edition/sensortransmitwidget.h"
+#include "edition/transmitwidget.h"
+#include "functionpages/functionrowcolumn.h"
+#include "functionwindow/functionsettingwindow.h"
+#include "protocol/disconnectionmachine.h"
+#include "protocol/safetysensor.h"
+#include "protocol/sensorreadmachine.h"
+#include "protocol/settingscollectionmachine.h"
+#include "settingfields/isensorsettingwidget.h"
+#include "sheets/areareportwidget.h"
+#include "widgets/passworddialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// The waits bound a hang only: on a loaded machine a read or a write of the largest
+// configuration takes many times its idle time.
+constexpr int WalkWaitMs = 120000;
+constexpr int WalkSteps = 12;
+
+const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
+const QString SaveQuestion = QStringLiteral("Do you want to save your changes?");
+const QString TransmitQuestion = QStringLiteral("Transmission will be started.");
+const QString UnverifiedQuestion = QStringLiteral("Verification is not complete for all areas.");
+const QString Succeeded = QStringLiteral("Transmission succeeded.");
+
+bool isRecordRead(const QByteArray &request)
+{
+    for (const char *letters : { "SR", "OR", "PR", "WR", "MR", "RR" })
+        if (request.startsWith(letters))
+            return true;
+    return false;
+}
+
+QList<quint32> numbersIn(const QByteArray &text)
+{
+    QList<quint32> numbers;
+    for (const QByteArray &part : text.split(',')) {
+        bool ok = false;
+        const quint32 number = part.trimmed().toUInt(&ok);
+        if (ok)
+            numbers << number;
+    }
+    return numbers;
+}
+} // namespace
+
+RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
+                       const QMap<int, QString> &projects)
+    : m_pair(pair),
+      m_seed(seed),
+      m_steps(steps),
+      m_projects(projects),
+      m_random(seed),
+      // The EtherCAT sensors take muting or the encoder input: the seed chooses.
+      m_etherCatEncoder(isEtherCat(pair) && seed % 2 == 1),
+      m_walked(SimFullConfiguration::withDate(
+          withIdentity(pair,
+                       SimFullConfiguration::fixture(pair.model, pair.version, m_etherCatEncoder)),
+          EditionTransmission::stampDate().toLatin1()))
+{
+    m_prompter.answerBy([this](const ScriptedPrompter::Asked &asked) {
+        note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
+             + (asked.details.isEmpty() ? QString()
+                                        : QLatin1Char(' ') + asked.details.simplified()));
+        if (asked.text.contains(ReadQuestion))
+            return m_readAnswer ? QMessageBox::Yes : QMessageBox::No;
+        if (asked.text.contains(SaveQuestion))
+            return QMessageBox::No;
+        if (asked.text.contains(TransmitQuestion) || asked.text.contains(UnverifiedQuestion))
+            return m_transmitAnswer ? QMessageBox::Yes : QMessageBox::No;
+        return QMessageBox::NoButton;
+    });
+    m_window = std::make_unique<MainWindow>(nullptr, nullptr, &m_pages);
+    // The password dialog blocks every wait: it is given the linked sensor's password whenever
+    // it asks, as a user would.
+    QObject::connect(&m_passwordWatch, &QTimer::timeout, [this] { answerPassword(); });
+    m_passwordWatch.start(10);
+    shortenSessionWaits(*m_window);
+    m_window->resize(1400, 900);
+    m_window->show();
+}
+
+void RandomWalk::answerPassword()
+{
+    PasswordDialog *dialog = sessionOf(window())->passwordDialog();
+    if (!dialog->isVisible())
+        return;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    note(QStringLiteral("  password"));
+    ++m_passwords;
+    dialog->findChild<QLineEdit *>(QStringLiteral("password"))
+        ->setText(
+            QString::fromLatin1((m_linked ? m_linked : &m_walked)->sensor()->fixture().password));
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+RandomWalk::~RandomWalk()
+{
+    m_passwordWatch.stop();
+    m_window.reset();
+    qunsetenv("VAROLAN_SENSOR_DEVICES");
+}
+
+QList<quint32> RandomWalk::seeds(const QList<quint32> &fixed)
+{
+    const QList<quint32> chosen = numbersIn(qgetenv("VAROLAN_WALK_SEEDS"));
+    if (!chosen.isEmpty())
+        return chosen;
+    const QList<quint32> one = numbersIn(qgetenv("VAROLAN_WALK_SEED"));
+    return one.isEmpty() ? fixed : one;
+}
+
+int RandomWalk::steps()
+{
+    bool ok = false;
+    const int steps = qEnvironmentVariableIntValue("VAROLAN_WALK_STEPS", &ok);
+    return ok && steps >= 0 ? steps : WalkSteps;
+}
+
+bool RandomWalk::pairChosen(const SensorPair &pair)
+{
+    const QByteArray chosen = qgetenv("VAROLAN_WALK_PAIR");
+    return chosen.isEmpty() || chosen == pair.name;
+}
+
+void RandomWalk::note(const QString &step)
+{
+    if (!m_clock.isValid())
+        m_clock.start();
+    m_path << QStringLiteral("%1 ms  %2").arg(m_clock.elapsed(), 6).arg(step);
+    // Followed as it goes when asked, for a walk that hangs.
+    if (qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
+        fprintf(stderr, "walk: %s\n", qPrintable(m_path.last()));
+}
+
+bool RandomWalk::fail(const QString &why)
+{
+    if (!m_failure.isEmpty())
+        return false;
+    m_failure = why;
+    // What the sensor was asked last, for a walk that stopped on the way.
+    QStringList last;
+    for (const QByteArray &request :
+         m_walked.sensor()->requests().mid(qMax(0, m_walked.sensor()->requests().size() - 12)))
+        last << QString::fromLatin1(request.left(24));
+    note(QStringLiteral("the sensor was asked last: ") + last.join(QLatin1String(" ")));
+    // VAROLAN_WALK_REQUESTS names a file for every request the sensor took, with its time.
+    if (qEnvironmentVariableIsSet("VAROLAN_WALK_REQUESTS")) {
+        QFile dump(QString::fromLocal8Bit(qgetenv("VAROLAN_WALK_REQUESTS")));
+        dump.open(QIODevice::WriteOnly);
+        const auto &requests = m_walked.sensor()->requests();
+        const auto &times = m_walked.sensor()->requestTimes();
+        for (int i = 0; i < requests.size(); ++i)
+            dump.write(QByteArray::number(times.value(i)) + " " + requests.at(i).left(30) + "\n");
+    }
+    return false;
+}
+
+QString RandomWalk::failure() const
+{
+    return QStringLiteral("walk of %1, seed %2 (VAROLAN_WALK_PAIR=\"%1\" VAROLAN_WALK_SEED=%2 "
+                          "VAROLAN_WALK_STEPS=%3 to replay): %4\npath:\n%5")
+        .arg(QString::fromLatin1(m_pair.name))
+        .arg(m_seed)
+        .arg(m_steps)
+        .arg(m_failure, m_path.join(QLatin1Char('\n')));
+}
+
+SafetySensor *RandomWalk::sensor()
+{
+    return sessionOf(window())->sensor();
+}
+
+SensorEditionWidget *RandomWalk::page()
+{
+    return pagesOf(window())->edition();
+}
+
+QPushButton *RandomWalk::modeButton(const char *name)
+{
+    return WindowForm(window())->mode->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QPushButton *RandomWalk::stepButton(const char *name)
+{
+    return page()->stepBar()->findChild<QPushButton *>(QLatin1String(name));
+}
+
+bool RandomWalk::onPage(int index)
+{
+    return WindowForm(window())->stackedMode->currentIndex() == index;
+}
+
+bool RandomWalk::usesFunctionWindow()
+{
+    return !page()
+                ->areaPage()
+                ->findChild<QWidget *>(QStringLiteral("functionSettingWindowWidget"))
+                ->isHidden();
+}
+
+// The link and the modes.
+
+bool RandomWalk::connectTo(SimServer &sim)
+{
+    if (sensor()->isConnected() && !disconnect())
+        return false;
+    // The RTV takes its configuration over its serial port only.
+    const QByteArray product = sim.sensor()->fixture().product;
+    const bool serial = product.endsWith("RTV");
+    note(QStringLiteral("connect to %1 over %2")
+             .arg(QString::fromLatin1(product), serial ? "its serial port" : "TCP"));
+    if (serial) {
+        if (!sim.pty()->isOpen() && !sim.openPty())
+            return fail(QStringLiteral("no pseudo-terminal"));
+        qputenv("VAROLAN_SENSOR_DEVICES", sim.ptyPath().toLocal8Bit());
+        emit WindowForm(window())->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
+    } else {
+        if (sim.tcpPort() == 0 && !sim.listenTcp(0))
+            return fail(QStringLiteral("the simulated sensor does not listen"));
+        emit WindowForm(window())->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"),
+                                                                    sim.tcpPort());
+    }
+    if (!waitUntil([this] { return sensor()->isConnected() && onPage(MainWindowUi::MonitorPage); },
+                   WalkWaitMs))
+        return fail(QStringLiteral("no monitor after the connection"));
+    m_linked = &sim;
+    // No pause between the read's requests.
+    if (SensorReadMachine *read = sensor()->currentReadMachine())
+        read->setReadIntervalWaitTime(0);
+    QPushButton *report = modeButton("report");
+    if (!waitUntil([report] { return report->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("the monitor's read did not end"));
+    return true;
+}
+
+bool RandomWalk::disconnect()
+{
+    note(QStringLiteral("disconnect"));
+    WindowForm(window())->actionDisconnect->trigger();
+    if (!waitUntil(
+            [this] {
+                return !sensor()->isConnected()
+                    && !sessionOf(window())->disconnectionMachine()->isRunning();
+            },
+            WalkWaitMs))
+        return fail(QStringLiteral("the sensor stays connected"));
+    m_linked = nullptr;
+    return true;
+}
+
+bool RandomWalk::enterConfiguration(bool read)
+{
+    if (onPage(MainWindowUi::ConfigurationPage))
+        return true;
+    note(QStringLiteral("configuration mode, read: %1").arg(read ? "yes" : "no"));
+    QPushButton *button = modeButton("configuration");
+    if (!waitUntil([button] { return button->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("the configuration mode is not offered"));
+    const bool connected = sensor()->isConnected();
+    const int passwords = m_passwords;
+    QSignalSpy entered(page(), &SensorEditionWidget::editionModeMachineFinished);
+    m_readAnswer = read;
+    button->click();
+    if (!waitUntil(
+            [&] {
+                return onPage(MainWindowUi::ConfigurationPage)
+                    && (!connected || (m_passwords > passwords && !entered.isEmpty()))
+                    && page()->stepBar()->isEnabled();
+            },
+            WalkWaitMs))
+        return fail(QStringLiteral("the configuration mode was not entered"));
+    // The wait for the sensor's restart after a write, shortened.
+    page()->transmitPage()->sensorPage()->setRestartWaitInterval(5);
+    return true;
+}
+
+bool RandomWalk::leaveForMode(const char *mode)
+{
+    QPushButton *button = modeButton(mode);
+    if (!waitUntil([button] { return button->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("the %1 mode is not offered").arg(QLatin1String(mode)));
+    note(QStringLiteral("%1 mode").arg(QLatin1String(mode)));
+    button->click();
+    const bool monitor = qstrcmp(mode, "monitor") == 0;
+    const int expected = monitor       ? MainWindowUi::MonitorPage
+        : qstrcmp(mode, "report") == 0 ? MainWindowUi::ReportPage
+                                       : MainWindowUi::DiagnosticPage;
+    if (!waitUntil([&] { return onPage(expected); }, WalkWaitMs))
+        return fail(QStringLiteral("the %1 mode was not entered").arg(QLatin1String(mode)));
+    if (!monitor)
+        return true;
+    // The monitor reads the configuration again; the modes wait for it.
+    QPushButton *report = modeButton("report");
+    if (!waitUntil([report] { return report->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("the monitor's read did not end"));
+    return true;
+}
+
+bool RandomWalk::readWalkedSensor()
+{
+    if ((!sensor()->isConnected() || m_linked != &m_walked) && !connectTo(m_walked))
+        return false;
+    if (onPage(MainWindowUi::ConfigurationPage))
+        return readFromStepBar();
+    return enterConfiguration(true);
+}
+
+// One step of the walk.
+
+bool RandomWalk::walkStep()
+{
+    enum Step {
+        General,
+        Function,
+        Area,
+        Detailed,
+        Confirm,
+        RefusedTransmission,
+        FunctionWindow,
+        FunctionPages,
+        Areas,
+        Mode,
+        OtherSensor,
+        OtherProject,
+        ReadAgain,
+        StepKinds
+    };
+    // The steps a user takes most are the commonest.
+    static const int weights[StepKinds] = { 3, 3, 4, 2, 4, 2, 3, 2, 2, 2, 1, 1, 1 };
+    int total = 0;
+    for (const int weight : weights)
+        total += weight;
+    int pick = int(m_random.bounded(total));
+    int step = 0;
+    while (pick >= weights[step])
+        pick -= weights[step++];
+    switch (Step(step)) {
+    case General:
+        return clickStep("generalButton");
+    case Function:
+        return clickStep("functionButton");
+    case Area:
+        return clickStep("editionButton");
+    case Detailed:
+        return clickStep("detailedButton");
+    case Confirm:
+        return clickStep("confirmButton") && visitConfirmSheets();
+    case RefusedTransmission:
+        return refuseTransmission();
+    case FunctionWindow:
+        return visitFunctionWindow();
+    case FunctionPages:
+        return visitFunctionPages();
+    case Areas:
+        return selectAreas();
+    case Mode:
+        return visitMode();
+    case OtherSensor:
+        return readOtherSensor();
+    case OtherProject:
+        return openOtherProject();
+    case ReadAgain:
+        return readFromStepBar();
+    case StepKinds:
+        break;
+    }
+    return true;
+}
+
+bool RandomWalk::clickStep(const char *name)
+{
+    QPushButton *button = stepButton(name);
+    if (!button || !button->isVisibleTo(page()->stepBar()) || !button->isEnabled()
+        || button->isChecked())
+        return true;
+    button->click();
+    note(QStringLiteral("step %1%2")
+             .arg(QLatin1String(name).chopped(6), button->isChecked() ? "" : " (refused)"));
+    return true;
+}
+
+void RandomWalk::showEveryTab(QWidget *root)
+{
+    for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->isTabEnabled(tab))
+                tabs->setCurrentIndex(tab);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+bool RandomWalk::visitFunctionWindow()
+{
+    auto *open = page()->areaPage()->findChild<QPushButton *>(
+        QStringLiteral("functionSettingWindowOpenButton"));
+    if (!usesFunctionWindow() || !page()->isAreaEditionPage() || !open || !open->isVisible()
+        || !open->isEnabled())
+        return true;
+    note(QStringLiteral("function setting window: every page and tab"));
+    open->click();
+    FunctionSettingWindow *settingWindow = page()->functionSettingWindow();
+    if (!settingWindow || !settingWindow->isVisible())
+        return fail(QStringLiteral("the function setting window did not open"));
+    for (int function = 0; function < FunctionSettingWindow::PageCount; ++function) {
+        QPushButton *button = settingWindow->button(FunctionSettingWindowPageEnum(function));
+        if (!button->isEnabled())
+            continue;
+        button->click();
+        showEveryTab(settingWindow);
+    }
+    settingWindow->close();
+    return true;
+}
+
+bool RandomWalk::visitFunctionPages()
+{
+    auto *rows = page()->findChild<FunctionRowColumn *>();
+    if (usesFunctionWindow() || !rows || !rows->isVisible())
+        return true;
+    note(QStringLiteral("function pages: every page and tab"));
+    for (int function = 0; function < FunctionCount; ++function) {
+        QToolButton *button = rows->button(SelectorFunction(function));
+        if (!button || !button->isVisibleTo(rows) || !button->isEnabled())
+            continue;
+        button->click();
+        showEveryTab(page());
+    }
+    return true;
+}
+
+bool RandomWalk::selectAreas()
+{
+    if (!page()->isAreaEditionPage())
+        return true;
+    AreaEditionWidget *areaPage = page()->areaPage();
+    KToolBox *zones = areaPage->areaView()->toolBox();
+    const int rows = page()->areaTableModel()->rowCount();
+    QStringList shown;
+    for (int pick = 0; pick < 3 && rows > 1; ++pick) {
+        const int row = 1 + int(m_random.bounded(rows - 1));
+        shown << QString::number(row);
+        areaPage->areaTable()->setCurrentSelectedIndex(row);
+        for (int zone = 0; zone < zones->count(); ++zone) {
+            if (zones->tabButton(zone)->isEnabled())
+                zones->tabButton(zone)->click();
+        }
+    }
+    note(QStringLiteral("areas %1 and their zones").arg(shown.join(QLatin1String(", "))));
+    return true;
+}
+
+bool RandomWalk::visitConfirmSheets()
+{
+    ConfirmWidget *confirmation = page()->confirmPage();
+    if (!confirmation->isVisible())
+        return true;
+    for (const char *sheet : { "general", "function", "areaConfig" }) {
+        auto *button = confirmation->findChild<QToolButton *>(QLatin1String(sheet));
+        if (!button || !button->isVisibleTo(confirmation) || !button->isEnabled())
+            continue;
+        button->click();
+        showEveryTab(confirmation);
+    }
+    const int rows = page()->areaTableModel()->rowCount();
+    for (int area = 0; area <= rows && !confirmation->allAreasVerified(); ++area)
+        confirmation->areaSheet()->nextButton()->click();
+    note(QStringLiteral("confirm sheets, every area"));
+    if (!confirmation->allAreasVerified())
+        return fail(QStringLiteral("the Confirm step leaves areas unverified"));
+    return true;
+}
+
+bool RandomWalk::refuseTransmission()
+{
+    QPushButton *button = stepButton("transmitButton");
+    if (!button->isEnabled())
+        return true;
+    note(QStringLiteral("transmit, answered No"));
+    m_transmitAnswer = false;
+    button->click();
+    m_transmitAnswer = true;
+    if (!page()->confirmPage()->isVisible())
+        return fail(QStringLiteral("a refused transmission left the Confirm step"));
+    return true;
+}
+
+bool RandomWalk::visitMode()
+{
+    static const char *const modes[] = { "monitor", "report", "diagnostic" };
+    const char *mode = modes[m_random.bounded(3)];
+    // A mode the pair's mode bar does not show is not there to choose.
+    if (!modeButton(mode)->isVisible())
+        mode = modes[0];
+    if (!leaveForMode("monitor"))
+        return false;
+    if (qstrcmp(mode, "monitor") != 0 && !leaveForMode(mode))
+        return false;
+    if (qstrcmp(mode, "report") == 0)
+        showEveryTab(WindowForm(window())->report);
+    return enterConfiguration(m_random.bounded(2) == 0);
+}
+
+bool RandomWalk::readOtherSensor()
+{
+    if (!m_other) {
+        // Another model, then one of its pairs.
+        int model = int(m_random.bounded(3));
+        model += model >= m_pair.model ? 1 : 0;
+        QList<SensorPair> others;
+        for (const SensorPair &pair : allSensorPairs()) {
+            if (pair.model == model)
+                others << pair;
+        }
+        const SensorPair &other = others.at(int(m_random.bounded(others.size())));
+        note(QStringLiteral("another sensor: %1").arg(QLatin1String(other.name)));
+        m_other = std::make_unique<SimServer>(withIdentity(
+            other,
+            SimFullConfiguration::fixture(other.model, other.version, m_random.bounded(2) == 0)));
+    }
+    if (!connectTo(*m_other))
+        return false;
+    if (m_random.bounded(2) == 0 && !enterConfiguration(true))
+        return false;
+    return readWalkedSensor();
+}
+
+bool RandomWalk::openOtherProject()
+{
+    QList<int> models;
+    for (auto it = m_projects.cbegin(); it != m_projects.cend(); ++it) {
+        if (it.key() != m_pair.model)
+            models << it.key();
+    }
+    if (models.isEmpty())
+        return true;
+    const QString path = m_projects.value(models.at(int(m_random.bounded(models.size()))));
+    note(QStringLiteral("project of another model: %1").arg(path.section(QLatin1Char('/'), -1)));
+    if (sensor()->isConnected() && !disconnect())
+        return false;
+    if (!enterConfiguration(false))
+        return false;
+    QAction *open = WindowForm(window())->action_Open;
+    if (!waitUntil([open] { return open->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("Open is not offered"));
+    auto *selector = window().findChild<ImportModelSelectorWidget *>();
+    m_prompter.answerFile(path);
+    open->trigger();
+    if (!selector || !waitUntil([selector] { return selector->isVisible(); }, WalkWaitMs))
+        return fail(QStringLiteral("the project's model is not offered"));
+    if (!selector->importButton()->isEnabled())
+        return fail(QStringLiteral("the project cannot be opened: ") + selector->statusText());
+    selector->importButton()->click();
+    if (!waitUntil([&] { return filesOf(window())->projectFilePath() == path; }, WalkWaitMs))
+        return fail(QStringLiteral("the project did not open"));
+    return readWalkedSensor();
+}
+
+bool RandomWalk::readFromStepBar()
+{
+    QPushButton *button = stepButton("readFromSensorButton");
+    if (!onPage(MainWindowUi::ConfigurationPage) || !sensor()->isConnected() || !button
+        || !button->isVisibleTo(page()->stepBar()) || !button->isEnabled())
+        return true;
+    note(QStringLiteral("read from the sensor"));
+    SettingsCollectionMachine *read = sessionOf(window())->readMachine();
+    QSignalSpy finished(read, &QStateMachine::finished);
+    button->click();
+    if (!finished.wait(WalkWaitMs) && finished.isEmpty())
+        return fail(QStringLiteral("the read from the sensor did not end"));
+    return true;
+}
+
+// The transmission and what it wrote.
+
+bool RandomWalk::walkToConfirm()
+{
+    if (!onPage(MainWindowUi::ConfigurationPage))
+        return fail(QStringLiteral("the walk did not end on the configuration page"));
+    for (const char *step :
+         { "functionButton", "editionButton", "detailedButton", "confirmButton" })
+        clickStep(step);
+    if (!page()->confirmPage()->isVisible())
+        return fail(QStringLiteral("the Confirm step was refused"));
+    return visitConfirmSheets();
+}
+
+bool RandomWalk::transmit()
+{
+    QPushButton *button = stepButton("transmitButton");
+    if (!button->isEnabled())
+        return fail(QStringLiteral("Transmit is not offered"));
+    note(QStringLiteral("transmit, answered Yes"));
+    const int told = m_prompter.asked().size();
+    m_transmitAnswer = true;
+    button->click();
+    // Anything told after the question but its success ends the transmission's wait.
+    const auto ended = [&] {
+        for (const QString &text : m_prompter.askedTexts().mid(told)) {
+            if (!text.contains(TransmitQuestion) && !text.contains(UnverifiedQuestion))
+                return true;
+        }
+        return false;
+    };
+    if (!waitUntil(ended, WalkWaitMs) || !m_prompter.askedTexts().mid(told).contains(Succeeded))
+        return fail(QStringLiteral("the transmission did not succeed"));
+    // The sensor restarts and the program lets its link go.
+    if (!waitUntil([this] { return !sensor()->isConnected(); }, WalkWaitMs))
+        return fail(QStringLiteral("the link stayed after the restart"));
+    m_linked = nullptr;
+    return true;
+}
+
+RandomWalk::Records RandomWalk::storedRecords() const
+{
+    Records records;
+    for (const QByteArray &request : m_recordReads)
+        records.insert(request, m_walked.sensor()->record(request));
+    return records;
+}
+
+QStringList RandomWalk::changedRecords(const Records &before, const Records &after) const
+{
+    QStringList lines;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray now = after.value(it.key());
+        if (now == it.value())
+            continue;
+        int at = 0;
+        while (at < qMin(now.size(), it.value().size()) && now.at(at) == it.value().at(at))
+            ++at;
+        lines << QStringLiteral("%1 at %2: read \"%3\", written \"%4\"")
+                     .arg(QString::fromLatin1(it.key()))
+                     .arg(at)
+                     .arg(QString::fromLatin1(it.value().mid(at, 12)),
+                          QString::fromLatin1(now.mid(at, 12)));
+    }
+    return lines;
+}
+
+bool RandomWalk::checkUnchanged()
+{
+    Records written = storedRecords();
+    Records read = m_asRead;
+    // The identifiers are those the Confirm step named.
+    if (read.contains("SR18")) {
+        const QByteArray confirmed = (page()->confirmPage()->configurationID().mid(2)
+                                      + page()->confirmPage()->configurationIDNotFull().mid(2))
+                                         .toLatin1();
+        if (written.value("SR18") != confirmed)
+            return fail(
+                QStringLiteral("SR18 does not hold the identifiers the Confirm step named"));
+        read.remove("SR18");
+        written.remove("SR18");
+    }
+    const QStringList changed = changedRecords(read, written);
+    if (!changed.isEmpty())
+        return fail(QStringLiteral("records written unlike their read:\n")
+                    + changed.join(QLatin1Char('\n')));
+    return true;
+}
+
+bool RandomWalk::run()
+{
+    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    if (!connectTo(m_walked))
+        return false;
+    for (const QByteArray &request : m_walked.sensor()->requests()) {
+        if (isRecordRead(request) && !m_recordReads.contains(request))
+            m_recordReads << request;
+    }
+    m_asRead = storedRecords();
+    if (!enterConfiguration(true))
+        return false;
+    // Every walk reads a sensor and opens a project of another model once, somewhere.
+    const int otherSensorAt = int(m_random.bounded(m_steps + 1));
+    const int otherProjectAt = int(m_random.bounded(m_steps + 1));
+    for (int step = 0; step <= m_steps; ++step) {
+        if (step == otherSensorAt && !readOtherSensor())
+            return false;
+        if (step == otherProjectAt && !openOtherProject())
+            return false;
+        if (step < m_steps && !walkStep())
+            return false;
+        if (!m_failure.isEmpty())
+            return false;
+    }
+    // Every step leaves the page on this sensor's configuration, in the configuration mode.
+    if (m_linked != &m_walked || !onPage(MainWindowUi::ConfigurationPage))
+        return fail(QStringLiteral("the walk did not come back to the configuration page"));
+    if (!walkToConfirm() || !transmit() || !checkUnchanged())
+        return false;
+    return editAndCheck();
+}
+
+// The edits.
+
+bool RandomWalk::editUserName()
+{
+    QWidget *editors = page();
+    if (usesFunctionWindow()) {
+        page()->openFunctionSettingWindow(GeneralPage);
+        editors = page()->functionSettingWindow();
+    } else {
+        clickStep("generalButton");
+    }
+    auto *userName = editors->findChild<QLineEdit *>(QStringLiteral("userName"));
+    if (!userName || !userName->isVisible())
+        return fail(QStringLiteral("no user name to edit"));
+    note(QStringLiteral("edit: user name"));
+    userName->setFocus();
+    userName->selectAll();
+    QTest::keyClicks(userName, QStringLiteral("Edited"));
+    QTest::keyClick(userName, Qt::Key_Return);
+    if (page()->functionSettingWindow())
+        page()->functionSettingWindow()->close();
+    return true;
+}
+
+bool RandomWalk::editFunctionSetting()
+{
+    // The area input delay, on the sensing page of either form.
+    QWidget *editors = page();
+    if (usesFunctionWindow()) {
+        page()->openFunctionSettingWindow(SensingPage);
+        editors = page()->functionSettingWindow()->tab(SensingPage);
+    } else {
+        clickStep("functionButton");
+        auto *rows = page()->findChild<FunctionRowColumn *>();
+        if (!rows)
+            return fail(QStringLiteral("no function page"));
+        rows->button(SensingFunction)->click();
+    }
+    auto *delay = editors->findChild<QComboBox *>(QStringLiteral("areaInputDelay"));
+    if (!delay || !delay->isVisible() || !delay->isEnabled() || delay->count() < 2)
+        return fail(QStringLiteral("no area input delay to edit"));
+    delay->setFocus();
+    QTest::keyClick(delay, delay->currentIndex() + 1 < delay->count() ? Qt::Key_Down : Qt::Key_Up);
+    note(QStringLiteral("edit: the area input delay (%1)").arg(delay->currentText()));
+    if (page()->functionSettingWindow())
+        page()->functionSettingWindow()->close();
+    return true;
+}
+
+bool RandomWalk::editZoneVertex()
+{
+    clickStep("functionButton");
+    clickStep("editionButton");
+    if (!page()->isAreaEditionPage())
+        return fail(QStringLiteral("the Area step was refused"));
+    QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(1);
+    auto *zone = area
+        ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
+        : nullptr;
+    if (!zone)
+        return fail(QStringLiteral("no protection zone to edit"));
+    // A short line drawn 100 mm outside the zone, straight ahead of the sensor: the zone takes
+    // it with a vertex at each of its ends.
+    const int ahead = zone->pointCount() / 2;
+    const double range = zone->pointAt(ahead).range + 100;
+    note(QStringLiteral("edit: a line drawn on the protection zone of area 1"));
+    const QVector<RegionPoint> before = zone->steps();
+    zone->addLine(QLineF(range, -60, range, 60));
+    if (zone->steps() == before)
+        return fail(QStringLiteral("the zone did not take the line"));
+    return true;
+}
+
+bool RandomWalk::editAndCheck()
+{
+    const Records transmitted = storedRecords();
+    if (!readWalkedSensor())
+        return false;
+    if (!editUserName() || !editFunctionSetting() || !editZoneVertex())
+        return false;
+    if (!walkToConfirm() || !transmit())
+        return false;
+    Records written = storedRecords();
+    Records before = transmitted;
+    before.remove("SR18");
+    written.remove("SR18");
+    QStringList differing;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (written.value(it.key()) != it.value())
+            differing << QString::fromLatin1(it.key());
+    }
+    const auto changed = [&](const char *start) {
+        return std::count_if(differing.cbegin(), differing.cend(), [start](const QString &key) {
+            return key.startsWith(QLatin1String(start));
+        });
+    };
+    const bool named = std::any_of(differing.cbegin(), differing.cend(), [&](const QString &key) {
+        return written.value(key.toLatin1()).contains("Edited");
+    });
+    if (differing.size() != 3 || !named || !differing.contains(QStringLiteral("SR00"))
+        || changed("PR") != 1)
+        return fail(QStringLiteral("the edits changed other records than their own:\n")
+                    + changedRecords(before, written).join(QLatin1Char('\n')));
+    return true;
+}
+
+QMap<int, QString> RandomWalk::saveProjects(const QString &folder)
+{
+    QMap<int, QString> projects;
+    for (int model = SensorTypeInformation::VN; model <= SensorTypeInformation::RTVQ; ++model) {
+        ScriptedPrompter prompter;
+        MainWindowPageFactory pages;
+        MainWindow window(nullptr, nullptr, &pages);
+        window.show();
+        modelSelectorOf(window)->setModelSelection(SensorTypeInformation::SensorModel(model));
+        filesOf(window)->welcomeNewTriggered();
+        WindowForm(window)->mode->setConfigurationChecked(true, true);
+        const QString path = QStringLiteral("%1/model%2.kzx").arg(folder).arg(model);
+        prompter.answerFile(path);
+        filesOf(window)->saveAsTriggered();
+        if (filesOf(window)->projectFilePath() != path)
+            return {};
+        projects.insert(model, path);
+    }
+    return projects;
+}

@@ -1,0 +1,119 @@
+#ifndef RANDOMWALK_H
+#define RANDOMWALK_H
+
+#include "../protocol/sensorpairs.h"
+#include "mainwindowpagefactory.h"
+#include "scriptedprompter.h"
+#include "simserver.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+
+class MainWindow;
+class SensorEditionWidget;
+class SafetySensor;
+class QPushButton;
+
+// A user who changes nothing, walking the whole program at random around a sensor of one pair
+// that holds its largest configuration: steps forwards and back, the function setting window
+// and its tabs, the areas, the other modes, a sensor and a project of another model in
+// between, and the reads that bring this sensor's configuration back. Then the configuration
+// page's own transmission must give the sensor every record as it was read, and one edit on
+// each kind of page must change exactly its own record.
+class RandomWalk
+{
+public:
+    // projects: a saved project of each model, by model code.
+    RandomWalk(const SensorPair &pair, quint32 seed, int steps, const QMap<int, QString> &projects);
+    ~RandomWalk();
+
+    // The walk, its transmission and the edits; false with the reason in failure().
+    bool run();
+    // The pair, the seed and every step taken, and what went wrong, to replay the walk.
+    QString failure() const;
+
+    // The seeds and steps a run takes: VAROLAN_WALK_SEEDS (comma-separated) or
+    // VAROLAN_WALK_SEED replace the given seeds, VAROLAN_WALK_STEPS the steps of a walk.
+    static QList<quint32> seeds(const QList<quint32> &fixed);
+    static int steps();
+    // Whether VAROLAN_WALK_PAIR, when set, names this pair.
+    static bool pairChosen(const SensorPair &pair);
+    // A new project of each model saved into the folder, by model code; empty on failure.
+    static QMap<int, QString> saveProjects(const QString &folder);
+
+private:
+    using Records = QMap<QByteArray, QByteArray>;
+
+    bool fail(const QString &why);
+    void answerPassword();
+    void note(const QString &step);
+    MainWindow &window() { return *m_window; }
+    SafetySensor *sensor();
+    SensorEditionWidget *page();
+    QPushButton *modeButton(const char *name);
+    QPushButton *stepButton(const char *name);
+    bool onPage(int index);
+    bool usesFunctionWindow();
+
+    // The link and the modes.
+    bool connectTo(SimServer &sim);
+    bool disconnect();
+    bool enterConfiguration(bool read);
+    bool leaveForMode(const char *mode);
+    // The sensor walked read again into the configuration page, in setting mode.
+    bool readWalkedSensor();
+
+    // One step of the walk, chosen by the seed.
+    bool walkStep();
+    bool clickStep(const char *name);
+    void showEveryTab(QWidget *root);
+    bool visitFunctionWindow();
+    bool visitFunctionPages();
+    bool selectAreas();
+    bool visitConfirmSheets();
+    bool refuseTransmission();
+    bool visitMode();
+    bool readOtherSensor();
+    bool openOtherProject();
+    bool readFromStepBar();
+
+    // The way to the Confirm step and the transmission, answered Yes.
+    bool walkToConfirm();
+    bool transmit();
+    Records storedRecords() const;
+    QStringList changedRecords(const Records &before, const Records &after) const;
+    bool checkUnchanged();
+    bool editAndCheck();
+    bool editFunctionSetting();
+    bool editZoneVertex();
+    bool editUserName();
+
+    SensorPair m_pair;
+    quint32 m_seed;
+    int m_steps;
+    QMap<int, QString> m_projects;
+    QRandomGenerator m_random;
+    bool m_etherCatEncoder;
+    SimServer m_walked;
+    std::unique_ptr<SimServer> m_other;
+    SimServer *m_linked = nullptr;
+    ScriptedPrompter m_prompter;
+    bool m_readAnswer = true;
+    bool m_transmitAnswer = true;
+    QTimer m_passwordWatch;
+    int m_passwords = 0;
+    MainWindowPageFactory m_pages;
+    std::unique_ptr<MainWindow> m_window;
+    QList<QByteArray> m_recordReads;
+    Records m_asRead;
+    QStringList m_path;
+    QElapsedTimer m_clock;
+    QString m_failure;
+};
+
+#endif // RANDOMWALK_H
