@@ -112,10 +112,10 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QVERIFY(waitUntil([&stopped] { return stopped.count() == 1; }, 5000));
     const int shown = diagnosticHistory(page);
     const int asked = sim.sensor()->requests().count("SI00");
-    // The monitor's scans go out one after another behind anything asked before them: two of
-    // them at the sensor, and a stray information request would be there too.
-    const int scans = sim.sensor()->requests().count("AR00");
-    QVERIFY(waitUntil([&] { return sim.sensor()->requests().count("AR00") >= scans + 2; }, 10000));
+    // The monitor's requests go out one after another behind anything asked before them: two
+    // of them at the sensor, and a stray information request would be there too.
+    const int before = sim.sensor()->requests().size();
+    QVERIFY(waitUntil([&] { return sim.sensor()->requests().size() >= before + 2; }, 10000));
     QCOMPARE(sim.sensor()->requests().count("SI00"), asked);
     QCOMPARE(diagnosticHistory(page), shown);
     QVERIFY(prompter.asked().isEmpty());

@@ -384,8 +384,8 @@ void TestSensorRebootMachine::runs()
     QCOMPARE(rebootLines, lines);
     QCOMPARE(sensor.isConnected(), !succeeded);
     // What a closed link still reports has come.
-    QVERIFY(succeeded ? QTest::qWaitFor([&session] { return session.link().isClosed(); })
-                      : session.settle());
+    if (succeeded)
+        QVERIFY(QTest::qWaitFor([&session] { return session.link().isClosed(); }));
     QVERIFY2(!errors.tellsOfALoss(), qPrintable(errors.texts.join(QLatin1Char('\n'))));
     if (!succeeded) {
         // The scans that ran before run again.

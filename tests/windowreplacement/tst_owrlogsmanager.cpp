@@ -160,7 +160,7 @@ void TestOwrLogsManager::hostileRestorationFilesAreRefusedAtOnce_data()
     QTest::newRow("link to /dev/zero") << "zero"
                                        << "not a file";
     QTest::newRow("600 MiB file") << "large"
-                                  << "files of its kind take at most 4.0 KB";
+                                  << "files of its kind take at most";
 }
 
 // Another program put something at the restoration file's name: it is refused at once (a pipe

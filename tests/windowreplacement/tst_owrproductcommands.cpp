@@ -117,6 +117,9 @@ void TestOwrProductCommands::wire()
     QSignalSpy failed(bench.command(), &OWR_AbstractProdutCommand::requestFailed);
 
     operation(bench.command());
+    // A request goes out after the "#" protocol's pause: the one expected is waited for.
+    if (!sent.isEmpty())
+        QTRY_VERIFY(!bench.requests().isEmpty());
     QVERIFY(bench.settle());
     QTRY_VERIFY(bench.link().isQuiet());
     QVERIFY(bench.settle());
@@ -125,7 +128,6 @@ void TestOwrProductCommands::wire()
         QCOMPARE(bench.requests(), QList<QByteArray>());
         return;
     }
-    QVERIFY(!bench.requests().isEmpty());
     QCOMPARE(bench.requests().first(), sent);
     if (sent.startsWith("CW")) {
         // A written value is stored as sent.
