@@ -393,9 +393,13 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model)
     NumberField areas = partNumber(QT_TR_NOOP("Active areas"), 0, sensing, &Sensing::activeAreas,
                                    &Sensing::setActiveAreas);
     areas.countsAreas = true;
-    areas.follows = [encoderMaximumCheck](const Settings &s) {
+    // A model that shows no count (its areas are switched over the fieldbus) is bound by the
+    // area table alone, not by the switching inputs.
+    const bool countShown = jsonBoolValue(sensingModel, QStringLiteral("activeAreaVisible"), true);
+    areas.follows = [encoderMaximumCheck, countShown](const Settings &s) {
         return Range { ActiveAreaLimits::SmallestAreaCount,
-                       ActiveAreaLimits::maximumOf(s, encoderMaximumCheck),
+                       countShown ? ActiveAreaLimits::maximumOf(s, encoderMaximumCheck)
+                                  : ActiveAreaLimits::LargestAreaCount,
                        {} };
     };
     m_numbers.append(areas);
@@ -467,9 +471,13 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         { QT_TR_NOOP("FSoE encoder 3/4 tolerance"), &E::fsoeErrorTolerance34,
           &E::setFSoEErrorTolerance34 },
     };
+    // The fields of encoders 3 and 4 count only where those encoders are in use.
+    QVector<int> ofFourEncoders;
     for (const auto &field : fixedTolerances) {
         NumberField number = partNumber(field.name, 0, encoder, field.get, field.set);
         number.range = boundsRange(tolerance);
+        if (field.get != &E::fsoeErrorTolerance12)
+            ofFourEncoders << m_numbers.size();
         m_numbers.append(number);
     }
     // Only the counts the configuration lists: a missing one reads as the default.
@@ -490,6 +498,8 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
                             boundsRange(FieldBounds::of(FieldBounds::EncoderPulse)),
                             {},
                             {} };
+        if (index >= 2)
+            ofFourEncoders << m_numbers.size();
         m_numbers.append(pulse);
     }
     addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
@@ -511,7 +521,7 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     // A sensor whose encoder input is off keeps these as it likes, and the pages hide them.
     for (int index = first; index < m_numbers.size(); ++index) {
         const Range range = m_numbers.at(index).range;
-        const bool needsFour = index >= fourEncoders;
+        const bool needsFour = index >= fourEncoders || ofFourEncoders.contains(index);
         m_numbers[index].follows = [range, needsFour](const Settings &s) {
             const E *part = s.encoderInputSetting();
             const bool used = part && part->enabled() && (!needsFour || part->encoder34Use());
