@@ -47,6 +47,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 // The waits bound a hang only: on a loaded machine a read or a write of the largest
 // configuration takes many times its idle time.
@@ -731,6 +733,38 @@ bool RandomWalk::run()
     if (!walkToConfirm() || !transmit() || !checkUnchanged())
         return false;
     return editAndCheck();
+}
+
+bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst)
+{
+    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    if (projectFirst && !openOtherProject())
+        return false;
+    std::vector<std::unique_ptr<SimServer>> others;
+    for (const SensorPair &other : before) {
+        note(QStringLiteral("another sensor: %1").arg(QLatin1String(other.name)));
+        // An EtherCAT sensor with its encoder input on: 32 patterns.
+        others.push_back(std::make_unique<SimServer>(
+            withIdentity(other, SimFullConfiguration::fixture(other.model, other.version, true))));
+        if (!connectTo(*others.back()) || !enterConfiguration(true))
+            return false;
+        if (showPages
+            && !(visitFunctionPages() && clickStep("functionButton") && clickStep("editionButton")
+                 && visitFunctionWindow()))
+            return false;
+    }
+    if (!connectTo(m_walked))
+        return false;
+    for (const QByteArray &request : m_walked.sensor()->requests()) {
+        if (isRecordRead(request) && !m_recordReads.contains(request))
+            m_recordReads << request;
+    }
+    m_asRead = storedRecords();
+    if (!enterConfiguration(true))
+        return false;
+    if (showPages && !(clickStep("functionButton") && visitFunctionPages()))
+        return false;
+    return walkToConfirm() && transmit() && checkUnchanged();
 }
 
 // The edits.
