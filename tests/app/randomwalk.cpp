@@ -702,9 +702,8 @@ bool RandomWalk::checkUnchanged()
     return true;
 }
 
-bool RandomWalk::run()
+bool RandomWalk::readWalkedAsStored()
 {
-    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
     if (!connectTo(m_walked))
         return false;
     for (const QByteArray &request : m_walked.sensor()->requests()) {
@@ -712,7 +711,13 @@ bool RandomWalk::run()
             m_recordReads << request;
     }
     m_asRead = storedRecords();
-    if (!enterConfiguration(true))
+    return enterConfiguration(true);
+}
+
+bool RandomWalk::run()
+{
+    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    if (!readWalkedAsStored())
         return false;
     // Every walk reads a sensor and opens a project of another model once, somewhere.
     const int otherSensorAt = int(m_random.bounded(m_steps + 1));
@@ -753,14 +758,7 @@ bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool 
                  && visitFunctionWindow()))
             return false;
     }
-    if (!connectTo(m_walked))
-        return false;
-    for (const QByteArray &request : m_walked.sensor()->requests()) {
-        if (isRecordRead(request) && !m_recordReads.contains(request))
-            m_recordReads << request;
-    }
-    m_asRead = storedRecords();
-    if (!enterConfiguration(true))
+    if (!readWalkedAsStored())
         return false;
     if (showPages && !(clickStep("functionButton") && visitFunctionPages()))
         return false;

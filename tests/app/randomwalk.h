@@ -72,6 +72,9 @@ private:
     bool leaveForMode(const char *mode);
     // The sensor walked read again into the configuration page, in setting mode.
     bool readWalkedSensor();
+    // The sensor walked connected, the records it holds kept as read, then read into the
+    // configuration page.
+    bool readWalkedAsStored();
 
     // One step of the walk, chosen by the seed.
     bool walkStep();
