@@ -269,6 +269,10 @@ void RegionView::setMinDetectionWidthModel(const QJsonObject &description)
     m_minDetectionAvailable = false;
     m_minDetectionForWarning
         = jsonBoolValue(description, QStringLiteral("isWarningVisible"), false);
+    // The editor and list of another model do not stay: a zone's width that the old list
+    // lacks would give way to one it shows, and be written so.
+    if (description != m_minDetectionDescription)
+        dropMinDetectionEditor();
     if (!description.isEmpty()) {
         reloadMinDetectionItems(description);
         if (m_region && m_minDetectionEditor) {
@@ -294,10 +298,11 @@ void RegionView::reloadMinDetectionItems(const QJsonObject &description)
         m_minDetectionSettingWidget->layout()->addWidget(m_minDetectionEditor->widget());
         m_minDetectionGroup->setTitle(
             localizedJsonString(description, QStringLiteral("title"), currentLanguageCode()));
-        connect(this, &RegionView::languageChanged, this, [this](const QString &language) {
-            m_minDetectionGroup->setTitle(
-                localizedJsonString(m_minDetectionDescription, QStringLiteral("title"), language));
-        });
+        connect(this, &RegionView::languageChanged, m_minDetectionEditor.data(),
+                [this](const QString &language) {
+                    m_minDetectionGroup->setTitle(localizedJsonString(
+                        m_minDetectionDescription, QStringLiteral("title"), language));
+                });
         connect(m_minDetectionEditor.data(), &WidgetManager::localValueChanged, this,
                 &RegionView::minDetectionWidthChosen);
     }
@@ -311,6 +316,16 @@ void RegionView::reloadMinDetectionItems(const QJsonObject &description)
                                          jsonDefaultValue(description));
         m_minDetectionEditor->setLocalValue(remembered);
     }
+}
+
+void RegionView::dropMinDetectionEditor()
+{
+    m_minDetectionDescription = QJsonObject();
+    if (!m_minDetectionEditor)
+        return;
+    const QPointer<QWidget> widget = m_minDetectionEditor->widget();
+    delete m_minDetectionEditor.data();
+    delete widget.data();
 }
 
 void RegionView::setMinDetectionWidth(int index)

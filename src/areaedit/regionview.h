@@ -128,6 +128,7 @@ private:
     void forgetRegion();
     bool minDetectionGroupShown() const;
     void reloadMinDetectionItems(const QJsonObject &description);
+    void dropMinDetectionEditor();
     void setMinDetectionWidth(int index);
     void minDetectionWidthChosen(const QVariant &value);
     void rainFilterToggled(bool checked);

@@ -47,6 +47,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 // The waits bound a hang only: on a loaded machine a read or a write of the largest
 // configuration takes many times its idle time.
@@ -700,9 +702,8 @@ bool RandomWalk::checkUnchanged()
     return true;
 }
 
-bool RandomWalk::run()
+bool RandomWalk::readWalkedAsStored()
 {
-    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
     if (!connectTo(m_walked))
         return false;
     for (const QByteArray &request : m_walked.sensor()->requests()) {
@@ -710,7 +711,13 @@ bool RandomWalk::run()
             m_recordReads << request;
     }
     m_asRead = storedRecords();
-    if (!enterConfiguration(true))
+    return enterConfiguration(true);
+}
+
+bool RandomWalk::run()
+{
+    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    if (!readWalkedAsStored())
         return false;
     // Every walk reads a sensor and opens a project of another model once, somewhere.
     const int otherSensorAt = int(m_random.bounded(m_steps + 1));
@@ -731,6 +738,31 @@ bool RandomWalk::run()
     if (!walkToConfirm() || !transmit() || !checkUnchanged())
         return false;
     return editAndCheck();
+}
+
+bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst)
+{
+    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    if (projectFirst && !openOtherProject())
+        return false;
+    std::vector<std::unique_ptr<SimServer>> others;
+    for (const SensorPair &other : before) {
+        note(QStringLiteral("another sensor: %1").arg(QLatin1String(other.name)));
+        // An EtherCAT sensor with its encoder input on: 32 patterns.
+        others.push_back(std::make_unique<SimServer>(
+            withIdentity(other, SimFullConfiguration::fixture(other.model, other.version, true))));
+        if (!connectTo(*others.back()) || !enterConfiguration(true))
+            return false;
+        if (showPages
+            && !(visitFunctionPages() && clickStep("functionButton") && clickStep("editionButton")
+                 && visitFunctionWindow()))
+            return false;
+    }
+    if (!readWalkedAsStored())
+        return false;
+    if (showPages && !(clickStep("functionButton") && visitFunctionPages()))
+        return false;
+    return walkToConfirm() && transmit() && checkUnchanged();
 }
 
 // The edits.

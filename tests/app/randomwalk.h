@@ -34,6 +34,11 @@ public:
 
     // The walk, its transmission and the edits; false with the reason in failure().
     bool run();
+    // No walk: with `projectFirst` a project of another model opened, then each sensor of
+    // `before` read in turn into the configuration page (its function pages or window shown
+    // when `showPages`), then this one, and the page's transmission must give it every record
+    // as read.
+    bool runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst = false);
     // The pair, the seed and every step taken, and what went wrong, to replay the walk.
     QString failure() const;
 
@@ -67,6 +72,9 @@ private:
     bool leaveForMode(const char *mode);
     // The sensor walked read again into the configuration page, in setting mode.
     bool readWalkedSensor();
+    // The sensor walked connected, the records it holds kept as read, then read into the
+    // configuration page.
+    bool readWalkedAsStored();
 
     // One step of the walk, chosen by the seed.
     bool walkStep();

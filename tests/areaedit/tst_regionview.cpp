@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cleanupTestCase() { restoreCatalogue(); }
     void protectionDistanceFollowsWidthAndFilter();
     void widthGroupForWarningRegionsOnlyWhenAsked();
+    void widthListOfAnEarlierModelDoesNotStay();
     void referenceParametersWriteOnlyWhenEdited();
     void handleDragsSnap_data();
     void handleDragsSnap();
@@ -133,6 +134,20 @@ void TestRegionView::widthGroupForWarningRegionsOnlyWhenAsked()
     auto protection = makeRegion(RegionType::ProtectionRegionType);
     empty.setRegion(protection.data());
     QVERIFY(empty.findChild<QWidget *>(QStringLiteral("minDetectionGroupBox"))->isHidden());
+}
+
+void TestRegionView::widthListOfAnEarlierModelDoesNotStay()
+{
+    // After a model with a width list, one whose zones have no width editor: a zone's width
+    // that the earlier list lacks stays as it is.
+    auto region = makeRegion(RegionType::WarningRegionType);
+    region->setMinDetectionWidth(2);
+    RegionView view;
+    view.setMinDetectionWidthModel(minDetectionWidth(true));
+    view.setMinDetectionWidthModel(QJsonObject());
+    view.setRegion(region.data());
+    QCOMPARE(region->minDetectionWidth(), 2);
+    QVERIFY(!view.minDetectionWidthEditor());
 }
 
 void TestRegionView::referenceParametersWriteOnlyWhenEdited()

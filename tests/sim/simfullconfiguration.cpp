@@ -27,11 +27,12 @@ QByteArray stepWord(int range, bool vertex)
 QByteArray partCoveringSteps(int protectionSeed)
 {
     QByteArray words;
-    const int middle = (SimFullConfiguration::PartFirstStep + SimFullConfiguration::PartLastStep) / 2;
+    const int middle
+        = (SimFullConfiguration::PartFirstStep + SimFullConfiguration::PartLastStep) / 2;
     for (int step = 0; step < Steps; ++step) {
         const int protection = EtherCat::stepRange(protectionSeed, step);
-        const bool muted
-            = step >= SimFullConfiguration::PartFirstStep && step <= SimFullConfiguration::PartLastStep;
+        const bool muted = step >= SimFullConfiguration::PartFirstStep
+            && step <= SimFullConfiguration::PartLastStep;
         if (!muted) {
             words += stepWord(protection, false);
             continue;
@@ -238,8 +239,8 @@ FirstVn::Zone followingZone(const FirstVn::Zone &protection)
 
 SimFixture wired(int model, int version)
 {
-    SimFixture fixture = model == 0 ? SimWiredConfiguration::vn(version)
-                                    : SimWiredConfiguration::vnq(version - 1);
+    SimFixture fixture
+        = model == 0 ? SimWiredConfiguration::vn(version) : SimWiredConfiguration::vnq(version - 1);
     QMap<QByteArray, QByteArray> &records = fixture.records;
     // The laser-off area is kept empty by the editors: the laser-off mode is off.
     for (const char *extendedFunctions : { "SR0A", "SR14" }) {
@@ -247,6 +248,10 @@ SimFixture wired(int model, int version)
         if (record != records.end() && record->startsWith("11"))
             (*record)[1] = '0';
     }
+    // Four encoder patterns in use on the VNQ, the count a configuration tool starts from.
+    const auto encoder = records.find("SR1A");
+    if (model == 2 && encoder != records.end())
+        (*encoder)[2] = '4';
     for (int area = 0; area < FirstVn::ActiveAreas; ++area) {
         if (!SimFullConfiguration::coversPart(area))
             records.insert("MR0" + hexOf(area, 2),

@@ -1,0 +1,82 @@
+#include "randomwalk.h"
+#include "sessionwindow.h"
+#include "testregistry.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "platform/userinifile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Sensors of other models read into the same window before this one (or a project of another
+// model opened): nothing of theirs may reach this sensor's write. The VNQ's configuration uses
+// four encoder patterns, which an EtherCAT sensor's 32 must not replace, and detection widths
+// that the EtherCAT sensors' width list lacks.
+class TestModelOrderWrite : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void writesWhatItReadAfterOthers_data();
+    void writesWhatItReadAfterOthers();
+
+private:
+    QTemporaryDir m_settings;
+    QTemporaryDir m_projects;
+    QMap<int, QString> m_projectPaths;
+};
+
+void TestModelOrderWrite::initTestCase()
+{
+    useSessionSettings(m_settings.path(), QStringLiteral("ModelOrderWrite"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+    m_projectPaths = RandomWalk::saveProjects(m_projects.path());
+    QVERIFY(m_projectPaths.contains(SensorTypeInformation::RTV));
+}
+
+void TestModelOrderWrite::writesWhatItReadAfterOthers_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("showPages");
+    QTest::addColumn<bool>("rtvProjectFirst");
+    const QStringList none;
+    const QStringList rtv = { QStringLiteral("RTV 1") };
+    const QStringList rtvq = { QStringLiteral("RTVQ 1") };
+    QTest::newRow("VNQ 1.4 alone, pages shown") << none << QByteArray("VNQ 5") << true << false;
+    QTest::newRow("RTV, VNQ 1.1") << rtv << QByteArray("VNQ 2") << false << false;
+    QTest::newRow("RTV, VNQ 1.4, pages shown") << rtv << QByteArray("VNQ 5") << true << false;
+    QTest::newRow("RTV, VNQ 1.1, VNQ 1.4")
+        << QStringList { QStringLiteral("RTV 1"), QStringLiteral("VNQ 2") } << QByteArray("VNQ 5")
+        << true << false;
+    QTest::newRow("RTVQ, VNQ 1.1, pages shown") << rtvq << QByteArray("VNQ 2") << true << false;
+    QTest::newRow("RTV project, VNQ 1.4") << none << QByteArray("VNQ 5") << true << true;
+    QTest::newRow("VN 2.4, VNQ 1.4")
+        << QStringList { QStringLiteral("VN 7") } << QByteArray("VNQ 5") << true << false;
+    QTest::newRow("VNQ 1.4, RTV, pages shown")
+        << QStringList { QStringLiteral("VNQ 5") } << QByteArray("RTV 1") << true << false;
+}
+
+void TestModelOrderWrite::writesWhatItReadAfterOthers()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, showPages);
+    QFETCH(bool, rtvProjectFirst);
+    QList<SensorPair> others;
+    for (const QString &name : before)
+        others << sensorPair(qPrintable(name));
+    const QMap<int, QString> project
+        = { { SensorTypeInformation::RTV, m_projectPaths.value(SensorTypeInformation::RTV) } };
+    RandomWalk walk(sensorPair(written.constData()), 0, 0, project);
+    const bool wroteAsRead = walk.runAfter(others, showPages, rtvProjectFirst);
+    if (!wroteAsRead)
+        qWarning("%s", qPrintable(walk.failure()));
+    QVERIFY2(wroteAsRead, qPrintable(walk.failure().section(QLatin1Char('\n'), 0, 0)));
+}
+
+VAROLAN_TEST(TestModelOrderWrite)
+#include "tst_modelorderwrite.moc"
