@@ -2,6 +2,8 @@
 
 #include "regionsections.h"
 
+#include <utility>
+
 RegionType::RegionTypeEnum RegionMutingType::type() const
 {
     return MutingRegionType;
@@ -53,6 +55,12 @@ RegionSteps RegionMutingType::normalize(RegionSteps result) const
             result[i].clear();
     }
     return markRunEnds(std::move(result));
+}
+
+RegionSteps RegionMutingType::normalizePlaced(RegionSteps steps) const
+{
+    // The master's contour decides here, not where the points lie.
+    return normalize(std::move(steps));
 }
 
 RegionSteps RegionMutingType::insertVertex(const RegionSteps &steps, const QPointF &point) const

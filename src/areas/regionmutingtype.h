@@ -11,6 +11,7 @@ class RegionMutingType : public RegionPolygonType
 public:
     RegionTypeEnum type() const override;
     RegionSteps normalize(RegionSteps steps) const override;
+    RegionSteps normalizePlaced(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 RegionType::~RegionType() = default;
 
@@ -18,6 +19,11 @@ RegionType::RegionTypeEnum RegionType::type() const
 RegionSteps RegionType::normalize(RegionSteps steps) const
 {
     return steps;
+}
+
+RegionSteps RegionType::normalizePlaced(RegionSteps steps) const
+{
+    return normalize(std::move(steps));
 }
 
 RegionSteps RegionType::insertVertex(const RegionSteps &steps, const QPointF &) const

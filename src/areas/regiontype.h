@@ -41,6 +41,9 @@ public:
     virtual RegionTypeEnum type() const;
     // By value: an array the caller hands over (std::move) is normalised in place.
     virtual RegionSteps normalize(RegionSteps steps) const;
+    // The same result for steps whose points all follow from their ranges and angles, as a read
+    // lays them out: a step whose range stays keeps its point instead of being placed again.
+    virtual RegionSteps normalizePlaced(RegionSteps steps) const;
     virtual RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const;
     virtual RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const;
     virtual RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const;

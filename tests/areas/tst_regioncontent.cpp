@@ -3,8 +3,11 @@
 #include "regiontesting.h"
 #include "testregistry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace RegionTesting;
 
@@ -53,6 +56,8 @@ private Q_SLOTS:
     void warningTextLeavesRanges();
     void pointsFillTheCurrentLayout();
     void pointEntriesReadAsWritten();
+    void readStepsLieOnTheirRanges_data();
+    void readStepsLieOnTheirRanges();
     void hostileTextStaysBounded();
     void loadShareStepsOfAlikeZones();
 };
@@ -192,6 +197,51 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QVERIFY(!region.pointAt(7).isVertex);
     QCOMPARE(region.pointAt(8).range, 20);
     QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8 }));
+}
+
+void TestRegionContent::readStepsLieOnTheirRanges_data()
+{
+    QTest::addColumn<bool>("ownSteps");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("secondRange");
+    QTest::newRow("within the range") << false << "Points=|0,0|1,1500|1,1600|0,1700|1,1800" << 1500;
+    QTest::newRow("beyond the range")
+        << false << "Points=|1,1500|1,9000|0,15000|1,2000|1,1900" << 2100;
+    QTest::newRow("vertex without range") << false << "Points=|1,0|1,-5|1,800|0,900|1,1000" << 0;
+    QTest::newRow("over steps of its own")
+        << true << "Points=|1,1500|1,9000|1,-5|1,2000|1,400" << 2100;
+}
+
+void TestRegionContent::readStepsLieOnTheirRanges()
+{
+    QFETCH(bool, ownSteps);
+    QFETCH(QString, points);
+    QFETCH(int, secondRange);
+    // Without the rain filter and with the narrowest width the zone reaches 2100 mm only, so
+    // that a read range beyond it is clamped after the read placed the step.
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    QString text = source->content();
+    text.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
+        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"))
+        .replace(QRegularExpression(QStringLiteral("Points=[^:]*")), points);
+    const QSharedPointer<RegionObject> region
+        = ownSteps ? configuredProtection() : emptyRegion(RegionType::ProtectionRegionType, 1);
+    region->setContent(text);
+    QCOMPARE(region->maxRange(), 2100.0);
+    QCOMPARE(region->pointAt(1).range, secondRange);
+    const RegionSteps steps = region->steps();
+    for (int i = 0; i < steps.size(); ++i) {
+        const RegionPoint &step = steps.at(i);
+        QVERIFY2(step.range >= 0 && step.range <= 2100 && (step.range >= 1 || !step.isVertex),
+                 qPrintable(QString::number(i)));
+        // Bit for bit: what is saved and drawn follows from range and angle alone.
+        const QPointF placed = RegionPoint::polarPoint(step.range, step.angle);
+        QVERIFY2(std::memcmp(&placed, &step.point, sizeof placed) == 0,
+                 qPrintable(QStringLiteral("step %1 at %2, %3")
+                                .arg(i)
+                                .arg(step.point.x())
+                                .arg(step.point.y())));
+    }
 }
 
 void TestRegionContent::hostileTextStaysBounded()
