@@ -9,6 +9,8 @@ struct StepsLoadMemoState
 {
     int depth = 0;
     QHash<StepsLoadMemo::Key, RegionSteps> steps;
+    const QList<QByteArray> *lentLines = nullptr;
+    int nextLine = 0;
 };
 
 // Per thread: a read in a worker thread never meets the page's load.
@@ -31,6 +33,27 @@ StepsLoadMemo::Scope::~Scope()
         state.depth = 0;
         state.steps.clear();
     }
+}
+
+StepsLoadMemo::LentLines::LentLines() = default;
+
+StepsLoadMemo::LentLines::~LentLines()
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    state.lentLines = nullptr;
+    for (auto entry = state.steps.begin(); entry != state.steps.end();) {
+        if (entry.key().lent)
+            entry = state.steps.erase(entry);
+        else
+            ++entry;
+    }
+}
+
+void StepsLoadMemo::LentLines::lend(const QList<QByteArray> &lines)
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    state.lentLines = &lines;
+    state.nextLine = 0;
 }
 
 bool StepsLoadMemo::Key::operator==(const Key &other) const
@@ -69,8 +92,39 @@ bool StepsLoadMemo::takeText(const QStringRef &list, Key *key)
         beyondAscii |= c->unicode();
     if (beyondAscii & Q_UINT64_C(0xff80ff80ff80ff80))
         return false;
-    key->text = list.toLatin1();
+    if (!lentText(list, key))
+        key->text = list.toLatin1();
     return true;
+}
+
+bool StepsLoadMemo::lentText(const QStringRef &list, Key *key)
+{
+    // A zone reads its own line as text: the list stands at the same place in the lent line of
+    // that length whose bytes there are the list's characters. Any other line is passed over.
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    const QList<QByteArray> *lines = state.lentLines;
+    if (!lines || !list.string() || lines->isEmpty())
+        return false;
+    const int lineSize = list.string()->size();
+    const int count = lines->size();
+    for (int n = 0; n < count; ++n) {
+        const int index = (state.nextLine + n) % count;
+        const QByteArray &line = lines->at(index);
+        if (line.size() != lineSize)
+            continue;
+        const char *const bytes = line.constData() + list.position();
+        const QChar *const characters = list.unicode();
+        int i = 0;
+        while (i < list.size() && characters[i].unicode() == uchar(bytes[i]))
+            ++i;
+        if (i != list.size())
+            continue;
+        key->text = QByteArray::fromRawData(bytes, list.size());
+        key->lent = true;
+        state.nextLine = index + 1;
+        return true;
+    }
+    return false;
 }
 
 bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void readStepsLieOnTheirRanges();
     void hostileTextStaysBounded();
     void loadShareStepsOfAlikeZones();
+    void loadKeysListsWhereLentLinesHoldThem();
 };
 
 void TestRegionContent::textListsFieldsInOrder()
@@ -326,6 +327,53 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     QCOMPARE(first->content(), alone);
 
     // After the load nothing is kept.
+    QSharedPointer<RegionObject> later = emptyRegion(RegionType::ProtectionRegionType, 0);
+    later->setContent(text);
+    QVERIFY(later->steps().constData() != first->steps().constData());
+    QCOMPARE(later->content(), alone);
+}
+
+void TestRegionContent::loadKeysListsWhereLentLinesHoldThem()
+{
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    const QString text = source->content();
+    // A line of the same length whose list differs in one digit.
+    QString otherText = text;
+    otherText.replace(QLatin1String(",1500"), QLatin1String(",1400"));
+    QVERIFY(otherText != text && otherText.size() == text.size());
+    const auto readAlone = [](const QString &content) {
+        QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
+        region->setContent(content);
+        return region->content();
+    };
+    const QString alone = readAlone(text);
+    const QString otherAlone = readAlone(otherText);
+    QVERIFY(alone != otherAlone);
+
+    const StepsLoadMemo::Scope load;
+    QList<QByteArray> lines { "Area=1|Type=1", text.toLatin1(), otherText.toLatin1() };
+    QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> other = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
+    {
+        StepsLoadMemo::LentLines lent;
+        lent.lend(lines);
+        // Each zone reads its own copy of its line, as an area hands it on; the lines of the
+        // same length are met in an order where a list taken from the wrong one would key
+        // the other list's steps.
+        other->setContent(QString::fromLatin1(lines.at(2)));
+        first->setContent(QString::fromLatin1(lines.at(1)));
+        second->setContent(QString::fromLatin1(lines.at(1)));
+    }
+    QCOMPARE(first->content(), alone);
+    QCOMPARE(second->content(), alone);
+    QCOMPARE(other->content(), otherAlone);
+    QVERIFY(second->steps().constData() == first->steps().constData());
+    QVERIFY(other->steps().constData() != first->steps().constData());
+
+    // The lists keyed where the lines held them go with the lines: a zone of the same load
+    // read afterwards reads its list itself.
+    lines.clear();
     QSharedPointer<RegionObject> later = emptyRegion(RegionType::ProtectionRegionType, 0);
     later->setContent(text);
     QVERIFY(later->steps().constData() != first->steps().constData());
