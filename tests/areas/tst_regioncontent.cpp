@@ -42,6 +42,21 @@ QSharedPointer<RegionObject> emptyRegion(RegionType::RegionTypeEnum type, int id
     region->setParametersManager(new RegionParams);
     return region;
 }
+// The text an empty protection zone writes after reading the given one outside a load.
+QString contentReadAlone(const QString &content)
+{
+    QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
+    region->setContent(content);
+    return region->content();
+}
+
+// Without the rain filter and with the narrowest width the zone reaches 2100 mm only.
+QString narrowed(QString text)
+{
+    text.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
+        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"));
+    return text;
+}
 } // namespace
 
 class TestRegionContent : public QObject
@@ -218,13 +233,9 @@ void TestRegionContent::readStepsLieOnTheirRanges()
     QFETCH(bool, ownSteps);
     QFETCH(QString, points);
     QFETCH(int, secondRange);
-    // Without the rain filter and with the narrowest width the zone reaches 2100 mm only, so
-    // that a read range beyond it is clamped after the read placed the step.
-    const QSharedPointer<RegionObject> source = configuredProtection();
-    QString text = source->content();
-    text.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
-        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"))
-        .replace(QRegularExpression(QStringLiteral("Points=[^:]*")), points);
+    // A read range beyond the narrowed zone's reach is clamped after the read placed the step.
+    const QString text = narrowed(configuredProtection()->content())
+                             .replace(QRegularExpression(QStringLiteral("Points=[^:]*")), points);
     const QSharedPointer<RegionObject> region
         = ownSteps ? configuredProtection() : emptyRegion(RegionType::ProtectionRegionType, 1);
     region->setContent(text);
@@ -275,18 +286,10 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     const QSharedPointer<RegionObject> source = configuredProtection();
     source->addLine(QLineF(-200, 2300, 200, 2300));
     const QString text = source->content();
-    // Without the rain filter and with the narrowest width the zone reaches 2100 mm only.
-    QString narrowText = text;
-    narrowText.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
-        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"));
+    const QString narrowText = narrowed(text);
     QVERIFY(narrowText != text);
-    const auto readAlone = [](const QString &content) {
-        QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
-        region->setContent(content);
-        return region->content();
-    };
-    const QString alone = readAlone(text);
-    const QString narrowAlone = readAlone(narrowText);
+    const QString alone = contentReadAlone(text);
+    const QString narrowAlone = contentReadAlone(narrowText);
 
     QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
@@ -341,13 +344,8 @@ void TestRegionContent::loadKeysListsWhereLentLinesHoldThem()
     QString otherText = text;
     otherText.replace(QLatin1String(",1500"), QLatin1String(",1400"));
     QVERIFY(otherText != text && otherText.size() == text.size());
-    const auto readAlone = [](const QString &content) {
-        QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
-        region->setContent(content);
-        return region->content();
-    };
-    const QString alone = readAlone(text);
-    const QString otherAlone = readAlone(otherText);
+    const QString alone = contentReadAlone(text);
+    const QString otherAlone = contentReadAlone(otherText);
     QVERIFY(alone != otherAlone);
 
     const StepsLoadMemo::Scope load;
