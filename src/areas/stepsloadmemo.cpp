@@ -11,6 +11,7 @@ struct StepsLoadMemoState
     QHash<StepsLoadMemo::Key, RegionSteps> steps;
     const QList<QByteArray> *lentLines = nullptr;
     int nextLine = 0;
+    int nextOffset = 0;
 };
 
 // Per thread: a read in a worker thread never meets the page's load.
@@ -54,6 +55,7 @@ void StepsLoadMemo::LentLines::lend(const QList<QByteArray> &lines)
     StepsLoadMemoState &state = stepsLoadMemoState();
     state.lentLines = &lines;
     state.nextLine = 0;
+    state.nextOffset = 0;
 }
 
 bool StepsLoadMemo::Key::operator==(const Key &other) const
@@ -99,30 +101,37 @@ bool StepsLoadMemo::takeText(const QStringRef &list, Key *key)
 
 bool StepsLoadMemo::lentText(const QStringRef &list, Key *key)
 {
-    // A zone reads its own line as text: the list stands at the same place in the lent line of
-    // that length whose bytes there are the list's characters. Any other line is passed over.
+    // The zones read their lists in the order the lines hold them: the search goes on from the
+    // list found last, through every "Points=" of the lent lines, until the bytes after one are
+    // the list's characters. A line holds one zone or, scrambled, a whole area.
     StepsLoadMemoState &state = stepsLoadMemoState();
     const QList<QByteArray> *lines = state.lentLines;
-    if (!lines || !list.string() || lines->isEmpty())
+    if (!lines || lines->isEmpty())
         return false;
-    const int lineSize = list.string()->size();
+    static const QByteArray field = QByteArrayLiteral("Points=");
     const int count = lines->size();
-    for (int n = 0; n < count; ++n) {
+    const QChar *const characters = list.unicode();
+    const int size = list.size();
+    for (int n = 0; n <= count; ++n) {
         const int index = (state.nextLine + n) % count;
         const QByteArray &line = lines->at(index);
-        if (line.size() != lineSize)
-            continue;
-        const char *const bytes = line.constData() + list.position();
-        const QChar *const characters = list.unicode();
-        int i = 0;
-        while (i < list.size() && characters[i].unicode() == uchar(bytes[i]))
-            ++i;
-        if (i != list.size())
-            continue;
-        key->text = QByteArray::fromRawData(bytes, list.size());
-        key->lent = true;
-        state.nextLine = index + 1;
-        return true;
+        int from = n == 0 ? state.nextOffset : 0;
+        for (int at = line.indexOf(field, from); at >= 0; at = line.indexOf(field, from)) {
+            from = at + field.size();
+            if (line.size() - from < size)
+                break;
+            const char *const bytes = line.constData() + from;
+            int i = 0;
+            while (i < size && characters[i].unicode() == uchar(bytes[i]))
+                ++i;
+            if (i != size)
+                continue;
+            key->text = QByteArray::fromRawData(bytes, size);
+            key->lent = true;
+            state.nextLine = index;
+            state.nextOffset = from + size;
+            return true;
+        }
     }
     return false;
 }

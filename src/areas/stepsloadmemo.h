@@ -36,7 +36,7 @@ public:
         ~LentLines();
         LentLines(const LentLines &) = delete;
         LentLines &operator=(const LentLines &) = delete;
-        // The lines of the area read next, one zone a line as its text has them.
+        // The lines of the area read next.
         void lend(const QList<QByteArray> &lines);
     };
 

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void readStepsLieOnTheirRanges();
     void hostileTextStaysBounded();
     void loadShareStepsOfAlikeZones();
+    void loadKeysListsWhereLentLinesHoldThem_data();
     void loadKeysListsWhereLentLinesHoldThem();
 };
 
@@ -336,8 +337,16 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     QCOMPARE(later->content(), alone);
 }
 
+void TestRegionContent::loadKeysListsWhereLentLinesHoldThem_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("a line each zone") << false;
+    QTest::newRow("one line for the area") << true;
+}
+
 void TestRegionContent::loadKeysListsWhereLentLinesHoldThem()
 {
+    QFETCH(bool, scrambled);
     const QSharedPointer<RegionObject> source = configuredProtection();
     const QString text = source->content();
     // A line of the same length whose list differs in one digit.
@@ -350,18 +359,20 @@ void TestRegionContent::loadKeysListsWhereLentLinesHoldThem()
 
     const StepsLoadMemo::Scope load;
     QList<QByteArray> lines { "Area=1|Type=1", text.toLatin1(), otherText.toLatin1() };
+    if (scrambled)
+        lines = QList<QByteArray> { lines.join('\t') };
     QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> other = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
     {
         StepsLoadMemo::LentLines lent;
         lent.lend(lines);
-        // Each zone reads its own copy of its line, as an area hands it on; the lines of the
-        // same length are met in an order where a list taken from the wrong one would key
+        // Each zone reads its own copy of its text, as an area hands it on; the lists of the
+        // same length are met in an order where a list taken from the wrong place would key
         // the other list's steps.
-        other->setContent(QString::fromLatin1(lines.at(2)));
-        first->setContent(QString::fromLatin1(lines.at(1)));
-        second->setContent(QString::fromLatin1(lines.at(1)));
+        other->setContent(otherText);
+        first->setContent(text);
+        second->setContent(text);
     }
     QCOMPARE(first->content(), alone);
     QCOMPARE(second->content(), alone);
