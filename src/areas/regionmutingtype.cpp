@@ -2,6 +2,8 @@
 
 #include "regionsections.h"
 
+#include <utility>
+
 RegionType::RegionTypeEnum RegionMutingType::type() const
 {
     return MutingRegionType;
@@ -71,6 +73,12 @@ RegionSteps RegionMutingType::normalizeRead(RegionSteps result) const
     if (!followsMaster(result) || !emptyBeyondMaster(result))
         return result;
     return markRunEnds(std::move(result));
+}
+
+RegionSteps RegionMutingType::normalizePlaced(RegionSteps steps) const
+{
+    // The master's contour decides here, not where the points lie.
+    return normalizeRead(std::move(steps));
 }
 
 RegionSteps RegionMutingType::insertVertex(const RegionSteps &steps, const QPointF &point) const

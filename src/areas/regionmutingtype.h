@@ -14,6 +14,7 @@ public:
     // Only the steps beyond the master are emptied; the run ends are marked only then, where
     // the zone's shape changed.
     RegionSteps normalizeRead(RegionSteps steps) const override;
+    RegionSteps normalizePlaced(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;

@@ -220,8 +220,9 @@ private:
     void readPoints(const QStringRef &value);
     void takeSteps(const RegionSteps &steps);
     bool readsAsHeld(const RegionSteps &steps) const;
-    // The end of every read of steps: ranges to the strategy, normal form, outlines.
-    void normalizeReadSteps();
+    // The end of every read of steps: ranges to the strategy, normal form, outlines. Placed:
+    // every point follows from its step's range and angle, which the normal form then trusts.
+    void normalizeReadSteps(bool placed);
 
     FirmwareProfile m_profile;
     RegionSteps m_points;

@@ -67,12 +67,16 @@ PointItem readPointItem(const QChar *begin, const QChar *end, QChar separator)
 
 // Lays read items over a zone's steps: each step keeps its angle and takes the item's range
 // and vertex mark. Only a step that changes is written, so that an empty zone read as empty
-// copies nothing.
-template<typename ItemAt> void applyPointItems(RegionSteps &points, int count, ItemAt itemAt)
+// copies nothing. True when every point follows from its range and angle afterwards: the
+// steps given were so (the shared empty layout is), or each of them was placed from an item.
+template<typename ItemAt>
+bool applyPointItems(RegionSteps &points, int count, ItemAt itemAt, bool pointsFollow)
 {
+    bool everyStepPlaced = count >= points.size();
     count = qMin(count, points.size());
     for (int i = 0; i < count; ++i) {
         const PointItem item = itemAt(i);
+        everyStepPlaced = everyStepPlaced && item.applies && item.range >= 0;
         if (!item.applies)
             continue;
         const RegionPoint &current = points.at(i);
@@ -87,6 +91,7 @@ template<typename ItemAt> void applyPointItems(RegionSteps &points, int count, I
             || step.angle != current.angle)
             points[i] = step;
     }
+    return pointsFollow || everyStepPlaced;
 }
 
 RegionType::RegionTypeEnum knownRegionType(int number)
@@ -271,17 +276,20 @@ void RegionObject::readPoints(const QStringRef &value)
     }
     if (int(items.size()) != m_points.size())
         relayoutSteps();
-    applyPointItems(m_points, int(items.size()), [&items](int i) { return items[size_t(i)]; });
+    const bool placed = applyPointItems(
+        m_points, int(items.size()), [&items](int i) { return items[size_t(i)]; },
+        ClearedSteps::isShared(m_points));
     spare = std::move(items);
-    normalizeReadSteps();
+    normalizeReadSteps(placed);
 }
 
-void RegionObject::normalizeReadSteps()
+void RegionObject::normalizeReadSteps(bool placed)
 {
     if (m_regionType) {
         passRangesToRegionType();
         if (!ClearedSteps::isShared(m_points))
-            m_points = m_regionType->normalizeRead(std::move(m_points));
+            m_points = placed ? m_regionType->normalizePlaced(std::move(m_points))
+                              : m_regionType->normalizeRead(std::move(m_points));
     }
     updatePoints();
 }
@@ -349,21 +357,25 @@ void RegionObject::takeSteps(const RegionSteps &steps)
             return;
         }
     }
+    bool placed = true;
     if (readsAsHeld(steps)) {
         // The zone starts from the given array itself: it is copied only where the zone's
         // normal form changes a step, and stays shared otherwise.
         m_points = steps;
     } else {
-        applyPointItems(m_points, steps.size(), [&steps](int i) {
-            const RegionPoint &step = steps.at(i);
-            PointItem item;
-            item.applies = true;
-            item.vertex = step.isVertex;
-            item.range = step.range;
-            return item;
-        });
+        placed = applyPointItems(
+            m_points, steps.size(),
+            [&steps](int i) {
+                const RegionPoint &step = steps.at(i);
+                PointItem item;
+                item.applies = true;
+                item.vertex = step.isVertex;
+                item.range = step.range;
+                return item;
+            },
+            ClearedSteps::isShared(m_points));
     }
-    normalizeReadSteps();
+    normalizeReadSteps(placed);
     if (memo) {
         key.steps = m_points.constData();
         StepsLoadMemo::remember(key, m_points);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Rays long enough to leave every zone; each operation keeps its own length.
@@ -138,7 +139,17 @@ int RegionPolygonType::stepIndexOf(const RegionSteps &steps, const QPointF &poin
     return -1;
 }
 
-RegionSteps RegionPolygonType::normalize(RegionSteps result) const
+RegionSteps RegionPolygonType::normalize(RegionSteps steps) const
+{
+    return normalizeSteps(std::move(steps), false);
+}
+
+RegionSteps RegionPolygonType::normalizePlaced(RegionSteps steps) const
+{
+    return normalizeSteps(std::move(steps), true);
+}
+
+RegionSteps RegionPolygonType::normalizeSteps(RegionSteps result, bool placed) const
 {
     // The result shares the given array until a step really changes, so that normalising a
     // zone that is already normal copies nothing; an array handed over is changed in place.
@@ -148,6 +159,12 @@ RegionSteps RegionPolygonType::normalize(RegionSteps result) const
         int range = qMin(step.range, limit);
         if (range < 1)
             range = 0;
+        if (placed && range == step.range) {
+            // Placed again, the step would land on its own point.
+            if (range < 1 && step.isVertex)
+                result[i].isVertex = false;
+            continue;
+        }
         RegionPoint normal = step;
         normal.setPolar(range, step.angle);
         if (range < 1)

@@ -12,6 +12,7 @@ class RegionPolygonType : public RegionType
 public:
     RegionTypeEnum type() const override;
     RegionSteps normalize(RegionSteps steps) const override;
+    RegionSteps normalizePlaced(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
     RegionSteps addPolygon(const RegionSteps &steps, const QPolygonF &polygon) const override;
@@ -47,6 +48,8 @@ public:
     static QVector<QPair<int, int>> rangedRuns(const RegionSteps &steps);
 
 protected:
+    // Muting zones normalise otherwise.
+    RegionSteps normalizeSteps(RegionSteps steps, bool placed) const;
     // Union with and cut by a shape; a vertex is left on every k-th step (k > 0) of a run.
     RegionSteps addShape(const RegionSteps &steps, const QPolygonF &outline, int k) const;
     RegionSteps removeShape(const RegionSteps &steps, const QPolygonF &outline, int k) const;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 RegionType::~RegionType() = default;
 
@@ -23,6 +24,11 @@ RegionSteps RegionType::normalize(RegionSteps steps) const
 RegionSteps RegionType::normalizeRead(RegionSteps steps) const
 {
     return normalize(std::move(steps));
+}
+
+RegionSteps RegionType::normalizePlaced(RegionSteps steps) const
+{
+    return normalizeRead(std::move(steps));
 }
 
 RegionSteps RegionType::insertVertex(const RegionSteps &steps, const QPointF &) const

@@ -9,6 +9,9 @@ struct StepsLoadMemoState
 {
     int depth = 0;
     QHash<StepsLoadMemo::Key, RegionSteps> steps;
+    const QList<QByteArray> *lentLines = nullptr;
+    int nextLine = 0;
+    int nextOffset = 0;
 };
 
 // Per thread: a read in a worker thread never meets the page's load.
@@ -31,6 +34,28 @@ StepsLoadMemo::Scope::~Scope()
         state.depth = 0;
         state.steps.clear();
     }
+}
+
+StepsLoadMemo::LentLines::LentLines() = default;
+
+StepsLoadMemo::LentLines::~LentLines()
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    state.lentLines = nullptr;
+    for (auto entry = state.steps.begin(); entry != state.steps.end();) {
+        if (entry.key().lent)
+            entry = state.steps.erase(entry);
+        else
+            ++entry;
+    }
+}
+
+void StepsLoadMemo::LentLines::lend(const QList<QByteArray> &lines)
+{
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    state.lentLines = &lines;
+    state.nextLine = 0;
+    state.nextOffset = 0;
 }
 
 bool StepsLoadMemo::Key::operator==(const Key &other) const
@@ -69,8 +94,46 @@ bool StepsLoadMemo::takeText(const QStringRef &list, Key *key)
         beyondAscii |= c->unicode();
     if (beyondAscii & Q_UINT64_C(0xff80ff80ff80ff80))
         return false;
-    key->text = list.toLatin1();
+    if (!lentText(list, key))
+        key->text = list.toLatin1();
     return true;
+}
+
+bool StepsLoadMemo::lentText(const QStringRef &list, Key *key)
+{
+    // The zones read their lists in the order the lines hold them: the search goes on from the
+    // list found last, through every "Points=" of the lent lines, until the bytes after one are
+    // the list's characters. A line holds one zone or, scrambled, a whole area.
+    StepsLoadMemoState &state = stepsLoadMemoState();
+    const QList<QByteArray> *lines = state.lentLines;
+    if (!lines || lines->isEmpty())
+        return false;
+    static const QByteArray field = QByteArrayLiteral("Points=");
+    const int count = lines->size();
+    const QChar *const characters = list.unicode();
+    const int size = list.size();
+    for (int n = 0; n <= count; ++n) {
+        const int index = (state.nextLine + n) % count;
+        const QByteArray &line = lines->at(index);
+        int from = n == 0 ? state.nextOffset : 0;
+        for (int at = line.indexOf(field, from); at >= 0; at = line.indexOf(field, from)) {
+            from = at + field.size();
+            if (line.size() - from < size)
+                break;
+            const char *const bytes = line.constData() + from;
+            int i = 0;
+            while (i < size && characters[i].unicode() == uchar(bytes[i]))
+                ++i;
+            if (i != size)
+                continue;
+            key->text = QByteArray::fromRawData(bytes, size);
+            key->lent = true;
+            state.nextLine = index;
+            state.nextOffset = from + size;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
 
 // While a configuration is loaded, zones whose step lists read alike share one parsed step array
@@ -25,10 +26,26 @@ public:
         Scope &operator=(const Scope &) = delete;
     };
 
+    // Lends the Latin-1 lines the areas of a load are read from, which the caller keeps until
+    // the object goes: a list read from one of them is keyed by a view of its bytes there
+    // instead of a copy. The lists so keyed are forgotten when the object goes.
+    class LentLines
+    {
+    public:
+        LentLines();
+        ~LentLines();
+        LentLines(const LentLines &) = delete;
+        LentLines &operator=(const LentLines &) = delete;
+        // The lines of the area read next.
+        void lend(const QList<QByteArray> &lines);
+    };
+
     struct Key
     {
-        // The list, one byte a character: a load keeps the lists of all its zones.
+        // The list, one byte a character: a load keeps the lists of all its zones, copied or as
+        // a view of the lent line that holds it.
         QByteArray text;
+        bool lent = false;
         const void *input = nullptr; // the shared empty array the zone started from
         // Instead of a text: steps that a zone in the key's state made normal, which such a
         // zone takes as they are (kept with them, so that the address stays theirs).
@@ -56,6 +73,9 @@ public:
     // Lets the lists go and keeps the steps made normal: the lists take room as long as the
     // file's text, the steps are held by their zones anyway.
     static void forgetTexts();
+
+private:
+    static bool lentText(const QStringRef &list, Key *key);
 };
 
 uint qHash(const StepsLoadMemo::Key &key, uint seed = 0);

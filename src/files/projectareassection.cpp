@@ -1,6 +1,7 @@
 #include "projectareassection.h"
 
 #include "areas/areatablemodel.h"
+#include "areas/stepsloadmemo.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QMap>
@@ -118,13 +119,17 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
     m_areaTableModel->setItemCount(rows);
     Areas areas;
     areas.reserve(m_areaTableModel->rowCount());
+    // The zones' step lists are compared where the lines hold them, not copied.
+    StepsLoadMemo::LentLines lent;
     for (int row = 0; row < m_areaTableModel->rowCount(); ++row) {
         // A row the file does not hold gets an empty area, never the one it had.
         const auto lines = texts.constFind(row);
-        if (lines != texts.constEnd())
+        if (lines != texts.constEnd()) {
+            lent.lend(*lines);
             m_areaTableModel->setRemoteContent(row, areaText(*lines));
-        else
+        } else {
             m_areaTableModel->deleteRemoteArea(row);
+        }
         areas.append(m_areaTableModel->remoteArea(row));
     }
     return areas;

@@ -3,8 +3,11 @@
 #include "regiontesting.h"
 #include "testregistry.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cstring>
 
 using namespace RegionTesting;
 
@@ -39,6 +42,21 @@ QSharedPointer<RegionObject> emptyRegion(RegionType::RegionTypeEnum type, int id
     region->setParametersManager(new RegionParams);
     return region;
 }
+// The text an empty protection zone writes after reading the given one outside a load.
+QString contentReadAlone(const QString &content)
+{
+    QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
+    region->setContent(content);
+    return region->content();
+}
+
+// Without the rain filter and with the narrowest width the zone reaches 2100 mm only.
+QString narrowed(QString text)
+{
+    text.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
+        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"));
+    return text;
+}
 } // namespace
 
 class TestRegionContent : public QObject
@@ -53,8 +71,12 @@ private Q_SLOTS:
     void warningTextLeavesRanges();
     void pointsFillTheCurrentLayout();
     void pointEntriesReadAsWritten();
+    void readStepsLieOnTheirRanges_data();
+    void readStepsLieOnTheirRanges();
     void hostileTextStaysBounded();
     void loadShareStepsOfAlikeZones();
+    void loadKeysListsWhereLentLinesHoldThem_data();
+    void loadKeysListsWhereLentLinesHoldThem();
 };
 
 void TestRegionContent::textListsFieldsInOrder()
@@ -194,6 +216,47 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8 }));
 }
 
+void TestRegionContent::readStepsLieOnTheirRanges_data()
+{
+    QTest::addColumn<bool>("ownSteps");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<int>("secondRange");
+    QTest::newRow("within the range") << false << "Points=|0,0|1,1500|1,1600|0,1700|1,1800" << 1500;
+    QTest::newRow("beyond the range")
+        << false << "Points=|1,1500|1,9000|0,15000|1,2000|1,1900" << 2100;
+    QTest::newRow("vertex without range") << false << "Points=|1,0|1,-5|1,800|0,900|1,1000" << 0;
+    QTest::newRow("over steps of its own")
+        << true << "Points=|1,1500|1,9000|1,-5|1,2000|1,400" << 2100;
+}
+
+void TestRegionContent::readStepsLieOnTheirRanges()
+{
+    QFETCH(bool, ownSteps);
+    QFETCH(QString, points);
+    QFETCH(int, secondRange);
+    // A read range beyond the narrowed zone's reach is clamped after the read placed the step.
+    const QString text = narrowed(configuredProtection()->content())
+                             .replace(QRegularExpression(QStringLiteral("Points=[^:]*")), points);
+    const QSharedPointer<RegionObject> region
+        = ownSteps ? configuredProtection() : emptyRegion(RegionType::ProtectionRegionType, 1);
+    region->setContent(text);
+    QCOMPARE(region->maxRange(), 2100.0);
+    QCOMPARE(region->pointAt(1).range, secondRange);
+    const RegionSteps steps = region->steps();
+    for (int i = 0; i < steps.size(); ++i) {
+        const RegionPoint &step = steps.at(i);
+        QVERIFY2(step.range >= 0 && step.range <= 2100 && (step.range >= 1 || !step.isVertex),
+                 qPrintable(QString::number(i)));
+        // Bit for bit: what is saved and drawn follows from range and angle alone.
+        const QPointF placed = RegionPoint::polarPoint(step.range, step.angle);
+        QVERIFY2(std::memcmp(&placed, &step.point, sizeof placed) == 0,
+                 qPrintable(QStringLiteral("step %1 at %2, %3")
+                                .arg(i)
+                                .arg(step.point.x())
+                                .arg(step.point.y())));
+    }
+}
+
 void TestRegionContent::hostileTextStaysBounded()
 {
     RegionObject region;
@@ -224,18 +287,10 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     const QSharedPointer<RegionObject> source = configuredProtection();
     source->addLine(QLineF(-200, 2300, 200, 2300));
     const QString text = source->content();
-    // Without the rain filter and with the narrowest width the zone reaches 2100 mm only.
-    QString narrowText = text;
-    narrowText.replace(QLatin1String("RainFilter=1"), QLatin1String("RainFilter=0"))
-        .replace(QLatin1String("MinDetectionWidth=2"), QLatin1String("MinDetectionWidth=0"));
+    const QString narrowText = narrowed(text);
     QVERIFY(narrowText != text);
-    const auto readAlone = [](const QString &content) {
-        QSharedPointer<RegionObject> region = emptyRegion(RegionType::ProtectionRegionType, 0);
-        region->setContent(content);
-        return region->content();
-    };
-    const QString alone = readAlone(text);
-    const QString narrowAlone = readAlone(narrowText);
+    const QString alone = contentReadAlone(text);
+    const QString narrowAlone = contentReadAlone(narrowText);
 
     QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
     QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
@@ -276,6 +331,58 @@ void TestRegionContent::loadShareStepsOfAlikeZones()
     QCOMPARE(first->content(), alone);
 
     // After the load nothing is kept.
+    QSharedPointer<RegionObject> later = emptyRegion(RegionType::ProtectionRegionType, 0);
+    later->setContent(text);
+    QVERIFY(later->steps().constData() != first->steps().constData());
+    QCOMPARE(later->content(), alone);
+}
+
+void TestRegionContent::loadKeysListsWhereLentLinesHoldThem_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("a line each zone") << false;
+    QTest::newRow("one line for the area") << true;
+}
+
+void TestRegionContent::loadKeysListsWhereLentLinesHoldThem()
+{
+    QFETCH(bool, scrambled);
+    const QSharedPointer<RegionObject> source = configuredProtection();
+    const QString text = source->content();
+    // A line of the same length whose list differs in one digit.
+    QString otherText = text;
+    otherText.replace(QLatin1String(",1500"), QLatin1String(",1400"));
+    QVERIFY(otherText != text && otherText.size() == text.size());
+    const QString alone = contentReadAlone(text);
+    const QString otherAlone = contentReadAlone(otherText);
+    QVERIFY(alone != otherAlone);
+
+    const StepsLoadMemo::Scope load;
+    QList<QByteArray> lines { "Area=1|Type=1", text.toLatin1(), otherText.toLatin1() };
+    if (scrambled)
+        lines = QList<QByteArray> { lines.join('\t') };
+    QSharedPointer<RegionObject> first = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> other = emptyRegion(RegionType::ProtectionRegionType, 0);
+    QSharedPointer<RegionObject> second = emptyRegion(RegionType::ProtectionRegionType, 0);
+    {
+        StepsLoadMemo::LentLines lent;
+        lent.lend(lines);
+        // Each zone reads its own copy of its text, as an area hands it on; the lists of the
+        // same length are met in an order where a list taken from the wrong place would key
+        // the other list's steps.
+        other->setContent(otherText);
+        first->setContent(text);
+        second->setContent(text);
+    }
+    QCOMPARE(first->content(), alone);
+    QCOMPARE(second->content(), alone);
+    QCOMPARE(other->content(), otherAlone);
+    QVERIFY(second->steps().constData() == first->steps().constData());
+    QVERIFY(other->steps().constData() != first->steps().constData());
+
+    // The lists keyed where the lines held them go with the lines: a zone of the same load
+    // read afterwards reads its list itself.
+    lines.clear();
     QSharedPointer<RegionObject> later = emptyRegion(RegionType::ProtectionRegionType, 0);
     later->setContent(text);
     QVERIFY(later->steps().constData() != first->steps().constData());
