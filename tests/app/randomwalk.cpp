@@ -3,6 +3,7 @@
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
 #include "mainwindowui.h"
+#include "recorddifferences.h"
 #include "sessionwindow.h"
 #include "simfullconfiguration.h"
 #include "simpty.h"
@@ -663,21 +664,7 @@ RandomWalk::Records RandomWalk::storedRecords() const
 
 QStringList RandomWalk::changedRecords(const Records &before, const Records &after) const
 {
-    QStringList lines;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QByteArray now = after.value(it.key());
-        if (now == it.value())
-            continue;
-        int at = 0;
-        while (at < qMin(now.size(), it.value().size()) && now.at(at) == it.value().at(at))
-            ++at;
-        lines << QStringLiteral("%1 at %2: read \"%3\", written \"%4\"")
-                     .arg(QString::fromLatin1(it.key()))
-                     .arg(at)
-                     .arg(QString::fromLatin1(it.value().mid(at, 12)),
-                          QString::fromLatin1(now.mid(at, 12)));
-    }
-    return lines;
+    return recordDifferences(before, after);
 }
 
 bool RandomWalk::checkUnchanged()

@@ -1,3 +1,4 @@
+#include "recorddifferences.h"
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
@@ -108,21 +109,7 @@ QMap<QByteArray, QByteArray> recordsRead(const SensorSession &session,
 QString differences(const QMap<QByteArray, QByteArray> &before,
                     const QMap<QByteArray, QByteArray> &after)
 {
-    QStringList lines;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QByteArray now = after.value(it.key());
-        if (now == it.value())
-            continue;
-        int at = 0;
-        while (at < qMin(now.size(), it.value().size()) && now.at(at) == it.value().at(at))
-            ++at;
-        lines << QStringLiteral("%1 at %2: read \"%3\", written \"%4\"")
-                     .arg(QString::fromLatin1(it.key()))
-                     .arg(at)
-                     .arg(QString::fromLatin1(it.value().mid(at, 12)),
-                          QString::fromLatin1(now.mid(at, 12)));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return recordDifferences(before, after).join(QLatin1Char('\n'));
 }
 // As the main window leaves the sensor after identification: the product's facts, with the
 // range a real sensor's identification fills in.
