@@ -463,20 +463,22 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         const char *name;
         int (E::*get)() const;
         void (E::*set)(int);
+        bool ofEncoders34 = false; // counts only where encoders 3 and 4 are in use
     };
     const EncoderField fixedTolerances[] = {
-        { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34 },
+        { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34,
+          true },
         { QT_TR_NOOP("FSoE encoder 1/2 tolerance"), &E::fsoeErrorTolerance12,
           &E::setFSoEErrorTolerance12 },
         { QT_TR_NOOP("FSoE encoder 3/4 tolerance"), &E::fsoeErrorTolerance34,
-          &E::setFSoEErrorTolerance34 },
+          &E::setFSoEErrorTolerance34, true },
     };
     // The fields of encoders 3 and 4 count only where those encoders are in use.
     QVector<int> ofFourEncoders;
     for (const auto &field : fixedTolerances) {
         NumberField number = partNumber(field.name, 0, encoder, field.get, field.set);
         number.range = boundsRange(tolerance);
-        if (field.get != &E::fsoeErrorTolerance12)
+        if (field.ofEncoders34)
             ofFourEncoders << m_numbers.size();
         m_numbers.append(number);
     }
