@@ -59,6 +59,19 @@ bool referenceSettingToArea(const QJsonObject &versionFile)
     }
     return flag;
 }
+
+// The user areas the model holds, as its product information names them ("max_areas"); 0 when
+// it does not.
+int modelAreas(const QJsonObject &productInformation)
+{
+    for (const QJsonValue &value :
+         productInformation.value(QStringLiteral("information")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("name")).toString() == QLatin1String("max_areas"))
+            return qMax(0, entry.value(QStringLiteral("value")).toInt());
+    }
+    return 0;
+}
 } // namespace
 
 FirmwareProfile::FirmwareProfile() : d(emptyData())
@@ -94,7 +107,8 @@ FirmwareProfile FirmwareProfile::build(const Sources &sources, const PluginLoade
     data->referenceSettingToArea = referenceSettingToArea(file);
     data->checker.reset(
         UnSupportSettingManager::createCheckerFor(sources.model, sources.version, nullptr));
-    data->checker->setFieldRanges(SettingFieldRanges(objectMember(file, "SettingEditionModel")));
+    data->checker->setFieldRanges(SettingFieldRanges(objectMember(file, "SettingEditionModel"),
+                                                     modelAreas(sources.productInformation)));
     return FirmwareProfile(data);
 }
 

@@ -197,13 +197,14 @@ QString SettingFieldRanges::NumberField::title() const
     return channel > 0 ? text.arg(channel) : text;
 }
 
-SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel)
+SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas)
 {
     if (settingEditionModel.isEmpty())
         return;
     addChannelFields(settingEditionModel);
     addFieldsOfTheirOwn(settingEditionModel);
-    addSensingFields(settingEditionModel);
+    addSensingFields(settingEditionModel,
+                     modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount);
     addFunctionFields(settingEditionModel);
     addEncoderFields(settingEditionModel);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
@@ -348,7 +349,7 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
                      &GeneralSetting::setUserName, FieldBounds::UserNameWidth });
 }
 
-void SettingFieldRanges::addSensingFields(const QJsonObject &model)
+void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAreas)
 {
     const auto sensing = [](const Settings &s) { return s.sensingSetting(); };
     using Sensing = SensingSetting;
@@ -394,12 +395,12 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model)
                                    &Sensing::setActiveAreas);
     areas.countsAreas = true;
     // A model that shows no count (its areas are switched over the fieldbus) is bound by the
-    // area table alone, not by the switching inputs.
+    // areas it holds alone, not by the switching inputs.
     const bool countShown = jsonBoolValue(sensingModel, QStringLiteral("activeAreaVisible"), true);
-    areas.follows = [encoderMaximumCheck, countShown](const Settings &s) {
+    areas.follows = [encoderMaximumCheck, countShown, modelAreas](const Settings &s) {
         return Range { ActiveAreaLimits::SmallestAreaCount,
                        countShown ? ActiveAreaLimits::maximumOf(s, encoderMaximumCheck)
-                                  : ActiveAreaLimits::LargestAreaCount,
+                                  : modelAreas,
                        {} };
     };
     m_numbers.append(areas);

@@ -90,8 +90,9 @@ public:
 
     // No pair: no field is bounded.
     SettingFieldRanges() = default;
-    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel").
-    explicit SettingFieldRanges(const QJsonObject &settingEditionModel);
+    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel")
+    // and the number of user areas the model holds (0: the area table's usual bound).
+    explicit SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas = 0);
 
     // A value out of its field's range: the field's place in numberFields() and the value.
     struct Outside
@@ -131,7 +132,7 @@ public:
 private:
     void addChannelFields(const QJsonObject &settingEditionModel);
     void addFieldsOfTheirOwn(const QJsonObject &settingEditionModel);
-    void addSensingFields(const QJsonObject &settingEditionModel);
+    void addSensingFields(const QJsonObject &settingEditionModel, int modelAreas);
     void addFunctionFields(const QJsonObject &settingEditionModel);
     void addEncoderFields(const QJsonObject &settingEditionModel);
     // A field whose range the catalogue describes at that path; none when it describes none.

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void valuesComeToTheNearestInRange_data();
     void valuesComeToTheNearestInRange();
     void checkerNamesEachCorrectionOnce();
+    void fieldbusModelsCountEveryAreaTheyHold();
 };
 
 // Every pair's catalogue takes a new configuration as it is: its ranges are not narrower
@@ -182,6 +183,25 @@ void TestSettingFieldRanges::checkerNamesEachCorrectionOnce()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.first(), QStringLiteral("  - Interlock 1 delay: 9999999 is modified to 5."));
     QCOMPARE(checker->messages(flags).size(), 0);
+}
+
+// The EtherCAT models switch their areas over the fieldbus: all 176 areas they hold may be
+// active, whatever their switching inputs allow.
+void TestSettingFieldRanges::fieldbusModelsCountEveryAreaTheyHold()
+{
+    for (const int model : { 1, 3 }) {
+        const SettingFieldRanges &ranges
+            = FirmwareProfile::of(1, model).unSupportChecker()->fieldRanges();
+        SafetyData::SafetySensorSettings settings;
+        settings.sensingSetting()->setActiveAreas(176);
+        QVERIFY2(ranges.bringIntoRange(&settings).isEmpty(), qPrintable(QString::number(model)));
+        settings.sensingSetting()->setActiveAreas(177);
+        const QVector<SettingFieldRanges::Correction> corrections
+            = ranges.bringIntoRange(&settings);
+        QCOMPARE(corrections.size(), 1);
+        QCOMPARE(SettingFieldRanges::correctionText(corrections.first()),
+                 QStringLiteral("Active areas: 177 is modified to 176."));
+    }
 }
 
 VAROLAN_TEST(TestSettingFieldRanges)
