@@ -451,12 +451,15 @@ void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
         scans << scan;
     }
     LiveMonitor s(scans);
-    QVERIFY2(s.begin(), qPrintable(s.link.failure()));
     // No frame ends while the scans stream: only the first one is drawn at once.
     s.page.plotPacer()->setFrameInterval(3600 * 1000);
     QSignalSpy toBoxes(s.page.toolBox(), &MonitorToolBox::dataAdded);
+    QVERIFY2(s.begin(), qPrintable(s.link.failure()));
+    // The ranges drawn where they were measured, none pulled in to the plot's range.
+    s.page.scanLayer()->setMaxRange(20000);
     const int streamed = 30;
     int handed = 0;
+    const int recordedBefore = toBoxes.size();
     connect(s.link.sensor(), &SafetySensor::measurmentContinuousReady, this,
             [&](const SafetyLogData &) {
                 if (++handed == streamed)
@@ -465,7 +468,7 @@ void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
     QVERIFY(s.run(false, false));
     QVERIFY(waitUntil([&] { return handed >= streamed; }, 10000));
 
-    QCOMPARE(toBoxes.size(), handed);
+    QCOMPARE(toBoxes.size() - recordedBefore, handed);
     const auto scanAt
         = [&](int index) { return toBoxes.at(index).at(0).value<SafetyLogData>().response; };
     const MeasurementResponse first = scanAt(0);
