@@ -4,6 +4,8 @@
 
 #include "settings/kcrc16calculator.h"
 
+#include <cstring>
+
 namespace {
 const int s_typesRegistered = [] {
     qRegisterMetaType<ReceivedEventArgs>("ReceivedEventArgs");
@@ -20,11 +22,24 @@ AbstractProtocolFormat::AbstractProtocolFormat(const QByteArray &header, const Q
     Q_UNUSED(s_typesRegistered)
 }
 
+int AbstractProtocolFormat::indexOfMarker(const QByteArray &buffer, const QByteArray &marker,
+                                          int from)
+{
+    from = qMax(0, from);
+    if (marker.size() != 1)
+        return buffer.indexOf(marker, from);
+    if (from >= buffer.size())
+        return -1;
+    const char *data = buffer.constData();
+    const void *at = std::memchr(data + from, marker.at(0), size_t(buffer.size() - from));
+    return at ? int(static_cast<const char *>(at) - data) : -1;
+}
+
 QByteArray AbstractProtocolFormat::extractFrame(QByteArray &buffer, bool removeConsumed)
 {
-    int footerAt = buffer.indexOf(m_footer);
+    int footerAt = indexOfMarker(buffer, m_footer);
     while (footerAt >= 0) {
-        const int headerAt = buffer.indexOf(m_header);
+        const int headerAt = indexOfMarker(buffer, m_header);
         if (headerAt < 0) {
             buffer.remove(0, footerAt + m_footer.size());
             return QByteArray();
@@ -39,7 +54,7 @@ QByteArray AbstractProtocolFormat::extractFrame(QByteArray &buffer, bool removeC
         }
         // A footer before the first header: a stray footer or the tail of a torn frame.
         buffer.remove(0, headerAt);
-        footerAt = buffer.indexOf(m_footer);
+        footerAt = indexOfMarker(buffer, m_footer);
     }
     return QByteArray();
 }

@@ -35,6 +35,10 @@ public:
     // that cannot belong to a frame are dropped from the buffer.
     virtual QByteArray extractFrame(QByteArray &buffer, bool removeConsumed);
     virtual ReceivedEventArgs parseFrame(const QByteArray &frame) = 0;
+    // Where marker first occurs in buffer from the given index on, -1 when it does not. A
+    // frame marker is one byte, looked for with the C library's block search: a scan reply
+    // is several kilobytes and is searched on every piece the link delivers.
+    static int indexOfMarker(const QByteArray &buffer, const QByteArray &marker, int from = 0);
 
     void setCalculator(KCRC16Calculator *calculator) { m_calculator = calculator; }
     // The link whose frames this format parses (what it knows of the sensor decides the CRC

@@ -118,6 +118,11 @@ qlonglong KSerialConnection::send(const QByteArray &data)
         return -1;
     const qint64 written = m_port->write(data);
     m_capture.appendSent(masked);
+    // A request goes to the device now, not on a later pass of the event loop: each scan
+    // is asked for by a request, and every pass of the loop spent on it is work per scan.
+    m_sending = true;
+    m_port->flush();
+    m_sending = false;
     return written;
 }
 
@@ -167,6 +172,18 @@ void KSerialConnection::onErrorOccurred(QSerialPort::SerialPortError error)
     const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
     if (!lost || m_closing || !m_port->isOpen())
         return;
+    // Found by a write: the sender hears of the loss once its send has returned, as it did
+    // when the port wrote on a later pass; a port reopened meanwhile has cleared the error.
+    if (m_sending) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                if (m_port->error() == error)
+                    onErrorOccurred(error);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_port->close();
     closeCapture();
     emit connectionFailed();

@@ -67,6 +67,7 @@ private:
     int m_drainLimit = 2000;
     bool m_draining = false;
     bool m_closing = false;
+    bool m_sending = false;
 };
 
 #endif // KSERIALCONNECTION_H

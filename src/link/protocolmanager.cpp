@@ -40,7 +40,8 @@ void ProtocolManager::ondataReceived(const QByteArray &bytes)
         int firstAt = -1;
         for (AbstractProtocolFormat *format : qAsConst(m_formats)) {
             const int from = qMax(0, m_footerFreeSize - format->footer().size() + 1);
-            const int at = m_buffer.indexOf(format->footer(), from);
+            const int at
+                = AbstractProtocolFormat::indexOfMarker(m_buffer, format->footer(), from);
             if (at >= 0 && (firstAt < 0 || at < firstAt)) {
                 first = format;
                 firstAt = at;

@@ -290,10 +290,10 @@ int EventLogRecorderWidget::protectionOff(const SafetyOperatingStatus &status)
 
 void EventLogRecorderWidget::addData(const SafetyLogData &log)
 {
-    SafetyLogData copy = log;
-    copy.status.setMaxProtectionCount(m_protectionCount);
     if (!m_recording)
         return;
+    SafetyLogData copy = log;
+    copy.status.setMaxProtectionCount(m_protectionCount);
     const int window = m_secondsBox->currentData().toInt() * 1000;
     const int trigger = m_triggerTime;
     const int limit = trigger >= 0 ? trigger + window : 2 * window;

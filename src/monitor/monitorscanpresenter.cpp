@@ -24,7 +24,10 @@
 #include <QMutexLocker>
 
 MonitorScanPresenter::MonitorScanPresenter(const MonitorScanPanels &panels) : m_panels(panels)
-{ }
+{
+    QObject::connect(&m_plotPacer, &DisplayRatePacer::due, &m_plotPacer,
+                     [this] { plotLatestScan(); });
+}
 
 void MonitorScanPresenter::useSensor(SafetySensor *sensor)
 {
@@ -61,8 +64,9 @@ void MonitorScanPresenter::presentScan(const MeasurementResponse &scan,
     status.setLogLastAreaUseProtectionCount(m_lastAreaProtectionCount);
     status.setLogLastAreaUseWarningCount(m_lastAreaWarningCount);
     m_panels.functionModel->setArea(m_shownArea);
-    m_panels.scanLayer->setDetectionStep(status);
-    m_panels.scanLayer->PlotMeasurementResponse(scan);
+    m_plotScan = scan;
+    m_plotStatus = status;
+    m_plotPacer.request();
     if (live && m_sensor && m_sensor->isConnected() && m_panels.toolBox) {
         SafetyLogData log;
         log.response = scan;
@@ -73,6 +77,12 @@ void MonitorScanPresenter::presentScan(const MeasurementResponse &scan,
     updateIndicators(status);
     updateContamination(status);
     m_panels.diagnostic->updateStatus(status);
+}
+
+void MonitorScanPresenter::plotLatestScan()
+{
+    m_panels.scanLayer->setDetectionStep(m_plotStatus);
+    m_panels.scanLayer->PlotMeasurementResponse(m_plotScan);
 }
 
 void MonitorScanPresenter::switchArea(int number, bool live)
@@ -252,6 +262,8 @@ void MonitorScanPresenter::updateIndicators(const SafetyData::SafetyOperatingSta
 
 void MonitorScanPresenter::forgetArea()
 {
+    // A scan gathered before must not be drawn over what comes next.
+    m_plotPacer.cancel();
     m_shownArea = -1;
     if (m_panels.areaView)
         m_panels.areaView->removeBackgroundArea();

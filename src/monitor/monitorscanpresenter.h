@@ -1,6 +1,7 @@
 #ifndef MONITORSCANPRESENTER_H
 #define MONITORSCANPRESENTER_H
 
+#include "diagnostics/displayratepacer.h"
 #include "monitor/detectionstatusitem.h"
 #include "protocol/measurementresponse.h"
 #include "settings/safetyoperatingstatus.h"
@@ -46,7 +47,8 @@ struct MonitorScanPanels
 
 // Shows each scan, live or replayed, on the monitor page's panels: the area it was taken in,
 // the detection histories of its zones, the lamps, the error indication and the
-// contamination levels. Live scans also go to the recorder.
+// contamination levels. Live scans also go to the recorder. The plot is drawn at most once a
+// display frame, from the latest scan: a sensor can answer far faster than a screen shows.
 class MonitorScanPresenter
 {
     // The texts belong to the monitor page.
@@ -74,6 +76,8 @@ public:
     // The lamps and the plot's error picture back to their idle look.
     void clearIndication();
     void setPlotContamination(const QPixmap &picture);
+    // The plot's pace; a gathered scan is drawn now.
+    DisplayRatePacer *plotPacer() { return &m_plotPacer; }
 
     void clearDetectionHistories();
     QQueue<qint64> detectionHistory(DetectionKind kind, int zoneIndex) const;
@@ -87,6 +91,7 @@ private:
     void updateIndicators(const SafetyData::SafetyOperatingStatus &status);
     void updateContamination(const SafetyData::SafetyOperatingStatus &status);
     void showErrorIndication(int errorNumber);
+    void plotLatestScan();
 
     MonitorScanPanels m_panels;
     QPointer<SafetySensor> m_sensor;
@@ -105,6 +110,9 @@ private:
     bool m_dualProtected = false;
     int m_historyLength = 100;
     QHash<int, QQueue<qint64>> m_histories[4];
+    DisplayRatePacer m_plotPacer;
+    MeasurementResponse m_plotScan;
+    SafetyData::SafetyOperatingStatus m_plotStatus;
 };
 
 #endif // MONITORSCANPRESENTER_H

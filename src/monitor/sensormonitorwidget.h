@@ -107,6 +107,8 @@ public:
         return m_scans->detectionHistory(kind, zoneIndex);
     }
     int shownArea() const { return m_scans->shownArea(); }
+    // How often the plot draws the latest scan.
+    DisplayRatePacer *plotPacer() { return m_scans->plotPacer(); }
 
     // Panels, for the main window's screenshots and for tests.
     SensorMonitorMachine *machine() const { return m_machine; }
@@ -121,6 +123,7 @@ public:
     ContaminationDiagnosticWidget *contaminationPanel() const { return m_contamination; }
     DiagnosticPanelWidget *diagnosticPanel() const { return m_diagnostic; }
     PlotAreaForm *plotForm() const;
+    MeasurementPlotWidget *scanLayer() { return &m_scanLayer; }
     AreaView *areaView() const;
     OperationProgress *progressPanel() const { return m_progress; }
     const QVector<DockPanelEntry> &dockPanels() const { return m_docks->dockPanels(); }

@@ -6,12 +6,13 @@ namespace {
 // The value of a field of one to seven plain hexadecimal digits, read without the locale-aware
 // parser; -1 for any other field, which the general parser then reads with its own rules
 // (spaces, signs, prefixes, overflow).
-int plainHexDigits(const QByteArray &field)
+int plainHexDigits(const char *field, int size)
 {
-    if (field.isEmpty() || field.size() > 7)
+    if (size <= 0 || size > 7)
         return -1;
     int value = 0;
-    for (const char c : field) {
+    for (const char *end = field + size; field != end; ++field) {
+        const char c = *field;
         int digit;
         if (c >= '0' && c <= '9')
             digit = c - '0';
@@ -26,6 +27,19 @@ int plainHexDigits(const QByteArray &field)
     return value;
 }
 } // namespace
+
+int ReplyFieldReader::plainValue(int width)
+{
+    const int count = qBound(0, width, remaining());
+    const int value = plainHexDigits(m_text->constData() + m_at, count);
+    if (value < 0)
+        return -1;
+    if (m_cuts)
+        m_text->remove(0, count);
+    else
+        m_at += count;
+    return value;
+}
 
 QByteArray ReplyFieldReader::take(int width)
 {
@@ -42,16 +56,14 @@ QByteArray ReplyFieldReader::take(int width)
 
 int ReplyFieldReader::value(int width)
 {
-    const QByteArray field = take(width);
-    const int plain = plainHexDigits(field);
-    return plain >= 0 ? plain : hexFieldToInt(field);
+    const int plain = plainValue(width);
+    return plain >= 0 ? plain : hexFieldToInt(take(width));
 }
 
 int ReplyFieldReader::speed()
 {
-    const QByteArray field = take(4);
-    const int plain = plainHexDigits(field);
-    return plain >= 0 ? int(qint16(quint16(plain))) : int(hexToInt16(field));
+    const int plain = plainValue(4);
+    return plain >= 0 ? int(qint16(quint16(plain))) : int(hexToInt16(take(4)));
 }
 
 std::optional<int> ReplyFieldReader::presentSpeed()

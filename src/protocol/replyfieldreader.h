@@ -48,6 +48,10 @@ public:
     bool atEnd() const { return remaining() == 0; }
 
 private:
+    // The next field read in place when it is one to seven plain hexadecimal digits (and then
+    // passed); -1, with nothing passed, for any other field.
+    int plainValue(int width);
+
     QByteArray m_own;
     QByteArray *m_text;
     int m_at = 0;

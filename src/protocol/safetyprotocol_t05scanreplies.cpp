@@ -19,6 +19,13 @@ QList<bool> takeFlags(QByteArray &data)
     return { flags.mid(0, 1) == "1", flags.mid(1, 1) == "1" };
 }
 
+// The status fields precede the scan's range words. Their readers cut each field off the front
+// of the text they are given, so they get the status alone, not the ranges behind it.
+QByteArray statusFieldsOf(const QByteArray &data)
+{
+    return data.size() > ScanDigits ? data.left(data.size() - ScanDigits) : data;
+}
+
 QList<int> asNumbers(const QList<bool> &flags)
 {
     QList<int> numbers;
@@ -30,12 +37,12 @@ QList<int> asNumbers(const QList<bool> &flags)
 
 void SafetyProtocol_t05::fetchSensorReadData(const QByteArray &data)
 {
-    emitScan(parseSensorData(data), data);
+    emitScan(parseSensorData(statusFieldsOf(data)), data);
 }
 
 void SafetyProtocol_t05::fetchPDData(const QByteArray &data)
 {
-    emitScan(parseStatusMap(data), data);
+    emitScan(parseStatusMap(statusFieldsOf(data)), data);
 }
 
 void SafetyProtocol_t05::emitScan(OperatingStatus status, const QByteArray &data)

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void closeOnClosedPortAnnouncesNoDisconnect();
     void closeAfterTheDeviceWentIsNoFailure_data();
     void closeAfterTheDeviceWentIsNoFailure();
+    void sendToAGoneDeviceFailsAfterTheSend();
     void openDropsWhatCameBefore();
     void openEndsWhileTheSensorKeepsSending();
     void capturesHoldNoPassword();
@@ -100,6 +101,31 @@ void TestSerialConnection::closeAfterTheDeviceWentIsNoFailure()
     server.pty()->unplug();
     QVERIFY(failed.wait(3000));
     QCOMPARE(disconnected.count(), 1);
+}
+
+// A request is written while it is sent. A device found gone by that write fails the link
+// once the send has returned: the sender is in the middle of its own work, which the listeners
+// of the failure would otherwise change under it.
+void TestSerialConnection::sendToAGoneDeviceFailsAfterTheSend()
+{
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    QVERIFY2(connection.open(server.ptyPath(), 115200), qPrintable(connection.errorString()));
+    bool sending = false;
+    int failedInSend = 0;
+    QSignalSpy failed(&connection, &KConnection::connectionFailed);
+    connect(&connection, &KConnection::connectionFailed, this, [&] { failedInSend += sending; });
+    server.pty()->unplug();
+    sending = true;
+    connection.send("\x02"
+                    "000EPD002C44\x03");
+    sending = false;
+    QCOMPARE(failedInSend, 0);
+    QVERIFY(failed.count() == 1 || failed.wait(3000));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!connection.isConnected());
 }
 
 void TestSerialConnection::openDropsWhatCameBefore()

@@ -1,7 +1,9 @@
 #include "areaedit/areaview.h"
+#include "areaedit/measurementplotwidget.h"
 #include "areaedit/plotareaform.h"
 #include "areas/areaobject.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "logs/logplayerwidget.h"
 #include "logs/logrecorderwidget.h"
 #include "monitor/detectiontablemodel.h"
@@ -17,6 +19,7 @@
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
 
+#include <QGraphicsPathItem>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -152,6 +155,7 @@ private Q_SLOTS:
     void liveScansDriveThePage();
     void functionTreeKeepsItsExpandedRows();
     void recordedScansReplayIntoThePage();
+    void plotDrawsTheLatestScanOncePerFrame();
 };
 
 void TestSensorMonitorLive::liveScansDriveThePage()
@@ -436,4 +440,58 @@ void TestSensorMonitorLive::recordedScansReplayIntoThePage()
 }
 
 VAROLAN_TEST(TestSensorMonitorLive)
+// The sensor answers far faster than a screen shows: the plot draws a scan when a frame is due,
+// the latest one, while every scan still reaches the panels and the recorders.
+void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
+{
+    QList<SimScan> scans;
+    for (int i = 0; i < 40; ++i) {
+        SimScan scan = liveScan(1, false, false);
+        scan.range = 1000 + 100 * i;
+        scans << scan;
+    }
+    LiveMonitor s(scans);
+    // No frame ends while the scans stream: only the first one is drawn at once.
+    s.page.plotPacer()->setFrameInterval(3600 * 1000);
+    QSignalSpy toBoxes(s.page.toolBox(), &MonitorToolBox::dataAdded);
+    QVERIFY2(s.begin(), qPrintable(s.link.failure()));
+    // The ranges drawn where they were measured, none pulled in to the plot's range.
+    s.page.scanLayer()->setMaxRange(20000);
+    const int streamed = 30;
+    int handed = 0;
+    const int recordedBefore = toBoxes.size();
+    connect(s.link.sensor(), &SafetySensor::measurmentContinuousReady, this,
+            [&](const SafetyLogData &) {
+                if (++handed == streamed)
+                    s.link.sensor()->pauseMeasurement();
+            });
+    QVERIFY(s.run(false, false));
+    QVERIFY(waitUntil([&] { return handed >= streamed; }, 10000));
+
+    QCOMPARE(toBoxes.size() - recordedBefore, handed);
+    const auto scanAt
+        = [&](int index) { return toBoxes.at(index).at(0).value<SafetyLogData>().response; };
+    const MeasurementResponse first = scanAt(0);
+    const MeasurementResponse last = scanAt(toBoxes.size() - 1);
+    QVERIFY(first.distances() != last.distances());
+    const auto drawn = [&] { return s.page.scanLayer()->detection()->scanPoints(); };
+    QCOMPARE(drawn(), first.toPoints(0, 0, 0, 0, 0));
+    QCOMPARE(s.page.scanLayer()->rangesPath()->path().elementCount(), 1081 + 2);
+
+    // The frame ends: the latest scan is drawn, none of those between.
+    s.page.plotPacer()->flush();
+    QCOMPARE(drawn(), last.toPoints(0, 0, 0, 0, 0));
+    QVERIFY(!s.page.plotPacer()->isPending());
+
+    // A cleared monitor does not draw a scan gathered before it.
+    SafetyLogData again;
+    again.response = first;
+    again.status.setMonitorAreaNumber(1);
+    s.page.measurementReady(again);
+    QVERIFY(s.page.plotPacer()->isPending());
+    s.page.clearMonitor();
+    QVERIFY(!s.page.plotPacer()->isPending());
+    QVERIFY(drawn().isEmpty());
+}
+
 #include "tst_sensormonitorlive.moc"

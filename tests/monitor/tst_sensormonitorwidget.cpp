@@ -5,6 +5,7 @@
 #include "protocol/kltinformation.h"
 #include "areas/areatablemodel.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/inputoutputwidget.h"
 #include "monitor/monitortoolbox.h"
@@ -152,6 +153,8 @@ void TestSensorMonitorWidget::scansAreDrawnWithTheirOwnConverter()
             s.page.measurementReady(scan);
         else
             s.page.logPlayerMeasurementReady(scan.response, scan.status);
+        // What the plot shows once the display frame ends.
+        s.page.plotPacer()->flush();
         // The page may pull points beyond the range in along their rays: their angles tell.
         const QVector<QPointF> shown = plotted();
         const QVector<QPointF> expected = scan.response.toPoints(0, 0, 0, 0, 0);

@@ -79,6 +79,17 @@ void TestReplyFieldReader::cuttingReaderHandsTheRestOn()
     QCOMPARE(second.take(5), QByteArray("AB"));
     QVERIFY(text.isEmpty());
     QCOMPARE(second.value(2), 0);
+
+    // A field the plain path refuses is passed once, whole, by either kind of reader.
+    QByteArray odd = " 1-1G105";
+    ReplyFieldReader copy(odd);
+    ReplyFieldReader cutting(&odd);
+    for (ReplyFieldReader *reader : { &copy, &cutting }) {
+        QCOMPARE(reader->value(2), hexFieldToInt(" 1"));
+        QCOMPARE(reader->speed(), int(hexToInt16("-1G1")));
+        QCOMPARE(reader->value(2), 5);
+        QVERIFY(reader->atEnd());
+    }
 }
 
 VAROLAN_TEST(TestReplyFieldReader)
