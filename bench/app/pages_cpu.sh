@@ -65,6 +65,13 @@ open_project() {
     if ! xdotool getwindowname "$window" | grep -qF "$name"; then
         measure "open $name: Import" click 630 508
     fi
+    # A warning after the load (an active area count the load corrected) is answered, so that
+    # the walk goes on.
+    sleep 1
+    if [ "$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | wc -l)" -gt 1 ]; then
+        key Return
+        sleep 1
+    fi
     park
 }
 # FIRST=PROJECT opens another project before, so that the measured one changes the model of a

@@ -5,8 +5,8 @@
 #include "catalogue/jsonvalues.h"
 #include "controlstable.h"
 #include "platform/prompts.h"
-#include "regiondrawingtools.h"
 #include "plotareaform.h"
+#include "regiondrawingtools.h"
 #include "regionparametersview.h"
 #include "settingfields/currentlanguagecode.h"
 #include "settingfields/localizedjsonstring.h"
@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -67,11 +68,10 @@ RegionView::RegionView(QWidget *parent) : QWidget(parent)
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
 
-    // The form runs the teaching and hands its result over; it knows nothing of this page.
-    connect(m_teachingForm, &AreaTeachingForm::teachingStoped, this,
-            &RegionView::releaseTeachingButton);
-    connect(m_teachingForm, &AreaTeachingForm::teachingDataReady, this,
-            &RegionView::applyTaughtOutline);
+    connect(m_controls, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            makeTeachingForm();
+    });
 
     connect(m_tolerance, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
         if (m_region)
@@ -151,18 +151,52 @@ void RegionView::forgetRegion()
     m_region = nullptr;
 }
 
+AreaTeachingForm *RegionView::teachingForm() const
+{
+    // The form is the page's content: making it when first read changes nothing a caller of a
+    // const function could see otherwise.
+    const_cast<RegionView *>(this)->makeTeachingForm();
+    return m_teachingForm;
+}
+
+void RegionView::makeTeachingForm()
+{
+    if (m_teachingForm)
+        return;
+    m_teachingForm = new AreaTeachingForm;
+    m_teachingForm->setObjectName(QStringLiteral("teachingWidget"));
+    m_teachingScroll->setWidget(m_teachingForm);
+    // The form runs the teaching and hands its result over; it knows nothing of this page.
+    connect(m_teachingForm, &AreaTeachingForm::teachingStoped, this,
+            &RegionView::releaseTeachingButton);
+    connect(m_teachingForm, &AreaTeachingForm::teachingDataReady, this,
+            &RegionView::applyTaughtOutline);
+    if (m_plotter)
+        m_teachingForm->setPlotter(m_plotter);
+    if (m_rangesApplied) {
+        m_teachingForm->setMaxRange(qint64(m_maxSensorRange));
+        m_teachingForm->setMinRange(qint64(m_minSensorRange));
+    }
+    if (m_teachingOffset >= 0)
+        m_teachingForm->setOffsetEnabled(m_teachingOffset == 1);
+}
+
 void RegionView::applyMaxRange(double range)
 {
     m_maxSensorRange = range;
-    m_teachingForm->setMaxRange(qint64(range));
+    m_rangesApplied = true;
+    if (m_teachingForm)
+        m_teachingForm->setMaxRange(qint64(range));
 }
 
 void RegionView::applyMinRange(double range)
 {
     m_minSensorRange = range;
+    m_rangesApplied = true;
     m_xyTable->setMinSensorRange(range);
     m_rthTable->setMinSensorRange(range);
-    m_teachingForm->setMinRange(qint64(range));
+    if (m_teachingForm)
+        m_teachingForm->setMinRange(qint64(range));
 }
 
 bool RegionView::minDetectionGroupShown() const
@@ -219,7 +253,9 @@ void RegionView::setRegion(RegionObject *region)
             }
             applyMaxRange(m_region->maxRange());
             applyMinRange(m_region->minRange());
-            m_teachingForm->setOffsetEnabled(type != RegionType::ReferenceRegionType);
+            m_teachingOffset = type != RegionType::ReferenceRegionType ? 1 : 0;
+            if (m_teachingForm)
+                m_teachingForm->setOffsetEnabled(m_teachingOffset == 1);
             m_controls->setTabEnabled(1,
                                       type != RegionType::MutingRegionType && m_plotter
                                           && m_plotter->teachingEnabled());

@@ -20,6 +20,7 @@ class QComboBox;
 class QGraphicsMovableItem;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -59,7 +60,8 @@ public:
     double sensorRotation() const { return m_sensorRotation; }
     bool isSensorFlipped() const { return m_sensorFlipped; }
 
-    AreaTeachingForm *teachingForm() const { return m_teachingForm; }
+    // Made when first asked for, or when its tab is first shown: most zones are never taught.
+    AreaTeachingForm *teachingForm() const;
     RegionParametersView *parametersView() const { return m_parameters; }
     WidgetManager *minDetectionWidthEditor() const { return m_minDetectionEditor; }
     QGraphicsSelectablePathItem *outlineItem() const { return m_outline; }
@@ -137,6 +139,7 @@ private:
     void updateControls(int exceptIndex);
     void setControlsVisible(bool visible);
     ControlsTable *currentTable() const;
+    void makeTeachingForm();
     void applyMaxRange(double range);
     void applyMinRange(double range);
 
@@ -181,6 +184,11 @@ private:
     ControlsTable *m_xyTable = nullptr;
     ControlsTable *m_rthTable = nullptr;
     AreaTeachingForm *m_teachingForm = nullptr;
+    QScrollArea *m_teachingScroll = nullptr;
+    // What the teaching form is handed once it is made: the ranges and offset of the last zone
+    // shown (-1 while none was).
+    bool m_rangesApplied = false;
+    int m_teachingOffset = -1;
     RegionDrawingTools *m_drawingTools = nullptr;
 };
 

@@ -161,13 +161,10 @@ QWidget *RegionView::buildControlTabs()
     teaching->setObjectName(QStringLiteral("teachingTab"));
     auto *teachingLayout = new QVBoxLayout(teaching);
     teachingLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(teaching);
-    scroll->setObjectName(QStringLiteral("teachingScrollArea"));
-    scroll->setWidgetResizable(true);
-    m_teachingForm = new AreaTeachingForm;
-    m_teachingForm->setObjectName(QStringLiteral("teachingWidget"));
-    scroll->setWidget(m_teachingForm);
-    teachingLayout->addWidget(scroll);
+    m_teachingScroll = new QScrollArea(teaching);
+    m_teachingScroll->setObjectName(QStringLiteral("teachingScrollArea"));
+    m_teachingScroll->setWidgetResizable(true);
+    teachingLayout->addWidget(m_teachingScroll);
 
     m_controls->addTab(coordinates, QString());
     m_controls->addTab(teaching, QString());

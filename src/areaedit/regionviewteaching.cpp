@@ -25,7 +25,7 @@ void RegionView::showTeaching(bool shown)
             m_outline->hide();
         m_controls->setTabEnabled(1, true);
         m_controls->setCurrentIndex(1);
-        m_teachingForm->setActive(true);
+        teachingForm()->setActive(true);
         return;
     }
     setControlsVisible(m_visibilityCheck->isChecked() && isEnabled() && !shown);
@@ -33,7 +33,8 @@ void RegionView::showTeaching(bool shown)
         m_outline->setVisible(m_visibilityCheck->isChecked() && !shown);
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
-    m_teachingForm->setActive(false);
+    if (m_teachingForm)
+        m_teachingForm->setActive(false);
     if (shown && isEnabled() && m_plotter) {
         // A muting region cannot be taught: the plot's teaching button goes back up.
         QMetaObject::invokeMethod(m_plotter, "setTeachingButtonClicked", Qt::QueuedConnection,
@@ -43,7 +44,8 @@ void RegionView::showTeaching(bool shown)
 
 void RegionView::measurementReady(const MeasurementResponse &response)
 {
-    if (m_region)
+    // A form not made yet has no teaching running.
+    if (m_region && m_teachingForm)
         m_teachingForm->processMeasurement(response, QPointF());
 }
 
@@ -90,7 +92,8 @@ void RegionView::applyTaughtOutline(const QVector<QPointF> &points)
         step.setPolar(range, step.angle);
         step.isVertex = range >= 1;
     }
-    if (!m_teachingForm->isShowAllPoints()) {
+    // A form not made yet shows its first choice: the corners only.
+    if (!m_teachingForm || !m_teachingForm->isShowAllPoints()) {
         // The five vertex steps after (or before) a step, in the flags' current state.
         auto neighbours = [&region, steps](int from, int direction, QPointF *out) {
             int found = 0;

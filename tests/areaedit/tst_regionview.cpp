@@ -81,6 +81,7 @@ private Q_SLOTS:
     void tableReadsTheTurnedPlot_data();
     void tableReadsTheTurnedPlot();
     void mutingRegionRefusesTeaching();
+    void teachingFormMadeLateTakesTheShownZone();
     void taughtRoomKeepsItsCorners();
     void shortTaughtOutlineClearsTheRest();
 
@@ -335,6 +336,31 @@ void TestRegionView::mutingRegionRefusesTeaching()
     plot.setTeachingButtonClicked(true);
     QCOMPARE(controls->currentIndex(), 1);
     QVERIFY(view.teachingForm()->active());
+}
+
+void TestRegionView::teachingFormMadeLateTakesTheShownZone()
+{
+    // The form comes with its first use and must then hold what the zones shown before it
+    // gave: the last zone's range and whether it is offset.
+    PlotAreaForm plot;
+    auto warning = makeRegion(RegionType::WarningRegionType);
+    warning->setMaxRange(4200);
+    auto reference = makeRegion(RegionType::ReferenceRegionType);
+    RegionView view;
+    view.setPlotter(&plot);
+    view.setRegion(reference.data());
+    view.setRegion(warning.data());
+    QVERIFY(!view.findChild<AreaTeachingForm *>());
+    AreaTeachingForm *form = view.teachingForm();
+    auto *offset = form->findChild<QSpinBox *>(QStringLiteral("teachingDistanceOffset"));
+    QCOMPARE(offset->maximum(), 4200);
+    QCOMPARE(offset->value(), 100);
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("offsetPanel"))->isHidden());
+
+    // Made, it follows the zones shown after.
+    view.setRegion(reference.data());
+    QCOMPARE(offset->value(), 0);
+    QVERIFY(form->findChild<QWidget *>(QStringLiteral("offsetPanel"))->isHidden());
 }
 
 void TestRegionView::taughtRoomKeepsItsCorners()
