@@ -40,8 +40,9 @@ run_batch() {
     local pair=$1 seeds=$2 log
     log=$(mktemp "$out/walk.XXXXXX")
     local start=$SECONDS
-    VAROLAN_PLUGINS_DIR=$PWD/build/bin/plugins VAROLAN_WALK_VERBOSE=1 \
-        VAROLAN_WALK_PAIR=$pair VAROLAN_WALK_SEEDS=$seeds \
+    # Through env: an assignment that comes from an expansion is not one to the shell.
+    env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
+        VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
         xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1
