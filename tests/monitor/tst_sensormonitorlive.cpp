@@ -439,7 +439,6 @@ void TestSensorMonitorLive::recordedScansReplayIntoThePage()
     QVERIFY(s.page.detectionModel()->detectionList().isEmpty());
 }
 
-VAROLAN_TEST(TestSensorMonitorLive)
 // The sensor answers far faster than a screen shows: the plot draws a scan when a frame is due,
 // the latest one, while every scan still reaches the panels and the recorders.
 void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
@@ -494,4 +493,5 @@ void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
     QVERIFY(drawn().isEmpty());
 }
 
+VAROLAN_TEST(TestSensorMonitorLive)
 #include "tst_sensormonitorlive.moc"
