@@ -416,6 +416,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             emit configurationPageWanted();
             m_parts.menus->setSelectorBarsEnabled(!m_sensor->isConnected()
                                                   && m_parts.menus->isAnyEditionStepActive());
+            // The load is over: its panel goes before any message about it, not behind it.
+            hideFileProgress();
             if (opened) {
                 m_projectFilePath = path;
                 setTitleFileName(path);
@@ -426,7 +428,6 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
                     m_window, QCoreApplication::applicationName(),
                     QCoreApplication::translate("MainWindow", "Project could not be opened."));
             }
-            hideFileProgress();
         } else {
             hideFileProgress();
             if (kind == AbstractFileAnalyzer::MeasurementFile) {

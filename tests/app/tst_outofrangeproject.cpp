@@ -14,6 +14,7 @@
 #include "edition/sensoreditionwidget.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "widgets/operationprogress.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -201,7 +202,13 @@ void TestOutOfRangeProject::openedValuesComeIntoRange()
     QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)));
 
     const int asked = prompter.asked().size();
+    // The load's panel is gone when the warning about it shows.
+    bool panelWithWarning = false;
+    prompter.whileMessageShows([&](const ScriptedPrompter::Asked &) {
+        panelWithWarning = panelWithWarning || sessionOf(window)->progressPanel()->isVisible();
+    });
     window.openCommandLineFile(path);
+    QVERIFY(!panelWithWarning);
     QCOMPARE(filesOf(window)->projectFilePath(), path);
     QStringList warning = { QStringLiteral("The file does not support the current setting.") };
     for (const QString &line : named)
