@@ -1,9 +1,8 @@
 #include "../files/filledareatable.h"
+#include "reportencoderpatterns.h"
 #include "testregistry.h"
 
 #include "files/safetyprojectfile05.h"
-#include "settings/encoderinputsetting.h"
-#include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
 
@@ -45,18 +44,8 @@ void PdfReportProjects::write()
     AreaTableModel table;
     fillAreaTable(table, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
-    // Pair inputs switch between 32 areas at most; with the encoder in use, 128. The encoder
-    // takes at least one pattern of encoder input.
-    EncoderInputSetting *encoder = settings.encoderInputSetting();
-    QVector<EncoderPatternSetting> patterns(8);
-    for (int i = 0; i < patterns.size(); ++i) {
-        patterns[i].setType(i % 2 ? EncoderInput : StaticInput);
-        patterns[i].setStaticArea(i);
-        patterns[i].setCheckSpeed(true);
-    }
-    encoder->setPatterns(patterns);
-    encoder->setInputPattern(int(patterns.size()));
-    encoder->setEnabled(true);
+    // Pair inputs switch between 32 areas at most; with the encoder in use, 128.
+    useReportEncoderPatterns(settings.encoderInputSetting());
     settings.sensingSetting()->setActiveAreas(areas);
     SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
     const QString path = QDir(folder).filePath(
