@@ -1,3 +1,4 @@
+#include "reportencoderpatterns.h"
 #include "testregistry.h"
 
 #include "pdfreport/reportbuildertable.h"
@@ -8,8 +9,6 @@
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
-#include "settings/encoderinputsetting.h"
-#include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QElapsedTimer>
@@ -90,16 +89,7 @@ void BenchPdfReport::fullReport()
         areas << area;
     }
     SafetyData::SafetySensorSettings settings;
-    EncoderInputSetting *encoder = settings.encoderInputSetting();
-    QVector<EncoderPatternSetting> patterns(8);
-    for (int i = 0; i < patterns.size(); ++i) {
-        patterns[i].setType(i % 2 ? EncoderInput : StaticInput);
-        patterns[i].setStaticArea(i);
-        patterns[i].setCheckSpeed(true);
-    }
-    encoder->setPatterns(patterns);
-    encoder->setInputPattern(8);
-    encoder->setEnabled(true);
+    useReportEncoderPatterns(settings.encoderInputSetting());
     QVector<DetectionLogData> logs(30);
     for (int i = 0; i < logs.size(); ++i) {
         logs[i].readTime = QDateTime::currentDateTime();
@@ -115,9 +105,8 @@ void BenchPdfReport::fullReport()
     QTimer ticks;
     ticks.setInterval(5);
     QElapsedTimer sinceTick;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestStallMs = qMax(longestStallMs, sinceTick.restart());
-    });
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { longestStallMs = qMax(longestStallMs, sinceTick.restart()); });
     QBENCHMARK_ONCE
     {
         longestStallMs = 0;

@@ -1,4 +1,5 @@
 #include "../files/filledareatable.h"
+#include "reportencoderpatterns.h"
 #include "testregistry.h"
 
 #include "files/safetyprojectfile05.h"
@@ -43,10 +44,12 @@ void PdfReportProjects::write()
     AreaTableModel table;
     fillAreaTable(table, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
+    // Pair inputs switch between 32 areas at most; with the encoder in use, 128.
+    useReportEncoderPatterns(settings.encoderInputSetting());
     settings.sensingSetting()->setActiveAreas(areas);
     SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
-    const QString path
-        = QDir(folder).filePath(QStringLiteral("%1.kzx").arg(QLatin1String(QTest::currentDataTag())));
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("%1.kzx").arg(QLatin1String(QTest::currentDataTag())));
     QVERIFY(file.open(path, true));
     file.writeSettings(&settings);
     file.writeAreas(&table, false);

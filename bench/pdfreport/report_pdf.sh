@@ -99,13 +99,14 @@ for report in $(seq "${REPORTS:-1}"); do
     figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
         xdotool key --window "$dialog" Return)
     hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
-    [ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
     # The message that says the file was saved, then a few seconds for the memory to settle.
     wait_window '^Varolan$' 300
     [ -n "$found" ] && xdotool key --window "$found" Return
     sleep "${AFTER_WAIT:-3}"
     kill -INT "$ping"
     wait "$ping"
+    # The recording covers what the pings do: the report's end and the release after it too.
+    [ -n "${PERF_OUT:-}" ] && { kill -INT "$perf"; wait "$perf"; }
     after=$(rss)
     anon_after=$(anon)
     pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')

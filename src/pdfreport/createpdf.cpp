@@ -49,8 +49,11 @@ void CreatePDF::releasePrinter(bool turning)
     if (turning)
         PDFGenerator::letEventsIn();
     FreedMemory::returnToSystem();
-    if (turning)
+    if (turning) {
+        // The window answers before whatever the caller shows next.
+        PDFGenerator::letEventsIn();
         FreedMemory::returnToSystemLater(EngineSettleMs);
+    }
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -403,12 +406,19 @@ void CreatePDF::addNoDetectionLogSection(const ReportRows &rows, const QString &
     addNoDetectionLogTable(rows);
 }
 
+// The body is a few megabytes: it is copied once, not once for every piece put around it.
 QString CreatePDF::page() const
 {
-    return QStringLiteral("<html>") + QStringLiteral("<head>") + QStringLiteral("<title>")
-        + QStringLiteral("</title>")
-        + QStringLiteral("<link href=\"qrc:/pdf/main.css\" rel=\"stylesheet\" type=\"text/css\" />")
-        + QStringLiteral("<body>") + m_body + QStringLiteral("</body>") + QStringLiteral("</html>");
+    const QString head = QStringLiteral("<html><head><title></title>"
+                                        "<link href=\"qrc:/pdf/main.css\" rel=\"stylesheet\" "
+                                        "type=\"text/css\" /><body>");
+    const QString tail = QStringLiteral("</body></html>");
+    QString page;
+    page.reserve(head.size() + m_body.size() + tail.size());
+    page += head;
+    page += m_body;
+    page += tail;
+    return page;
 }
 
 QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const

@@ -154,8 +154,26 @@ void PDFGenerator::cancel()
 void PDFGenerator::pageRecorded()
 {
     QCoreApplication::processEvents(eventsTaken());
+    waitForPendingPages();
     if (m_canceled)
         m_printer.abort();
+}
+
+// The event loop turns while the writer takes the pages before; a Cancel ends the wait.
+void PDFGenerator::waitForPendingPages()
+{
+    if (!m_writer || m_writer->pending() <= PendingPages)
+        return;
+    QEventLoop loop;
+    m_wait = &loop;
+    const QMetaObject::Connection taken
+        = connect(m_writer, &PdfPageWriter::pageWritten, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection ended
+        = connect(m_writer, &PdfPageWriter::done, &loop, &QEventLoop::quit);
+    while (!m_canceled && !m_writer->isDone() && m_writer->pending() > PendingPages)
+        loop.exec(eventsTaken());
+    disconnect(taken);
+    disconnect(ended);
 }
 
 void PDFGenerator::pageWritten(int pages)
@@ -281,6 +299,7 @@ PDFGenerator::Printed PDFGenerator::printParts(const QString &path, const QStrin
 {
     PdfPageWriter writer;
     connect(&writer, &PdfPageWriter::pageWritten, this, &PDFGenerator::pageWritten);
+    m_writer = &writer;
     writer.start(path, m_printer.pageLayout(), m_printer.resolution(),
                  QSize(m_printer.width(), m_printer.height()));
     Printed printed = Printed::Written;
@@ -333,6 +352,7 @@ PDFGenerator::Printed PDFGenerator::printParts(const QString &path, const QStrin
         if (m_canceled)
             printed = Printed::Failed;
     }
+    m_writer = nullptr;
     if (printed == Printed::Written)
         writer.finish();
     else

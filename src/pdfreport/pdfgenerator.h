@@ -63,7 +63,11 @@ public:
     // The text of a part's pages, in characters, from which a new part begins at the next
     // page break.
     void setPartSize(int characters) { m_partSize = characters; }
-    static constexpr int DefaultPartSize = 24 * 1024;
+    // A part is laid out whole when its print begins, in one step: a few pages at most.
+    static constexpr int DefaultPartSize = 8 * 1024;
+    // The recorded pages that may wait for the writer: the print goes on only once the writer
+    // has taken the pages before, so that the report holds a few pages, not all it has printed.
+    static constexpr int PendingPages = 2;
     // The parts the last file was printed in: 1 when it was printed whole.
     int printedParts() const { return m_printedParts; }
 
@@ -101,6 +105,7 @@ private:
     QStringList partsOf(const QString &html) const;
     Printed printParts(const QString &path, const QStringList &parts);
     void waitForWriter(PdfPageWriter *writer);
+    void waitForPendingPages();
 
     ReportPrinter m_printer;
     UrlBasedRenderer *m_renderer;
@@ -112,6 +117,7 @@ private:
     bool m_loaded = false;
     bool m_canceled = false;
     QPointer<QEventLoop> m_wait;
+    PdfPageWriter *m_writer = nullptr;
     int m_percent = -1;
     int m_loadTimeout = 60000;
     int m_expectedPages = 1;

@@ -52,6 +52,12 @@ void PdfPageWriter::abandon()
     m_added.wakeAll();
 }
 
+int PdfPageWriter::pending() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return int(m_pages.size());
+}
+
 bool PdfPageWriter::isDone() const
 {
     const QMutexLocker lock(&m_mutex);

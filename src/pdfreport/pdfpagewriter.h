@@ -35,6 +35,8 @@ public:
     void finish();
     // The file is not wanted: the thread stops after the page it is drawing.
     void abandon();
+    // The pages added and not yet taken by the thread.
+    int pending() const;
     // Whether the thread has ended, and whether it wrote a complete file.
     bool isDone() const;
     bool wasWritten() const;

@@ -298,6 +298,9 @@ void SafetyProjectReport::buildDocument(CreatePDF &document) const
         document.addAreaPicture(false);
     }
     for (int i = 0; i < m_areaPictures.size(); ++i) {
+        // The window answers while the sections of many areas are written.
+        if (i > 0 && i % AreasBetweenTurns == 0)
+            PDFGenerator::letEventsIn();
         document.addPicturePage(m_areaPictures.at(i), true);
         if (i == 0 && !areasHeading)
             addAreasHeading();

@@ -170,6 +170,9 @@ private:
     void addAreaSection(CreatePDF *document, int pictureIndex) const;
     void addPatternSection(CreatePDF *document, int pattern) const;
 
+    // The areas whose sections are written between two turns of the event loop.
+    static constexpr int AreasBetweenTurns = 8;
+
     ReportForms m_forms;
     SafetyErrorData m_ramErrorData;
     SafetyErrorData m_flashErrorData;

@@ -62,7 +62,8 @@ QNetworkReply *UrlBasedRenderer::createRequest(Operation operation, const QNetwo
     if (operation == GetOperation) {
         const auto image = m_images.constFind(url);
         if (image != m_images.constEnd()) {
-            auto *reply = new UrlBasedReply(this, request, image.value(), &m_pictureThreads);
+            auto *reply
+                = new UrlBasedReply(this, request, image.value(), &m_pictureThreads, &m_picturesIn);
             connect(reply, &UrlBasedReply::pictureReady, this, [this, url] {
                 if (m_images.contains(url) && !m_served.contains(url)) {
                     m_served.insert(url);

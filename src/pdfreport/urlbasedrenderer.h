@@ -1,6 +1,8 @@
 #ifndef URLBASEDRENDERER_H
 #define URLBASEDRENDERER_H
 
+#include "turnpacer.h"
+
 #include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -52,9 +54,13 @@ protected:
     // about a megabyte of it after the report; two make a report's pictures as fast as more on
     // a machine that runs other work.
     static constexpr int PictureThreads = 2;
+    // The page takes in one made picture at each turn of the event loop: pictures made while
+    // the GUI thread was busy would otherwise all go in at its next turn.
+    static constexpr int PicturesPerTurn = 1;
 
 private:
     QThreadPool m_pictureThreads;
+    TurnPacer m_picturesIn { PicturesPerTurn };
     QByteArray m_document;
     QHash<QString, ImageSource> m_images;
     // The pictures made so far. Their data is not kept: the page's cache holds a picture shown

@@ -1,6 +1,9 @@
 #include "urlbasedreply.h"
 
+#include "turnpacer.h"
+
 #include <QMetaObject>
+#include <QPointer>
 #include <QSysInfo>
 #include <QtConcurrent>
 #include <QtEndian>
@@ -13,8 +16,8 @@ UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request, co
 { }
 
 UrlBasedReply::UrlBasedReply(QObject *parent, const QNetworkRequest &request,
-                             const ImageSource &source, QThreadPool *pool)
-    : QNetworkReply(parent)
+                             const ImageSource &source, QThreadPool *pool, TurnPacer *pacer)
+    : QNetworkReply(parent), m_pacer(pacer)
 {
     start(request, QByteArrayLiteral("image/bmp"));
     connect(&m_watcher, &QFutureWatcher<QByteArray>::finished, this, &UrlBasedReply::generateDone);
@@ -102,6 +105,18 @@ void UrlBasedReply::generateDone()
         return;
     }
     const QByteArray data = m_watcher.result();
+    if (!m_pacer) {
+        deliver(data);
+        return;
+    }
+    m_pacer->add([reply = QPointer<UrlBasedReply>(this), data] {
+        if (reply)
+            reply->deliver(data);
+    });
+}
+
+void UrlBasedReply::deliver(const QByteArray &data)
+{
     emit pictureReady(data);
     finishWith(data);
 }

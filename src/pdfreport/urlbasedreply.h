@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class TurnPacer;
+
 // The answer to one GET of the report page for data held in memory: a picture, made on a
 // thread pool and served as an uncompressed bitmap, or bytes that are ready (the stylesheet).
 // It finishes on the GUI thread once its data is there.
@@ -20,9 +22,10 @@ public:
 
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QImage &image);
     // `source` runs on a thread of `pool`: it may use values only, never objects of the GUI
-    // thread.
+    // thread. With a `pacer` the made picture goes to the page at the pacer's turn (the page
+    // takes in each picture at once, a step of the GUI thread), else as soon as it is made.
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const ImageSource &source,
-                  QThreadPool *pool = QThreadPool::globalInstance());
+                  QThreadPool *pool = QThreadPool::globalInstance(), TurnPacer *pacer = nullptr);
     UrlBasedReply(QObject *parent, const QNetworkRequest &request, const QByteArray &data,
                   const QByteArray &contentType);
     ~UrlBasedReply() override;
@@ -53,8 +56,10 @@ protected:
 private:
     void start(const QNetworkRequest &request, const QByteArray &contentType);
     void finishWith(const QByteArray &data);
+    void deliver(const QByteArray &data);
 
     QFutureWatcher<QByteArray> m_watcher;
+    TurnPacer *m_pacer = nullptr;
     QByteArray m_contentType;
     QByteArray m_data;
     qint64 m_position = 0;

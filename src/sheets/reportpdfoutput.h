@@ -39,7 +39,8 @@ public:
     static bool areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
                              bool referenceMonitorEnabled, const std::function<bool()> &between,
                              QVector<AreaPicture> *pictures);
-    static constexpr int AreasBetweenTurns = 16;
+    // An area's picture takes its zones' outlines, a millisecond or more each on a slow machine.
+    static constexpr int AreasBetweenTurns = 4;
 };
 
 #endif // REPORTPDFOUTPUT_H

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QNetworkReply>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void areaPicturesAreServedAtHalfSize();
     void replyReadsLikeAFile();
     void servesThePageInPieces();
+    void picturesMadeMeanwhileGoInOneATurn();
 };
 
 // A picture is served as it is, uncompressed: nothing inflates it on the GUI thread only to
@@ -189,6 +191,42 @@ void TestReportImageServer::servesThePageInPieces()
     QCoreApplication::processEvents();
     QCOMPARE(first.count(), 0);
     delete reply;
+}
+
+// Pictures the pool made while the GUI thread was busy reach the page one at each turn of the
+// event loop, not all in the turn that follows.
+void TestReportImageServer::picturesMadeMeanwhileGoInOneATurn()
+{
+    constexpr int Pictures = 5;
+    QSemaphore made;
+    QHash<QString, UrlBasedRenderer::ImageSource> sources;
+    for (int k = 0; k < Pictures; ++k)
+        sources.insert(QStringLiteral("area://area%1.png").arg(k), [&made] {
+            made.release();
+            return logoPicture();
+        });
+    UrlBasedRenderer renderer;
+    renderer.setImageSources(sources);
+    QList<QNetworkReply *> replies;
+    int finished = 0;
+    bool turned = true;
+    for (int k = 0; k < Pictures; ++k) {
+        replies << renderer.get(QNetworkRequest(QUrl(QStringLiteral("area://area%1.png").arg(k))));
+        connect(replies.last(), &QNetworkReply::finished, this, [&] {
+            QVERIFY(turned);
+            turned = false;
+            ++finished;
+            QTimer::singleShot(0, this, [&] { turned = true; });
+        });
+    }
+    // Every picture is made before the event loop turns again.
+    made.acquire(Pictures);
+    QTRY_COMPARE(finished, Pictures);
+    for (QNetworkReply *reply : replies) {
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(decoded(reply->readAll()).convertToFormat(QImage::Format_RGB32), logoPicture());
+    }
+    qDeleteAll(replies);
 }
 
 VAROLAN_TEST(TestReportImageServer)
