@@ -1,5 +1,6 @@
 #include "../../tests/app/windowform.h"
 #include "../files/filledareatable.h"
+#include "../pdfreport/reportencoderpatterns.h"
 #include "importmodelselectorwidget.h"
 #include "mainwindow.h"
 #include "mainwindowui.h"
@@ -131,6 +132,10 @@ QString BenchProjectPages::writeProject(int model, int version, int areas)
     AreaTableModel table;
     fillAreaTable(table, model, version, areas);
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
+    // A VN's pair inputs switch between 32 areas at most; with the encoder in use, all of
+    // them. The EtherCAT models switch their areas over the fieldbus.
+    if (model == 0)
+        useReportEncoderPatterns(settings.encoderInputSetting());
     settings.sensingSetting()->setActiveAreas(areas);
     SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
     file.open(name, true);

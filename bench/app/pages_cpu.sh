@@ -69,6 +69,7 @@ open_project() {
     # the walk goes on.
     sleep 1
     if [ "$(xdotool search --onlyvisible --name '^Varolan' 2>/dev/null | wc -l)" -gt 1 ]; then
+        echo "open $name: a warning was answered"
         key Return
         sleep 1
     fi
