@@ -103,8 +103,10 @@ void AbstractProtocol::emptyLists()
     m_pauseTimer.stop();
     m_sending = false;
     m_pauseServed = false;
-    m_resentAfterTimeout.clear();
+    m_unansweredOf.clear();
+    m_unansweredSendings = 0;
     m_lateReplyOf.clear();
+    m_lateRepliesDue = 0;
 }
 
 void AbstractProtocol::clearQueue()
@@ -251,14 +253,17 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
         onReceptionFailure();
     } else {
         m_timeoutCount = 0;
-        if (m_awaitedReplies.isEmpty()) {
+        if (isLateReply(reply)) {
+            dropLateReply(reply);
+        } else if (m_awaitedReplies.isEmpty()) {
             trace("Reply without request dropped: " + reply.command);
-            m_lateReplyOf.clear();
         } else if (!m_awaitedReplies.first().startsWith(reply.command) || !m_command) {
-            if (isLateReply(reply))
-                dropLateReply(reply);
-            else
-                onReceptionFailure();
+            const QByteArray awaited = m_awaitedReplies.first();
+            const bool mismatch = !awaited.startsWith(reply.command);
+            onReceptionFailure();
+            // The awaited request's own reply is still on its way.
+            if (mismatch && !m_sendQueue.isEmpty() && m_sendQueue.first() == awaited)
+                noteUnansweredSending(awaited);
         } else {
             const quint64 generation = m_listsGeneration;
             const QByteArray awaited = m_awaitedReplies.first();
@@ -279,16 +284,12 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
                 m_awaitedRefused = false;
                 if (unchanged) {
                     m_awaitedReplies.removeFirst();
-                    m_lateReplyOf = awaited == m_resentAfterTimeout ? awaited : QByteArray();
-                    m_resentAfterTimeout.clear();
+                    noteAnswered(awaited, reply);
                 }
                 if (m_storeReplies)
                     m_storedReplies.append(reply);
             } else if (unchanged) {
-                if (isLateReply(reply))
-                    dropLateReply(reply);
-                else
-                    onReceptionFailure();
+                onReceptionFailure();
             }
         }
         if (isIdle())
@@ -329,21 +330,63 @@ void AbstractProtocol::requeueAwaited(bool timedOut)
     clearBuffer();
     m_sendQueue.prepend(m_awaitedReplies.takeFirst());
     if (timedOut)
-        m_resentAfterTimeout = m_sendQueue.first();
+        noteUnansweredSending(m_sendQueue.first());
 }
+
+void AbstractProtocol::noteUnansweredSending(const QByteArray &payload)
+{
+    if (m_unansweredOf != payload) {
+        m_unansweredOf = payload;
+        m_unansweredSendings = 0;
+    }
+    ++m_unansweredSendings;
+}
+
+namespace {
+// The command letters and the two characters after them, which a reply repeats.
+QByteArray replyHead(const QByteArray &payload)
+{
+    return payload.size() >= 4 ? payload.left(4) : QByteArray();
+}
+} // namespace
 
 bool AbstractProtocol::isLateReply(const ReceivedEventArgs &reply) const
 {
-    return !m_lateReplyOf.isEmpty() && m_lateReplyOf.startsWith(reply.command);
+    if (m_lateRepliesDue <= 0 || !m_lateReplyOf.startsWith(reply.command))
+        return false;
+    if (m_awaitedReplies.isEmpty() || !m_awaitedReplies.first().startsWith(reply.command))
+        return true;
+    // The awaited request has the same command letters: only a reply repeating the late
+    // request's head, which the awaited one does not share, is told apart.
+    const QByteArray lateHead = replyHead(m_lateReplyOf);
+    return !lateHead.isEmpty() && lateHead != replyHead(m_awaitedReplies.first())
+        && replyHead(reply.command + reply.data) == lateHead;
 }
 
 void AbstractProtocol::dropLateReply(const ReceivedEventArgs &reply)
 {
-    trace("Second reply to a request sent again dropped: " + reply.command);
-    m_lateReplyOf.clear();
+    trace("Further reply to a request sent again dropped: " + reply.command);
+    if (--m_lateRepliesDue <= 0) {
+        m_lateReplyOf.clear();
+        m_lateRepliesDue = 0;
+    }
     // The request awaited still has its whole time to be answered.
     if (!m_awaitedReplies.isEmpty())
         m_replyTimer.start(m_replyTimeout);
+}
+
+void AbstractProtocol::noteAnswered(const QByteArray &awaited, const ReceivedEventArgs &reply)
+{
+    int due = awaited == m_unansweredOf ? m_unansweredSendings : 0;
+    // A late reply that cannot be told from this one may have been taken for it: the one it
+    // stood for may still come.
+    if (m_lateRepliesDue > 0 && m_lateReplyOf.startsWith(reply.command)
+        && replyHead(m_lateReplyOf) == replyHead(awaited))
+        due += m_lateRepliesDue;
+    m_unansweredOf.clear();
+    m_unansweredSendings = 0;
+    m_lateRepliesDue = due;
+    m_lateReplyOf = due > 0 ? awaited : QByteArray();
 }
 
 bool AbstractProtocol::countReceptionFailure()

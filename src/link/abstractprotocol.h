@@ -139,10 +139,15 @@ protected:
 
 private:
     bool countFailure(int &counter, const QString &text);
-    // A reply that can only be the second answer to a request sent again after its time-out,
-    // the first having been taken: the sensor answered both sendings.
+    // A sending of the awaited request whose reply may still come (it timed out, or a reply of
+    // another request came in its place): sent again, the request is answered once more.
+    void noteUnansweredSending(const QByteArray &payload);
+    // A reply that can only be a further answer to a request sent more than once, one answer
+    // having been taken: the sensor answered every sending.
     bool isLateReply(const ReceivedEventArgs &reply) const;
     void dropLateReply(const ReceivedEventArgs &reply);
+    // The awaited request's reply was taken: the answers still due to its other sendings.
+    void noteAnswered(const QByteArray &awaited, const ReceivedEventArgs &reply);
     // Requests queued on a link that is down cannot go out: dropped, and the loss signalled.
     void dropRequestsOfLostLink();
     // Requests queued, being sent, or awaited without their answer having come.
@@ -178,12 +183,16 @@ private:
     // The pause before the first queued request is over: it goes out at the next send.
     bool m_pauseServed = false;
     QTimer m_pauseTimer;
-    // The request sent again after its reply timed out, until a reply to it is taken; then
-    // the one whose second reply may still come, until the next request's reply is taken.
-    // Taken for a failure of the next request, that second reply would have it sent again,
-    // and so on for every later request: each sent twice, every reply one late.
-    QByteArray m_resentAfterTimeout;
+    // The awaited request and how many of its sendings may still be answered, until a reply
+    // to it is taken; then the request whose further replies may still come and how many,
+    // until the next request's reply is taken. Taken for a failure of the next request, such
+    // a reply would have it sent again, and so on for every later request: each sent twice,
+    // every reply one late. Taken for the next request's own reply (a flash end after another,
+    // the same command letters), it would end that request unanswered.
+    QByteArray m_unansweredOf;
+    int m_unansweredSendings = 0;
     QByteArray m_lateReplyOf;
+    int m_lateRepliesDue = 0;
     // True while the judge handles the reply to the first awaited request: that request has
     // its answer, and a link closed meanwhile (a restart it asked for) cuts nothing.
     bool m_answering = false;

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void droppedLinkIsReported();
     void confirmedFlashEndRestartsTheSensor_data() { addLinkRows(); }
     void confirmedFlashEndRestartsTheSensor();
+    void lateFlashEndReplyIsNotTakenForTheConfirm_data() { addLinkRows(); }
+    void lateFlashEndReplyIsNotTakenForTheConfirm();
     void exemptedSensorVersionReplyOverTcp_data();
     void exemptedSensorVersionReplyOverTcp();
 
@@ -314,6 +316,32 @@ void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
              ReceivedEventArgs("SR",
                                "0300"
                                "01020304050A"));
+}
+
+// The completion's reply comes after its time-out: the sensor answers it and the completion
+// sent again, both before the confirm's reply. The confirm goes out once and its own reply
+// ends the write.
+void TestLinkEndToEnd::lateFlashEndReplyIsNotTakenForTheConfirm()
+{
+    QFETCH(SimLink::Kind, kind);
+    Session session(kind);
+    QVERIFY2(session.open(), qPrintable(session.link.failure()));
+    SimSensor *sim = session.link.sensor();
+    sim->setSettingMode(true);
+    session.safety.setReplyTimeout(500);
+    session.link.addFault("cmd=FE00,delay=800");
+    QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
+    QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
+    session.safety.appendCommands({ "FS00", "SW0301020304050A", "FE00", "FE01" });
+    QVERIFY(done.wait(5000));
+    QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("FE", "0100"));
+    const QList<QByteArray> requests = sim->requests();
+    QCOMPARE(requests.last(), QByteArray("FE01"));
+    QCOMPARE(requests.count("FE01"), 1);
+    QVERIFY(requests.count("FE00") >= 2);
+    for (const QList<QVariant> &warning : qAsConst(warnings))
+        QVERIFY(!warning.at(1).toString().startsWith("Reception"));
+    QCOMPARE(sim->storedRecords().value("SR03"), QByteArray("01020304050A"));
 }
 
 void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp_data()

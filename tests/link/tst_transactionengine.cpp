@@ -45,6 +45,8 @@ private Q_SLOTS:
     void sendsOneRequestAtATime();
     void mismatchedReplyRepeatsTheRequest();
     void secondReplyToARequestSentAgainIsDropped();
+    void requestAnsweredForEachSendingKeepsTheLinkInStep_data();
+    void requestAnsweredForEachSendingKeepsTheLinkInStep();
     void fiveFailuresEndTheRequest_data();
     void fiveFailuresEndTheRequest();
     void timeoutsAndRejectionsCountApart();
@@ -121,6 +123,71 @@ void TestTransactionEngine::secondReplyToARequestSentAgainIsDropped()
     rig.connection.deliver(frame("NM0000"));
     QCOMPARE(rig.connection.sent.count(), 5);
     QCOMPARE(texts(warnings).last(), QStringLiteral("Reception failed count 1"));
+}
+
+void TestTransactionEngine::requestAnsweredForEachSendingKeepsTheLinkInStep_data()
+{
+    QTest::addColumn<QByteArrayList>("requests");
+    QTest::addColumn<int>("timeouts"); // of the first request, before any reply
+    QTest::addColumn<QByteArray>("stray"); // a reply of an earlier request, come first
+    QTest::addColumn<QByteArrayList>("replies"); // the sensor's, one for each sending, in order
+    QTest::addColumn<QByteArrayList>("sent");
+    QTest::addColumn<QByteArrayList>("taken");
+    QTest::newRow("two time-outs")
+        << QByteArrayList { "NM00", "FS00", "EC00" } << 2 << QByteArray()
+        << QByteArrayList { "NM0000", "NM0000", "NM0000", "FS0000", "EC0000" }
+        << QByteArrayList { "NM00", "NM00", "NM00", "FS00", "EC00" }
+        << QByteArrayList { "NM0000", "FS0000", "EC0000" };
+    QTest::newRow("reply of an earlier request")
+        << QByteArrayList { "NM00", "FS00", "EC00" } << 0 << QByteArray("VR420000")
+        << QByteArrayList { "NM0000", "NM0000", "FS0000", "EC0000" }
+        << QByteArrayList { "NM00", "NM00", "FS00", "EC00" }
+        << QByteArrayList { "NM0000", "FS0000", "EC0000" };
+    // Same command letters: the late completion must not be taken for the confirm.
+    QTest::newRow("flash end then its confirm")
+        << QByteArrayList { "FE00", "FE01" } << 1 << QByteArray()
+        << QByteArrayList { "FE0000", "FE0000", "FE0100" }
+        << QByteArrayList { "FE00", "FE00", "FE01" } << QByteArrayList { "FE0000", "FE0100" };
+    // Replies that cannot be told apart: the one left over is still dropped.
+    QTest::newRow("same read twice")
+        << QByteArrayList { "SR04", "SR04", "EC00" } << 1 << QByteArray()
+        << QByteArrayList { "SR040012", "SR040012", "SR040012", "EC0000" }
+        << QByteArrayList { "SR04", "SR04", "SR04", "EC00" }
+        << QByteArrayList { "SR040012", "SR040012", "EC0000" };
+}
+
+// The sensor answers every sending, also the ones the engine gave up on: the surplus replies
+// are dropped, every later request goes out once and gets its own reply.
+void TestTransactionEngine::requestAnsweredForEachSendingKeepsTheLinkInStep()
+{
+    QFETCH(QByteArrayList, requests);
+    QFETCH(int, timeouts);
+    QFETCH(QByteArray, stray);
+    QFETCH(QByteArrayList, replies);
+    QFETCH(QByteArrayList, sent);
+    QFETCH(QByteArrayList, taken);
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommands(requests);
+    for (int i = 0; i < timeouts; ++i)
+        rig.protocol.onTimeout();
+    if (!stray.isEmpty())
+        rig.connection.deliver(frame(stray));
+    for (const QByteArray &reply : replies)
+        rig.connection.deliver(frame(reply));
+    QList<QByteArray> expectedFrames;
+    for (const QByteArray &payload : sent)
+        expectedFrames << frame(payload);
+    QCOMPARE(rig.connection.sent, expectedFrames);
+    QByteArrayList judged;
+    for (const ReceivedEventArgs &reply : rig.protocol.judge()->judged)
+        judged << reply.command + reply.data;
+    QCOMPARE(judged, taken);
+    QCOMPARE(received.count(), 1);
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(texts(warnings).filter("Reception").count(), stray.isEmpty() ? 0 : 1);
 }
 
 void TestTransactionEngine::fiveFailuresEndTheRequest_data()
