@@ -363,10 +363,11 @@ bool RandomWalk::walkStep()
         OtherSensor,
         OtherProject,
         ReadAgain,
+        Transmitted,
         StepKinds
     };
     // The steps a user takes most are the commonest.
-    static const int weights[StepKinds] = { 3, 3, 4, 2, 4, 2, 3, 2, 2, 2, 1, 1, 1 };
+    static const int weights[StepKinds] = { 3, 3, 4, 2, 4, 2, 3, 2, 2, 2, 1, 1, 1, 2 };
     int total = 0;
     for (const int weight : weights)
         total += weight;
@@ -401,6 +402,8 @@ bool RandomWalk::walkStep()
         return openOtherProject();
     case ReadAgain:
         return readFromStepBar();
+    case Transmitted:
+        return transmitAndEditOn();
     case StepKinds:
         break;
     }
@@ -597,6 +600,15 @@ bool RandomWalk::openOtherProject()
     if (!waitUntil([&] { return filesOf(window())->projectFilePath() == path; }, WalkWaitMs))
         return fail(QStringLiteral("the project did not open"));
     return readWalkedSensor();
+}
+
+bool RandomWalk::transmitAndEditOn()
+{
+    // The page keeps what it wrote: after the sensor's restart the user connects again and
+    // edits on, with or without a read.
+    if (!walkToConfirm() || !transmit() || !connectTo(m_walked))
+        return false;
+    return enterConfiguration(m_random.bounded(2) == 0);
 }
 
 bool RandomWalk::readFromStepBar()

@@ -22,7 +22,8 @@ class QPushButton;
 // A user who changes nothing, walking the whole program at random around a sensor of one pair
 // that holds its largest configuration: steps forwards and back, the function setting window
 // and its tabs, the areas, the other modes, a sensor and a project of another model in
-// between, and the reads that bring this sensor's configuration back. Then the configuration
+// between, the reads that bring this sensor's configuration back, and transmissions after
+// which the user edits on. Then the configuration
 // page's own transmission must give the sensor every record as it was read, and one edit on
 // each kind of page must change exactly its own record.
 class RandomWalk
@@ -89,6 +90,8 @@ private:
     bool readOtherSensor();
     bool openOtherProject();
     bool readFromStepBar();
+    // The page's transmission in the middle of the walk, then on in the configuration mode.
+    bool transmitAndEditOn();
 
     // The way to the Confirm step and the transmission, answered Yes.
     bool walkToConfirm();
