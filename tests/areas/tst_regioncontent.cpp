@@ -225,7 +225,7 @@ void TestRegionContent::readStepsAreTheZonesOwn()
     read.setContent(QStringLiteral("Points=|0,0|1,10|0,20"));
     RegionObject readEmpty;
     readEmpty.setContent(QStringLiteral("Points=|0,0|0,0|1,0"));
-    const RegionObject fresh;
+    RegionObject fresh;
     QCOMPARE(read.pointCount(), fresh.pointCount());
     QCOMPARE(read.pointAt(1).range, 10);
     QCOMPARE(read.pointAt(2).range, 20);
