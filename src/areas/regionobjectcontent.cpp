@@ -65,31 +65,61 @@ PointItem readPointItem(const QChar *begin, const QChar *end, QChar separator)
     return item;
 }
 
+// A step as an item places it: its angle kept, the item's range and vertex mark.
+RegionPoint placedStep(const RegionPoint &current, const PointItem &item)
+{
+    RegionPoint step = current;
+    if (item.range >= 0)
+        step.setPolar(item.range, step.angle);
+    if (item.range <= 0)
+        step.isVertex = false;
+    step.setVertex(item.vertex);
+    return step;
+}
+
+bool sameStep(const RegionPoint &a, const RegionPoint &b)
+{
+    return a.isVertex == b.isVertex && a.range == b.range && a.point.x() == b.point.x()
+        && a.point.y() == b.point.y() && a.angle == b.angle;
+}
+
 // Lays read items over a zone's steps: each step keeps its angle and takes the item's range
 // and vertex mark. Only a step that changes is written, so that an empty zone read as empty
-// copies nothing. True when every point follows from its range and angle afterwards: the
-// steps given were so (the shared empty layout is), or each of them was placed from an item.
+// copies nothing; steps held with another array (the shared empty layout) go into a new one
+// from the first step that changes, instead of copying the held array whole and writing over
+// it. True when every point follows from its range and angle afterwards: the steps given
+// were so (the shared empty layout is), or each of them was placed from an item.
 template<typename ItemAt>
 bool applyPointItems(RegionSteps &points, int count, ItemAt itemAt, bool pointsFollow)
 {
     bool everyStepPlaced = count >= points.size();
     count = qMin(count, points.size());
+    const RegionPoint *const held = points.constData();
+    RegionSteps fresh;
+    bool building = false;
     for (int i = 0; i < count; ++i) {
         const PointItem item = itemAt(i);
         everyStepPlaced = everyStepPlaced && item.applies && item.range >= 0;
-        if (!item.applies)
-            continue;
-        const RegionPoint &current = points.at(i);
-        RegionPoint step = current;
-        if (item.range >= 0)
-            step.setPolar(item.range, step.angle);
-        if (item.range <= 0)
-            step.isVertex = false;
-        step.setVertex(item.vertex);
-        if (step.isVertex != current.isVertex || step.range != current.range
-            || step.point.x() != current.point.x() || step.point.y() != current.point.y()
-            || step.angle != current.angle)
-            points[i] = step;
+        const RegionPoint &current = held[i];
+        const RegionPoint step = item.applies ? placedStep(current, item) : current;
+        if (building) {
+            fresh.append(step);
+        } else if (!sameStep(step, current)) {
+            if (points.isDetached()) {
+                points[i] = step;
+                continue;
+            }
+            fresh.reserve(points.size());
+            for (int j = 0; j < i; ++j)
+                fresh.append(held[j]);
+            fresh.append(step);
+            building = true;
+        }
+    }
+    if (building) {
+        for (int i = count; i < points.size(); ++i)
+            fresh.append(held[i]);
+        points = std::move(fresh);
     }
     return pointsFollow || everyStepPlaced;
 }

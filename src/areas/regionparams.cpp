@@ -69,7 +69,9 @@ void RegionParams::store(const QString &key, const QVariant &value)
 {
     beginUpdate();
     m_values.insert(key, value);
-    m_fields.insert(key, fieldForValue(findParameter(m_model, key), value));
+    // The model's description as setModel kept it: searching the model for it each time costs
+    // more than the rest of the change.
+    m_fields.insert(key, fieldForValue(m_descriptions.value(key), value));
     endUpdate();
 }
 
@@ -148,6 +150,7 @@ void RegionParams::setModel(const QJsonArray &model)
     m_allowed = parameters.allowed;
     m_defaults = parameters.defaults;
     m_fields = parameters.fields;
+    m_descriptions = parameters.descriptions;
     endUpdate();
     emit modelChanged(model);
     setParametersContent(saved);
@@ -194,6 +197,8 @@ void RegionParams::addParameter(const QJsonObject &description, int &room,
     parameters.allowed.insert(name, allowed);
     parameters.defaults.insert(name, defaultValue);
     parameters.fields.insert(name, fieldForValue(description, defaultValue));
+    if (!parameters.descriptions.contains(name))
+        parameters.descriptions.insert(name, description);
 }
 
 QJsonObject RegionParams::findParameter(const QJsonArray &model, const QString &name)
@@ -376,5 +381,6 @@ void RegionParams::copyFrom(const RegionParams *other)
     m_values = other->m_values;
     m_defaults = other->m_defaults;
     m_fields = other->m_fields;
+    m_descriptions = other->m_descriptions;
     endUpdate();
 }

@@ -67,6 +67,8 @@ private:
         QHash<QString, QVariantList> allowed;
         QHash<QString, QVariant> defaults;
         QHash<QString, QString> fields;
+        // The first description of each name, as findParameter finds it.
+        QHash<QString, QJsonObject> descriptions;
     };
     static ModelParameters parametersOf(const QJsonArray &model);
     // room: how many allowed values the model may still add.
@@ -83,6 +85,7 @@ private:
     QHash<QString, QVariantList> m_allowed;
     QHash<QString, QVariant> m_defaults;
     QHash<QString, QString> m_fields;
+    QHash<QString, QJsonObject> m_descriptions;
 };
 
 #endif // REGIONPARAMS_H

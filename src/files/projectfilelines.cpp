@@ -7,10 +7,24 @@
 
 #include <QThread>
 
+#include <cstring>
 #include <future>
 #include <vector>
 
 namespace Parsing = ProjectFileParsing;
+
+namespace {
+// Where the line from `from` ends: its line feed, or the end of the text. One memchr instead of
+// QByteArray::indexOf's byte-by-byte loop: the lines of a large project are walked several times.
+int lineEnd(const QByteArray &text, int from)
+{
+    if (from >= text.size())
+        return text.size();
+    const char *const begin = text.constData();
+    const void *const found = std::memchr(begin + from, '\n', size_t(text.size() - from));
+    return found ? int(static_cast<const char *>(found) - begin) : text.size();
+}
+} // namespace
 
 void ProjectFileLines::startWriting(QIODevice *device, bool keepsText)
 {
@@ -89,9 +103,7 @@ QByteArray ProjectFileLines::nextRawLine()
         }
         return line;
     }
-    int end = m_text.indexOf('\n', m_position);
-    if (end < 0)
-        end = m_text.size();
+    const int end = lineEnd(m_text, m_position);
     if (end - m_position > LargestLine) {
         m_fileLinesEnded = true;
         m_position = m_text.size();
@@ -166,9 +178,7 @@ QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
 bool ProjectFileLines::holdsOverlongLine(const QByteArray &lineFeedText)
 {
     for (int start = 0; start < lineFeedText.size();) {
-        int end = lineFeedText.indexOf('\n', start);
-        if (end < 0)
-            end = lineFeedText.size();
+        const int end = lineEnd(lineFeedText, start);
         if (end - start > LargestLine)
             return true;
         start = end + 1;

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void warningTextLeavesRanges();
     void pointsFillTheCurrentLayout();
     void pointEntriesReadAsWritten();
+    void readStepsAreTheZonesOwn();
     void readStepsLieOnTheirRanges_data();
     void readStepsLieOnTheirRanges();
     void hostileTextStaysBounded();
@@ -214,6 +215,30 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QVERIFY(!region.pointAt(7).isVertex);
     QCOMPARE(region.pointAt(8).range, 20);
     QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8 }));
+}
+
+void TestRegionContent::readStepsAreTheZonesOwn()
+{
+    // Empty zones of one geometry hold one array of steps: what a zone reads goes into steps
+    // of its own, whole, and the other empty zones stay empty.
+    RegionObject read;
+    read.setContent(QStringLiteral("Points=|0,0|1,10|0,20"));
+    RegionObject readEmpty;
+    readEmpty.setContent(QStringLiteral("Points=|0,0|0,0|1,0"));
+    RegionObject fresh;
+    QCOMPARE(read.pointCount(), fresh.pointCount());
+    QCOMPARE(read.pointAt(1).range, 10);
+    QCOMPARE(read.pointAt(2).range, 20);
+    for (const int i : { 0, 3, fresh.pointCount() - 1 })
+        QCOMPARE(read.pointAt(i), fresh.pointAt(i));
+    for (const RegionObject *empty : { &readEmpty, &fresh }) {
+        QVERIFY(empty->isEmpty());
+        QCOMPARE(empty->pointCount(), read.pointCount());
+        for (int i = 0; i < empty->pointCount(); ++i) {
+            QCOMPARE(empty->pointAt(i).range, 0);
+            QCOMPARE(empty->pointAt(i).angle, read.pointAt(i).angle);
+        }
+    }
 }
 
 void TestRegionContent::readStepsLieOnTheirRanges_data()

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void modelChangeKeepsAcceptedValues();
     void resetAndDefaults();
     void copyKeepsOwnAllowedLists();
+    void copiedModelChoosesFields();
     void textsConvertLikeCurrentValue();
 };
 
@@ -278,6 +279,25 @@ void TestRegionParams::copyKeepsOwnAllowedLists()
     QCOMPARE(target.model(), source.model());
     QCOMPARE(target.value(QStringLiteral("OnDelay")).toInt(), 300);
     QCOMPARE(target.allowedValues(QStringLiteral("OnDelay")), QVariantList({ 0.0, 100.0, 200.0 }));
+}
+
+void TestRegionParams::copiedModelChoosesFields()
+{
+    // A value set after a copy names the field of the copied model's description.
+    const auto typeModel = [](const char *field) {
+        const QByteArray json = QByteArray(R"([{"name": "HysteresisType", "default_value": "mm",
+            "values": [{"value": "%", "field": ")")
+                                    .append(field)
+                                    .append(R"("}, {"value": "mm"}]}])");
+        return modelFrom(json.constData());
+    };
+    RegionParams source;
+    source.setModel(typeModel("HysteresisPercent"));
+    RegionParams target;
+    target.setModel(typeModel("HysteresisShare"));
+    target.copyFrom(&source);
+    QVERIFY(target.setValue(QStringLiteral("HysteresisType"), QStringLiteral("%")));
+    QCOMPARE(target.field(QStringLiteral("HysteresisType")), QStringLiteral("HysteresisPercent"));
 }
 
 void TestRegionParams::textsConvertLikeCurrentValue()
