@@ -6,6 +6,8 @@
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
 
+#include <QEvent>
+
 namespace {
 bool transmitModelFlag(const QJsonObject &model, const char *key, bool fallback)
 {
@@ -18,14 +20,49 @@ TransmitWidget::TransmitWidget(QWidget *parent) : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("TransmitWidget"));
     resize(250, 208);
+    // Stand-ins until the pages are built, one a type in the order of TransmitType.
+    for (int type = SensorTransmit; type <= FileTransmit; ++type) {
+        auto *standIn = new QWidget(this);
+        standIn->installEventFilter(this);
+        addWidget(standIn);
+    }
+    setCurrentIndex(SensorTransmit);
+}
+
+bool TransmitWidget::isPageBuilt(TransmitType type) const
+{
+    return type == SensorTransmit ? m_sensorPage != nullptr : m_filePage != nullptr;
+}
+
+bool TransmitWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == widget(SensorTransmit))
+        sensorPage();
+    else if (event->type() == QEvent::Show && watched == widget(FileTransmit))
+        filePage();
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+// The page takes its stand-in's place, current if the stand-in was.
+void TransmitWidget::placePage(TransmitType type, QWidget *page)
+{
+    QWidget *standIn = widget(type);
+    standIn->removeEventFilter(this);
+    insertWidget(type, page);
+    if (currentWidget() == standIn)
+        setCurrentWidget(page);
+    removeWidget(standIn);
+    standIn->deleteLater();
+}
+
+SensorTransmitWidget *TransmitWidget::sensorPage()
+{
+    if (m_sensorPage)
+        return m_sensorPage;
     m_sensorPage = new SensorTransmitWidget(this);
     m_sensorPage->setObjectName(QStringLiteral("page1"));
-    m_filePage = new FileTransmitWidget(this);
-    m_filePage->setObjectName(QStringLiteral("page2"));
-    addWidget(m_sensorPage);
-    addWidget(m_filePage);
-    setCurrentIndex(SensorTransmit);
-
+    if (m_sensor)
+        m_sensorPage->setSensor(m_sensor);
     connect(m_sensorPage, &SensorTransmitWidget::transmissionSucceeded, this,
             &TransmitWidget::transmissionSucceeded);
     connect(m_sensorPage, &SensorTransmitWidget::transmissionFailed, this,
@@ -34,8 +71,24 @@ TransmitWidget::TransmitWidget(QWidget *parent) : QStackedWidget(parent)
             &TransmitWidget::sensorWaitStarted);
     connect(m_sensorPage, &SensorTransmitWidget::cancelTriggered, this,
             &TransmitWidget::cancelTriggered);
+    placePage(SensorTransmit, m_sensorPage);
+    return m_sensorPage;
+}
+
+FileTransmitWidget *TransmitWidget::filePage()
+{
+    if (m_filePage)
+        return m_filePage;
+    m_filePage = new FileTransmitWidget(this);
+    m_filePage->setObjectName(QStringLiteral("page2"));
+    if (m_sensor)
+        m_filePage->setSensor(m_sensor);
+    if (m_fileModelGiven)
+        updateSettingsModel(m_fileModel);
     connect(m_filePage, &FileTransmitWidget::sdCardSaveSucceeded, this,
             &TransmitWidget::sdCardSaveSucceeded);
+    placePage(FileTransmit, m_filePage);
+    return m_filePage;
 }
 
 void TransmitWidget::setTransmitType(TransmitWidget::TransmitType type,
@@ -44,26 +97,35 @@ void TransmitWidget::setTransmitType(TransmitWidget::TransmitType type,
 {
     setCurrentIndex(type);
     if (type == SensorTransmit)
-        m_sensorPage->prepareTransmission(settings, areaModel);
+        sensorPage()->prepareTransmission(settings, areaModel);
     else if (type == FileTransmit)
-        m_filePage->setTransmitData(settings, areaModel);
+        filePage()->setTransmitData(settings, areaModel);
 }
 
 void TransmitWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
-    m_sensorPage->setSensor(sensor);
-    m_filePage->setSensor(sensor);
+    m_sensor = sensor;
+    if (m_sensorPage)
+        m_sensorPage->setSensor(sensor);
+    if (m_filePage)
+        m_filePage->setSensor(sensor);
 }
 
+// A file page not yet built starts with its inputs empty.
 void TransmitWidget::clearFileInputs()
 {
-    m_filePage->clearInputs();
+    if (m_filePage)
+        m_filePage->clearInputs();
 }
 
 void TransmitWidget::updateSettingsModel(const QJsonObject &model)
 {
+    m_fileModel = model;
+    m_fileModelGiven = true;
+    if (!m_filePage)
+        return;
     m_filePage->setIPAddressVisible(transmitModelFlag(model, "isIpAddressVisible", true));
     m_filePage->setSerialPlusType(transmitModelFlag(model, "isSerialPlusType", false));
     m_filePage->setOutputFoeType(transmitModelFlag(model, "isOutputFoeType", false));
@@ -96,100 +158,100 @@ void TransmitWidget::followSensorWrite(SafetySensor *sensor)
 
 void TransmitWidget::completeWriteStartProcess()
 {
-    m_sensorPage->completeWriteStartProcess();
+    sensorPage()->completeWriteStartProcess();
 }
 
 void TransmitWidget::completeParametersWrite()
 {
-    m_sensorPage->completeParametersWrite();
+    sensorPage()->completeParametersWrite();
 }
 
 void TransmitWidget::completeReferenceAreaWrite()
 {
-    m_sensorPage->completeReferenceAreaWrite();
+    sensorPage()->completeReferenceAreaWrite();
 }
 
 void TransmitWidget::completeProtectAreaWrite()
 {
-    m_sensorPage->completeProtectAreaWrite();
+    sensorPage()->completeProtectAreaWrite();
 }
 
 void TransmitWidget::completeWarningAreaWrite()
 {
-    m_sensorPage->completeWarningAreaWrite();
+    sensorPage()->completeWarningAreaWrite();
 }
 
 void TransmitWidget::completeMutingAreaWrite()
 {
-    m_sensorPage->completeMutingAreaWrite();
+    sensorPage()->completeMutingAreaWrite();
 }
 
 void TransmitWidget::completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus status)
 {
-    m_sensorPage->completeWriteEndProcess(status);
+    sensorPage()->completeWriteEndProcess(status);
 }
 
 void TransmitWidget::failWriteStartProcess()
 {
-    m_sensorPage->failWriteStartProcess();
+    sensorPage()->failWriteStartProcess();
 }
 
 void TransmitWidget::failParametersWrite()
 {
-    m_sensorPage->failParametersWrite();
+    sensorPage()->failParametersWrite();
 }
 
 void TransmitWidget::failReferenceAreaWrite()
 {
-    m_sensorPage->failReferenceAreaWrite();
+    sensorPage()->failReferenceAreaWrite();
 }
 
 void TransmitWidget::failProtectAreaWrite()
 {
-    m_sensorPage->failProtectAreaWrite();
+    sensorPage()->failProtectAreaWrite();
 }
 
 void TransmitWidget::failWarningAreaWrite()
 {
-    m_sensorPage->failWarningAreaWrite();
+    sensorPage()->failWarningAreaWrite();
 }
 
 void TransmitWidget::failMutingAreaWrite()
 {
-    m_sensorPage->failMutingAreaWrite();
+    sensorPage()->failMutingAreaWrite();
 }
 
 void TransmitWidget::failWriteEndProcess()
 {
-    m_sensorPage->failWriteEndProcess();
+    sensorPage()->failWriteEndProcess();
 }
 
 void TransmitWidget::updateParametersProgress(int max, int value)
 {
-    m_sensorPage->updateParametersProgress(max, value);
+    sensorPage()->updateParametersProgress(max, value);
 }
 
 void TransmitWidget::updateReferenceAreasProgress(int count)
 {
-    m_sensorPage->updateReferenceAreasProgress(count);
+    sensorPage()->updateReferenceAreasProgress(count);
 }
 
 void TransmitWidget::updateProtectionAreasProgress(int count)
 {
-    m_sensorPage->updateProtectionAreasProgress(count);
+    sensorPage()->updateProtectionAreasProgress(count);
 }
 
 void TransmitWidget::updateWarningAreasProgress(int count)
 {
-    m_sensorPage->updateWarningAreasProgress(count);
+    sensorPage()->updateWarningAreasProgress(count);
 }
 
 void TransmitWidget::updateMutingAreasProgress(int count)
 {
-    m_sensorPage->updateMutingAreasProgress(count);
+    sensorPage()->updateMutingAreasProgress(count);
 }
 
 void TransmitWidget::setSDCardInfo(SDCardSettings settings)
 {
-    m_filePage->setSDCardSerialNumber(settings);
+    filePage()->setSDCardSerialNumber(settings);
 }

@@ -19,7 +19,8 @@ class SafetySensorSettings;
 }
 
 // The page of the Transmit step: the sensor transmission view when a sensor is connected, the
-// settings-file output without one. The configuration page reaches both only through it.
+// settings-file output without one. The configuration page reaches both only through it. Each
+// is built when first shown or asked for; until then this page keeps what it was told for it.
 class TransmitWidget : public QStackedWidget
 {
     Q_OBJECT
@@ -29,8 +30,9 @@ public:
 
     explicit TransmitWidget(QWidget *parent = nullptr);
 
-    SensorTransmitWidget *sensorPage() const { return m_sensorPage; }
-    FileTransmitWidget *filePage() const { return m_filePage; }
+    SensorTransmitWidget *sensorPage();
+    FileTransmitWidget *filePage();
+    bool isPageBuilt(TransmitType type) const;
 
     // Shows the page of the type; the sensor page rebuilds its rows for the write about to
     // start, the file page takes the configuration for its next save.
@@ -74,9 +76,17 @@ Q_SIGNALS:
     void cancelTriggered();
     void sdCardSaveSucceeded();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placePage(TransmitType type, QWidget *page);
+
     SensorTransmitWidget *m_sensorPage = nullptr;
     FileTransmitWidget *m_filePage = nullptr;
+    QPointer<SafetySensor> m_sensor;
+    QJsonObject m_fileModel;
+    bool m_fileModelGiven = false;
 };
 
 #endif // TRANSMITWIDGET_H

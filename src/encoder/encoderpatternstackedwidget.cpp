@@ -10,6 +10,7 @@
 #include "patternfield.h"
 #include "selectareacombobox.h"
 #include "settingfields/currentlanguagecode.h"
+#include "settings/abstractencoderspeedtablechecker.h"
 #include "settings/encoderinputsetting.h"
 #include "speedtablechain.h"
 
@@ -81,48 +82,17 @@ QSpinBox *rowCountBox(QWidget *page)
 }
 } // namespace
 
-EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent) : QStackedWidget(parent)
+EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent)
+    : QStackedWidget(parent), m_gridBands(createEncoderSpeedTableChecker(1, this))
 {
     setupUi();
-    for (int key = 0; key < Static_Angular_4Input; ++key)
-        m_velocityInputs.value(key)->setDeadBand(true, -10, 9);
-    m_velocityInputs.value(Static_Angular_4Input)->setDeadBand(false, 0, 0);
-    updateCheckBoxVisibility();
-    m_velocityWarn->hide();
-    updateVelocityInputs();
-
-    connect(m_selectArea, &SelectAreaComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_pattern)
-            m_pattern->setStaticArea(index);
-        emit staticAreaChanged(index);
-    });
-    connect(m_velocityMonitoring, &QCheckBox::toggled, this,
-            &EncoderPatternStackedWidget::toggledVelocityMonitoringCheckBox);
-    connect(m_independMonitoring, &QCheckBox::toggled, this,
-            &EncoderPatternStackedWidget::toggledIndependMonitoringCheckBox);
-    connect(m_angularVelocityMonitoring, &QCheckBox::toggled, this,
-            &EncoderPatternStackedWidget::toggledAngularVelocityMonitoringCheckBox);
-    for (auto it = m_velocityInputs.cbegin(); it != m_velocityInputs.cend(); ++it) {
-        const StackVelocityInput &fields = stackVelocityInput(it.key());
-        connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
-                [this, &fields](int speed) { fields.from.write(m_pattern.data(), speed); });
-        connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
-                [this, &fields](int speed) { fields.to.write(m_pattern.data(), speed); });
-    }
-
-    // The table pages write into the pattern first; then the holder hears of it.
-    connect(speedTable(), &EncoderSpeedTable::encoderSpeedChanged, this,
-            &EncoderPatternStackedWidget::encoderSpeedChanged);
-    connect(m_twoEncoderPage, &AbstractEncoderPatternSettingWidget::encoderAreaChanged, this,
-            &EncoderPatternStackedWidget::encoderAreaChanged);
-    connect(angularSpeedTable(), &EncoderAngularSpeedTable::encoderSpeedChanged, this,
-            &EncoderPatternStackedWidget::encoderSpeedChanged);
-    connect(angularSpeedTable(), &EncoderAngularSpeedTable::encoderAngularSpeedChanged, this,
-            &EncoderPatternStackedWidget::encoderSpeedChanged);
-    connect(m_fourEncoderPage, &AbstractEncoderPatternSettingWidget::encoderAreaChanged, this,
-            &EncoderPatternStackedWidget::encoderAreaChanged);
-
-    speedTable()->setSpeedRange(-2000, 2000);
+    // As the grid editor's velocity header starts.
+    m_gridBands->setSpeedLimits(-2000, 2000);
+    // The two-encoder table chains the bands of every pattern shown into the encoders' limits,
+    // which the configuration keeps: it is built with the stack. The other editors only show.
+    buildTwoEncoderPage();
+    for (Page page : { StaticPage, FourEncoderPage })
+        widget(page)->installEventFilter(this);
     setCurrentIndex(NotUsedPage);
     selectAreaCountChanged(1);
 }
@@ -145,18 +115,140 @@ void EncoderPatternStackedWidget::setupUi()
     FormStyle::setFontWeight(m_notUsedLabel, FormStyle::Bold);
     m_notUsedLabel->setAlignment(Qt::AlignCenter);
     page1->layout()->addWidget(m_notUsedLabel);
-
-    QWidget *page2 = pageWithLayout("page2");
-    page2->layout()->addWidget(createStaticPage());
-
-    QWidget *page3 = pageWithLayout("page3");
-    m_twoEncoderPage = new EncoderPattern2EncoderTableWidget(page3);
-    page3->layout()->addWidget(m_twoEncoderPage);
-
-    QWidget *page4 = pageWithLayout("page4");
-    m_fourEncoderPage = new EncoderPattern4EncoderTableWidget(page4);
-    page4->layout()->addWidget(m_fourEncoderPage);
+    // The editors' pages stay empty until built.
+    pageWithLayout("page2");
+    pageWithLayout("page3");
+    pageWithLayout("page4");
     retranslateUi();
+}
+
+bool EncoderPatternStackedWidget::isPageBuilt(Page page) const
+{
+    switch (page) {
+    case StaticPage:
+        return m_staticGroup;
+    case TwoEncoderPage:
+        return m_twoEncoderPage;
+    case FourEncoderPage:
+        return m_fourEncoderPage;
+    default:
+        return true;
+    }
+}
+
+bool EncoderPatternStackedWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched == currentWidget())
+        buildPage(currentIndex());
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void EncoderPatternStackedWidget::buildPage(int page)
+{
+    if (page == StaticPage && !m_staticGroup)
+        buildStaticPage();
+    else if (page == TwoEncoderPage && !m_twoEncoderPage)
+        buildTwoEncoderPage();
+    else if (page == FourEncoderPage && !m_fourEncoderPage)
+        buildFourEncoderPage();
+}
+
+// A page built while its holder shows appears at once, not at the next turn of the event loop.
+void EncoderPatternStackedWidget::placeInPage(Page page, QWidget *editor)
+{
+    QWidget *holder = widget(page);
+    holder->layout()->addWidget(editor);
+    if (holder->isVisible())
+        editor->show();
+}
+
+void EncoderPatternStackedWidget::buildStaticPage()
+{
+    placeInPage(StaticPage, createStaticPage());
+    retranslateUi();
+    for (int key = 0; key < Static_Angular_4Input; ++key)
+        m_velocityInputs.value(key)->setDeadBand(true, -10, 9);
+    m_velocityInputs.value(Static_Angular_4Input)->setDeadBand(false, 0, 0);
+    if (m_limitsGiven)
+        applyVelocityInputRanges();
+    if (m_areaCommentsGiven)
+        m_selectArea->setAreaComments(m_areaComments);
+    {
+        const QSignalBlocker blocker(m_selectArea.data());
+        m_selectArea->setItemCount(m_areaCount);
+    }
+    updateCheckBoxVisibility();
+    m_velocityWarn->hide();
+    loadStaticPage();
+    updateVelocityInputs();
+    connectStaticPage();
+}
+
+void EncoderPatternStackedWidget::buildTwoEncoderPage()
+{
+    auto *page = new EncoderPattern2EncoderTableWidget(widget(TwoEncoderPage));
+    m_twoEncoderPage = page;
+    EncoderSpeedTable *table = page->speedTable();
+    table->setSpeedRange(-2000, 2000);
+    placeInPage(TwoEncoderPage, page);
+    // The table page writes into the pattern first; then the holder hears of it.
+    connect(table, &EncoderSpeedTable::encoderSpeedChanged, this,
+            &EncoderPatternStackedWidget::encoderSpeedChanged);
+    connect(page, &AbstractEncoderPatternSettingWidget::encoderAreaChanged, this,
+            &EncoderPatternStackedWidget::encoderAreaChanged);
+}
+
+// Told what it missed, then given the pattern: nothing it does while being told reaches the
+// pattern or the holder, which heard of those changes when they were made.
+void EncoderPatternStackedWidget::buildFourEncoderPage()
+{
+    auto *page = new EncoderPattern4EncoderTableWidget(widget(FourEncoderPage));
+    m_fourEncoderPage = page;
+    EncoderAngularSpeedTable *table = page->angularSpeedTable();
+    {
+        const QSignalBlocker pageBlocker(page);
+        const QSignalBlocker tableBlocker(table);
+        page->setAreaCount(m_areaCount);
+        if (m_areaCommentsGiven)
+            page->setAreaComments(m_areaComments);
+        if (m_baseLineGiven)
+            page->setBaseLine(m_baseLine);
+        if (m_rightSideText >= 0)
+            setEncoderRightSideText(m_rightSideText);
+        page->setPattern(m_pattern);
+        if (m_limitsGiven)
+            page->setSpeedRange(m_encoder12Limit, m_encoder34Limit);
+        applyDivisorMaximum(page);
+    }
+    placeInPage(FourEncoderPage, page);
+    connect(table, &EncoderAngularSpeedTable::encoderSpeedChanged, this,
+            &EncoderPatternStackedWidget::encoderSpeedChanged);
+    connect(table, &EncoderAngularSpeedTable::encoderAngularSpeedChanged, this,
+            &EncoderPatternStackedWidget::encoderSpeedChanged);
+    connect(page, &AbstractEncoderPatternSettingWidget::encoderAreaChanged, this,
+            &EncoderPatternStackedWidget::encoderAreaChanged);
+}
+
+void EncoderPatternStackedWidget::connectStaticPage()
+{
+    connect(m_selectArea, &SelectAreaComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_pattern)
+            m_pattern->setStaticArea(index);
+        emit staticAreaChanged(index);
+    });
+    connect(m_velocityMonitoring, &QCheckBox::toggled, this,
+            &EncoderPatternStackedWidget::toggledVelocityMonitoringCheckBox);
+    connect(m_independMonitoring, &QCheckBox::toggled, this,
+            &EncoderPatternStackedWidget::toggledIndependMonitoringCheckBox);
+    connect(m_angularVelocityMonitoring, &QCheckBox::toggled, this,
+            &EncoderPatternStackedWidget::toggledAngularVelocityMonitoringCheckBox);
+    for (auto it = m_velocityInputs.cbegin(); it != m_velocityInputs.cend(); ++it) {
+        const StackVelocityInput &fields = stackVelocityInput(it.key());
+        connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
+                [this, &fields](int speed) { fields.from.write(m_pattern.data(), speed); });
+        connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
+                [this, &fields](int speed) { fields.to.write(m_pattern.data(), speed); });
+    }
 }
 
 QWidget *EncoderPatternStackedWidget::createStaticPage()
@@ -231,6 +323,8 @@ QWidget *EncoderPatternStackedWidget::createStaticPage()
 void EncoderPatternStackedWidget::retranslateUi()
 {
     m_notUsedLabel->setText(tr("Not Used"));
+    if (!m_staticGroup)
+        return;
     m_staticGroup->setTitle(tr("Static input setting"));
     m_selectAreaLabel->setText(tr("Select area"));
     m_deadBandLabel->setText(
@@ -244,33 +338,37 @@ void EncoderPatternStackedWidget::retranslateUi()
                                   "velocity disparity will not be detected."));
 }
 
-EncoderSpeedTable *EncoderPatternStackedWidget::speedTable() const
+EncoderSpeedTable *EncoderPatternStackedWidget::speedTable()
 {
-    return m_twoEncoderPage->speedTable();
+    return twoEncoderPage()->speedTable();
 }
 
-EncoderAngularSpeedTable *EncoderPatternStackedWidget::angularSpeedTable() const
+EncoderAngularSpeedTable *EncoderPatternStackedWidget::angularSpeedTable()
 {
-    return m_fourEncoderPage->angularSpeedTable();
+    return fourEncoderPage()->angularSpeedTable();
 }
 
-EncoderFromToInputWidget *EncoderPatternStackedWidget::velocityInput(int key) const
+EncoderFromToInputWidget *EncoderPatternStackedWidget::velocityInput(int key)
 {
+    buildPage(StaticPage);
     return m_velocityInputs.value(key);
 }
 
-SelectAreaComboBox *EncoderPatternStackedWidget::selectArea() const
+SelectAreaComboBox *EncoderPatternStackedWidget::selectArea()
 {
+    buildPage(StaticPage);
     return m_selectArea;
 }
 
-EncoderPattern2EncoderTableWidget *EncoderPatternStackedWidget::twoEncoderPage() const
+EncoderPattern2EncoderTableWidget *EncoderPatternStackedWidget::twoEncoderPage()
 {
+    buildPage(TwoEncoderPage);
     return m_twoEncoderPage;
 }
 
-EncoderPattern4EncoderTableWidget *EncoderPatternStackedWidget::fourEncoderPage() const
+EncoderPattern4EncoderTableWidget *EncoderPatternStackedWidget::fourEncoderPage()
 {
+    buildPage(FourEncoderPage);
     return m_fourEncoderPage;
 }
 
@@ -284,28 +382,39 @@ void EncoderPatternStackedWidget::setPattern(QSharedPointer<EncoderPatternSettin
     m_pattern = pattern;
     if (!pattern)
         return;
+    if (m_staticGroup)
+        loadStaticPage();
+    m_twoEncoderPage->setPattern(pattern);
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->setPattern(pattern);
+    if (m_staticGroup)
+        updateVelocityInputs();
+}
+
+void EncoderPatternStackedWidget::loadStaticPage()
+{
+    if (!m_pattern)
+        return;
+    const EncoderPatternSetting &pattern = *m_pattern;
     {
         const QSignalBlocker blocker(m_selectArea.data());
-        const int area = pattern->staticArea();
+        const int area = pattern.staticArea();
         m_selectArea->setCurrentIndex(area == EncoderPatternSetting::NoArea ? 0 : area);
     }
     {
         const QSignalBlocker velocity(m_velocityMonitoring.data());
         const QSignalBlocker angular(m_angularVelocityMonitoring.data());
         const QSignalBlocker independent(m_independMonitoring.data());
-        m_velocityMonitoring->setChecked(pattern->checkSpeed());
-        m_angularVelocityMonitoring->setChecked(pattern->checkAngularSpeed());
-        m_independMonitoring->setChecked(pattern->checkIndepend());
+        m_velocityMonitoring->setChecked(pattern.checkSpeed());
+        m_angularVelocityMonitoring->setChecked(pattern.checkAngularSpeed());
+        m_independMonitoring->setChecked(pattern.checkIndepend());
     }
     for (int key = 0; key < VelocityInputCount; ++key) {
         EncoderFromToInputWidget *input = m_velocityInputs.value(key);
         const QSignalBlocker blocker(input);
         const StackVelocityInput &fields = stackVelocityInput(key);
-        input->setSpeeds(int(fields.from.read(*pattern)), int(fields.to.read(*pattern)));
+        input->setSpeeds(int(fields.from.read(pattern)), int(fields.to.read(pattern)));
     }
-    m_twoEncoderPage->setPattern(pattern);
-    m_fourEncoderPage->setPattern(pattern);
-    updateVelocityInputs();
 }
 
 void EncoderPatternStackedWidget::reload()
@@ -326,21 +435,47 @@ void EncoderPatternStackedWidget::updateEncoderLimitAbsoluteSpeed(int encoder12,
 {
     m_encoder12Limit = encoder12;
     m_encoder34Limit = encoder34;
-    // The table pages chain their bands into the new limits and write the result.
+    m_limitsGiven = true;
+    // The table pages chain their bands into the new limits and write the result; the grid's
+    // velocity bands are chained as its editor would, built or not.
     m_twoEncoderPage->setSpeedRange(encoder12, encoder34);
-    m_fourEncoderPage->setSpeedRange(encoder12, encoder34);
-    const int both = qMin(encoder12, encoder34);
+    if (m_fourEncoderPage) {
+        m_fourEncoderPage->setSpeedRange(encoder12, encoder34);
+    } else {
+        const int both = qMin(encoder12, encoder34);
+        m_gridBands->setMinSpeed(-both);
+        chainGridBands();
+        m_gridBands->setMaxSpeed(both);
+        chainGridBands();
+    }
+    if (m_staticGroup)
+        applyVelocityInputRanges();
+    reload();
+}
+
+void EncoderPatternStackedWidget::chainGridBands()
+{
+    if (m_pattern) {
+        EncoderPatternSetting::SpeedTable bands = m_pattern->speeds4Input();
+        m_gridBands->rechainArgs(bands, 0);
+        m_pattern->setSpeeds4Input(bands);
+    }
+    emit encoderSpeedChanged();
+}
+
+void EncoderPatternStackedWidget::applyVelocityInputRanges()
+{
+    const int both = qMin(m_encoder12Limit, m_encoder34Limit);
     for (int key = 0; key < VelocityInputCount; ++key) {
-        int limit = encoder12;
+        int limit = m_encoder12Limit;
         if (key == Static1234_4Input)
             limit = both;
         else if (key == Independ3_4Input || key == Independ4_4Input)
-            limit = encoder34;
+            limit = m_encoder34Limit;
         else if (key == Static_Angular_4Input)
             limit = 360;
         m_velocityInputs.value(key)->setSpeedRange(-limit, limit);
     }
-    reload();
 }
 
 void EncoderPatternStackedWidget::updateMinSpeed(int value)
@@ -367,13 +502,35 @@ void EncoderPatternStackedWidget::initMaxSpeed(int value)
     capSpeedTableToMaximum(speedTable(), value, m_minMaxSpeedEditEnabled);
 }
 
+// Whether the pattern's grid selects an area at or past the count, which its editor would move.
+bool EncoderPatternStackedWidget::gridSelectsAreaFrom(int count) const
+{
+    if (!m_pattern)
+        return false;
+    for (const QList<EncoderSpeedArgs> &row : m_pattern->selectAreas4InputList()) {
+        for (const EncoderSpeedArgs &cell : row) {
+            if (cell.area() >= count && cell.area() != EncoderPatternSetting::NoArea)
+                return true;
+        }
+    }
+    return false;
+}
+
 void EncoderPatternStackedWidget::selectAreaCountChanged(int count)
 {
     m_areaCount = count;
+    if (gridSelectsAreaFrom(count))
+        buildPage(FourEncoderPage);
     QList<int> areas = speedTable()->selectAreas();
-    QList<QList<EncoderSpeedArgs>> cells = angularSpeedTable()->areaArgs();
+    QList<QList<EncoderSpeedArgs>> cells;
+    if (m_fourEncoderPage)
+        cells = angularSpeedTable()->areaArgs();
     m_twoEncoderPage->setAreaCount(count);
-    m_fourEncoderPage->setAreaCount(count);
+    // The grid's editor tells of its new area count as a change of areas, built or not.
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->setAreaCount(count);
+    else
+        emit encoderAreaChanged();
     for (int &area : areas) {
         if (area >= count)
             area = 0;
@@ -386,11 +543,13 @@ void EncoderPatternStackedWidget::selectAreaCountChanged(int count)
     }
     {
         const QSignalBlocker speeds(speedTable());
-        const QSignalBlocker grid(angularSpeedTable());
         speedTable()->setSelectAreas(areas);
+    }
+    if (m_fourEncoderPage) {
+        const QSignalBlocker grid(angularSpeedTable());
         angularSpeedTable()->setSelectAreas(cells);
     }
-    {
+    if (m_selectArea) {
         const QSignalBlocker blocker(m_selectArea.data());
         m_selectArea->setItemCount(count);
     }
@@ -400,23 +559,30 @@ void EncoderPatternStackedWidget::selectAreaCountChanged(int count)
     // A static area that is still offered stays; one that is not becomes the first area.
     if (m_pattern->staticArea() >= count)
         m_pattern->setStaticArea(0);
-    {
+    if (m_selectArea) {
         const QSignalBlocker blocker(m_selectArea.data());
         m_selectArea->setCurrentIndex(m_pattern->staticArea());
     }
     m_pattern->setSelectAreas(speedTable()->selectAreas());
-    m_pattern->setSelectAreas4InputList(angularSpeedTable()->areaArgs());
+    if (m_fourEncoderPage)
+        m_pattern->setSelectAreas4InputList(angularSpeedTable()->areaArgs());
 }
 
 void EncoderPatternStackedWidget::updateDivisorMaximum()
 {
-    const int maximum = qMax(1, qMin(m_divisorMaximum, m_areaCount));
     for (QWidget *page : { static_cast<QWidget *>(m_twoEncoderPage.data()),
                            static_cast<QWidget *>(m_fourEncoderPage.data()) }) {
-        QSpinBox *box = rowCountBox(page);
-        box->setMinimum(1);
-        box->setMaximum(maximum);
+        if (page)
+            applyDivisorMaximum(page);
     }
+}
+
+void EncoderPatternStackedWidget::applyDivisorMaximum(QWidget *page) const
+{
+    const int maximum = qMax(1, qMin(m_divisorMaximum, m_areaCount));
+    QSpinBox *box = rowCountBox(page);
+    box->setMinimum(1);
+    box->setMaximum(maximum);
 }
 
 void EncoderPatternStackedWidget::setDivisorMaximum(int maximum)
@@ -427,30 +593,33 @@ void EncoderPatternStackedWidget::setDivisorMaximum(int maximum)
 
 void EncoderPatternStackedWidget::copyToClipboard()
 {
-    QMetaObject::invokeMethod(m_twoEncoderPage, "copyToClipboard");
+    QMetaObject::invokeMethod(twoEncoderPage(), "copyToClipboard");
 }
 
 void EncoderPatternStackedWidget::copyToClipboard4Input()
 {
-    QMetaObject::invokeMethod(m_fourEncoderPage, "copyToClipboard");
+    QMetaObject::invokeMethod(fourEncoderPage(), "copyToClipboard");
 }
 
 void EncoderPatternStackedWidget::pasteFromClipBoard()
 {
-    QMetaObject::invokeMethod(m_twoEncoderPage, "pasteFromClipBoard");
+    QMetaObject::invokeMethod(twoEncoderPage(), "pasteFromClipBoard");
 }
 
 void EncoderPatternStackedWidget::pasteFromClipBoard4Input()
 {
-    QMetaObject::invokeMethod(m_fourEncoderPage, "pasteFromClipBoard");
+    QMetaObject::invokeMethod(fourEncoderPage(), "pasteFromClipBoard");
 }
 
 void EncoderPatternStackedWidget::setAreaComments(QStringList comments)
 {
     m_areaComments = comments;
+    m_areaCommentsGiven = true;
     m_twoEncoderPage->setAreaComments(comments);
-    m_fourEncoderPage->setAreaComments(comments);
-    m_selectArea->setAreaComments(comments);
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->setAreaComments(comments);
+    if (m_selectArea)
+        m_selectArea->setAreaComments(comments);
 }
 
 void EncoderPatternStackedWidget::setMinMaxSpeedEditEnabled(bool isEnable)
@@ -463,19 +632,21 @@ void EncoderPatternStackedWidget::useEncoderInput34Checked(bool enabled)
 {
     m_encoder34Used = enabled;
     reload();
-    updateCheckBoxVisibility();
-    updateVelocityInputs();
+    updateStaticChecks();
 }
 
 void EncoderPatternStackedWidget::calculatorClicked()
 {
-    m_fourEncoderPage->calculatorClicked();
+    fourEncoderPage()->calculatorClicked();
 }
 
 void EncoderPatternStackedWidget::setEncoderRightSideText(int select)
 {
-    m_fourEncoderPage->setRightSideEncoder(select == 1 ? EncoderInputSetting::ENCODER_34_ARE_RIGHT
-                                                       : EncoderInputSetting::ENCODER_12_ARE_RIGHT);
+    m_rightSideText = select;
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->setRightSideEncoder(select == 1
+                                                   ? EncoderInputSetting::ENCODER_34_ARE_RIGHT
+                                                   : EncoderInputSetting::ENCODER_12_ARE_RIGHT);
 }
 
 void EncoderPatternStackedWidget::setCalculatorSelectArea(int velocity, int angleVelocity,
@@ -487,12 +658,16 @@ void EncoderPatternStackedWidget::setCalculatorSelectArea(int velocity, int angl
 
 void EncoderPatternStackedWidget::calculaterWindowClosed()
 {
-    m_fourEncoderPage->windowCloseEvent();
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->windowCloseEvent();
 }
 
 void EncoderPatternStackedWidget::setCalculatorBaseLine(int baseLine)
 {
-    m_fourEncoderPage->setBaseLine(baseLine);
+    m_baseLine = baseLine;
+    m_baseLineGiven = true;
+    if (m_fourEncoderPage)
+        m_fourEncoderPage->setBaseLine(baseLine);
 }
 
 void EncoderPatternStackedWidget::applyIndependentCheckDefinition(const QJsonObject &definition)
@@ -500,8 +675,7 @@ void EncoderPatternStackedWidget::applyIndependentCheckDefinition(const QJsonObj
     const QJsonValue visible = definition.value(QStringLiteral("visible"));
     m_independentCheckVisible = visible.isBool() && visible.toBool();
     reload();
-    updateCheckBoxVisibility();
-    updateVelocityInputs();
+    updateStaticChecks();
     emit languageChanged(currentLanguageCode());
 }
 
@@ -526,6 +700,14 @@ void EncoderPatternStackedWidget::toggledAngularVelocityMonitoringCheckBox(bool)
     updateVelocityInputs();
     if (m_pattern)
         m_pattern->setCheckAngularSpeed(m_angularVelocityMonitoring->isChecked());
+}
+
+void EncoderPatternStackedWidget::updateStaticChecks()
+{
+    if (!m_staticGroup)
+        return;
+    updateCheckBoxVisibility();
+    updateVelocityInputs();
 }
 
 void EncoderPatternStackedWidget::updateCheckBoxVisibility()
@@ -602,7 +784,9 @@ void EncoderPatternStackedWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateUi();
-    updateVelocityInputTitles();
-    m_selectArea->updateAreaComments(m_areaComments);
+    if (m_staticGroup) {
+        updateVelocityInputTitles();
+        m_selectArea->updateAreaComments(m_areaComments);
+    }
     emit languageChanged(currentLanguageCode());
 }

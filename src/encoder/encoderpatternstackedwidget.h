@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QStringList>
 
+class AbstractEncoderSpeedTableChecker;
 class EncoderFromToInputWidget;
 class EncoderPattern2EncoderTableWidget;
 class EncoderPattern4EncoderTableWidget;
@@ -23,7 +24,9 @@ class SelectAreaComboBox;
 // The editor of one pattern on the encoder input page: a page per kind (not used; static input;
 // encoder input with two encoders; encoder input with four). It shows the pattern it is given
 // and writes every user edit straight into that shared object; the holder picks the page and
-// passes in the limits that depend on other settings.
+// passes in the limits that depend on other settings. A configuration uses one kind at most for
+// the pattern shown, so the editors of the others are built when first shown or asked for: until
+// then the stack keeps what they would have been told, and the pattern keeps what it holds.
 class EncoderPatternStackedWidget : public QStackedWidget
 {
     Q_OBJECT
@@ -46,12 +49,15 @@ public:
     explicit EncoderPatternStackedWidget(QWidget *parent = nullptr);
 
     QSharedPointer<EncoderPatternSetting> pattern() const { return m_pattern; }
-    EncoderFromToInputWidget *velocityInput(int key) const;
-    EncoderSpeedTable *speedTable() const;
-    EncoderAngularSpeedTable *angularSpeedTable() const;
-    SelectAreaComboBox *selectArea() const;
-    EncoderPattern2EncoderTableWidget *twoEncoderPage() const;
-    EncoderPattern4EncoderTableWidget *fourEncoderPage() const;
+    // The editors' parts, built on this first ask when not yet shown.
+    EncoderFromToInputWidget *velocityInput(int key);
+    EncoderSpeedTable *speedTable();
+    EncoderAngularSpeedTable *angularSpeedTable();
+    SelectAreaComboBox *selectArea();
+    EncoderPattern2EncoderTableWidget *twoEncoderPage();
+    EncoderPattern4EncoderTableWidget *fourEncoderPage();
+    // Whether the editor of that page is built yet.
+    bool isPageBuilt(Page page) const;
     int areaCount() const { return m_areaCount; }
     bool isIndependentCheckVisible() const { return m_independentCheckVisible; }
 
@@ -95,6 +101,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void toggledVelocityMonitoringCheckBox(bool isChecked);
@@ -104,15 +111,35 @@ private slots:
 private:
     void setupUi();
     void retranslateUi();
+    void buildPage(int page);
+    void placeInPage(Page page, QWidget *editor);
+    void buildStaticPage();
+    void buildTwoEncoderPage();
+    void buildFourEncoderPage();
     QWidget *createStaticPage();
+    void connectStaticPage();
+    void loadStaticPage();
+    void applyVelocityInputRanges();
+    void chainGridBands();
+    void applyDivisorMaximum(QWidget *page) const;
+    bool gridSelectsAreaFrom(int count) const;
     void reload();
+    void updateStaticChecks();
     void updateCheckBoxVisibility();
     void updateVelocityInputs();
     void updateVelocityInputTitles();
 
     QSharedPointer<EncoderPatternSetting> m_pattern;
+    // Until the grid's editor is built, what chains its velocity bands into the limits.
+    AbstractEncoderSpeedTableChecker *m_gridBands;
     int m_encoder12Limit = 2000;
     int m_encoder34Limit = 2000;
+    // What the holder told the stack that the editors not yet built are told when built.
+    bool m_limitsGiven = false;
+    bool m_areaCommentsGiven = false;
+    bool m_baseLineGiven = false;
+    int m_baseLine = 0;
+    int m_rightSideText = -1;
     int m_areaCount = 176;
     int m_divisorMaximum = 176;
     bool m_minMaxSpeedEditEnabled = false;

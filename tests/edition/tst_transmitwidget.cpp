@@ -14,6 +14,8 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 
+#include <QJsonObject>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -57,7 +59,7 @@ struct TransmitRun
     }
 
     // The steps in row order with the state each cell shows.
-    QList<QPair<StateType, int>> rows() const
+    QList<QPair<StateType, int>> rows()
     {
         QList<QPair<StateType, int>> result;
         for (StateType step : page.sensorPage()->presentSteps())
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void failureIsToldByWhatEndedTheWrite_data();
     void failureIsToldByWhatEndedTheWrite();
     void disabledAreaIsNeitherWrittenNorCounted();
+    void pagesAreBuiltWithWhatThePageWasTold();
 };
 
 void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart_data()
@@ -326,6 +329,30 @@ void TestSensorTransmission::disabledAreaIsNeitherWrittenNorCounted()
     QCOMPARE(view->stepCell(ProtectAreaWrite)->progressMaximum(), 2);
     QVERIFY(succeeded.wait(20000));
     QCOMPARE(view->stepCell(ProtectAreaWrite)->pageIndex(), int(ProgressState::Success));
+}
+
+// The pages are built when first shown or asked for, each with what the page was told before:
+// the file page hides the address row the model has none of.
+void TestSensorTransmission::pagesAreBuiltWithWhatThePageWasTold()
+{
+    TransmitWidget page;
+    page.updateSettingsModel(QJsonObject { { QStringLiteral("isIpAddressVisible"), false } });
+    page.clearFileInputs();
+    QVERIFY(!page.isPageBuilt(TransmitWidget::SensorTransmit));
+    QVERIFY(!page.isPageBuilt(TransmitWidget::FileTransmit));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.isPageBuilt(TransmitWidget::SensorTransmit));
+    QVERIFY(!page.isPageBuilt(TransmitWidget::FileTransmit));
+    QCOMPARE(page.currentWidget(), page.sensorPage());
+    QVERIFY(page.sensorPage()->isVisible());
+
+    page.setCurrentIndex(TransmitWidget::FileTransmit);
+    QVERIFY(page.isPageBuilt(TransmitWidget::FileTransmit));
+    QCOMPARE(page.currentWidget(), page.filePage());
+    QVERIFY(page.filePage()->isVisible());
+    QVERIFY(!page.filePage()->findChild<QLabel *>(QStringLiteral("ipLabel"))->isVisible());
+    QCOMPARE(page.count(), 2);
 }
 
 VAROLAN_TEST(TestSensorTransmission)

@@ -549,6 +549,38 @@ private slots:
         emit comment->editingFinished();
         QCOMPARE(page.patternModel()->patternAt(0)->patternComment(), QStringLiteral("abcd"));
     }
+
+    void editorsBuiltLaterSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Japanese") << QStringLiteral("ja");
+        QTest::newRow("Chinese") << QStringLiteral("zh");
+    }
+
+    // An editor built after a change of language shows the language it is built in, and
+    // follows the next change.
+    void editorsBuiltLaterSpeakTheLanguage()
+    {
+        QFETCH(QString, language);
+        using Stack = EncoderPatternStackedWidget;
+        Stack stack;
+        Q_INIT_RESOURCE(translations);
+        QTranslator translator;
+        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString english = QStringLiteral("Static input setting");
+        const QString translated = Stack::tr("Static input setting");
+        QVERIFY(translated != english);
+        QVERIFY(!stack.isPageBuilt(Stack::StaticPage));
+        auto *group = qobject_cast<QGroupBox *>(stack.selectArea()->parentWidget());
+        QVERIFY(group);
+        QCOMPARE(group->title(), translated);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(group->title(), english);
+    }
 };
 
 // What the catalogue's encoder input description switches on.

@@ -1,13 +1,19 @@
 #include "catalogue/pluginsmanager.h"
+#include "encoder/encoderangularspeedtable.h"
+#include "encoder/encoderfromtoinputwidget.h"
 #include "encoder/encoderinputsettingwidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
 #include "encoder/encoderpatternstackedwidget.h"
+#include "encoder/encoderpatterntable.h"
+#include "encoder/encoderspeedtable.h"
+#include "encoder/selectareacombobox.h"
 #include "functionpages/functionpagestack.h"
 #include "functionpages/functionselector.h"
 #include "scriptedprompter.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <QSpinBox>
 #include <QtTest>
 
 using SafetyData::SafetySensorSettings;
@@ -398,6 +404,43 @@ QStringList selectorFieldsOf(const FunctionSelector &selector, int model)
     return fields;
 }
 
+// A configuration with encoder patterns: bands with speeds and areas in the first, a velocity by
+// angular velocity grid, a static window in the second, one band in the third.
+void fillEncoderConfiguration(SafetySensorSettings &original, const FirmwareProfile &profile,
+                              bool fourEncoders)
+{
+    fillRoundTripConfiguration(original, profile, InterlockInputE);
+    EncoderInputSetting *encoder = original.encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setEncoder34Use(fourEncoders);
+    encoder->setRightSide(fourEncoders ? EncoderInputSetting::ENCODER_34_ARE_RIGHT
+                                       : EncoderInputSetting::ENCODER_34_NOT_USED);
+    encoder->setBaseLine(120);
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    patterns[0].setType(EncoderInput);
+    patterns[0].setDivisorCount(3);
+    patterns[0].setLowSpeeds({ -400, 0, 301 });
+    patterns[0].setHighSpeeds({ -1, 300, 900 });
+    patterns[0].setSelectAreas({ 2, 0, 3 });
+    patterns[0].setRowDivisorCount(2);
+    patterns[0].setColumnDivisorCount(2);
+    patterns[0].setSpeeds4Input({ EncoderSpeedArgs(500, -11, 0), EncoderSpeedArgs(-12, -500, 0) });
+    patterns[0].setAngularSpeeds4Input(
+        { EncoderSpeedArgs(-90, 11, 255), EncoderSpeedArgs(12, 90, 255) });
+    patterns[0].setSelectAreas4InputList(QList<QList<EncoderSpeedArgs>> {
+        { EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 2) },
+        { EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 255) } });
+    patterns[1].setType(StaticInput);
+    patterns[1].setStaticArea(3);
+    patterns[1].setCheckSpeed(true);
+    patterns[1].setIndepend1_or_Static12_FromSpeed_2Input(-200);
+    patterns[1].setIndepend1_or_Static12_ToSpeed_2Input(250);
+    patterns[2].setType(EncoderInput);
+    patterns[2].setDivisorCount(1);
+    patterns[2].setSelectAreas({ 1 });
+    encoder->setPatterns(patterns);
+}
+
 } // namespace
 
 // A configuration shown through the function page's setters, in the configuration page's
@@ -412,6 +455,8 @@ private Q_SLOTS:
     void configurationComesBack();
     void encoderPageShownOrNotCollectsTheSame_data();
     void encoderPageShownOrNotCollectsTheSame();
+    void encoderEditorsShownAfterTheLoadShowIt_data();
+    void encoderEditorsShownAfterTheLoadShowIt();
     void singlePulseValueIsNoPair();
     void secondEdmNeedsTheEdmBox();
 };
@@ -471,36 +516,7 @@ void TestSelectorRoundTrip::encoderPageShownOrNotCollectsTheSame()
     ScriptedPrompter prompter;
     const FirmwareProfile profile = roundTripProfile(model);
     SafetySensorSettings original(nullptr, profile);
-    fillRoundTripConfiguration(original, profile, InterlockInputE);
-    EncoderInputSetting *encoder = original.encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setEncoder34Use(fourEncoders);
-    encoder->setRightSide(fourEncoders ? EncoderInputSetting::ENCODER_34_ARE_RIGHT
-                                       : EncoderInputSetting::ENCODER_34_NOT_USED);
-    encoder->setBaseLine(120);
-    QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    patterns[0].setType(EncoderInput);
-    patterns[0].setDivisorCount(3);
-    patterns[0].setLowSpeeds({ -400, 0, 301 });
-    patterns[0].setHighSpeeds({ -1, 300, 900 });
-    patterns[0].setSelectAreas({ 2, 0, 3 });
-    patterns[0].setRowDivisorCount(2);
-    patterns[0].setColumnDivisorCount(2);
-    patterns[0].setSpeeds4Input({ EncoderSpeedArgs(500, -11, 0), EncoderSpeedArgs(-12, -500, 0) });
-    patterns[0].setAngularSpeeds4Input(
-        { EncoderSpeedArgs(-90, 11, 255), EncoderSpeedArgs(12, 90, 255) });
-    patterns[0].setSelectAreas4InputList(QList<QList<EncoderSpeedArgs>> {
-        { EncoderSpeedArgs(0, 0, 1), EncoderSpeedArgs(0, 0, 2) },
-        { EncoderSpeedArgs(0, 0, 3), EncoderSpeedArgs(0, 0, 255) } });
-    patterns[1].setType(StaticInput);
-    patterns[1].setStaticArea(3);
-    patterns[1].setCheckSpeed(true);
-    patterns[1].setIndepend1_or_Static12_FromSpeed_2Input(-200);
-    patterns[1].setIndepend1_or_Static12_ToSpeed_2Input(250);
-    patterns[2].setType(EncoderInput);
-    patterns[2].setDivisorCount(1);
-    patterns[2].setSelectAreas({ 1 });
-    encoder->setPatterns(patterns);
+    fillEncoderConfiguration(original, profile, fourEncoders);
 
     FunctionSelector neverShown;
     FunctionSelector shown;
@@ -539,6 +555,82 @@ void TestSelectorRoundTrip::encoderPageShownOrNotCollectsTheSame()
     QCOMPARE(collected(shown), collected(neverShown));
     QCOMPARE(selectorFieldsOf(shown, model), selectorFieldsOf(neverShown, model));
     QCOMPARE(neverShown.encoderPatternSettings().at(0).selectAreas(), QList<int>({ 2, 0, 3 }));
+    QCOMPARE(prompter.askedTexts(), QStringList());
+}
+
+void TestSelectorRoundTrip::encoderEditorsShownAfterTheLoadShowIt_data()
+{
+    encoderPageShownOrNotCollectsTheSame_data();
+}
+
+// The pattern editors a load does not show are not built for it, and building one changes no
+// value: a page whose patterns are picked in the list without being shown collects what a shown
+// page collects after the same picks, and each editor first shown after the load shows its
+// pattern as collected.
+void TestSelectorRoundTrip::encoderEditorsShownAfterTheLoadShowIt()
+{
+    QFETCH(int, model);
+    QFETCH(bool, fourEncoders);
+    ScriptedPrompter prompter;
+    const FirmwareProfile profile = roundTripProfile(model);
+    SafetySensorSettings original(nullptr, profile);
+    fillEncoderConfiguration(original, profile, fourEncoders);
+    FunctionSelector hidden;
+    FunctionSelector shown;
+    for (FunctionSelector *selector : { &hidden, &shown }) {
+        selector->applyProfile(profile);
+        selector->setVersionType(profile.version(), SensorTypeInformation::SensorModel(model));
+        loadIntoSelector(*selector, original, model);
+    }
+    using Stack = EncoderPatternStackedWidget;
+    const auto editorsBuilt = [](const FunctionSelector &selector) {
+        const Stack *stack = selector.encoderPage()->patternStack();
+        return stack->isPageBuilt(Stack::StaticPage) || stack->isPageBuilt(Stack::FourEncoderPage);
+    };
+    QVERIFY(!editorsBuilt(hidden));
+    const QVector<EncoderPatternSetting> loaded = original.encoderInputSetting()->patterns();
+    QCOMPARE(hidden.encoderPatternSettings().at(0).selectAreas4InputList(),
+             loaded.at(0).selectAreas4InputList());
+
+    for (int pattern : { 0, 1 })
+        hidden.encoderPage()->patternList()->setCurrentSelectedIndex(pattern);
+    QVERIFY(!editorsBuilt(hidden));
+    const QVector<EncoderPatternSetting> collected = hidden.encoderPatternSettings();
+    QCOMPARE(collected.at(1).staticArea(), 3);
+    QCOMPARE(collected.at(1).independ1_or_Static12_FromSpeed_2Input(), -200L);
+    QCOMPARE(collected.at(1).independ1_or_Static12_ToSpeed_2Input(), 250L);
+
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.findChild<FunctionPageStack *>()->showPage(EncoderFunction);
+    EncoderInputSettingWidget *page = shown.encoderPage();
+    Stack *stack = page->patternStack();
+    page->patternList()->setCurrentSelectedIndex(0);
+    QCOMPARE(stack->currentIndex(),
+             int(fourEncoders ? Stack::FourEncoderPage : Stack::TwoEncoderPage));
+    QVERIFY(stack->currentWidget()->isVisible());
+    if (fourEncoders) {
+        QList<int> areas;
+        for (const QList<EncoderSpeedArgs> &column : stack->angularSpeedTable()->areaArgs()) {
+            for (const EncoderSpeedArgs &cell : column)
+                areas << cell.area();
+        }
+        QCOMPARE(areas, QList<int>({ 1, 2, 3, 255 }));
+        QCOMPARE(stack->angularSpeedTable()->velocityArgs(), collected.at(0).speeds4Input());
+    } else {
+        QCOMPARE(stack->speedTable()->fromSpeeds(), collected.at(0).lowSpeeds());
+        QCOMPARE(stack->speedTable()->selectAreas(), QList<int>({ 2, 0, 3 }));
+    }
+    page->patternList()->setCurrentSelectedIndex(1);
+    QCOMPARE(stack->currentIndex(), int(Stack::StaticPage));
+    QVERIFY(stack->currentWidget()->isVisible());
+    QCOMPARE(stack->selectArea()->currentIndex(), 3);
+    const QWidget *window = stack->velocityInput(Stack::Independ1_or_Static12_2Input);
+    if (!fourEncoders) {
+        QCOMPARE(window->findChild<QSpinBox *>(QStringLiteral("FromSpinBox"))->value(), -200);
+        QCOMPARE(window->findChild<QSpinBox *>(QStringLiteral("ToSpinBox"))->value(), 250);
+    }
+    QVERIFY(shown.encoderPatternSettings() == collected);
     QCOMPARE(prompter.askedTexts(), QStringList());
 }
 
