@@ -18,7 +18,6 @@
 #include "edition/sensoreditionwidget.h"
 #include "files/abstractfileanalyzer.h"
 #include "files/fileareamanager.h"
-#include "files/projectfilereadahead.h"
 #include "files/projectfilesuffixes.h"
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
@@ -349,10 +348,7 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
         startSelectImportFile(true);
         return;
     }
-    // While the user confirms the pair, the file is read and the plot the chosen model opens
-    // on is prepared for.
-    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile)
-        ProjectFileReadAhead::start(m_parts.importSelector->fileName());
+    // While the user confirms the pair, the plot the chosen model opens on is prepared for.
     probeOpenGLForPlotPage();
     m_parts.importSelector->show();
     m_parts.importSelector->raise();
@@ -382,11 +378,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         const int kind = m_parts.importSelector->fileType();
         const bool project = kind == AbstractFileAnalyzer::ProjectFile;
         const QString path = m_parts.importSelector->fileName();
-        // Asked already while the selector was open, or now while the pair is changed; a
-        // project opened without the selector is read while its page is made for it.
+        // Asked already while the selector was open, or now while the pair is changed.
         probeOpenGLForPlotPage();
-        if (project)
-            ProjectFileReadAhead::start(path);
         showFileProgress(
             QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
             OperationProgress::Receiving);
@@ -441,8 +434,6 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
-    // A read ahead that the open did not take is let go with the selector.
-    ProjectFileReadAhead::discard();
     m_parts.session->pauseStreams(false);
 }
 

@@ -5,11 +5,7 @@
 
 #include "platform/inputfile.h"
 
-#include <QThread>
-
 #include <cstring>
-#include <future>
-#include <vector>
 
 namespace Parsing = ProjectFileParsing;
 
@@ -127,51 +123,14 @@ QByteArray ProjectFileLines::nextLatin1Line()
     return atEnd() ? QByteArray() : m_codec.decodeLatin1(nextRawLine());
 }
 
-namespace {
-// Below this many bytes the lines are decoded where they are asked for.
-constexpr int SharedDecodingBytes = 1024 * 1024;
-} // namespace
-
 QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
 {
     QVector<QByteArray> lines;
-    if (!m_inMemory) {
-        while (!atEnd()) {
-            lines.append(nextLatin1Line());
-            if (Parsing::endsSectionBody(lines.constLast()))
-                break;
-        }
-        return lines;
-    }
-    // Whether a line ends the body shows in its first decoded byte: the raw lines are found
-    // first, then decoded whole.
-    QVector<QByteArray> raw;
-    qint64 bytes = 0;
     while (!atEnd()) {
-        raw.append(nextRawLine());
-        bytes += raw.constLast().size();
-        if (Parsing::endsSectionBody(m_codec.decodeLatin1(raw.constLast().left(2))))
+        lines.append(nextLatin1Line());
+        if (Parsing::endsSectionBody(lines.constLast()))
             break;
     }
-    lines.resize(raw.size());
-    const int threads = bytes < SharedDecodingBytes ? 0 : qBound(1, QThread::idealThreadCount(), 4);
-    QByteArray *const out = lines.data();
-    const QByteArray *const in = raw.constData();
-    const ProjectLineCodec &codec = m_codec;
-    const auto decode = [out, in, &codec](int begin, int end) {
-        for (int i = begin; i < end; ++i)
-            out[i] = codec.decodeLatin1(in[i]);
-    };
-    if (threads == 0) {
-        decode(0, raw.size());
-        return lines;
-    }
-    std::vector<std::future<void>> parts;
-    for (int t = 0; t < threads; ++t)
-        parts.push_back(std::async(std::launch::async, decode, raw.size() * t / threads,
-                                   raw.size() * (t + 1) / threads));
-    for (std::future<void> &part : parts)
-        part.get();
     return lines;
 }
 

@@ -54,8 +54,7 @@ public:
     // The same line as nextLine's text in its Latin-1 bytes.
     QByteArray nextLatin1Line();
     // The lines nextLatin1Line would give up to the first that ends a section body (an empty
-    // line or a header), that line included, or to the end of the file. A long text held whole
-    // is decoded on several threads.
+    // line or a header), that line included, or to the end of the file.
     QVector<QByteArray> nextLatin1LinesOfSectionBody();
     QByteArray nextRawLine();
     bool atEnd() const;

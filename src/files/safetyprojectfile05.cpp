@@ -9,7 +9,6 @@
 #include "projectareassection.h"
 #include "projectencodersection.h"
 #include "projectfileparsing.h"
-#include "projectfilereadahead.h"
 #include "projectfilesuffixes.h"
 #include "projectfunctionsections.h"
 #include "projectgeneralsections.h"
@@ -153,7 +152,7 @@ bool SafetyProjectFile05::openForReading(const QString &fileName)
         reportError(FileErrorResponse::FileNotReadable);
         return false;
     }
-    if (checkFile(fileName))
+    if (checkFile())
         return true;
     // A refused file is not left open: the next open of this object must not fail for it.
     closeReadFile();
@@ -165,7 +164,7 @@ void SafetyProjectFile05::closeReadFile()
     m_lines.closeReading();
 }
 
-bool SafetyProjectFile05::checkFile(const QString &fileName)
+bool SafetyProjectFile05::checkFile()
 {
     if (suffixIsScanLog(m_suffix)) {
         m_verified = true;
@@ -176,31 +175,24 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
         = m_suffix == ksxSuffix() || m_suffix == kzcsxSuffix() || m_suffix == kzcxSuffix();
     if (!trailerRequired && !trailerOptional)
         return false;
-    // Read whole, within the bound the file was opened with (it may have grown since), unless
-    // it was read ahead while the user confirmed it.
+    // Read whole, within the bound the file was opened with (it may have grown since).
     const qint64 bound = largestFileOfSuffix(m_suffix);
-    QByteArray lineFeedText;
-    ProjectFileReadAhead::Checks ahead;
-    const bool readAhead
-        = ProjectFileReadAhead::take(fileName, m_lines.readFile(), bound, &lineFeedText, &ahead);
-    if (!readAhead) {
-        QByteArray bytes;
-        if (!InputFile::readAll(&m_lines.readFile(), bound, &bytes)) {
-            reportError(FileErrorResponse::ReadError);
-            return false;
-        }
-        lineFeedText = Parsing::toLineFeeds(std::move(bytes));
+    QByteArray bytes;
+    if (!InputFile::readAll(&m_lines.readFile(), bound, &bytes)) {
+        reportError(FileErrorResponse::ReadError);
+        return false;
     }
+    const QByteArray lineFeedText = Parsing::toLineFeeds(std::move(bytes));
     m_lines.holdText(lineFeedText);
     const QByteArray &text = m_lines.heldText();
     // No project has a line that long: the file is damaged, and is not parsed.
-    if (readAhead ? ahead.overlongLine : ProjectFileLines::holdsOverlongLine(text)) {
+    if (ProjectFileLines::holdsOverlongLine(text)) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
     const QByteArray digits = Parsing::crcTrailerDigits(text, m_lines.codec());
     if (!digits.isEmpty()) {
-        if (verifyCrc(text, digits, ahead.coveredCrc))
+        if (verifyCrc(text, digits))
             return true;
         // Digits that do not verify are as bad as a missing trailer.
         reportError(FileErrorResponse::CrcError);
@@ -222,10 +214,9 @@ bool SafetyProjectFile05::checkFile(const QString &fileName)
     return true;
 }
 
-bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits,
-                                    const QByteArray &coveredCrc)
+bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits)
 {
-    if ((coveredCrc.isEmpty() ? Parsing::coveredCrc(lineFeedText) : coveredCrc) != digits)
+    if (Parsing::coveredCrc(lineFeedText) != digits)
         return false;
     m_verified = true;
     return true;

@@ -92,10 +92,8 @@ private:
     void closeReadFile();
     bool openForWriting(const QString &fileName);
     // The acceptance test of the suffix; reports code 3 for a missing or wrong trailer.
-    bool checkFile(const QString &fileName);
-    // `coveredCrc`, when given, is the sum found already.
-    bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits,
-                   const QByteArray &coveredCrc = QByteArray());
+    bool checkFile();
+    bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits);
     // Drops a file being written: the old file, if any, stays as it was.
     void discardWrite();
     bool writeAllSections();

@@ -3,7 +3,6 @@
 #include "files/kzcsxprojectmanager.h"
 #include "files/kzcxprojectmanager.h"
 #include "files/kzxprojectmanager.h"
-#include "files/projectfilereadahead.h"
 #include "files/tplprojectmanager.h"
 #include "projectfiletesting.h"
 #include "settings/safetysensorsettings.h"
@@ -40,15 +39,11 @@ private Q_SLOTS:
     void legacyFilesCountTheirAreasAsActive();
     void textsFollowTheModel_data();
     void textsFollowTheModel();
-    void loadTakesAReadAheadOnlyOfTheFileAsItIs_data();
-    void loadTakesAReadAheadOnlyOfTheFileAsItIs();
-    void damagedFileReadAheadIsRefused();
+    void damagedFileIsRefused();
 };
 
 using Factory = std::function<ProjectManager *()>;
 Q_DECLARE_METATYPE(Factory)
-using FileChange = std::function<void(const QString &path, const QString &scratch)>;
-Q_DECLARE_METATYPE(FileChange)
 
 namespace {
 
@@ -423,62 +418,7 @@ void TestProjectManagers::textsFollowTheModel()
     QCOMPARE(manager.description(), ksx);
 }
 
-void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs_data()
-{
-    QTest::addColumn<FileChange>("change");
-    QTest::addColumn<QString>("loadedName");
-    // A save of the same project under another user name, at `to`.
-    const auto saveNamed = [](const QString &name, const QString &to) {
-        Source other(0);
-        other.settings->generalSetting()->setUserName(name);
-        KzxProjectManager saver;
-        QCOMPARE(other.save(saver, to), int(ProjectManager::NoError));
-    };
-    QTest::newRow("unchanged") << FileChange([](const QString &, const QString &) {}) << "Saved";
-    // Saving puts a new file in the old one's place.
-    QTest::newRow("saved again") << FileChange([saveNamed](const QString &path, const QString &) {
-        saveNamed(QStringLiteral("Later"), path);
-    }) << "Later";
-    // The same size, written into the same file, at a later time.
-    QTest::newRow("rewritten in place")
-        << FileChange([saveNamed](const QString &path, const QString &scratch) {
-               saveNamed(QStringLiteral("Saxed"), scratch);
-               const QByteArray bytes = readAll(scratch);
-               QCOMPARE(bytes.size(), readAll(path).size());
-               QFile file(path);
-               QVERIFY(file.open(QIODevice::ReadWrite));
-               QCOMPARE(file.write(bytes), qint64(bytes.size()));
-               QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
-                                        QFileDevice::FileModificationTime));
-           })
-        << "Saxed";
-}
-
-void TestProjectManagers::loadTakesAReadAheadOnlyOfTheFileAsItIs()
-{
-    QFETCH(FileChange, change);
-    QFETCH(QString, loadedName);
-    QTemporaryDir dir;
-    Source source(0);
-    const QString path = savedKzx(dir, source);
-    QVERIFY(!path.isEmpty());
-
-    ProjectFileReadAhead::start(path);
-    ProjectFileReadAhead::wait();
-    change(path, dir.filePath(QStringLiteral("scratch.kzx")));
-    KzxLoad load;
-    int flags = 0;
-    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
-    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
-    QCOMPARE(load.target.rowCount(), source.table.rowCount());
-    for (int row = 0; row < source.table.rowCount(); ++row)
-        QCOMPARE(load.target.remoteContent(row), source.table.localContent(row));
-    // The text is taken once: a second load reads the file.
-    QCOMPARE(load.loader.load(path, &flags), int(ProjectManager::NoError));
-    QCOMPARE(load.seen.settings->generalSetting()->userName(), loadedName);
-}
-
-void TestProjectManagers::damagedFileReadAheadIsRefused()
+void TestProjectManagers::damagedFileIsRefused()
 {
     QTemporaryDir dir;
     Source source(0);
@@ -490,8 +430,6 @@ void TestProjectManagers::damagedFileReadAheadIsRefused()
     bytes[middle] = bytes.at(middle) == '0' ? '1' : '0';
     QVERIFY(writeAll(path, bytes));
 
-    ProjectFileReadAhead::start(path);
-    ProjectFileReadAhead::wait();
     KzxLoad load;
     int flags = 0;
     QVERIFY(load.loader.load(path, &flags) != int(ProjectManager::NoError));
