@@ -127,8 +127,6 @@ bool EncoderPatternStackedWidget::isPageBuilt(Page page) const
     switch (page) {
     case StaticPage:
         return m_staticGroup;
-    case TwoEncoderPage:
-        return m_twoEncoderPage;
     case FourEncoderPage:
         return m_fourEncoderPage;
     default:
@@ -147,8 +145,6 @@ void EncoderPatternStackedWidget::buildPage(int page)
 {
     if (page == StaticPage && !m_staticGroup)
         buildStaticPage();
-    else if (page == TwoEncoderPage && !m_twoEncoderPage)
-        buildTwoEncoderPage();
     else if (page == FourEncoderPage && !m_fourEncoderPage)
         buildFourEncoderPage();
 }
@@ -338,9 +334,9 @@ void EncoderPatternStackedWidget::retranslateUi()
                                   "velocity disparity will not be detected."));
 }
 
-EncoderSpeedTable *EncoderPatternStackedWidget::speedTable()
+EncoderSpeedTable *EncoderPatternStackedWidget::speedTable() const
 {
-    return twoEncoderPage()->speedTable();
+    return m_twoEncoderPage->speedTable();
 }
 
 EncoderAngularSpeedTable *EncoderPatternStackedWidget::angularSpeedTable()
@@ -360,9 +356,8 @@ SelectAreaComboBox *EncoderPatternStackedWidget::selectArea()
     return m_selectArea;
 }
 
-EncoderPattern2EncoderTableWidget *EncoderPatternStackedWidget::twoEncoderPage()
+EncoderPattern2EncoderTableWidget *EncoderPatternStackedWidget::twoEncoderPage() const
 {
-    buildPage(TwoEncoderPage);
     return m_twoEncoderPage;
 }
 
@@ -593,7 +588,7 @@ void EncoderPatternStackedWidget::setDivisorMaximum(int maximum)
 
 void EncoderPatternStackedWidget::copyToClipboard()
 {
-    QMetaObject::invokeMethod(twoEncoderPage(), "copyToClipboard");
+    QMetaObject::invokeMethod(m_twoEncoderPage, "copyToClipboard");
 }
 
 void EncoderPatternStackedWidget::copyToClipboard4Input()
@@ -603,7 +598,7 @@ void EncoderPatternStackedWidget::copyToClipboard4Input()
 
 void EncoderPatternStackedWidget::pasteFromClipBoard()
 {
-    QMetaObject::invokeMethod(twoEncoderPage(), "pasteFromClipBoard");
+    QMetaObject::invokeMethod(m_twoEncoderPage, "pasteFromClipBoard");
 }
 
 void EncoderPatternStackedWidget::pasteFromClipBoard4Input()

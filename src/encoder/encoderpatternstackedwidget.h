@@ -49,14 +49,15 @@ public:
     explicit EncoderPatternStackedWidget(QWidget *parent = nullptr);
 
     QSharedPointer<EncoderPatternSetting> pattern() const { return m_pattern; }
-    // The editors' parts, built on this first ask when not yet shown.
+    // The editors' parts: the static and four-encoder editors are built on this first ask when
+    // not yet shown; the two-encoder editor is built with the stack.
     EncoderFromToInputWidget *velocityInput(int key);
-    EncoderSpeedTable *speedTable();
+    EncoderSpeedTable *speedTable() const;
     EncoderAngularSpeedTable *angularSpeedTable();
     SelectAreaComboBox *selectArea();
-    EncoderPattern2EncoderTableWidget *twoEncoderPage();
+    EncoderPattern2EncoderTableWidget *twoEncoderPage() const;
     EncoderPattern4EncoderTableWidget *fourEncoderPage();
-    // Whether the editor of that page is built yet.
+    // Whether the editor of that page is built yet (the two-encoder one always is).
     bool isPageBuilt(Page page) const;
     int areaCount() const { return m_areaCount; }
     bool isIndependentCheckVisible() const { return m_independentCheckVisible; }
