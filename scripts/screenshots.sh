@@ -196,9 +196,9 @@ shot new-project
 kill_varolan
 
 # Each interface language, kept in the per-user store: the welcome page, its wire connection
-# dialog and a new project (the configuration page on its General and Function steps), in the
-# 1280 x 900 window of the English shots, so that a text cut off in one language shows beside the
-# others.
+# dialog and a new project (the configuration page on its General and Function steps and the
+# encoder input page), in the 1280 x 900 window of the English shots, so that a text cut off in
+# one language shows beside the others.
 mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
 for language in en_US ja_JP zh_CN de_GR; do
     code=${language%%_*}
@@ -223,6 +223,12 @@ for language in en_US ja_JP zh_CN de_GR; do
     xdotool mousemove --window "$window" 596 110 click 1
     settle
     shot "function-page-$code"
+    # The encoder input turned on from its row (the last of the list), which opens its page.
+    xdotool mousemove --window "$window" 13 306 click 1
+    settle
+    xdotool mousemove --window "$window" 154 306 click 1
+    settle
+    shot "function-encoder-$code"
     # The new project is unsaved, so a termination request would ask about it.
     kill_varolan
 done
