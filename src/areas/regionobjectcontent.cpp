@@ -251,7 +251,9 @@ void RegionObject::applyPoints(const QStringRef &value)
     // A zone of the same geometry, type and ranges given these steps takes them as they are
     // (unless the read laid the zone's steps out anew).
     if (memo && m_points.size() == layoutSize) {
+        // Keyed by the steps alone, the entry outlives the lines the list was lent from.
         key.text.clear();
+        key.lent = false;
         key.steps = m_points.constData();
         StepsLoadMemo::remember(key, m_points);
     }
