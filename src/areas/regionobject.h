@@ -216,6 +216,9 @@ private:
     // ranges are passed to the region type first.
     bool stepsMemoApplies() const;
     StepsLoadMemo::Key stepsLoadKey();
+    StepsLoadMemo::Entry memoEntry() const;
+    // Takes what the memo holds for the key; false when it holds nothing.
+    bool takeMemoEntry(const StepsLoadMemo::Key &key);
     void applyPoints(const QStringRef &value);
     void readPoints(const QStringRef &value);
     void takeSteps(const RegionSteps &steps);

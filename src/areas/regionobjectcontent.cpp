@@ -240,14 +240,12 @@ void RegionObject::applyPoints(const QStringRef &value)
     if (memo)
         key = stepsLoadKey();
     const bool byText = memo && StepsLoadMemo::takeText(value, &key);
-    if (byText && StepsLoadMemo::find(key, &m_points)) {
-        updatePoints();
+    if (byText && takeMemoEntry(key))
         return;
-    }
     const int layoutSize = m_points.size();
     readPoints(value);
     if (byText)
-        StepsLoadMemo::remember(key, m_points);
+        StepsLoadMemo::remember(key, memoEntry());
     // A zone of the same geometry, type and ranges given these steps takes them as they are
     // (unless the read laid the zone's steps out anew).
     if (memo && m_points.size() == layoutSize) {
@@ -255,8 +253,28 @@ void RegionObject::applyPoints(const QStringRef &value)
         key.text.clear();
         key.lent = false;
         key.steps = m_points.constData();
-        StepsLoadMemo::remember(key, m_points);
+        StepsLoadMemo::remember(key, memoEntry());
     }
+}
+
+StepsLoadMemo::Entry RegionObject::memoEntry() const
+{
+    return StepsLoadMemo::Entry { m_points, m_vertexIndexes };
+}
+
+bool RegionObject::takeMemoEntry(const StepsLoadMemo::Key &key)
+{
+    StepsLoadMemo::Entry entry;
+    if (!StepsLoadMemo::find(key, &entry))
+        return false;
+    // As updatePoints, but for the vertex list, which the zone that made the steps worked out
+    // already: the steps are normal for this state, clamped and shared as they should be.
+    m_points = entry.steps;
+    setChangeState(true);
+    RegionStepLayout::clampRanges(m_points, maxRange());
+    m_vertexIndexes = entry.vertexIndexes;
+    m_dirty = true;
+    return true;
 }
 
 bool RegionObject::stepsMemoApplies() const
@@ -384,10 +402,8 @@ void RegionObject::takeSteps(const RegionSteps &steps)
     if (memo) {
         key = stepsLoadKey();
         key.steps = steps.constData();
-        if (StepsLoadMemo::find(key, &m_points)) {
-            updatePoints();
+        if (takeMemoEntry(key))
             return;
-        }
     }
     bool placed = true;
     if (readsAsHeld(steps)) {
@@ -410,7 +426,7 @@ void RegionObject::takeSteps(const RegionSteps &steps)
     normalizeReadSteps(placed);
     if (memo) {
         key.steps = m_points.constData();
-        StepsLoadMemo::remember(key, m_points);
+        StepsLoadMemo::remember(key, memoEntry());
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 struct StepsLoadMemoState
 {
     int depth = 0;
-    QHash<StepsLoadMemo::Key, RegionSteps> steps;
+    QHash<StepsLoadMemo::Key, StepsLoadMemo::Entry> steps;
     const QList<QByteArray> *lentLines = nullptr;
     int nextLine = 0;
     int nextOffset = 0;
@@ -121,10 +121,8 @@ bool StepsLoadMemo::lentText(const QStringRef &list, Key *key)
             if (line.size() - from < size)
                 break;
             const char *const bytes = line.constData() + from;
-            int i = 0;
-            while (i < size && characters[i].unicode() == uchar(bytes[i]))
-                ++i;
-            if (i != size)
+            // Qt's own comparison of characters with Latin-1 bytes, many at a time.
+            if (QStringView(characters, size) != QLatin1String(bytes, size))
                 continue;
             key->text = QByteArray::fromRawData(bytes, size);
             key->lent = true;
@@ -136,7 +134,7 @@ bool StepsLoadMemo::lentText(const QStringRef &list, Key *key)
     return false;
 }
 
-bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)
+bool StepsLoadMemo::find(const Key &key, Entry *entry)
 {
     const StepsLoadMemoState &state = stepsLoadMemoState();
     if (state.depth <= 0)
@@ -144,15 +142,15 @@ bool StepsLoadMemo::find(const Key &key, RegionSteps *steps)
     const auto found = state.steps.constFind(key);
     if (found == state.steps.constEnd())
         return false;
-    *steps = *found;
+    *entry = *found;
     return true;
 }
 
-void StepsLoadMemo::remember(const Key &key, const RegionSteps &steps)
+void StepsLoadMemo::remember(const Key &key, const Entry &entry)
 {
     StepsLoadMemoState &state = stepsLoadMemoState();
     if (state.depth > 0)
-        state.steps.insert(key, steps);
+        state.steps.insert(key, entry);
 }
 
 void StepsLoadMemo::forgetTexts()

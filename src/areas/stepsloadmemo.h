@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // While a configuration is loaded, zones whose step lists read alike share one parsed step array
 // instead of each building its own: the project's and the sensor's copy of an area, an area read
@@ -63,13 +64,20 @@ public:
         bool operator==(const Key &other) const;
     };
 
+    // What a zone made of a list: its steps, made normal, and the steps that are vertices.
+    struct Entry
+    {
+        RegionSteps steps;
+        QVector<int> vertexIndexes;
+    };
+
     static bool isActive();
     // The list as the key's text; false for a list with characters beyond ASCII, which no
     // written list holds and which is read on its own.
     static bool takeText(const QStringRef &list, Key *key);
-    // The steps a zone in the key's state got from the key's text during this load, if any.
-    static bool find(const Key &key, RegionSteps *steps);
-    static void remember(const Key &key, const RegionSteps &steps);
+    // What a zone in the key's state made of the key's text during this load, if anything.
+    static bool find(const Key &key, Entry *entry);
+    static void remember(const Key &key, const Entry &entry);
     // Lets the lists go and keeps the steps made normal: the lists take room as long as the
     // file's text, the steps are held by their zones anyway.
     static void forgetTexts();

@@ -2,21 +2,28 @@
 
 namespace {
 
-// The value of each byte as a hexadecimal digit, -1 for any other byte.
+// Each byte's value as the high and as the low digit of a pair; any other byte sets bit 8, which
+// makes the pair read as 0 without a branch per digit.
 struct HexDigits
 {
-    signed char value[256];
+    quint16 high[256];
+    quint16 low[256];
     HexDigits()
     {
         for (int c = 0; c < 256; ++c)
-            value[c] = -1;
+            high[c] = low[c] = NotADigit;
+        const auto set = [this](int c, int value) {
+            high[c] = quint16(value << 4);
+            low[c] = quint16(value);
+        };
         for (int d = 0; d < 10; ++d)
-            value['0' + d] = char(d);
+            set('0' + d, d);
         for (int d = 0; d < 6; ++d) {
-            value['a' + d] = char(10 + d);
-            value['A' + d] = char(10 + d);
+            set('a' + d, 10 + d);
+            set('A' + d, 10 + d);
         }
     }
+    static constexpr quint16 NotADigit = 0x100;
 };
 
 } // namespace
@@ -46,18 +53,20 @@ namespace {
 template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArray &text, Put put)
 {
     static const HexDigits hex;
-    const int count = text.size() / 2;
-    const int keyLength = key.size();
     const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
+    const uchar *const keyEnd = keyBytes + key.size();
     const uchar *in = reinterpret_cast<const uchar *>(text.constData());
-    for (int i = 0, k = 0; i < count; ++i, in += 2) {
-        const int high = hex.value[in[0]];
-        const int low = hex.value[in[1]];
-        const uchar value = high < 0 || low < 0 ? 0 : uchar(high << 4 | low);
-        if (!put(uchar(value ^ keyBytes[k])))
-            return;
-        if (++k == keyLength)
-            k = 0;
+    const uchar *const end = in + text.size() / 2 * 2;
+    if (keyBytes == keyEnd)
+        return;
+    // The key's bytes in turn, without an index to wrap after every byte.
+    while (in != end) {
+        for (const uchar *k = keyBytes; k != keyEnd && in != end; ++k, in += 2) {
+            const unsigned pair = unsigned(hex.high[in[0]]) | hex.low[in[1]];
+            const uchar value = pair & HexDigits::NotADigit ? 0 : uchar(pair);
+            if (!put(uchar(value ^ *k)))
+                return;
+        }
     }
 }
 
