@@ -65,6 +65,32 @@ PointItem readPointItem(const QChar *begin, const QChar *end, QChar separator)
     return item;
 }
 
+// An item of the written form at begin ("0," or "1,", one to nine decimal digits, then the item
+// separator or the end) goes into items; the position after it and its separator, or null for
+// any other item, which is then read by readPointItem.
+const QChar *readWrittenItem(const QChar *begin, const QChar *end, QChar itemSeparator,
+                             QChar partSeparator, std::vector<PointItem> *items)
+{
+    if (end - begin < 3 || begin[1] != partSeparator)
+        return nullptr;
+    const ushort flag = begin[0].unicode();
+    if (flag != '0' && flag != '1')
+        return nullptr;
+    const QChar *c = begin + 2;
+    const QChar *const digitsEnd = end - c > 9 ? c + 9 : end;
+    int value = 0;
+    for (; c != digitsEnd && c->unicode() >= '0' && c->unicode() <= '9'; ++c)
+        value = value * 10 + (c->unicode() - '0');
+    if (c == begin + 2 || (c != end && *c != itemSeparator))
+        return nullptr;
+    PointItem item;
+    item.applies = true;
+    item.vertex = flag == '1';
+    item.range = RegionStepLayout::heldRange(value);
+    items->push_back(item);
+    return c == end ? c : c + 1;
+}
+
 // A step as an item places it: its angle kept, the item's range and vertex mark.
 RegionPoint placedStep(const RegionPoint &current, const PointItem &item)
 {
@@ -95,30 +121,30 @@ bool applyPointItems(RegionSteps &points, int count, ItemAt itemAt, bool pointsF
     bool everyStepPlaced = count >= points.size();
     count = qMin(count, points.size());
     const RegionPoint *const held = points.constData();
+    const int size = points.size();
     RegionSteps fresh;
-    bool building = false;
+    RegionPoint *out = nullptr; // the new array's steps, once building
     for (int i = 0; i < count; ++i) {
         const PointItem item = itemAt(i);
         everyStepPlaced = everyStepPlaced && item.applies && item.range >= 0;
         const RegionPoint &current = held[i];
         const RegionPoint step = item.applies ? placedStep(current, item) : current;
-        if (building) {
-            fresh.append(step);
+        if (out) {
+            out[i] = step;
         } else if (!sameStep(step, current)) {
             if (points.isDetached()) {
                 points[i] = step;
                 continue;
             }
-            fresh.reserve(points.size());
-            for (int j = 0; j < i; ++j)
-                fresh.append(held[j]);
-            fresh.append(step);
-            building = true;
+            fresh.reserve(size);
+            fresh.resize(size);
+            out = fresh.data();
+            std::copy(held, held + i, out);
+            out[i] = step;
         }
     }
-    if (building) {
-        for (int i = count; i < points.size(); ++i)
-            fresh.append(held[i]);
+    if (out) {
+        std::copy(held + count, held + size, out + count);
         points = std::move(fresh);
     }
     return pointsFollow || everyStepPlaced;
@@ -315,7 +341,18 @@ void RegionObject::readPoints(const QStringRef &value)
     items.clear();
     items.reserve(size_t(value.size() / 4 + 1));
     const QChar *const end = value.unicode() + value.size();
+    // Separators that could be part of a written item would split it otherwise.
+    const bool writtenForm = itemSeparator != partSeparator && !itemSeparator.isDigit()
+        && !partSeparator.isDigit();
     for (const QChar *c = value.unicode(); c != end;) {
+        // The form every written item has, "0,<range>" or "1,<range>", read in one pass; any
+        // other item takes the general way.
+        if (const QChar *after = writtenForm
+                ? readWrittenItem(c, end, itemSeparator, partSeparator, &items)
+                : nullptr) {
+            c = after;
+            continue;
+        }
         const QChar *start = c;
         while (c != end && *c != itemSeparator)
             ++c;

@@ -151,9 +151,11 @@ void RegionStepLayout::clampRanges(RegionSteps &steps, double maxRange)
     if (maxRange <= 0.0 || ClearedSteps::isShared(steps))
         return;
     const int limit = int(qMin(maxRange, double(std::numeric_limits<int>::max())));
-    // Read first: an array that needs no clamping is not copied.
+    // Whole ranges: above the whole limit is above the limit. Read first: an array that needs
+    // no clamping is not copied.
+    const RegionPoint *const read = steps.constData();
     for (int i = 0; i < steps.size(); ++i) {
-        if (steps.at(i).range > maxRange)
+        if (read[i].range > limit)
             steps[i].setRange(limit);
     }
 }

@@ -200,7 +200,8 @@ void TestRegionContent::pointsFillTheCurrentLayout()
 void TestRegionContent::pointEntriesReadAsWritten()
 {
     RegionObject region;
-    region.setContent(QStringLiteral("Points=|1,0|1,10|0,12.9|1|1,-5|1,x|1,,7|,0,0012|1,+20"));
+    region.setContent(QStringLiteral("Points=|1,0|1,10|0,12.9|1|1,-5|1,x|1,,7|,0,0012|1,+20"
+                                     "|1,0000000012|11,5|1,12,3|0,5x|1,99999"));
     QCOMPARE(region.pointAt(0).range, 0);
     QVERIFY(!region.pointAt(0).isVertex);
     QCOMPARE(region.pointAt(1).range, 10);
@@ -214,7 +215,15 @@ void TestRegionContent::pointEntriesReadAsWritten()
     QCOMPARE(region.pointAt(7).range, 12);
     QVERIFY(!region.pointAt(7).isVertex);
     QCOMPARE(region.pointAt(8).range, 20);
-    QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8 }));
+    // Items close to the written form: more digits than an int's nine, a longer flag, a third
+    // part, a digit run with a tail, a range beyond the sensor's.
+    QCOMPARE(region.pointAt(9).range, 12);
+    QCOMPARE(region.pointAt(10).range, 5);
+    QVERIFY(!region.pointAt(10).isVertex);
+    QCOMPARE(region.pointAt(11).range, 12);
+    QCOMPARE(region.pointAt(12).range, 0);
+    QCOMPARE(region.pointAt(13).range, 20000);
+    QCOMPARE(region.vertexIndexes(), (QVector<int> { 1, 6, 8, 9, 11, 13 }));
 }
 
 void TestRegionContent::readStepsAreTheZonesOwn()
