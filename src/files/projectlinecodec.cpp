@@ -2,6 +2,8 @@
 
 #include "linescrambler.h"
 
+#include <cstring>
+
 ProjectLineCodec::ProjectLineCodec(bool scrambled, const QByteArray &key)
     : m_scrambled(scrambled), m_key(key.isEmpty() ? lineScramblerKey() : key)
 { }
@@ -22,6 +24,8 @@ QByteArray ProjectLineCodec::decodeLatin1(const QByteArray &line) const
 {
     // Like the text, the bytes end at the first zero byte.
     QByteArray bytes = m_scrambled && !line.isEmpty() ? unscrambleLine(m_key, line) : line;
-    bytes.truncate(int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+    // memchr, not qstrnlen's byte loop: an area line runs to tens of kilobytes.
+    if (const void *zero = std::memchr(bytes.constData(), 0, size_t(bytes.size())))
+        bytes.truncate(int(static_cast<const char *>(zero) - bytes.constData()));
     return bytes;
 }
