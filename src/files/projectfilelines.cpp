@@ -73,6 +73,20 @@ void ProjectFileLines::writeCrcTrailer(const QString &header)
 void ProjectFileLines::holdText(const QByteArray &lineFeedText)
 {
     m_text = lineFeedText;
+    m_decodedHeld = false;
+    m_decodedLines.clear();
+    m_decodedEnds.clear();
+    m_position = 0;
+    m_inMemory = true;
+    m_fileLinesEnded = false;
+}
+
+void ProjectFileLines::holdDecodedLines(const QByteArray &lines, const QVector<int> &lineEnds)
+{
+    m_text.clear();
+    m_decodedLines = lines;
+    m_decodedEnds = lineEnds;
+    m_decodedHeld = true;
     m_position = 0;
     m_inMemory = true;
     m_fileLinesEnded = false;
@@ -82,9 +96,19 @@ void ProjectFileLines::closeReading()
 {
     m_readFile.close();
     m_text.clear();
+    m_decodedHeld = false;
+    m_decodedLines.clear();
+    m_decodedEnds.clear();
     m_position = 0;
     m_inMemory = false;
     m_fileLinesEnded = false;
+}
+
+QByteArray ProjectFileLines::decodedLineView(int line) const
+{
+    const int start = line > 0 ? m_decodedEnds.at(line - 1) : 0;
+    return QByteArray::fromRawData(m_decodedLines.constData() + start,
+                                   m_decodedEnds.at(line) - start);
 }
 
 QByteArray ProjectFileLines::nextRawLine()
@@ -115,19 +139,30 @@ QByteArray ProjectFileLines::nextRawLine()
 
 QString ProjectFileLines::nextLine()
 {
-    return atEnd() ? QString() : m_codec.decode(nextRawLine());
+    if (atEnd())
+        return QString();
+    if (m_decodedHeld)
+        return QString::fromLatin1(decodedLineView(m_position++));
+    return m_codec.decode(nextRawLine());
 }
 
 QByteArray ProjectFileLines::nextLatin1Line()
 {
-    return atEnd() ? QByteArray() : m_codec.decodeLatin1(nextRawLine());
+    if (atEnd())
+        return QByteArray();
+    if (m_decodedHeld) {
+        // A copy: the caller may keep it longer than the held lines.
+        const QByteArray view = decodedLineView(m_position++);
+        return QByteArray(view.constData(), view.size());
+    }
+    return m_codec.decodeLatin1(nextRawLine());
 }
 
 QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
 {
     QVector<QByteArray> lines;
     while (!atEnd()) {
-        lines.append(nextLatin1Line());
+        lines.append(m_decodedHeld ? decodedLineView(m_position++) : nextLatin1Line());
         if (Parsing::endsSectionBody(lines.constLast()))
             break;
     }
@@ -147,6 +182,8 @@ bool ProjectFileLines::holdsOverlongLine(const QByteArray &lineFeedText)
 
 bool ProjectFileLines::atEnd() const
 {
+    if (m_decodedHeld)
+        return m_position >= m_decodedEnds.size();
     if (m_inMemory)
         return m_position >= m_text.size();
     return m_fileLinesEnded || !m_readFile.isOpen() || m_readFile.atEnd();
@@ -161,6 +198,16 @@ bool ProjectFileLines::seekSection(const QString &header)
     else if (!m_readFile.seek(0))
         return false;
     while (!atEnd()) {
+        if (m_decodedHeld) {
+            // As below: the first sixteen characters, the share of 32 digits.
+            const QByteArray line = decodedLineView(m_position++);
+            const QString start = QString::fromLatin1(line.left(16)).trimmed();
+            if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
+                continue;
+            if (Parsing::isSectionHeader(QString::fromLatin1(line), header))
+                return true;
+            continue;
+        }
         // Most lines show by their first character that they are no header: the long area
         // lines are not decoded whole.
         const QByteArray line = nextRawLine();

@@ -38,6 +38,9 @@ public:
     // Lines are taken from this text (LF line ends) from now on.
     void holdText(const QByteArray &lineFeedText);
     const QByteArray &heldText() const { return m_text; }
+    // Lines are taken from these lines, already decoded, from now on: each line's bytes one
+    // after the other and where each one ends (as ProjectTextReader gives them).
+    void holdDecodedLines(const QByteArray &lines, const QVector<int> &lineEnds);
     void closeReading();
 
     // No line this program writes comes near this length (an area of the largest sensor,
@@ -54,7 +57,8 @@ public:
     // The same line as nextLine's text in its Latin-1 bytes.
     QByteArray nextLatin1Line();
     // The lines nextLatin1Line would give up to the first that ends a section body (an empty
-    // line or a header), that line included, or to the end of the file.
+    // line or a header), that line included, or to the end of the file. Lines held decoded
+    // come as views of them, which stay valid until reading stops or other lines are held.
     QVector<QByteArray> nextLatin1LinesOfSectionBody();
     QByteArray nextRawLine();
     bool atEnd() const;
@@ -100,6 +104,11 @@ private:
     QByteArray m_text;
     int m_position = 0;
     bool m_inMemory = false;
+    // Held decoded instead (m_position then counts lines): a scrambled project read in pieces.
+    bool m_decodedHeld = false;
+    QByteArray m_decodedLines;
+    QVector<int> m_decodedEnds;
+    QByteArray decodedLineView(int line) const;
     // Lines read from the file ended at a line over the bound or at the project's bound.
     bool m_fileLinesEnded = false;
 };

@@ -10,6 +10,7 @@
 #include "projectencodersection.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
+#include "projecttextreader.h"
 #include "projectfunctionsections.h"
 #include "projectgeneralsections.h"
 #include "settings/safetysensorsettings.h"
@@ -176,24 +177,17 @@ bool SafetyProjectFile05::checkFile()
     if (!trailerRequired && !trailerOptional)
         return false;
     // Read whole, within the bound the file was opened with (it may have grown since).
-    const qint64 bound = largestFileOfSuffix(m_suffix);
-    QByteArray bytes;
-    if (!InputFile::readAll(&m_lines.readFile(), bound, &bytes)) {
+    QByteArray digits;
+    QByteArray coveredCrc;
+    if (!holdReadText(largestFileOfSuffix(m_suffix), &digits, &coveredCrc)) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
-    const QByteArray lineFeedText = Parsing::toLineFeeds(std::move(bytes));
-    m_lines.holdText(lineFeedText);
-    const QByteArray &text = m_lines.heldText();
-    // No project has a line that long: the file is damaged, and is not parsed.
-    if (ProjectFileLines::holdsOverlongLine(text)) {
-        reportError(FileErrorResponse::ReadError);
-        return false;
-    }
-    const QByteArray digits = Parsing::crcTrailerDigits(text, m_lines.codec());
     if (!digits.isEmpty()) {
-        if (verifyCrc(text, digits))
+        if (coveredCrc == digits) {
+            m_verified = true;
             return true;
+        }
         // Digits that do not verify are as bad as a missing trailer.
         reportError(FileErrorResponse::CrcError);
         return false;
@@ -214,11 +208,34 @@ bool SafetyProjectFile05::checkFile()
     return true;
 }
 
-bool SafetyProjectFile05::verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits)
+bool SafetyProjectFile05::holdReadText(qint64 bound, QByteArray *digits, QByteArray *coveredCrc)
 {
-    if (Parsing::coveredCrc(lineFeedText) != digits)
+    QFile &file = m_lines.readFile();
+    if (m_lines.codec().isScrambled()) {
+        // Taken in pieces: the lines are held decoded, without the file's digits.
+        ProjectTextReader reader(m_lines.codec());
+        reader.expect(file.size());
+        if (!InputFile::readPieces(&file, bound,
+                                   [&reader](const char *data, qint64 size) { reader.add(data, size); }))
+            return false;
+        reader.finish();
+        // No project has a line that long: the file is damaged, and is not parsed.
+        if (reader.holdsOverlongLine())
+            return false;
+        m_lines.holdDecodedLines(reader.takeDecodedLines(), reader.takeLineEnds());
+        *digits = reader.trailerDigits();
+        *coveredCrc = reader.coveredCrc();
+        return true;
+    }
+    QByteArray bytes;
+    if (!InputFile::readAll(&file, bound, &bytes))
         return false;
-    m_verified = true;
+    m_lines.holdText(Parsing::toLineFeeds(std::move(bytes)));
+    const QByteArray &text = m_lines.heldText();
+    if (ProjectFileLines::holdsOverlongLine(text))
+        return false;
+    *digits = Parsing::crcTrailerDigits(text, m_lines.codec());
+    *coveredCrc = Parsing::coveredCrc(text);
     return true;
 }
 

@@ -93,7 +93,10 @@ private:
     bool openForWriting(const QString &fileName);
     // The acceptance test of the suffix; reports code 3 for a missing or wrong trailer.
     bool checkFile();
-    bool verifyCrc(const QByteArray &lineFeedText, const QByteArray &digits);
+    // Reads the open file whole and holds its lines; false when the read fails, the file grew
+    // beyond the bound or a line is overlong. The trailer's digits (empty without a trailer)
+    // and the CRC of what they cover come with it.
+    bool holdReadText(qint64 bound, QByteArray *digits, QByteArray *coveredCrc);
     // Drops a file being written: the old file, if any, stays as it was.
     void discardWrite();
     bool writeAllSections();

@@ -103,6 +103,27 @@ bool InputFile::readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes)
     return true;
 }
 
+bool InputFile::readPieces(QIODevice *device, qint64 maxSize,
+                           const std::function<void(const char *, qint64)> &take)
+{
+    if (!device || !device->isOpen())
+        return false;
+    maxSize = qBound<qint64>(0, maxSize, std::numeric_limits<int>::max() - 1);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    qint64 length = 0;
+    for (;;) {
+        const qint64 count = device->read(piece.data(), piece.size());
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        length += count;
+        if (length > maxSize)
+            return false;
+        take(piece.constData(), count);
+    }
+}
+
 qint64 InputFile::readLine(QIODevice *device, QByteArray *line, qint64 keep, LineRest rest)
 {
     line->clear();

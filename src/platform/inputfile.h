@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+
 // A file the user names (on the command line, in a dialog, by dropping it) is outside input:
 // only a regular file is opened, symbolic links followed; a folder, pipe, device or socket is
 // refused at once, without waiting for a writer that may never come. A file is read only up to
@@ -34,6 +36,11 @@ public:
     // The rest of an open file, at most `maxSize` bytes; false, with `bytes` empty, when there
     // is more (a file that grew since it was opened) or a read fails.
     static bool readAll(QIODevice *device, qint64 maxSize, QByteArray *bytes);
+    // The same bytes handed to `take` piece by piece, through one buffer of 64 KiB instead of a
+    // buffer as large as the file; false when there is more than `maxSize` or a read fails (the
+    // pieces taken until then are then not the whole file).
+    static bool readPieces(QIODevice *device, qint64 maxSize,
+                           const std::function<void(const char *, qint64)> &take);
 
     // Reads one line into `line` without its line end (LF or CR LF), keeping at most `keep`
     // bytes of it; returns the line's length without its line end, -1 at the end of the

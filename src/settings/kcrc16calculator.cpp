@@ -13,3 +13,8 @@ QByteArray KCRC16Calculator::calculate(const QByteArray &data, int width) const
     // Empty input still passes through complement and byte reversal, like any other result.
     return formatRegister(m_table.calculate(data), width);
 }
+
+QByteArray KCRC16Calculator::result(quint16 reg, int width) const
+{
+    return formatRegister(m_table.finish(reg), width);
+}

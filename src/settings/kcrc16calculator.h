@@ -12,6 +12,15 @@ public:
     void configure(int mode, unsigned initialValue, bool complement, bool swapBytes) override;
     QByteArray calculate(const QByteArray &data, int width) const override;
 
+    // The same sum over pieces, without joining them: start(), update() with each piece in
+    // turn, then result() of the register left.
+    quint16 start() const { return m_table.initialValue(); }
+    quint16 update(quint16 reg, const char *data, qsizetype size) const
+    {
+        return m_table.update(reg, data, size);
+    }
+    QByteArray result(quint16 reg, int width) const;
+
 private:
     KCRCTable<quint16, 16> m_table;
 };

@@ -2,6 +2,7 @@
 #include "files/projectfilelines.h"
 #include "files/projectfileparsing.h"
 #include "files/projectlinecodec.h"
+#include "files/projecttextreader.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void lineEnds();
     void sectionBodyReadsAsLineByLine_data();
     void sectionBodyReadsAsLineByLine();
+    void piecesReadAsTheWholeText_data();
+    void piecesReadAsTheWholeText();
 };
 
 void TestProjectFileParsing::headerMatchesWhateverCaseAndBlanks()
@@ -277,6 +280,73 @@ void TestProjectFileParsing::sectionBodyReadsAsLineByLine()
     // Both stand after the line that ended the body.
     QCOMPARE(whole.atEnd(), oneByOne.atEnd());
     QCOMPARE(whole.nextLatin1Line(), oneByOne.nextLatin1Line());
+}
+
+void TestProjectFileParsing::piecesReadAsTheWholeText_data()
+{
+    const ProjectLineCodec codec(true);
+    const auto line = [&codec](const QString &text) { return codec.encode(text); };
+    const QByteArray trailer = line(QStringLiteral("[CRC]"));
+    const QByteArray body = line(QStringLiteral("[A]")) + "\r\n" + line(QStringLiteral("Key=1"))
+        + "\r\n\r\n" + line(QStringLiteral("[B]")) + "\r\n" + line(QStringLiteral("Area=1|x"));
+    // A line of the bound's length in its line-feed form, of digit pairs.
+    const QByteArray atBound(int(ProjectFileLines::LargestLine), '4');
+    QTest::addColumn<QByteArray>("raw");
+    QTest::newRow("CR LF, trailer") << body + "\r\n" + trailer + "\r\nAB12";
+    QTest::newRow("LF, trailer") << QByteArray(body + "\n" + trailer + "\nAB12").replace("\r", "");
+    QTest::newRow("trailer and a line end") << body + "\r\n" + trailer + "\r\nAB12\r\n";
+    QTest::newRow("no trailer") << body + "\r\n";
+    QTest::newRow("lone CRs") << "\r" + body + "\r\r\n\r" + line(QStringLiteral("[C]")) + "\r\r";
+    QTest::newRow("zero byte, odd digit, no digits")
+        << line(QStringLiteral("[A]")) + "\r\n" + scrambleLine(lineScramblerKey(), QByteArray("ab\0cd", 5))
+            + "\r\n12zz34\r\n123\r\n" + trailer + "\r\n";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("short") << QByteArray("ab");
+    QTest::newRow("line ends only") << QByteArray("\r\n\n\r\n");
+    QTest::newRow("CR LF line at the bound") << body + "\r\n" + atBound + "\r\n" + trailer + "\r\nAB12";
+    QTest::newRow("line over the bound") << body + "\r\n" + atBound + "4\r\n" + trailer;
+    QTest::newRow("last line over the bound") << body + "\r\n" + atBound + "\r4";
+}
+
+void TestProjectFileParsing::piecesReadAsTheWholeText()
+{
+    QFETCH(QByteArray, raw);
+    const ProjectLineCodec codec(true);
+    const QByteArray text = Parsing::toLineFeeds(raw);
+    const bool overlong = ProjectFileLines::holdsOverlongLine(text);
+    ProjectFileLines whole;
+    whole.setCodec(codec);
+    whole.holdText(text);
+    QStringList lines;
+    while (!whole.atEnd())
+        lines.append(QString::fromLatin1(whole.nextLatin1Line()));
+    const bool seeks = whole.seekSection(QStringLiteral("[B]"));
+    const QString afterSeek = whole.nextLine();
+
+    // Pieces that split every pair: a CR from its LF, a line from its end, digits from digits.
+    for (const int piece : { 1, 2, 3, 7, 64 * 1024 }) {
+        if (piece < 3 && raw.size() > 4096)
+            continue;
+        ProjectTextReader reader(codec);
+        reader.expect(raw.size());
+        for (int at = 0; at < raw.size(); at += piece)
+            reader.add(raw.constData() + at, qMin(piece, raw.size() - at));
+        reader.finish();
+        QCOMPARE(reader.holdsOverlongLine(), overlong);
+        if (overlong)
+            continue;
+        QCOMPARE(reader.trailerDigits(), Parsing::crcTrailerDigits(text, codec));
+        QCOMPARE(reader.coveredCrc(), Parsing::coveredCrc(text));
+        ProjectFileLines held;
+        held.setCodec(codec);
+        held.holdDecodedLines(reader.takeDecodedLines(), reader.takeLineEnds());
+        QStringList heldLines;
+        while (!held.atEnd())
+            heldLines.append(QString::fromLatin1(held.nextLatin1Line()));
+        QCOMPARE(heldLines, lines);
+        QCOMPARE(held.seekSection(QStringLiteral("[B]")), seeks);
+        QCOMPARE(held.nextLine(), afterSeek);
+    }
 }
 
 VAROLAN_TEST(TestProjectFileParsing)
