@@ -2,28 +2,34 @@
 
 namespace {
 
-// Each byte's value as the high and as the low digit of a pair; any other byte sets bit 8, which
-// makes the pair read as 0 without a branch per digit.
-struct HexDigits
+// The value of every pair of characters read as two hexadecimal digits, indexed by the first
+// character plus 256 times the second; a pair that is not two digits reads as 0. One look-up a
+// byte: a project's area lines run to megabytes of digits.
+class HexPairs
 {
-    quint16 high[256];
-    quint16 low[256];
-    HexDigits()
+public:
+    HexPairs()
     {
+        int digit[256];
         for (int c = 0; c < 256; ++c)
-            high[c] = low[c] = NotADigit;
-        const auto set = [this](int c, int value) {
-            high[c] = quint16(value << 4);
-            low[c] = quint16(value);
-        };
+            digit[c] = -1;
         for (int d = 0; d < 10; ++d)
-            set('0' + d, d);
+            digit['0' + d] = d;
         for (int d = 0; d < 6; ++d) {
-            set('a' + d, 10 + d);
-            set('A' + d, 10 + d);
+            digit['a' + d] = 10 + d;
+            digit['A' + d] = 10 + d;
+        }
+        for (int high = 0; high < 256; ++high) {
+            for (int low = 0; low < 256; ++low) {
+                if (digit[high] >= 0 && digit[low] >= 0)
+                    m_value[high | low << 8] = uchar(digit[high] << 4 | digit[low]);
+            }
         }
     }
-    static constexpr quint16 NotADigit = 0x100;
+    uchar operator()(const uchar *pair) const { return m_value[pair[0] | pair[1] << 8]; }
+
+private:
+    uchar m_value[256 * 256] = {};
 };
 
 } // namespace
@@ -52,7 +58,7 @@ namespace {
 // returns false.
 template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArray &text, Put put)
 {
-    static const HexDigits hex;
+    static const HexPairs pairs;
     const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
     const uchar *const keyEnd = keyBytes + key.size();
     const uchar *in = reinterpret_cast<const uchar *>(text.constData());
@@ -62,9 +68,7 @@ template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArr
     // The key's bytes in turn, without an index to wrap after every byte.
     while (in != end) {
         for (const uchar *k = keyBytes; k != keyEnd && in != end; ++k, in += 2) {
-            const unsigned pair = unsigned(hex.high[in[0]]) | hex.low[in[1]];
-            const uchar value = pair & HexDigits::NotADigit ? 0 : uchar(pair);
-            if (!put(uchar(value ^ *k)))
+            if (!put(uchar(pairs(in) ^ *k)))
                 return;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <QMap>
 
+#include <cstring>
+
 using SafetyData::SafetySensorSettings;
 namespace Parsing = ProjectFileParsing;
 
@@ -36,6 +38,16 @@ int areaLineNumber(const QByteArray &line)
     if (!line.startsWith("Area="))
         return -1;
     return Parsing::areaLineNumber(QString::fromLatin1(line.left(line.indexOf('|'))));
+}
+
+// Whether a zone of the line carries a detection width of its own (the key after the line's
+// first character). memmem, not QByteArray::indexOf's loop: a scrambled file holds a whole
+// area on a line.
+bool holdsWidthField(const QByteArray &line)
+{
+    static const char key[] = "MinDetectionWidth";
+    return line.size() > 1
+        && memmem(line.constData() + 1, size_t(line.size() - 1), key, sizeof key - 1) != nullptr;
 }
 
 } // namespace
@@ -108,7 +120,7 @@ ISafetyProjectFile::Areas ProjectAreasSection::readAreasSection(const SafetySens
             continue;
         // Joined once per area below: growing one text line by line copies it again and again.
         texts[current].append(line);
-        ownWidths = ownWidths || line.indexOf("MinDetectionWidth", 1) > 0;
+        ownWidths = ownWidths || holdsWidthField(line);
     }
 
     // Areas whose zones carry no detection width of their own take the file's.
