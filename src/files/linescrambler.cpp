@@ -26,11 +26,17 @@ public:
             }
         }
     }
-    uchar operator()(const uchar *pair) const { return m_value[pair[0] | pair[1] << 8]; }
+    const uchar *values() const { return m_value; }
 
 private:
     uchar m_value[256 * 256] = {};
 };
+
+const uchar *hexPairValues()
+{
+    static const HexPairs pairs;
+    return pairs.values();
+}
 
 } // namespace
 
@@ -58,7 +64,7 @@ namespace {
 // returns false.
 template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArray &text, Put put)
 {
-    static const HexPairs pairs;
+    const uchar *const pairs = hexPairValues();
     const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
     const uchar *const keyEnd = keyBytes + key.size();
     const uchar *in = reinterpret_cast<const uchar *>(text.constData());
@@ -68,7 +74,7 @@ template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArr
     // The key's bytes in turn, without an index to wrap after every byte.
     while (in != end) {
         for (const uchar *k = keyBytes; k != keyEnd && in != end; ++k, in += 2) {
-            if (!put(uchar(pairs(in) ^ *k)))
+            if (!put(uchar(pairs[in[0] | in[1] << 8] ^ *k)))
                 return;
         }
     }
@@ -80,12 +86,22 @@ QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
 {
     if (key.isEmpty() || text.isEmpty())
         return QByteArray();
-    QByteArray data(text.size() / 2, Qt::Uninitialized);
-    char *out = data.data();
-    unscrambleEach(key, text, [&out](uchar b) {
-        *out++ = char(b);
-        return true;
-    });
+    // Written out rather than through unscrambleEach: a call per byte stays a call in the
+    // build the program ships with, and area lines run to megabytes.
+    const int count = text.size() / 2;
+    QByteArray data(count, Qt::Uninitialized);
+    const uchar *const pairs = hexPairValues();
+    const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
+    const uchar *const keyEnd = keyBytes + key.size();
+    const uchar *in = reinterpret_cast<const uchar *>(text.constData());
+    uchar *out = reinterpret_cast<uchar *>(data.data());
+    uchar *const outEnd = out + count;
+    while (outEnd - out >= keyEnd - keyBytes) {
+        for (const uchar *k = keyBytes; k != keyEnd; ++k, in += 2)
+            *out++ = uchar(pairs[in[0] | in[1] << 8] ^ *k);
+    }
+    for (const uchar *k = keyBytes; out != outEnd; ++k, in += 2)
+        *out++ = uchar(pairs[in[0] | in[1] << 8] ^ *k);
     return data;
 }
 
