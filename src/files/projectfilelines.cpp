@@ -75,17 +75,15 @@ void ProjectFileLines::holdText(const QByteArray &lineFeedText)
     m_text = lineFeedText;
     m_decodedHeld = false;
     m_decodedLines.clear();
-    m_decodedEnds.clear();
     m_position = 0;
     m_inMemory = true;
     m_fileLinesEnded = false;
 }
 
-void ProjectFileLines::holdDecodedLines(const QByteArray &lines, const QVector<int> &lineEnds)
+void ProjectFileLines::holdDecodedLines(const QByteArray &lines)
 {
     m_text.clear();
     m_decodedLines = lines;
-    m_decodedEnds = lineEnds;
     m_decodedHeld = true;
     m_position = 0;
     m_inMemory = true;
@@ -98,17 +96,23 @@ void ProjectFileLines::closeReading()
     m_text.clear();
     m_decodedHeld = false;
     m_decodedLines.clear();
-    m_decodedEnds.clear();
     m_position = 0;
     m_inMemory = false;
     m_fileLinesEnded = false;
 }
 
-QByteArray ProjectFileLines::decodedLineView(int line) const
+QByteArray ProjectFileLines::nextDecodedLineView()
 {
-    const int start = line > 0 ? m_decodedEnds.at(line - 1) : 0;
-    return QByteArray::fromRawData(m_decodedLines.constData() + start,
-                                   m_decodedEnds.at(line) - start);
+    const char *const begin = m_decodedLines.constData();
+    const int size = m_decodedLines.size();
+    if (m_position >= size)
+        return QByteArray();
+    // Every line has its zero; a text not made so ends at its end.
+    const void *const zero = std::memchr(begin + m_position, 0, size_t(size - m_position));
+    const int end = zero ? int(static_cast<const char *>(zero) - begin) : size;
+    const QByteArray line = QByteArray::fromRawData(begin + m_position, end - m_position);
+    m_position = qMin(end + 1, size);
+    return line;
 }
 
 QByteArray ProjectFileLines::nextRawLine()
@@ -142,7 +146,7 @@ QString ProjectFileLines::nextLine()
     if (atEnd())
         return QString();
     if (m_decodedHeld)
-        return QString::fromLatin1(decodedLineView(m_position++));
+        return QString::fromLatin1(nextDecodedLineView());
     return m_codec.decode(nextRawLine());
 }
 
@@ -152,7 +156,7 @@ QByteArray ProjectFileLines::nextLatin1Line()
         return QByteArray();
     if (m_decodedHeld) {
         // A copy: the caller may keep it longer than the held lines.
-        const QByteArray view = decodedLineView(m_position++);
+        const QByteArray view = nextDecodedLineView();
         return QByteArray(view.constData(), view.size());
     }
     return m_codec.decodeLatin1(nextRawLine());
@@ -162,7 +166,7 @@ QVector<QByteArray> ProjectFileLines::nextLatin1LinesOfSectionBody()
 {
     QVector<QByteArray> lines;
     while (!atEnd()) {
-        lines.append(m_decodedHeld ? decodedLineView(m_position++) : nextLatin1Line());
+        lines.append(m_decodedHeld ? nextDecodedLineView() : nextLatin1Line());
         if (Parsing::endsSectionBody(lines.constLast()))
             break;
     }
@@ -183,7 +187,7 @@ bool ProjectFileLines::holdsOverlongLine(const QByteArray &lineFeedText)
 bool ProjectFileLines::atEnd() const
 {
     if (m_decodedHeld)
-        return m_position >= m_decodedEnds.size();
+        return m_position >= m_decodedLines.size();
     if (m_inMemory)
         return m_position >= m_text.size();
     return m_fileLinesEnded || !m_readFile.isOpen() || m_readFile.atEnd();
@@ -200,7 +204,7 @@ bool ProjectFileLines::seekSection(const QString &header)
     while (!atEnd()) {
         if (m_decodedHeld) {
             // As below: the first sixteen characters, the share of 32 digits.
-            const QByteArray line = decodedLineView(m_position++);
+            const QByteArray line = nextDecodedLineView();
             const QString start = QString::fromLatin1(line.left(16)).trimmed();
             if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
                 continue;

@@ -38,9 +38,9 @@ public:
     // Lines are taken from this text (LF line ends) from now on.
     void holdText(const QByteArray &lineFeedText);
     const QByteArray &heldText() const { return m_text; }
-    // Lines are taken from these lines, already decoded, from now on: each line's bytes one
-    // after the other and where each one ends (as ProjectTextReader gives them).
-    void holdDecodedLines(const QByteArray &lines, const QVector<int> &lineEnds);
+    // Lines are taken from these lines, already decoded, from now on: each line's bytes and a
+    // zero byte after them (as ProjectTextReader gives them).
+    void holdDecodedLines(const QByteArray &lines);
     void closeReading();
 
     // No line this program writes comes near this length (an area of the largest sensor,
@@ -104,11 +104,12 @@ private:
     QByteArray m_text;
     int m_position = 0;
     bool m_inMemory = false;
-    // Held decoded instead (m_position then counts lines): a scrambled project read in pieces.
+    // Held decoded instead (m_position is then where the next line starts in them): a
+    // scrambled project read in pieces.
     bool m_decodedHeld = false;
     QByteArray m_decodedLines;
-    QVector<int> m_decodedEnds;
-    QByteArray decodedLineView(int line) const;
+    // The next held decoded line, as a view of it.
+    QByteArray nextDecodedLineView();
     // Lines read from the file ended at a line over the bound or at the project's bound.
     bool m_fileLinesEnded = false;
 };

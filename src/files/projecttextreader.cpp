@@ -21,7 +21,8 @@ ProjectTextReader::ProjectTextReader(const ProjectLineCodec &codec)
 
 void ProjectTextReader::expect(qint64 fileSize)
 {
-    // Two digits a byte and at least a line end a line: the decoded lines take less than half.
+    // Two digits a byte, and a line's end on disk at least as long as the zero after it: the
+    // decoded lines take about half.
     m_decoded.reserve(int(qBound<qint64>(0, fileSize / 2 + 1, INT_MAX / 2)));
 }
 
@@ -135,6 +136,6 @@ void ProjectTextReader::endLine()
     if (length > 0 && m_line.at(length - 1) == '\r')
         --length;
     m_decoded += m_codec.decodeLatin1(QByteArray::fromRawData(m_line.constData(), length));
-    m_lineEnds.append(m_decoded.size());
+    m_decoded += '\0';
     m_line.resize(0);
 }

@@ -6,17 +6,15 @@
 #include "settings/kcrc16calculator.h"
 
 #include <QByteArray>
-#include <QVector>
 
 // A project file taken in pieces as it is read, for a file whose lines are scrambled: what the
 // check needs of the whole text and the lines the reading needs, without holding the file's
 // digits. On the way the text is taken in its line-feed form (a CR right before an LF dropped),
 // as the CRC covers it; each line is kept decoded only, half the room of its digits.
 //
-// Everything it gives is what the same functions give for the whole text held at once:
-// ProjectFileParsing::toLineFeeds, ProjectFileLines::holdsOverlongLine,
-// ProjectFileParsing::crcTrailerDigits and coveredCrc, and the lines of
-// ProjectFileLines::nextLatin1Line, whatever the pieces.
+// Everything it gives is what the same functions give for the whole text held at once, in
+// its line-feed form: ProjectFileLines::holdsOverlongLine, ProjectFileParsing::crcTrailerDigits
+// and coveredCrc, and the lines of ProjectFileLines::nextLatin1Line, whatever the pieces.
 class ProjectTextReader
 {
 public:
@@ -36,10 +34,9 @@ public:
     // The CRC of the text but for its last four bytes.
     QByteArray coveredCrc() const;
 
-    // Each line decoded (ended at its first zero byte), one after the other, and where each
-    // one ends in them.
+    // Each line decoded, ended at its first zero byte, and a zero byte after each: a decoded
+    // line holds none of its own, so the zeros tell the lines apart at a byte a line.
     QByteArray takeDecodedLines() { return std::move(m_decoded); }
-    QVector<int> takeLineEnds() { return std::move(m_lineEnds); }
 
 private:
     void takeLineFeedText(const char *data, qint64 size);
@@ -60,7 +57,6 @@ private:
     QByteArray m_line;
     bool m_overlong = false;
     QByteArray m_decoded;
-    QVector<int> m_lineEnds;
 };
 
 #endif // PROJECTTEXTREADER_H

@@ -222,7 +222,7 @@ bool SafetyProjectFile05::holdReadText(qint64 bound, QByteArray *digits, QByteAr
         // No project has a line that long: the file is damaged, and is not parsed.
         if (reader.holdsOverlongLine())
             return false;
-        m_lines.holdDecodedLines(reader.takeDecodedLines(), reader.takeLineEnds());
+        m_lines.holdDecodedLines(reader.takeDecodedLines());
         *digits = reader.trailerDigits();
         *coveredCrc = reader.coveredCrc();
         return true;

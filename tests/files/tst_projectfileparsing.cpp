@@ -339,7 +339,7 @@ void TestProjectFileParsing::piecesReadAsTheWholeText()
         QCOMPARE(reader.coveredCrc(), Parsing::coveredCrc(text));
         ProjectFileLines held;
         held.setCodec(codec);
-        held.holdDecodedLines(reader.takeDecodedLines(), reader.takeLineEnds());
+        held.holdDecodedLines(reader.takeDecodedLines());
         QStringList heldLines;
         while (!held.atEnd())
             heldLines.append(QString::fromLatin1(held.nextLatin1Line()));

@@ -120,6 +120,28 @@ void TestInputFile::readsWholeFilesWithinTheBound()
     QVERIFY(file.seek(0));
     QVERIFY(InputFile::readAll(&file, 101, &bytes));
     QCOMPARE(bytes, QByteArray(100, 'a') + 'b');
+
+    // In pieces: the same bytes and the same bound, a file larger than one piece.
+    const QString large = folder.filePath(QStringLiteral("large.zeb"));
+    QByteArray content;
+    for (int i = 0; i < 200 * 1024; ++i)
+        content += char('a' + i % 26);
+    QVERIFY(writeFile(large, content));
+    QFile pieces;
+    QCOMPARE(InputFile::open(pieces, large, content.size()), InputFile::Opened);
+    QByteArray taken;
+    int count = 0;
+    const auto take = [&](const char *data, qint64 size) {
+        taken.append(data, int(size));
+        ++count;
+    };
+    QVERIFY(InputFile::readPieces(&pieces, content.size(), take));
+    QCOMPARE(taken, content);
+    QVERIFY(count > 1);
+    QVERIFY(pieces.seek(0));
+    taken.clear();
+    QVERIFY(!InputFile::readPieces(&pieces, content.size() - 1, take));
+    QVERIFY(taken.size() < content.size());
 }
 
 void TestInputFile::readsLinesWithinTheBound_data()
