@@ -60,7 +60,6 @@ public:
     // line or a header), that line included, or to the end of the file. Lines held decoded
     // come as views of them, which stay valid until reading stops or other lines are held.
     QVector<QByteArray> nextLatin1LinesOfSectionBody();
-    QByteArray nextRawLine();
     bool atEnd() const;
     // Moves to the line after the first header that matches; false when there is none.
     bool seekSection(const QString &header);
@@ -110,6 +109,8 @@ private:
     QByteArray m_decodedLines;
     // The next held decoded line, as a view of it.
     QByteArray nextDecodedLineView();
+    // The next line as stored, from the file or the held text (not from decoded lines).
+    QByteArray nextRawLine();
     // Lines read from the file ended at a line over the bound or at the project's bound.
     bool m_fileLinesEnded = false;
 };
