@@ -141,13 +141,25 @@ QByteArray ProjectFileLines::nextRawLine()
     return line;
 }
 
+QByteArray ProjectFileLines::nextStoredLine()
+{
+    return m_decodedHeld ? nextDecodedLineView() : nextRawLine();
+}
+
+QString ProjectFileLines::textOf(const QByteArray &stored) const
+{
+    return m_decodedHeld ? QString::fromLatin1(stored) : m_codec.decode(stored);
+}
+
+QString ProjectFileLines::headOf(const QByteArray &stored) const
+{
+    // 32 bytes as stored; held decoded, the sixteen characters 32 digits give.
+    return m_decodedHeld ? QString::fromLatin1(stored.left(16)) : m_codec.decode(stored.left(32));
+}
+
 QString ProjectFileLines::nextLine()
 {
-    if (atEnd())
-        return QString();
-    if (m_decodedHeld)
-        return QString::fromLatin1(nextDecodedLineView());
-    return m_codec.decode(nextRawLine());
+    return atEnd() ? QString() : textOf(nextStoredLine());
 }
 
 QByteArray ProjectFileLines::nextLatin1Line()
@@ -202,23 +214,13 @@ bool ProjectFileLines::seekSection(const QString &header)
     else if (!m_readFile.seek(0))
         return false;
     while (!atEnd()) {
-        if (m_decodedHeld) {
-            // As below: the first sixteen characters, the share of 32 digits.
-            const QByteArray line = nextDecodedLineView();
-            const QString start = QString::fromLatin1(line.left(16)).trimmed();
-            if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
-                continue;
-            if (Parsing::isSectionHeader(QString::fromLatin1(line), header))
-                return true;
-            continue;
-        }
-        // Most lines show by their first character that they are no header: the long area
+        // Most lines show by their first characters that they are no header: the long area
         // lines are not decoded whole.
-        const QByteArray line = nextRawLine();
-        const QString start = m_codec.decode(line.left(32)).trimmed();
+        const QByteArray line = nextStoredLine();
+        const QString start = headOf(line).trimmed();
         if (!start.isEmpty() && !start.startsWith(QLatin1Char('[')))
             continue;
-        if (Parsing::isSectionHeader(m_codec.decode(line), header))
+        if (Parsing::isSectionHeader(textOf(line), header))
             return true;
     }
     return false;

@@ -111,6 +111,11 @@ private:
     QByteArray nextDecodedLineView();
     // The next line as stored, from the file or the held text (not from decoded lines).
     QByteArray nextRawLine();
+    // The next line as held: raw, or decoded when the lines are held decoded.
+    QByteArray nextStoredLine();
+    // The text of such a line, and of its head (what a header check looks at first).
+    QString textOf(const QByteArray &stored) const;
+    QString headOf(const QByteArray &stored) const;
     // Lines read from the file ended at a line over the bound or at the project's bound.
     bool m_fileLinesEnded = false;
 };
