@@ -15,6 +15,9 @@ public:
     // The notifier of the running application, made at the first call; null without an
     // application or off the application's thread.
     static LanguageChangeNotifier *instance();
+    // Changes with every language change a notifier saw and with every new notifier: a text
+    // translated under one value is still right while the value holds. Any thread may read it.
+    static int generation();
 
 Q_SIGNALS:
     void languageChanged();

@@ -1,6 +1,7 @@
 #include "regionobject.h"
 
 #include "clearedsteps.h"
+#include "languagechangenotifier.h"
 #include "regionsteplayout.h"
 #include "settings/sensortypeinformation.h"
 
@@ -60,18 +61,62 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
     QString label;
     switch (type) {
     case RegionType::ReferenceRegionType:
-        label = tr("Reference area");
+        label = zoneWord(type);
         break;
     case RegionType::ProtectionRegionType:
-        label = tr("Protection") + QStringLiteral(" %1").arg(id() + 1);
-        break;
     case RegionType::WarningRegionType:
-        label = tr("Warning") + QStringLiteral(" %1").arg(id() + 1);
+        label = zoneWord(type) + QLatin1Char(' ') + QString::number(id() + 1);
         break;
     default:
         break;
     }
     setLabel(label);
+}
+
+QString RegionObject::zoneWord(RegionType::RegionTypeEnum type)
+{
+    const auto translated = [](RegionType::RegionTypeEnum of) {
+        switch (of) {
+        case RegionType::ReferenceRegionType:
+            return tr("Reference area");
+        case RegionType::ProtectionRegionType:
+            return tr("Protection");
+        case RegionType::WarningRegionType:
+            return tr("Warning");
+        default:
+            return QString();
+        }
+    };
+    // Kept until the language changes: every zone of a loaded project is labelled, twice while
+    // it is made, and a translation is a search through the catalogues. Off the application's
+    // thread no notifier counts the changes, and the word is translated each time.
+    if (!LanguageChangeNotifier::instance())
+        return translated(type);
+    struct Words
+    {
+        int generation = 0;
+        bool known = false;
+        QString reference, protection, warning;
+    };
+    static Words words;
+    const int generation = LanguageChangeNotifier::generation();
+    if (!words.known || words.generation != generation) {
+        words.reference = translated(RegionType::ReferenceRegionType);
+        words.protection = translated(RegionType::ProtectionRegionType);
+        words.warning = translated(RegionType::WarningRegionType);
+        words.generation = generation;
+        words.known = true;
+    }
+    switch (type) {
+    case RegionType::ReferenceRegionType:
+        return words.reference;
+    case RegionType::ProtectionRegionType:
+        return words.protection;
+    case RegionType::WarningRegionType:
+        return words.warning;
+    default:
+        return QString();
+    }
 }
 
 void RegionObject::applyZoneColor(RegionType::RegionTypeEnum type)

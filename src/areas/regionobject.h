@@ -169,6 +169,8 @@ public Q_SLOTS:
     void setNamedColor(const QString &name);
     void setZoneType(RegionType::RegionTypeEnum type);
     void setZoneLabel(RegionType::RegionTypeEnum type);
+    // The translated word that starts the label of a zone of the type.
+    static QString zoneWord(RegionType::RegionTypeEnum type);
     void setLabel(const QString &label);
     void setTotalSteps(double steps) override;
     void setStepsFactor(int stepsFactor) override;

@@ -3,6 +3,7 @@
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
 #include "areas/areatableview.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, 0); }
     void regionTabsShowTheirWholeLabels_data();
     void regionTabsShowTheirWholeLabels();
+    void zoneLabelsFollowTheLanguage_data();
+    void zoneLabelsFollowTheLanguage();
 
 private:
     ScriptedPrompter m_prompter;
@@ -81,6 +84,47 @@ void TestAreaEditionLanguages::regionTabsShowTheirWholeLabels()
     // Within the column, not beyond it behind a scroll bar.
     const auto *scroll = page.areaView()->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+}
+
+void TestAreaEditionLanguages::zoneLabelsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "ja", "zh", "de" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestAreaEditionLanguages::zoneLabelsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    const FirmwareProfile profile = PluginsManager::instance()->currentProfile();
+    const auto labelled = [&profile](RegionType::RegionTypeEnum type, int id) {
+        RegionObject zone(nullptr, profile);
+        zone.setId(id);
+        zone.setZoneType(type);
+        return zone.label();
+    };
+    RegionObject before(nullptr, profile);
+    before.setId(1);
+    before.setZoneType(RegionType::WarningRegionType);
+    QCOMPARE(before.label(), QStringLiteral("Warning 2"));
+    QCOMPARE(labelled(RegionType::ReferenceRegionType, 0), QStringLiteral("Reference area"));
+    {
+        const TranslatedInterface translated(language);
+        QVERIFY(translated.isLoaded());
+        const QString protection = QCoreApplication::translate("RegionObject", "Protection");
+        const QString warning = QCoreApplication::translate("RegionObject", "Warning");
+        QVERIFY(protection != QLatin1String("Protection"));
+        // A zone made in the language, and one made before it that is labelled again.
+        QCOMPARE(labelled(RegionType::ProtectionRegionType, 2), protection + QStringLiteral(" 3"));
+        before.setZoneLabel(RegionType::WarningRegionType);
+        QCOMPARE(before.label(), warning + QStringLiteral(" 2"));
+        QCOMPARE(labelled(RegionType::ReferenceRegionType, 0),
+                 QCoreApplication::translate("RegionObject", "Reference area"));
+    }
+    // Back in English once the catalogue goes.
+    QCOMPARE(labelled(RegionType::ProtectionRegionType, 2), QStringLiteral("Protection 3"));
+    before.setZoneLabel(RegionType::WarningRegionType);
+    QCOMPARE(before.label(), QStringLiteral("Warning 2"));
 }
 
 VAROLAN_TEST(TestAreaEditionLanguages)
