@@ -1,13 +1,24 @@
 #include "linescrambler.h"
 
+#include <QVarLengthArray>
+
+#include <cstring>
+
 namespace {
 
-// The value of every pair of characters read as two hexadecimal digits, indexed by the first
-// character plus 256 times the second; a pair that is not two digits reads as 0. One look-up a
-// byte: a project's area lines run to megabytes of digits.
+// The value of every pair of characters read as two hexadecimal digits, indexed by the two
+// characters as one 16-bit word in the machine's order; a pair that is not two digits reads as
+// 0. One load and one look-up a byte: a project's area lines run to megabytes of digits.
 class HexPairs
 {
 public:
+    static Q_ALWAYS_INLINE quint16 indexOf(const uchar *pair)
+    {
+        quint16 index;
+        std::memcpy(&index, pair, sizeof index);
+        return index;
+    }
+
     HexPairs()
     {
         int digit[256];
@@ -21,8 +32,10 @@ public:
         }
         for (int high = 0; high < 256; ++high) {
             for (int low = 0; low < 256; ++low) {
-                if (digit[high] >= 0 && digit[low] >= 0)
-                    m_value[high | low << 8] = uchar(digit[high] << 4 | digit[low]);
+                if (digit[high] >= 0 && digit[low] >= 0) {
+                    const uchar pair[2] = { uchar(high), uchar(low) };
+                    m_value[indexOf(pair)] = uchar(digit[high] << 4 | digit[low]);
+                }
             }
         }
     }
@@ -74,7 +87,7 @@ template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArr
     // The key's bytes in turn, without an index to wrap after every byte.
     while (in != end) {
         for (const uchar *k = keyBytes; k != keyEnd && in != end; ++k, in += 2) {
-            if (!put(uchar(pairs[in[0] | in[1] << 8] ^ *k)))
+            if (!put(uchar(pairs[HexPairs::indexOf(in)] ^ *k)))
                 return;
         }
     }
@@ -82,26 +95,54 @@ template<typename Put> void unscrambleEach(const QByteArray &key, const QByteArr
 
 } // namespace
 
+int unscrambleLineInto(const QByteArray &key, const char *text, int size, char *out)
+{
+    if (key.isEmpty() || size <= 0)
+        return 0;
+    // Written out rather than through unscrambleEach: a call per byte stays a call in the
+    // build the program ships with, and area lines run to megabytes. The key is laid out
+    // repeated, so that eight bytes take eight key bytes in a row without a wrap each.
+    constexpr int Round = 8;
+    const int keyLength = key.size();
+    QVarLengthArray<uchar, 64> repeated(keyLength + Round);
+    for (int i = 0; i < repeated.size(); ++i)
+        repeated[i] = uchar(key.at(i % keyLength));
+    const uchar *const pairs = hexPairValues();
+    const uchar *in = reinterpret_cast<const uchar *>(text);
+    uchar *o = reinterpret_cast<uchar *>(out);
+    const int count = size / 2;
+    uchar *const roundsEnd = o + count / Round * Round;
+    const uchar *k = repeated.constData();
+    const uchar *const keyEnd = k + keyLength;
+    while (o != roundsEnd) {
+        o[0] = uchar(pairs[HexPairs::indexOf(in)] ^ k[0]);
+        o[1] = uchar(pairs[HexPairs::indexOf(in + 2)] ^ k[1]);
+        o[2] = uchar(pairs[HexPairs::indexOf(in + 4)] ^ k[2]);
+        o[3] = uchar(pairs[HexPairs::indexOf(in + 6)] ^ k[3]);
+        o[4] = uchar(pairs[HexPairs::indexOf(in + 8)] ^ k[4]);
+        o[5] = uchar(pairs[HexPairs::indexOf(in + 10)] ^ k[5]);
+        o[6] = uchar(pairs[HexPairs::indexOf(in + 12)] ^ k[6]);
+        o[7] = uchar(pairs[HexPairs::indexOf(in + 14)] ^ k[7]);
+        o += Round;
+        in += 2 * Round;
+        k += Round;
+        while (k >= keyEnd)
+            k -= keyLength;
+    }
+    for (uchar *const end = reinterpret_cast<uchar *>(out) + count; o != end; in += 2) {
+        *o++ = uchar(pairs[HexPairs::indexOf(in)] ^ *k++);
+        if (k == keyEnd)
+            k -= keyLength;
+    }
+    return count;
+}
+
 QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text)
 {
     if (key.isEmpty() || text.isEmpty())
         return QByteArray();
-    // Written out rather than through unscrambleEach: a call per byte stays a call in the
-    // build the program ships with, and area lines run to megabytes.
-    const int count = text.size() / 2;
-    QByteArray data(count, Qt::Uninitialized);
-    const uchar *const pairs = hexPairValues();
-    const uchar *const keyBytes = reinterpret_cast<const uchar *>(key.constData());
-    const uchar *const keyEnd = keyBytes + key.size();
-    const uchar *in = reinterpret_cast<const uchar *>(text.constData());
-    uchar *out = reinterpret_cast<uchar *>(data.data());
-    uchar *const outEnd = out + count;
-    while (outEnd - out >= keyEnd - keyBytes) {
-        for (const uchar *k = keyBytes; k != keyEnd; ++k, in += 2)
-            *out++ = uchar(pairs[in[0] | in[1] << 8] ^ *k);
-    }
-    for (const uchar *k = keyBytes; out != outEnd; ++k, in += 2)
-        *out++ = uchar(pairs[in[0] | in[1] << 8] ^ *k);
+    QByteArray data(text.size() / 2, Qt::Uninitialized);
+    unscrambleLineInto(key, text.constData(), text.size(), data.data());
     return data;
 }
 

@@ -13,6 +13,8 @@ QByteArray scrambleLine(const QByteArray &key, const QByteArray &data);
 // The plain form of text: one byte per digit pair (a pair that is not hexadecimal counts as 0,
 // a trailing odd digit is ignored); empty when text or key is empty.
 QByteArray unscrambleLine(const QByteArray &key, const QByteArray &text);
+// unscrambleLine into out, which has room for size / 2 bytes; returns the bytes written.
+int unscrambleLineInto(const QByteArray &key, const char *text, int size, char *out);
 // QString::fromLatin1 of unscrambleLine (so it ends at a zero byte), in one pass.
 QString unscrambleLineText(const QByteArray &key, const QByteArray &text);
 // Whether unscrambleLine(key, text) begins with prefix, without making the plain line.

@@ -29,3 +29,19 @@ QByteArray ProjectLineCodec::decodeLatin1(const QByteArray &line) const
         bytes.truncate(int(static_cast<const char *>(zero) - bytes.constData()));
     return bytes;
 }
+
+void ProjectLineCodec::appendDecodedLatin1(const char *line, int size, QByteArray *out) const
+{
+    const int start = out->size();
+    if (!m_scrambled || size <= 0) {
+        const void *zero = std::memchr(line, 0, size_t(qMax(size, 0)));
+        out->append(line, zero ? int(static_cast<const char *>(zero) - line) : qMax(size, 0));
+        return;
+    }
+    // Decoded where it ends up: a line of its own would be made and copied for every line.
+    out->resize(start + size / 2);
+    char *const decoded = out->data() + start;
+    const int written = unscrambleLineInto(m_key, line, size, decoded);
+    const void *zero = std::memchr(decoded, 0, size_t(written));
+    out->resize(start + (zero ? int(static_cast<const char *>(zero) - decoded) : written));
+}

@@ -17,6 +17,8 @@ public:
     QString decode(const QByteArray &line) const;
     // The bytes of decode's text, one per character: QString::fromLatin1 of it is decode(line).
     QByteArray decodeLatin1(const QByteArray &line) const;
+    // decodeLatin1 of the size bytes at line, appended to out.
+    void appendDecodedLatin1(const char *line, int size, QByteArray *out) const;
 
 private:
     bool m_scrambled;

@@ -135,7 +135,7 @@ void ProjectTextReader::endLine()
     int length = m_line.size();
     if (length > 0 && m_line.at(length - 1) == '\r')
         --length;
-    m_decoded += m_codec.decodeLatin1(QByteArray::fromRawData(m_line.constData(), length));
+    m_codec.appendDecodedLatin1(m_line.constData(), length, &m_decoded);
     m_decoded += '\0';
     m_line.resize(0);
 }

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void unscramblesDigitPairs_data();
     void unscramblesDigitPairs();
     void emptyKeyOrDataGivesNothing();
+    void keysOfEveryLengthWrapAnywhere();
     void keyIsASettingWithItsDefault();
 };
 
@@ -42,6 +43,10 @@ void TestLineScrambler::unscramblesDigitPairs_data()
     QTest::newRow("zz at index 1") << QByteArray("36zz") << QByteArray("au");
     QTest::newRow("upper case") << QByteArray("4A") << QByteArray(1, char(0x4a ^ 'W'));
     QTest::newRow("lower case") << QByteArray("4a") << QByteArray(1, char(0x4a ^ 'W'));
+    // The same inside a line long enough to be read eight bytes at a time.
+    QByteArray longText = scrambleLine("Wulfo", "abcdefghijklmnopq");
+    longText.replace(10, 2, "zz");
+    QTest::newRow("zz at index 5 of 17") << longText << QByteArray("abcdeWghijklmnopq");
     // Read as text, bytes above 127 are Latin-1 and the text ends at a zero byte.
     const QByteArray latin1("a\xe9\0b", 4);
     QTest::newRow("latin-1 and zero") << scrambleLine("Wulfo", latin1) << latin1;
@@ -63,6 +68,29 @@ void TestLineScrambler::emptyKeyOrDataGivesNothing()
     QCOMPARE(unscrambleLine("Wulfo", QByteArray()), QByteArray());
     QCOMPARE(unscrambleLineText(QByteArray(), "36170f"), QString());
     QCOMPARE(unscrambleLineText("Wulfo", QByteArray()), QString());
+}
+
+void TestLineScrambler::keysOfEveryLengthWrapAnywhere()
+{
+    // Keys shorter and longer than the eight bytes the reader takes at a time, lines ending
+    // inside and between those eight: every byte comes back, and nothing is written past the
+    // line's end.
+    for (int keyLength : { 1, 2, 3, 5, 7, 8, 9, 16, 17 }) {
+        QByteArray key;
+        for (int i = 0; i < keyLength; ++i)
+            key.append(char(0x41 + 7 * i));
+        for (int length = 0; length <= 41; ++length) {
+            QByteArray plain;
+            for (int i = 0; i < length; ++i)
+                plain.append(char((i * 37 + keyLength) & 0xff));
+            const QByteArray text = scrambleLine(key, plain);
+            QByteArray out(length + 4, '#');
+            QCOMPARE(unscrambleLineInto(key, text.constData(), text.size(), out.data()), length);
+            QCOMPARE(out.left(length), plain);
+            QCOMPARE(out.mid(length), QByteArray(4, '#'));
+            QCOMPARE(unscrambleLine(key, text + '3'), plain);
+        }
+    }
 }
 
 void TestLineScrambler::keyIsASettingWithItsDefault()
