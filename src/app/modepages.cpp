@@ -217,6 +217,8 @@ void ModePages::setProfile(const FirmwareProfile &profile)
     if (m_edition) {
         m_edition->setVersionType(version, model);
         m_edition->setProfile(profile);
+        // The page holds the defaults of the pair before.
+        m_editionReset = false;
     }
     if (m_monitor) {
         m_monitor->setVersionType(version, model);
@@ -307,6 +309,7 @@ void ModePages::resetEditionDefaults()
     m_edition->setOffDelay(5);
     m_edition->setEditMinDetectWidth(2);
     m_edition->resetChangeState();
+    m_editionReset = true;
 }
 
 double ModePages::sensorRotation() const

@@ -57,6 +57,10 @@ public:
     void refreshSensor();
     // The configuration page's defaults of a new project; a page made later starts from them.
     void resetEditionDefaults();
+    // Whether the configuration page was last given the defaults of the pair in force by
+    // resetEditionDefaults (or when it was made), with no new profile since. Edits and loads
+    // do not clear it: it answers the flow that reset the page, right after the reset.
+    bool editionHoldsResetDefaults() const { return m_edition && m_editionReset; }
 
     // The view preferences: what the pages show, or what a page not made yet will start with.
     double sensorRotation() const;
@@ -89,6 +93,7 @@ private:
     FirmwareProfile m_profile;
     std::unique_ptr<GeneralSetting> m_versionInfo;
     bool m_readFromSensorEnabled = true;
+    bool m_editionReset = false;
     double m_sensorRotation = 0.0;
     bool m_sensorFlipped = false;
     int m_editionZoom = 50;

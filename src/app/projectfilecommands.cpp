@@ -230,7 +230,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
         m_parts.pages->edition()->initSensorSettings();
         m_parts.pages->edition()->resetTransmitSerialNumbers();
         int errors = 0;
-        opened = openProjectStep(path, &errors);
+        opened = openProjectStep(path, &errors, true);
         if (opened) {
             m_projectFilePath.clear();
             const auto member = [&templateObject](const char *key, int fallback) {
@@ -264,11 +264,12 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
     m_parts.pages->edition()->resetChangeState();
 }
 
-bool ProjectFileCommands::openProjectStep(const QString &path, int *errors)
+bool ProjectFileCommands::openProjectStep(const QString &path, int *errors, bool defaultsLoaded)
 {
     // The zone budget is counted once for the loaded areas, not once per area read.
     const AreaEditionWidget::AreaChangesHeld held(m_parts.pages->edition()->areaPage());
-    m_parts.pages->edition()->initSensorSettings();
+    if (!defaultsLoaded)
+        m_parts.pages->edition()->initSensorSettings();
     m_parts.pages->edition()->clearAllAreas();
     m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
     const bool opened = m_parts.fileRegistry->openFile(path, errors);
@@ -405,7 +406,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             // The page is loaded before it shows: a step shown during the load would build
             // its editors for the areas it replaces, then again for the loaded ones.
             int errors = 0;
-            const bool opened = openProjectStep(path, &errors);
+            // The reset above, or the pair's change, gave the page the defaults of the file's
+            // pair when it was the last to reach the page (a page made now was given them too).
+            const bool opened
+                = openProjectStep(path, &errors, m_parts.pages->editionHoldsResetDefaults());
             emit configurationPageWanted();
             m_parts.menus->setSelectorBarsEnabled(!m_sensor->isConnected()
                                                   && m_parts.menus->isAnyEditionStepActive());

@@ -89,7 +89,9 @@ private:
     // The project's file holds byte for byte what a save would write now. A file of another
     // kind or generation, one changed on disk, or one that cannot be read counts as not saved.
     bool isSavedAsShown(bool fromConfigurationPage);
-    bool openProjectStep(const QString &path, int *errors);
+    // defaultsLoaded: the configuration page holds the defaults of the pair in force, given
+    // just before by the caller; the load then starts from them without giving them again.
+    bool openProjectStep(const QString &path, int *errors, bool defaultsLoaded);
     void openFile(const QString &path);
     // asRecorded: a project whose recorded model and version the selector would propose
     // unchanged is imported without showing it.

@@ -39,8 +39,8 @@ QStringList savedLines(const QString &path)
 }
 } // namespace
 
-// A project of another model opened into a configuration page already shown: the page changes
-// model and shows its first step only once the file is in. What it then holds, collects and
+// A project opened into a configuration page already shown and edited: for another model the
+// page changes model and shows its first step only once the file is in. What it then holds, collects and
 // writes is what the same project opened from the welcome page gives.
 class TestProjectOpenModelChange : public QObject
 {
@@ -103,6 +103,8 @@ QStringList TestProjectOpenModelChange::openAndSave(const QString &path,
     if (!fromWelcome) {
         filesOf(window)->welcomeNewTriggered();
         WindowForm(window)->mode->setConfigurationChecked(true, true);
+        // Edited away from the defaults: the open starts from the defaults again.
+        window.findChild<SensorEditionWidget *>()->areaPage()->setAreaCount(3, true);
     }
     window.openCommandLineFile(path);
     if (filesOf(window)->projectFilePath() != path)
@@ -125,6 +127,11 @@ void TestProjectOpenModelChange::openedOverAnotherModelAsFromTheWelcomePage_data
                                   << int(SensorTypeInformation::VN);
     QTest::newRow("VN over RTVQ") << int(SensorTypeInformation::VN)
                                   << int(SensorTypeInformation::RTVQ);
+    // The same pair: the page is reset, not changed to another model.
+    QTest::newRow("VN over VN") << int(SensorTypeInformation::VN)
+                                << int(SensorTypeInformation::VN);
+    QTest::newRow("RTVQ over RTVQ") << int(SensorTypeInformation::RTVQ)
+                                    << int(SensorTypeInformation::RTVQ);
 }
 
 void TestProjectOpenModelChange::openedOverAnotherModelAsFromTheWelcomePage()
