@@ -94,18 +94,16 @@ QString RegionObject::zoneWord(RegionType::RegionTypeEnum type)
         return translated(type);
     struct Words
     {
-        int generation = 0;
-        bool known = false;
+        int generation = -1;
         QString reference, protection, warning;
     };
     static Words words;
     const int generation = LanguageChangeNotifier::generation();
-    if (!words.known || words.generation != generation) {
+    if (words.generation != generation) {
         words.reference = translated(RegionType::ReferenceRegionType);
         words.protection = translated(RegionType::ProtectionRegionType);
         words.warning = translated(RegionType::WarningRegionType);
         words.generation = generation;
-        words.known = true;
     }
     switch (type) {
     case RegionType::ReferenceRegionType:
