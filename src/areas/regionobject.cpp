@@ -5,6 +5,7 @@
 #include "regionsteplayout.h"
 #include "settings/sensortypeinformation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,31 +91,21 @@ QString RegionObject::zoneWord(RegionType::RegionTypeEnum type)
     // Kept until the language changes: every zone of a loaded project is labelled, twice while
     // it is made, and a translation is a search through the catalogues. Off the application's
     // thread no notifier counts the changes, and the word is translated each time.
-    if (!LanguageChangeNotifier::instance())
+    static const RegionType::RegionTypeEnum labelled[]
+        = { RegionType::ReferenceRegionType, RegionType::ProtectionRegionType,
+            RegionType::WarningRegionType };
+    constexpr int Kinds = int(sizeof labelled / sizeof labelled[0]);
+    const int kind = int(std::find(labelled, labelled + Kinds, type) - labelled);
+    if (kind == Kinds || !LanguageChangeNotifier::instance())
         return translated(type);
-    struct Words
-    {
-        int generation = -1;
-        QString reference, protection, warning;
-    };
-    static Words words;
-    const int generation = LanguageChangeNotifier::generation();
-    if (words.generation != generation) {
-        words.reference = translated(RegionType::ReferenceRegionType);
-        words.protection = translated(RegionType::ProtectionRegionType);
-        words.warning = translated(RegionType::WarningRegionType);
-        words.generation = generation;
+    static int generation = -1;
+    static QString words[Kinds];
+    if (generation != LanguageChangeNotifier::generation()) {
+        generation = LanguageChangeNotifier::generation();
+        for (int i = 0; i < Kinds; ++i)
+            words[i] = translated(labelled[i]);
     }
-    switch (type) {
-    case RegionType::ReferenceRegionType:
-        return words.reference;
-    case RegionType::ProtectionRegionType:
-        return words.protection;
-    case RegionType::WarningRegionType:
-        return words.warning;
-    default:
-        return QString();
-    }
+    return words[kind];
 }
 
 void RegionObject::applyZoneColor(RegionType::RegionTypeEnum type)
