@@ -17,6 +17,7 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
+#include "diagnostics/displayratepacer.h"
 #include "diagnostics/iotable.h"
 #include "diagnostics/iotablemodel.h"
 #include "diagnostics/sensordiagnosticwidget.h"
@@ -110,6 +111,9 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QSignalSpy stopped(sessionOf(window)->sensor(), &SafetySensor::sensorInformationStopped);
     ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"))->click();
     QVERIFY(waitUntil([&stopped] { return stopped.count() == 1; }, 5000));
+    // Records taken before the stop may still wait for the table's next display frame: a
+    // loaded machine delays the frame behind the replies. They are shown now.
+    page->ioTable()->pacer()->flush();
     const int shown = diagnosticHistory(page);
     const int asked = sim.sensor()->requests().count("SI00");
     // The monitor's requests go out one after another behind anything asked before them: two
