@@ -169,8 +169,6 @@ public Q_SLOTS:
     void setNamedColor(const QString &name);
     void setZoneType(RegionType::RegionTypeEnum type);
     void setZoneLabel(RegionType::RegionTypeEnum type);
-    // The translated word that starts the label of a zone of the type.
-    static QString zoneWord(RegionType::RegionTypeEnum type);
     void setLabel(const QString &label);
     void setTotalSteps(double steps) override;
     void setStepsFactor(int stepsFactor) override;
@@ -203,6 +201,8 @@ protected Q_SLOTS:
     void masterRegionChanged();
 
 private:
+    // The translated word that starts the label of a zone of the type.
+    static QString zoneWord(RegionType::RegionTypeEnum type);
     void applyZoneColor(RegionType::RegionTypeEnum type);
     // Hands the region's own settings to its strategy.
     void configureRegionType();

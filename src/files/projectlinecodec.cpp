@@ -20,28 +20,34 @@ QString ProjectLineCodec::decode(const QByteArray &line) const
                                           : QString::fromLatin1(line);
 }
 
+namespace {
+// The bytes before the first zero byte, as a text reads them. memchr, not qstrnlen's byte
+// loop: an area line runs to tens of kilobytes.
+int latin1Length(const char *bytes, int size)
+{
+    const void *zero = std::memchr(bytes, 0, size_t(size));
+    return zero ? int(static_cast<const char *>(zero) - bytes) : size;
+}
+} // namespace
+
 QByteArray ProjectLineCodec::decodeLatin1(const QByteArray &line) const
 {
-    // Like the text, the bytes end at the first zero byte.
     QByteArray bytes = m_scrambled && !line.isEmpty() ? unscrambleLine(m_key, line) : line;
-    // memchr, not qstrnlen's byte loop: an area line runs to tens of kilobytes.
-    if (const void *zero = std::memchr(bytes.constData(), 0, size_t(bytes.size())))
-        bytes.truncate(int(static_cast<const char *>(zero) - bytes.constData()));
+    bytes.truncate(latin1Length(bytes.constData(), bytes.size()));
     return bytes;
 }
 
 void ProjectLineCodec::appendDecodedLatin1(const char *line, int size, QByteArray *out) const
 {
-    const int start = out->size();
-    if (!m_scrambled || size <= 0) {
-        const void *zero = std::memchr(line, 0, size_t(qMax(size, 0)));
-        out->append(line, zero ? int(static_cast<const char *>(zero) - line) : qMax(size, 0));
+    if (size <= 0)
+        return;
+    if (!m_scrambled) {
+        out->append(line, latin1Length(line, size));
         return;
     }
     // Decoded where it ends up: a line of its own would be made and copied for every line.
+    const int start = out->size();
     out->resize(start + size / 2);
     char *const decoded = out->data() + start;
-    const int written = unscrambleLineInto(m_key, line, size, decoded);
-    const void *zero = std::memchr(decoded, 0, size_t(written));
-    out->resize(start + (zero ? int(static_cast<const char *>(zero) - decoded) : written));
+    out->resize(start + latin1Length(decoded, unscrambleLineInto(m_key, line, size, decoded)));
 }
