@@ -111,6 +111,16 @@ QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
     return recordDifferences(asked, written).join(QLatin1Char('\n'));
 }
 
+// The pair's configuration with encoder patterns and reference monitoring on; the EtherCAT
+// sensor's is the one with muting, whose encoder input is off with its patterns stored.
+SimFixture configurationOf(const SensorPair &pair)
+{
+    if (pair.model == S::RTVQ)
+        return SimFullConfiguration::fixture(pair.model, pair.version, false);
+    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
+                                : SimWiredConfiguration::vn(pair.version);
+}
+
 // The VNQ general encoder record of the wired configuration with the encoder input off, the
 // pattern count given and 50 pulses on encoder 1: "0040120000003200..." for count 4 on two
 // inputs.
@@ -232,10 +242,7 @@ void TestOffBlocksAsRead::readConfigurationFollowsTheIdentifiedModel()
     QFETCH(int, madeVersion);
     QFETCH(int, patternCount);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
-    const SimFixture fixture = sensorPair.model == S::RTVQ
-        ? SimFullConfiguration::fixture(sensorPair.model, sensorPair.version, false)
-        : SimWiredConfiguration::vn(sensorPair.version);
-    SensorMadeEarlier sensor(sensorPair, fixture, madeModel, madeVersion);
+    SensorMadeEarlier sensor(sensorPair, configurationOf(sensorPair), madeModel, madeVersion);
     QVERIFY2(sensor.open(), qPrintable(sensor.failure()));
     Records asked;
     QVERIFY(sensor.read(&asked));
@@ -259,11 +266,7 @@ void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns()
     QFETCH(QByteArray, pair);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     const EncoderBlock block = encoderBlockOf(sensorPair);
-    // The EtherCAT sensor's configuration with muting keeps its encoder patterns, input off.
-    SimFixture fixture = sensorPair.model == S::RTVQ
-        ? SimFullConfiguration::fixture(sensorPair.model, sensorPair.version, false)
-        : sensorPair.model == S::VNQ ? SimWiredConfiguration::vnq(sensorPair.version - 1)
-                                     : SimWiredConfiguration::vn(sensorPair.version);
+    SimFixture fixture = configurationOf(sensorPair);
     QByteArray &flagged = fixture.records[block.flagRecord];
     QVERIFY2(sensorPair.model == S::RTVQ
                  || flagged.startsWith(QByteArray(block.flagWidth - 1, '0') + '1'),
@@ -311,10 +314,7 @@ void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead()
     QFETCH(QByteArray, pair);
     QFETCH(QByteArray, record);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
-    SimFixture fixture = sensorPair.model == S::RTVQ
-        ? SimFullConfiguration::fixture(sensorPair.model, sensorPair.version, false)
-        : sensorPair.model == S::VNQ ? SimWiredConfiguration::vnq(sensorPair.version - 1)
-                                     : SimWiredConfiguration::vn(sensorPair.version);
+    SimFixture fixture = configurationOf(sensorPair);
     fixture.records["SR05"] = record;
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
