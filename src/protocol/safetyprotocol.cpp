@@ -34,7 +34,9 @@ SafetyProtocol::SafetyProtocol(int versionType, SensorModel model, QObject *pare
     : AbstractProtocol(parent),
       m_versionType(versionType),
       m_model(model),
-      m_settings(new SafetyData::SafetySensorSettings(this))
+      // The protocol serves one pair: its settings follow that model, whatever pair the
+      // catalogue holds while the sensor object is made.
+      m_settings(new SafetyData::SafetySensorSettings(this, int(model)))
 {
     registerSafetyProtocolMetaTypes();
     setFormat(new SafetyProtocolFormat(&m_crc16));

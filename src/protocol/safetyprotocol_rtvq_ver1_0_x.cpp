@@ -499,7 +499,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
 
 void SafetyProtocol_RTVQ_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
 {
-    decodeReferenceMonitor(data);
+    decodeReferenceMonitor(data, true);
 }
 
 void SafetyProtocol_RTVQ_Ver1_0_X::onConfigurationIdReadCommandReady(const QByteArray &data)

@@ -134,7 +134,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArra
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->enabled())
+    if (!encoder)
         return;
     const bool four = encoder->encoder34Use();
     // Minimum replies (0 to 3) fill the four-encoder to-speeds and the two-encoder
@@ -174,7 +174,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderAngularVelocityReadDone(const QByteA
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->enabled() || !encoder->encoder34Use())
+    if (!encoder || !encoder->encoder34Use())
         return;
     ReplyFieldReader rest(data);
     QVector<RtvqSpeedTable> lists(EtherCatRecords::Patterns);
@@ -210,7 +210,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on2EncoderVelocityReadDone(const QByteArray &
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->enabled() || encoder->encoder34Use())
+    if (!encoder || encoder->encoder34Use())
         return;
     Patterns_t patterns = encoder->patterns();
     ReplyFieldReader rest(data);
@@ -235,8 +235,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on4EncoderVelocityReadDone(const QByteArray &
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->enabled() || !encoder->encoder34Use()
-        || int(type) >= encoder->patterns().size() || type < 0)
+    if (!encoder || !encoder->encoder34Use() || int(type) >= encoder->patterns().size() || type < 0)
         return;
     Patterns_t patterns = encoder->patterns();
     EncoderPatternSetting &pattern = patterns[type];

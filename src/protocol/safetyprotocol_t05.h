@@ -183,9 +183,10 @@ protected:
     // The setting index of a code of the builder's table; 0 without a builder.
     int settingIndex(int (SafetyCommandGenerator::*lookup)(int, int) const, int code) const;
     void decodeEncoderInput(const QByteArray &data, int patternCount, bool withInputE);
-    // Enabled flag, then tolerance and response time code of an enabled monitoring; the flag
+    // Enabled flag, tolerance and, where the record has it, response time code, kept whether
+    // the monitoring is on or off (a field the reply lacks keeps its default); the flag
     // decides whether reference zones are read.
-    void decodeReferenceMonitor(const QByteArray &data);
+    void decodeReferenceMonitor(const QByteArray &data, bool withResponseTime);
     // Two texts of 8 characters, each given the "0x" prefix.
     void decodeConfigurationId(const QByteArray &data);
     // Queues the builder's reboot request; false when it has none.

@@ -146,7 +146,7 @@ void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByte
         return;
     if (type == 0)
         decodeEncoderHeader(data);
-    else if ((type == 32 || type == 33) && encoder->enabled())
+    else if (type == 32 || type == 33)
         decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, WiredRecords::Areas);
     emit extendedEncoderInputReady(encoder, type);
 }
@@ -157,7 +157,8 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
     encoder->init();
     ReplyFieldReader rest(data);
     encoder->setEnabled(rest.flag(2));
-    if (!encoder->enabled())
+    // Kept whether the input is on or off; without fields the model's defaults stand.
+    if (rest.atEnd())
         return;
     QVector<EncoderPatternSetting> patterns(EncoderPatterns);
     for (EncoderPatternSetting &pattern : patterns) {

@@ -99,7 +99,8 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
     ReplyFieldReader fields(data);
     encoder->init();
     encoder->setEnabled(fields.flag(G::Enable_Size));
-    if (encoder->enabled()) {
+    // Kept whether the input is on or off; without fields the model's defaults stand.
+    if (!fields.atEnd()) {
         QVector<EncoderPatternSetting> patterns(patternCount, EncoderPatternSetting());
         if (withInputE)
             encoder->setInputEEnabled(fields.flag(G::Enable_Size));

@@ -111,21 +111,7 @@ void SafetyProtocol_t05::onRespTimeWriteCommandDone(const SafetyProtocolCommand:
 
 void SafetyProtocol_t05::onRefMoniReadCommandReady(const QByteArray &data)
 {
-    setReadData(data);
-    QByteArray rest = data;
-    ReplyFieldReader fields(&rest);
-    const bool enabled = fields.value(2) == 1;
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    ReferenceMonitorSetting *setting = settings ? settings->referenceMonitorSetting() : nullptr;
-    if (setting) {
-        setting->init();
-        setting->setEnabled(enabled);
-        if (enabled)
-            setting->setTolerance(fields.value(4));
-    }
-    setReferenceMonitorEnabled(enabled);
-    if (setting)
-        emit referenceMonitorReady(setting);
+    decodeReferenceMonitor(data, false);
 }
 
 void SafetyProtocol_t05::onAddressReadCommandReady(const QByteArray &data)
@@ -303,21 +289,21 @@ void SafetyProtocol_t05::onMutingZoneReadDone(const ZoneDataArgs &)
 void SafetyProtocol_t05::onReferenceZoneReadDone(const ZoneDataArgs &)
 { }
 
-void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data)
+void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data, bool withResponseTime)
 {
     setReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
-    QByteArray rest = data;
-    ReplyFieldReader fields(&rest);
+    ReplyFieldReader fields(data);
     const bool enabled = fields.value(2) == 1;
     if (reference) {
         reference->init();
         reference->setEnabled(enabled);
-        if (enabled) {
+        // Kept whether the monitoring is on or off, so that a write gives the record back.
+        if (!fields.atEnd())
             reference->setTolerance(fields.value(4));
-            reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(fields.value(4)));
-        }
+        if (withResponseTime && !fields.atEnd())
+            reference->setResponseTime(ReferenceMonitorSetting::ResponseTimeType(fields.value(2)));
     }
     setReferenceMonitorEnabled(enabled);
     if (reference)

@@ -122,7 +122,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray
 
 void SafetyVexProtocol_t05_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)
 {
-    decodeReferenceMonitor(data);
+    decodeReferenceMonitor(data, true);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onMasSlaReadCommandReady(const QByteArray &data)

@@ -100,10 +100,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     ReplyFieldReader rest(data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     encoder->setEnabled(rest.flag(1));
-    if (!encoder->enabled()) {
-        for (EncoderPatternSetting &pattern : patterns)
-            pattern.setPatternComment(QString());
-        encoder->setPatterns(patterns);
+    // The fields follow the flag whether the input is on or off, and are kept either way: a
+    // sensor whose input is off keeps its patterns for when it is switched on again. Without
+    // them the read's defaults of the model stand.
+    if (rest.atEnd()) {
         emit encoderInputReady(encoder);
         return;
     }
@@ -191,7 +191,8 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
     if (!encoder)
         return;
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    if (encoder->enabled() && !encoder->encoder34Use()) {
+    // The tables of the layout in use, also while the input is off.
+    if (!encoder->encoder34Use()) {
         ReplyFieldReader rest(data);
         for (int index = type; index < type + 2; ++index) {
             const QList<long> from = takeSpeeds(rest, Rows);
@@ -224,7 +225,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteA
         VnqSpeedTable speeds = pattern.speeds4Input();
         VnqSpeedTable angularSpeeds = pattern.angularSpeeds4Input();
         EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
-        if (encoder->enabled() && encoder->encoder34Use()) {
+        if (encoder->encoder34Use()) {
             ReplyFieldReader rest(data);
             // The speed table lists its to-speeds first.
             applyColumn(speeds, takeSpeeds(rest, Rows), ToColumn,

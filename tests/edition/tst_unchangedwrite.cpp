@@ -60,6 +60,24 @@ SimFixture configurationOf(const SensorPair &pair)
                                 : SimWiredConfiguration::vn(pair.version);
 }
 
+// The same with the encoder input and the reference monitoring switched off, every field of
+// both still in their records: the wired sensors' encoder patterns, eight on the VNQ, and a
+// tolerance of 200 mm.
+SimFixture withBlocksOff(const SensorPair &pair)
+{
+    SimFixture fixture = configurationOf(pair);
+    QMap<QByteArray, QByteArray> &records = fixture.records;
+    for (const char *encoder : { "SR08", "SR0B", "SR15" }) {
+        if (records.contains(encoder))
+            records[encoder].replace(0, 2, "00");
+    }
+    if (pair.model == S::VNQ)
+        records["SR1A"].replace(0, 3, "0" + records.value("SR1A").mid(1, 1) + "8");
+    QByteArray &reference = records["SR05"];
+    reference.replace(0, 6, "0000C8");
+    return fixture;
+}
+
 // The same with the functions the pages let a user set together. The laser-off mode is off:
 // the page empties the laser-off area as it loads it (no zone, comment or delay of its own),
 // and the fixture's laser-off area holds a full area. The EtherCAT sensors' interlock is off:
@@ -398,7 +416,11 @@ class TestUnchangedWrite : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestUnchangedWrite(QList<SensorPair> pairs) : m_pairs(std::move(pairs)) { }
+    using Configuration = SimFixture (*)(const SensorPair &);
+    explicit TestUnchangedWrite(QList<SensorPair> pairs,
+                                Configuration configuration = configurationOf)
+        : m_pairs(std::move(pairs)), m_configuration(configuration)
+    { }
 
 private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
@@ -411,6 +433,7 @@ private Q_SLOTS:
 
 private:
     QList<SensorPair> m_pairs;
+    Configuration m_configuration;
 };
 
 static QList<SensorPair> pairsOfModel(SensorTypeInformation::SensorModel model)
@@ -444,6 +467,18 @@ public:
     TestUnchangedWriteEtherCat() : TestUnchangedWrite(etherCatPairs()) { }
 };
 
+// Blocks held off keep their fields through the page: one pair of each encoder layout.
+class TestUnchangedWriteBlocksOff : public TestUnchangedWrite
+{
+    Q_OBJECT
+public:
+    TestUnchangedWriteBlocksOff()
+        : TestUnchangedWrite({ sensorPair("VN 1"), sensorPair("VN 5"), sensorPair("VN 7"),
+                               sensorPair("VNQ 3"), sensorPair("VNQ 4") },
+                             withBlocksOff)
+    { }
+};
+
 void TestUnchangedWrite::everyRecordStaysAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
@@ -456,7 +491,7 @@ void TestUnchangedWrite::everyRecordStaysAsRead()
     QFETCH(QByteArray, pair);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-                          configurationOf(sensorPairInUse));
+                          m_configuration(sensorPairInUse));
     identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
     QVERIFY2(session.open(), qPrintable(session.failure()));
@@ -496,7 +531,7 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     QFETCH(QByteArray, pair);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-                          configurationOf(sensorPairInUse));
+                          m_configuration(sensorPairInUse));
     identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
     QVERIFY2(session.open(), qPrintable(session.failure()));
@@ -540,7 +575,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-        datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse))));
+        datedToday(withFunctionsTheEditorsTake(m_configuration(sensorPairInUse))));
     identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
     QVERIFY2(session.open(), qPrintable(session.failure()));
@@ -611,4 +646,5 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
 VAROLAN_TEST(TestUnchangedWriteVn)
 VAROLAN_TEST(TestUnchangedWriteVnq)
 VAROLAN_TEST(TestUnchangedWriteEtherCat)
+VAROLAN_TEST(TestUnchangedWriteBlocksOff)
 #include "tst_unchangedwrite.moc"

@@ -59,7 +59,7 @@ class TestEncoderDecoders : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void disabledKeepsThePatterns();
+    void disabledKeepsItsFields();
     void staticPattern();
     void bands_data();
     void bands();
@@ -67,19 +67,30 @@ private Q_SLOTS:
     void extendedReply();
 };
 
-void TestEncoderDecoders::disabledKeepsThePatterns()
+// Switched off, the input keeps the pulses, tolerance and patterns its reply carries; a reply
+// of the flag alone leaves the defaults.
+void TestEncoderDecoders::disabledKeepsItsFields()
 {
     DecoderRig rig;
     EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setErrorTolerance(9);
-    const QVector<EncoderPatternSetting> before = encoder->patterns();
-    emit rig.judge->encInputReadCommandDone("00" + QByteArray(1058, 'F'));
-    QVERIFY(!encoder->enabled());
-    QCOMPARE(encoder->errorTolerance(), 0);
-    QCOMPARE(encoder->patterns().size(), before.size());
+    Pattern fixed;
+    fixed.checkSpeed = 1;
+    fixed.type = StaticInput;
+    fixed.low = { { 5, 100 } };
+    fixed.high = { { 5, 200 } };
+    const QByteArray reply = "00" + encoderReply({ fixed }, 4).mid(2);
+    QCOMPARE(reply.size(), 1060);
+    emit rig.judge->encInputReadCommandDone(reply);
+    QCOMPARE(encoderFields(*encoder), (QList<int> { 0, 100, 200, 10, 4 }));
+    QCOMPARE(patternFields(encoder->patterns().at(0)),
+             (QList<long> { StaticInput, 1, 5, 100, 200 }));
     QCOMPARE(rig.recorder.count("encoderInputReady"), 1);
-    QCOMPARE(rig.protocol.readData().size(), 1060);
+
+    emit rig.judge->encInputReadCommandDone("00");
+    EncoderInputSetting defaults;
+    defaults.setModel(SensorTypeInformation::VN);
+    defaults.init();
+    QCOMPARE(encoderFields(*encoder), encoderFields(defaults));
 }
 
 void TestEncoderDecoders::staticPattern()

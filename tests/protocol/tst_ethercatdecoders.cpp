@@ -590,17 +590,14 @@ void TestEtherCatDecoders::rtvqVelocityBands()
     rig->onEncoderPatternCommentReadDone(QByteArray(32 * 128, ' '));
     EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
     encoder->setEncoder34Use(four);
-    // Disabled: nothing is decoded or announced.
+    // Read whether the encoder input is on or off: an input switched off keeps its bands.
+    encoder->setEnabled(false);
     const QByteArray firstRowSet = "0064"
                                    "FF9C"
                                    "012C"
         + repeated("7FFF", 173);
     const QByteArray reply = firstRowSet + repeated("7FFF", 7 * 176);
     rig.recorder->clear();
-    rig->onEncoder1234VelocityReadDone(reply, type);
-    QCOMPARE(rig.recorder->count("encoderInputReady"), 0);
-
-    encoder->setEnabled(true);
     rig->onEncoder1234VelocityReadDone(reply, type);
     QCOMPARE(rig.recorder->count("encoderInputReady"), 1);
     // Row 0 of type 2 and 6 is pattern 16.

@@ -339,10 +339,11 @@ void TestProtocolT05Replies::referenceMonitoring_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("tolerance"); // -1: the default
-    QTest::newRow("off") << QByteArray("000064") << false << -1;
+    // The tolerance is kept whether the monitoring is on or off.
+    QTest::newRow("off") << QByteArray("0000C8") << false << 200;
     QTest::newRow("on") << QByteArray("010064") << true << 100;
-    QTest::newRow("2 is no 1") << QByteArray("020064") << false << -1;
-    QTest::newRow("short") << QByteArray("01") << true << 0;
+    QTest::newRow("2 is no 1") << QByteArray("02FFFF") << false << 0xFFFF;
+    QTest::newRow("short") << QByteArray("01") << true << -1;
 }
 
 void TestProtocolT05Replies::referenceMonitoring()

@@ -91,7 +91,7 @@ private slots:
     void configurationIdAndAuxiliaryOutputs();
     void responseTimes_data();
     void responseTimes();
-    void encoderDisabled();
+    void encoderDisabledKeepsItsFields();
     void encoderBlocks();
 };
 
@@ -308,22 +308,27 @@ void TestVn24Decoders::responseTimes()
     QCOMPARE(rig.recorder->count("responseTimeReady"), 1);
 }
 
-void TestVn24Decoders::encoderDisabled()
+// Switched off, the input keeps the header and the speed blocks its replies carry; a header
+// of the flag alone leaves the model's defaults.
+void TestVn24Decoders::encoderDisabledKeepsItsFields()
 {
     GenerationRig rig("VN 7");
     EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setErrorTolerance(7);
     rig->onExtendedEncoder1ReadCommandReady("00" + encoderHeader().mid(2), 0);
-    EncoderInputSetting fresh;
-    fresh.init();
     QVERIFY(!encoder->enabled());
+    QCOMPARE(encoder->encoderPulse(1), 200);
+    QCOMPARE(encoder->errorTolerance(), 5);
+    QCOMPARE(encoder->patterns().size(), 8);
+    rig->onExtendedEncoder1ReadCommandReady(speedBlock({ { { 3, 100 } } }), 32);
+    QCOMPARE(encoder->patterns().at(0).speeds(), rows({ { 100, 2000, 3 } }));
+    QCOMPARE(rig.recorder->count("extendedEncoderInputReady"), 2);
+
+    rig->onExtendedEncoder1ReadCommandReady("00", 0);
+    EncoderInputSetting fresh;
+    fresh.setModel(SensorTypeInformation::VN);
+    fresh.init();
     QCOMPARE(encoder->errorTolerance(), fresh.errorTolerance());
     QCOMPARE(encoder->patterns(), fresh.patterns());
-    // The later blocks change nothing while encoder input is off.
-    rig->onExtendedEncoder1ReadCommandReady(speedBlock({ { { 3, 100 } } }), 32);
-    QCOMPARE(encoder->patterns(), fresh.patterns());
-    QCOMPARE(rig.recorder->count("extendedEncoderInputReady"), 2);
 }
 
 void TestVn24Decoders::encoderBlocks()

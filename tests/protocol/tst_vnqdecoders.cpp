@@ -178,12 +178,17 @@ void TestVnqDecoders::referenceMonitoring()
     QCOMPARE(reference->responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
     QVERIFY(rig->isReferenceMonitorEnabled());
 
+    // Off, it keeps the tolerance and response time its reply carries.
     rig->onRefMoniReadCommandReady("00012301");
     QVERIFY(!reference->enabled());
+    QCOMPARE(reference->tolerance(), 0x123);
+    QCOMPARE(reference->responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
+    QVERIFY(!rig->isReferenceMonitorEnabled());
+
+    rig->onRefMoniReadCommandReady("00");
     QCOMPARE(reference->tolerance(), int(ReferenceMonitorSetting::INITIAL_REF_MONI_TOLERANCE));
     QCOMPARE(reference->responseTime(), ReferenceMonitorSetting::OneSecond);
-    QVERIFY(!rig->isReferenceMonitorEnabled());
-    QCOMPARE(rig.recorder->count("referenceMonitorReady"), 2);
+    QCOMPARE(rig.recorder->count("referenceMonitorReady"), 3);
 }
 
 void TestVnqDecoders::address_data()

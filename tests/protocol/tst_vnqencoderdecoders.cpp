@@ -85,7 +85,7 @@ class TestVnqEncoderDecoders : public QObject
     Q_OBJECT
 private slots:
     void commentsStartThePatternsAfresh();
-    void disabledGeneralClearsOnlyComments();
+    void disabledGeneralKeepsItsFields();
     void generalTwoInput();
     void generalFourInput();
     void twoInputTables();
@@ -116,7 +116,9 @@ void TestVnqEncoderDecoders::commentsStartThePatternsAfresh()
     QCOMPARE(rig.recorder->count("encoderInputReady"), 1);
 }
 
-void TestVnqEncoderDecoders::disabledGeneralClearsOnlyComments()
+// Switched off, the input keeps every field its reply carries, and the comments read before
+// it; a reply of the flag alone leaves everything else as it stands.
+void TestVnqEncoderDecoders::disabledGeneralKeepsItsFields()
 {
     GenerationRig rig("VNQ 2");
     EncoderInputSetting *encoder = rig.settings.encoderInputSetting();
@@ -129,15 +131,27 @@ void TestVnqEncoderDecoders::disabledGeneralClearsOnlyComments()
     }
     encoder->setPatterns(patterns);
     rig->onGeneralEncoderInputSettingReadDone("0");
-
     QVERIFY(!encoder->enabled());
     QVERIFY(encoder->encoder34Use());
     QCOMPARE(encoder->errorTolerance(), 7);
-    for (const Pattern &pattern : encoder->patterns()) {
-        QCOMPARE(pattern.patternComment(), QString());
+    for (const Pattern &pattern : encoder->patterns())
         QCOMPARE(pattern.type(), StaticInput);
-    }
-    QCOMPARE(rig.recorder->count("encoderInputReady"), 1);
+
+    General reply;
+    reply.head[0] = '0';
+    reply.blocks[0][0] = 100;
+    rig->onGeneralEncoderInputSettingReadDone(reply.text());
+    QVERIFY(!encoder->enabled());
+    QVERIFY(!encoder->encoder34Use());
+    QCOMPARE(encoder->patternCount(), 8);
+    QCOMPARE(encoder->encoderPulse(3), 13);
+    QCOMPARE(encoder->errorTolerance(), 5);
+    const QVector<Pattern> read = encoder->patterns();
+    QCOMPARE(read.at(0).independ1_or_Static12_FromSpeed_2Input(), 100L);
+    QCOMPARE(read.at(3).type(), EncoderInput);
+    for (const Pattern &pattern : read)
+        QCOMPARE(pattern.patternComment(), QString("note"));
+    QCOMPARE(rig.recorder->count("encoderInputReady"), 2);
 }
 
 void TestVnqEncoderDecoders::generalTwoInput()
@@ -234,8 +248,8 @@ void TestVnqEncoderDecoders::tablesOutsideTheirLayoutChangeNothing_data()
     QTest::addColumn<bool>("twoInputReply");
     QTest::newRow("two-input reply, four-input layout") << true << true << true;
     QTest::newRow("four-input reply, two-input layout") << true << false << false;
-    QTest::newRow("two-input reply, encoder off") << false << false << true;
-    QTest::newRow("four-input reply, encoder off") << false << true << false;
+    QTest::newRow("two-input reply, four-input layout, encoder off") << false << true << true;
+    QTest::newRow("four-input reply, two-input layout, encoder off") << false << false << false;
 }
 
 void TestVnqEncoderDecoders::tablesOutsideTheirLayoutChangeNothing()

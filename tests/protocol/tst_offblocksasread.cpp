@@ -1,0 +1,325 @@
+#include "recorddifferences.h"
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "simfullconfiguration.h"
+#include "simsensor.h"
+#include "simwiredconfiguration.h"
+
+#include "areas/areaobject.h"
+#include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
+#include "protocol/safetyprotocol.h"
+#include "protocol/sensorreadmachine.h"
+#include "protocol/sensorwritemachine.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/generalsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+namespace {
+using S = SensorTypeInformation;
+using Records = QMap<QByteArray, QByteArray>;
+constexpr int LongWaitMs = 120000;
+
+// A sensor object made while the catalogue held another pair (as the program makes it at
+// start-up, before any sensor is known), then linked to a simulated sensor of the pair and
+// identified as the main window identifies it.
+class SensorMadeEarlier
+{
+public:
+    SensorMadeEarlier(const SensorPair &pair, const SimFixture &fixture, int madeModel,
+                      int madeVersion)
+    {
+        PluginsManager::instance()->setModelAndVersion(madeModel, madeVersion);
+        m_session.reset(new SensorSession(pair, SimLink::Tcp, protocolTableForTests(), fixture));
+    }
+
+    bool open()
+    {
+        const SensorPair &pair = m_session->pair();
+        PluginsManager::instance()->setModelAndVersion(pair.model, pair.version);
+        if (!m_session->open())
+            return false;
+        AreaTableModel *areas = sensor().areaModel();
+        areas->setMaxRange(20000.0);
+        areas->setRegionCount(3);
+        areas->updateAreaTypes(true);
+        sensor().currentReadMachine()->setReCalculationConfigurationId(false);
+        return true;
+    }
+
+    // The whole configuration read; the records the read asked for, as the sensor held them.
+    bool read(Records *asked)
+    {
+        const int before = m_session->requests().size();
+        QSignalSpy ended(&sensor(), &SafetySensor::readingEnded);
+        sensor().readConfiguration();
+        if (!ended.wait(LongWaitMs) || !sensor().currentReadMachine()->isSucceeded())
+            return false;
+        // As the monitor page hands the reference area the tolerance it is drawn with.
+        const ReferenceMonitorSetting *reference = readSettings()->referenceMonitorSetting();
+        if (reference->enabled())
+            sensor().areaAt(0)->setTolerance(reference->tolerance());
+        for (const QByteArray &request : m_session->requests().mid(before)) {
+            for (const char *letters : { "SR", "OR", "PR", "WR", "MR", "RR" }) {
+                if (request.startsWith(letters))
+                    asked->insert(request, sim()->record(request));
+            }
+        }
+        return !asked->isEmpty();
+    }
+
+    // A verified write of the configuration; the records the read asked for, as now held.
+    bool write(SafetyData::SafetySensorSettings *settings, const Records &asked, Records *held)
+    {
+        SensorWriteMachine *machine = sensor().currentWriteMachine();
+        QSignalSpy finished(machine, &QStateMachine::finished);
+        if (!sensor().writeConfiguration(sensor().allAreas(), settings)
+            || !finished.wait(LongWaitMs) || !machine->isSucceeded())
+            return false;
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            held->insert(it.key(), sim()->record(it.key()));
+        return true;
+    }
+
+    SafetyData::SafetySensorSettings *readSettings()
+    {
+        return sensor().currentReadMachine()->sensorSettings();
+    }
+    SafetySensor &sensor() { return m_session->sensor(); }
+    SimSensor *sim() const { return m_session->sim(); }
+    QString failure() const { return m_session->failure(); }
+
+private:
+    QScopedPointer<SensorSession> m_session;
+};
+
+// The records a configuration read and written back unchanged holds otherwise than it did.
+QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
+{
+    Records asked;
+    Records written;
+    if (!sensor.open())
+        return QStringLiteral("no link: ") + sensor.failure();
+    if (!sensor.read(&asked))
+        return QStringLiteral("the read did not succeed");
+    if (!sensor.write(sensor.readSettings(), asked, &written))
+        return QStringLiteral("the write did not succeed");
+    return recordDifferences(asked, written).join(QLatin1Char('\n'));
+}
+
+// The pair's configuration with encoder patterns and reference monitoring on; the EtherCAT
+// sensor's is the one with muting, whose encoder input is off with its patterns stored.
+SimFixture configurationOf(const SensorPair &pair)
+{
+    if (pair.model == S::RTVQ)
+        return SimFullConfiguration::fixture(pair.model, pair.version, false);
+    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
+                                : SimWiredConfiguration::vn(pair.version);
+}
+
+// The VNQ general encoder record of the wired configuration with the encoder input off, the
+// pattern count given and 50 pulses on encoder 1: "0040120000003200..." for count 4 on two
+// inputs.
+QByteArray vnqGeneralOff(const QByteArray &general, char count)
+{
+    QByteArray off = general;
+    off[0] = '0';
+    off[2] = count;
+    off.replace(10, 4, "0032");
+    return off;
+}
+
+// Where a generation keeps its encoder input's enable flag, and the records of the block.
+struct EncoderBlock
+{
+    const char *flagRecord;
+    int flagWidth;
+    QByteArrayList records;
+};
+
+EncoderBlock encoderBlockOf(const SensorPair &pair)
+{
+    if (pair.model == S::VNQ)
+        return { "SR1A",
+                 1,
+                 { "SR19", "SR1A", "SR1B", "SR1C", "SR1D", "SR1E", "SR1F", "SR20", "SR21",
+                   "SR22" } };
+    if (pair.model == S::RTVQ) {
+        QByteArrayList records;
+        for (int sub = 0x19; sub <= 0x45; ++sub)
+            records << "SR" + QByteArray::number(sub, 16).toUpper();
+        return { "SR1A", 1, records };
+    }
+    if (pair.version == 7)
+        return { "SR15", 2, { "SR15", "SR16", "SR17" } };
+    if (pair.version == 5)
+        return { "SR0B", 2, { "SR0B" } };
+    return { "SR08", 2, { "SR08" } };
+}
+} // namespace
+
+// Blocks a sensor holds switched off keep what their records carry: a configuration read and
+// written back unchanged gives every record back as the sensor held it, whichever pair the
+// catalogue held when the sensor object was made, and a block switched on again finds what
+// it held before it was switched off.
+class TestOffBlocksAsRead : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { PluginsManager::instance()->setModelAndVersion(0, 0); }
+    void vnqEncoderOffWrittenAsRead_data();
+    void vnqEncoderOffWrittenAsRead();
+    void readConfigurationFollowsTheIdentifiedModel_data();
+    void readConfigurationFollowsTheIdentifiedModel();
+    void encoderSwitchedOnAgainFindsItsPatterns_data();
+    void encoderSwitchedOnAgainFindsItsPatterns();
+    void referenceMonitoringOffWrittenAsRead_data();
+    void referenceMonitoringOffWrittenAsRead();
+};
+
+void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<bool>("fourInputs");
+    QTest::addColumn<int>("madeModel");
+    QTest::addColumn<int>("madeVersion");
+    QTest::addColumn<char>("count");
+    QTest::newRow("made while an RTV was in force")
+        << QByteArray("VNQ 5") << false << int(S::RTV) << 1 << '4';
+    QTest::newRow("made while an RTVQ was in force")
+        << QByteArray("VNQ 5") << false << int(S::RTVQ) << 1 << '4';
+    QTest::newRow("made at start-up, count 8")
+        << QByteArray("VNQ 5") << false << int(S::VN) << 0 << '8';
+    QTest::newRow("made at start-up, count 2")
+        << QByteArray("VNQ 3") << false << int(S::VN) << 0 << '2';
+    QTest::newRow("four inputs, made while an RTV was in force, count 8")
+        << QByteArray("VNQ 4") << true << int(S::RTV) << 1 << '8';
+}
+
+// The general record with the encoder input off still holds the pattern count and every
+// pattern; the comments and the speed tables of the layout in use are stored beside it.
+void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(bool, fourInputs);
+    QFETCH(int, madeModel);
+    QFETCH(int, madeVersion);
+    QFETCH(char, count);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = SimWiredConfiguration::vnq(sensorPair.version - 1, fourInputs);
+    fixture.records["SR1A"] = vnqGeneralOff(fixture.records.value("SR1A"), count);
+    if (!fourInputs && count == '4')
+        QVERIFY(fixture.records.value("SR1A").startsWith("0040120000003200"));
+    SensorMadeEarlier sensor(sensorPair, fixture, madeModel, madeVersion);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::readConfigurationFollowsTheIdentifiedModel_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<int>("madeModel");
+    QTest::addColumn<int>("madeVersion");
+    QTest::addColumn<int>("patternCount");
+    // The first VN generations keep no pattern count: the model's own stands.
+    QTest::newRow("VN 1.0 made while an RTV was in force")
+        << QByteArray("VN 1") << int(S::RTV) << 1 << 4;
+    QTest::newRow("VN 2.2 made while an RTVQ was in force")
+        << QByteArray("VN 4") << int(S::RTVQ) << 1 << 4;
+    QTest::newRow("RTVQ made at start-up") << QByteArray("RTVQ 1") << int(S::VN) << 0 << 2;
+}
+
+// The configuration read follows the model of the sensor identified, not the catalogue's
+// pair when the sensor object was made: its patterns and checks are the model's.
+void TestOffBlocksAsRead::readConfigurationFollowsTheIdentifiedModel()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(int, madeModel);
+    QFETCH(int, madeVersion);
+    QFETCH(int, patternCount);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SensorMadeEarlier sensor(sensorPair, configurationOf(sensorPair), madeModel, madeVersion);
+    QVERIFY2(sensor.open(), qPrintable(sensor.failure()));
+    Records asked;
+    QVERIFY(sensor.read(&asked));
+    const EncoderInputSetting *encoder = sensor.readSettings()->encoderInputSetting();
+    QCOMPARE(encoder->model(), int(sensorPair.model));
+    QCOMPARE(encoder->patternCount(), patternCount);
+}
+
+void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const char *pair : { "VN 1", "VN 5", "VN 7", "VNQ 3", "VNQ 4", "RTVQ 1" })
+        QTest::newRow(pair) << QByteArray(pair);
+}
+
+// Each generation's configuration with encoder patterns, its encoder input switched off: read
+// and written back, every record is as the sensor held it; switched on again in the read
+// configuration and written, the encoder records differ from those held in the flag alone.
+void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    const EncoderBlock block = encoderBlockOf(sensorPair);
+    SimFixture fixture = configurationOf(sensorPair);
+    QByteArray &flagged = fixture.records[block.flagRecord];
+    QVERIFY2(sensorPair.model == S::RTVQ
+                 || flagged.startsWith(QByteArray(block.flagWidth - 1, '0') + '1'),
+             flagged.left(4).constData());
+    flagged.replace(0, block.flagWidth, QByteArray(block.flagWidth, '0'));
+    SensorMadeEarlier sensor(sensorPair, fixture, S::VN, 0);
+    QVERIFY2(sensor.open(), qPrintable(sensor.failure()));
+    Records asked;
+    QVERIFY(sensor.read(&asked));
+    for (const QByteArray &record : block.records)
+        QVERIFY2(asked.contains(record), record.constData());
+    Records written;
+    QVERIFY(sensor.write(sensor.readSettings(), asked, &written));
+    QString changed = recordDifferences(asked, written).join(QLatin1Char('\n'));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+
+    sensor.readSettings()->encoderInputSetting()->setEnabled(true);
+    Records switchedOn;
+    QVERIFY(sensor.write(sensor.readSettings(), asked, &switchedOn));
+    Records expected;
+    Records onAgain;
+    for (const QByteArray &record : block.records) {
+        expected.insert(record, asked.value(record));
+        onAgain.insert(record, switchedOn.value(record));
+    }
+    expected[block.flagRecord].replace(block.flagWidth - 1, 1, "1");
+    changed = recordDifferences(expected, onAgain).join(QLatin1Char('\n'));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("VN 2.2") << QByteArray("VN 4") << QByteArray("00FFFF");
+    QTest::newRow("VN 2.4") << QByteArray("VN 7") << QByteArray("00FFFF");
+    QTest::newRow("VNQ 1.3") << QByteArray("VNQ 4") << QByteArray("00FFFF01");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << QByteArray("00FFFF00");
+}
+
+// The tolerance (and where the record has it, the response time) of a reference monitoring
+// that is off come back as the sensor held them.
+void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, record);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair);
+    fixture.records["SR05"] = record;
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+VAROLAN_TEST(TestOffBlocksAsRead)
+#include "tst_offblocksasread.moc"
