@@ -203,15 +203,13 @@ AngularVelocityCalculator *EncoderPattern4EncoderTableWidget::calculator()
 }
 
 // The calculator is a window of its own that most users never open, so it is made on first use
-// and then given the settings it missed: the last of each, and the last side that named a pair,
-// whose captions stay while no pair is named.
+// and reads the editor's settings: the area count, the base line and the last side that named a
+// pair, whose captions stay while no pair is named.
 void EncoderPattern4EncoderTableWidget::createCalculator()
 {
     m_calculator = new AngularVelocityCalculator(nullptr);
-    if (m_calculatorAreaCountSet)
-        m_calculator->setAreaCount(areaCount());
-    if (m_calculatorBaseLineSet)
-        m_calculator->setBaseLine(baseLine());
+    m_calculator->setAreaCount(areaCount());
+    m_calculator->setBaseLine(baseLine());
     m_calculator->setRightEncoder(m_calculatorNamedSide);
     m_calculator->setRightEncoder(m_calculatorSide);
     connect(m_calculator, &AngularVelocityCalculator::updateVelocity, this,
@@ -243,13 +241,42 @@ void EncoderPattern4EncoderTableWidget::setPattern(
     m_table->setSelectAreas(pattern->selectAreas4InputList());
 }
 
+void EncoderPattern4EncoderTableWidget::follow(const EncoderPatternContext *context)
+{
+    m_context = context;
+    showContext(EncoderPatternContext::AllAspects);
+    connect(context, &EncoderPatternContext::changed, this,
+            &EncoderPattern4EncoderTableWidget::showContext);
+}
+
+// The limits before the pattern: the grid ends showing the pattern as it is.
+void EncoderPattern4EncoderTableWidget::showContext(EncoderPatternContext::Aspects aspects)
+{
+    using C = EncoderPatternContext;
+    const QSignalBlocker self(this);
+    const QSignalBlocker table(m_table);
+    const QSignalBlocker rows(m_speedDivisorSpinBox);
+    const QSignalBlocker columns(m_angularSpeedDivisorSpinBox);
+    if (aspects & C::AreaCountAspect)
+        setAreaCount(m_context->areaCount());
+    if (aspects & C::AreaCommentsAspect)
+        setAreaComments(m_context->areaComments());
+    if (aspects & C::BaseLineAspect)
+        setBaseLine(m_context->baseLine());
+    if (aspects & C::RightSideAspect)
+        setRightSideEncoder(m_context->rightSide());
+    if (aspects & C::LimitsAspect)
+        setSpeedRange(m_context->limit12(), m_context->limit34());
+    if (aspects & (C::PatternAspect | C::AreaCountAspect))
+        setPattern(m_context->pattern());
+}
+
 void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
 {
     AbstractEncoderPatternSettingWidget::setAreaCount(count);
     m_table->setAreaCount(count);
     m_speedDivisorSpinBox->setMaximum(count);
     m_speedDivisorSpinBox->setMinimum(1);
-    m_calculatorAreaCountSet = true;
     if (m_calculator)
         m_calculator->setAreaCount(count);
 }
@@ -257,7 +284,6 @@ void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
 void EncoderPattern4EncoderTableWidget::setBaseLine(const int &baseLine)
 {
     AbstractEncoderPatternSettingWidget::setBaseLine(baseLine);
-    m_calculatorBaseLineSet = true;
     if (m_calculator)
         m_calculator->setBaseLine(baseLine);
 }
