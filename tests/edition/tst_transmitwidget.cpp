@@ -363,8 +363,9 @@ void TestSensorTransmission::pagesMadeLateEqualPagesMadeAtOnce()
     QVERIFY(!late.isPageBuilt(TransmitWidget::SensorTransmit));
     QVERIFY(!late.isPageBuilt(TransmitWidget::FileTransmit));
     QCOMPARE(widgetFace(late.filePage()), widgetFace(early.filePage()));
-    QVERIFY(!late.filePage()->findChild<QLabel *>(QStringLiteral("ipLabel"))->isVisibleTo(
-        late.filePage()));
+    QVERIFY(!late.filePage()
+                 ->findChild<QLabel *>(QStringLiteral("ipLabel"))
+                 ->isVisibleTo(late.filePage()));
     QCOMPARE(late.filePage()->deviceRecords(), early.filePage()->deviceRecords());
     const QStringList before = widgetFace(late.sensorPage());
     QCOMPARE(before, widgetFace(early.sensorPage()));
