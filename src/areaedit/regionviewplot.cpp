@@ -5,8 +5,10 @@
 #include "controlstable.h"
 #include "plotareaform.h"
 #include "qgraphicsmovableitem.h"
+#include "regiondrawingtools.h"
 #include "zonestacking.h"
 
+#include <QCheckBox>
 #include <QPen>
 #include <QTabWidget>
 

@@ -5,6 +5,7 @@
 #include "formstyle.h"
 #include "platform/prompts.h"
 #include "settings/encoderinputsetting.h"
+#include "widgets/flowlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,32 +118,41 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
 
-    auto *toolRow = new QHBoxLayout();
-    auto *rows = new QHBoxLayout();
-    rows->setContentsMargins(-1, -1, 5, -1);
-    m_speedDivisorLabel = new QLabel(m_groupBox);
+    // The two counts and the buttons on one line, or on more where the page is narrow.
+    auto *tools = new QWidget(m_groupBox);
+    tools->setObjectName(QStringLiteral("toolWidget"));
+    auto *toolRow = new FlowLayout(tools);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    const auto toolGroup = [tools, toolRow] {
+        auto *group = new QWidget(tools);
+        auto *row = new QHBoxLayout(group);
+        row->setContentsMargins(0, 0, 5, 0);
+        toolRow->addWidget(group);
+        return group;
+    };
+    QWidget *rows = toolGroup();
+    m_speedDivisorLabel = new QLabel(rows);
     m_speedDivisorLabel->setObjectName(QStringLiteral("label_10"));
     FormStyle::setFontWeight(m_speedDivisorLabel, FormStyle::Normal);
-    rows->addWidget(m_speedDivisorLabel);
-    m_speedDivisorSpinBox = countBox(m_groupBox, "speedDivisorSpinBox", 32);
-    rows->addWidget(m_speedDivisorSpinBox);
-    toolRow->addLayout(rows);
-    auto *columns = new QHBoxLayout();
-    m_angularSpeedDivisorLabel = new QLabel(m_groupBox);
+    rows->layout()->addWidget(m_speedDivisorLabel);
+    m_speedDivisorSpinBox = countBox(rows, "speedDivisorSpinBox", 32);
+    rows->layout()->addWidget(m_speedDivisorSpinBox);
+    QWidget *columns = toolGroup();
+    m_angularSpeedDivisorLabel = new QLabel(columns);
     m_angularSpeedDivisorLabel->setObjectName(QStringLiteral("label_12"));
     FormStyle::setFontWeight(m_angularSpeedDivisorLabel, FormStyle::Normal);
-    columns->addWidget(m_angularSpeedDivisorLabel);
-    m_angularSpeedDivisorSpinBox = countBox(m_groupBox, "angularSpeedDivisorSpinBox", 15);
-    columns->addWidget(m_angularSpeedDivisorSpinBox);
-    toolRow->addLayout(columns);
-    toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_calculatorButton = FormStyle::toolButton(m_groupBox, "calculator", QStringLiteral(":/agv/calculator"));
-    toolRow->addWidget(m_calculatorButton);
-    m_copyButton = FormStyle::toolButton(m_groupBox, "copyButton", QStringLiteral(":/icons/copy"));
-    toolRow->addWidget(m_copyButton);
-    m_pasteButton = FormStyle::toolButton(m_groupBox, "pasteButton", QStringLiteral(":/icons/paste"));
-    toolRow->addWidget(m_pasteButton);
-    groupLayout->addLayout(toolRow);
+    columns->layout()->addWidget(m_angularSpeedDivisorLabel);
+    m_angularSpeedDivisorSpinBox = countBox(columns, "angularSpeedDivisorSpinBox", 15);
+    columns->layout()->addWidget(m_angularSpeedDivisorSpinBox);
+    QWidget *buttons = toolGroup();
+    m_calculatorButton
+        = FormStyle::toolButton(buttons, "calculator", QStringLiteral(":/agv/calculator"));
+    buttons->layout()->addWidget(m_calculatorButton);
+    m_copyButton = FormStyle::toolButton(buttons, "copyButton", QStringLiteral(":/icons/copy"));
+    buttons->layout()->addWidget(m_copyButton);
+    m_pasteButton = FormStyle::toolButton(buttons, "pasteButton", QStringLiteral(":/icons/paste"));
+    buttons->layout()->addWidget(m_pasteButton);
+    groupLayout->addWidget(tools);
 
     m_warningLabel = FormStyle::warningLabel(m_groupBox, "label_13");
     groupLayout->addWidget(m_warningLabel);

@@ -5,6 +5,7 @@
 #include "patternfield.h"
 #include "selectareacombobox.h"
 #include "settings/encoderinputsetting.h"
+#include "widgets/flowlayout.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -116,7 +117,8 @@ void EncoderStaticPatternPage::setupUi()
     auto *settings = new QWidget(this);
     settings->setObjectName(QStringLiteral("VelocityInputSettingWidget"));
     FormStyle::setFontWeight(settings, FormStyle::Normal);
-    auto *settingsLayout = new QHBoxLayout(settings);
+    // The monitoring choices beside their windows, or above them where the page is narrow.
+    auto *settingsLayout = new FlowLayout(settings);
     auto *checks = new QWidget(settings);
     checks->setObjectName(QStringLiteral("VelocityCheckBoxWidget"));
     auto *checksLayout = new QVBoxLayout(checks);
@@ -131,7 +133,6 @@ void EncoderStaticPatternPage::setupUi()
     m_angularVelocityMonitoring = checkBox("AngularVelocityMonitoringCheckBox");
     checksLayout->addStretch(1);
     settingsLayout->addWidget(checks);
-    settingsLayout->addStretch(1);
     auto *frame = new QFrame(settings);
     frame->setObjectName(QStringLiteral("frame_2"));
     frame->setFrameShape(QFrame::StyledPanel);
@@ -151,10 +152,12 @@ void EncoderStaticPatternPage::setupUi()
     m_velocityWarn = new QLabel(this);
     m_velocityWarn->setObjectName(QStringLiteral("velocityWarn"));
     FormStyle::setRedText(m_velocityWarn);
+    m_velocityWarn->setWordWrap(true);
     layout->addWidget(m_velocityWarn);
     m_independentWarn = new QLabel(this);
     m_independentWarn->setObjectName(QStringLiteral("independentWarn"));
     FormStyle::setRedText(m_independentWarn);
+    m_independentWarn->setWordWrap(true);
     layout->addWidget(m_independentWarn);
     layout->addStretch(1);
 }

@@ -201,7 +201,7 @@ void ReportWidget::showOnDetectionReport(Aspects aspects)
     }
 }
 
-SafetySensorSettings *ReportWidget::sensorSettings() const
+SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
 {
     return m_settings;
 }

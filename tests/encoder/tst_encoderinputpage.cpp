@@ -706,7 +706,7 @@ private slots:
         };
         const Host hosts[] = {
             { &page, "Pattern selection", "PatternCountWidget_2", "patternStacked", false, 800,
-              431 },
+              300 },
             { &tab, "Pattarn selection", "patternCountWidget", "patternStacked_new", true, 0, 0 },
         };
         for (const Host &host : hosts) {

@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+465"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -2921,7 +2921,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 Muster</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encodereingangseinstellungen (aktiviert)</translation>
     </message>
@@ -2990,8 +2990,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+234"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
@@ -3021,7 +3021,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Basislinie</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -3102,7 +3102,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -3383,14 +3383,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bereich %1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
-        <translation>Geschwindigkeit von [cm/s]</translation>
+        <comment>column header</comment>
+        <translation>Geschwindigkeit
+von [cm/s]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
-        <translation>Geschwindigkeit bis [cm/s]</translation>
+        <comment>column header</comment>
+        <translation>Geschwindigkeit
+bis [cm/s]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3401,7 +3405,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+154"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -4337,7 +4341,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+170"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>Anzahl Geräte:</translation>
     </message>
@@ -4387,14 +4391,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE-Einstellungen</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>7-stellige Seriennummer und 8-stelliges Passwort eingeben.</translation>
     </message>
@@ -8225,7 +8227,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8235,7 +8237,7 @@ starten</translation>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8285,7 +8287,7 @@ starten</translation>
         <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
     </message>
@@ -8774,7 +8776,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
@@ -8970,8 +8972,8 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

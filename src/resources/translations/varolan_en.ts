@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+465"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -2921,7 +2921,7 @@ Do you want to replace it?</translation>
         <translation>%1 patterns</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encoder input settings (Enabled)</translation>
     </message>
@@ -2990,8 +2990,8 @@ Do you want to replace it?</translation>
         <translation>Max velocity : </translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+234"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>Pattern count</translation>
     </message>
@@ -3021,7 +3021,7 @@ Do you want to replace it?</translation>
         <translation>Base line</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>Pattern selection</translation>
     </message>
@@ -3102,7 +3102,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>Encoder input settings</translation>
     </message>
@@ -3383,13 +3383,15 @@ Do you want to replace it?</translation>
         <translation>Area %1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>From velocity [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>To velocity [cm/sec]</translation>
     </message>
     <message>
@@ -3401,7 +3403,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+154"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -4337,7 +4339,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+170"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>Device count:</translation>
     </message>
@@ -4387,14 +4389,12 @@ Do you want to replace it?</translation>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE settings</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>Enter 7 digits serial number and 8 digits password.</translation>
     </message>
@@ -8225,7 +8225,7 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
@@ -8235,7 +8235,7 @@ Calibration</translation>
         <translation>Report file could not be saved.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Sensor couldn&apos;t clear the error log.</translation>
     </message>
@@ -8285,7 +8285,7 @@ Calibration</translation>
         <translation>Update time</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>Save project report</translation>
     </message>
@@ -8774,7 +8774,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Transmission failed while starting the communication.</translation>
     </message>
@@ -8970,8 +8970,8 @@ match with all the slave units.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>

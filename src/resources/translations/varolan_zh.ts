@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+465"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -2921,7 +2921,7 @@ Do you want to replace it?</source>
         <translation>%1 个模式</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>编码器输入设置（启用）</translation>
     </message>
@@ -2990,8 +2990,8 @@ Do you want to replace it?</source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+234"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>模式数</translation>
     </message>
@@ -3021,7 +3021,7 @@ Do you want to replace it?</source>
         <translation>基线</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>模式选择</translation>
     </message>
@@ -3102,7 +3102,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -3383,13 +3383,15 @@ Do you want to replace it?</source>
         <translation>区域%1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>起始速度 [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>终止速度 [cm/sec]</translation>
     </message>
     <message>
@@ -3401,7 +3403,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+154"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
         <source>Static input setting</source>
         <translation>静态输入设置</translation>
     </message>
@@ -4337,7 +4339,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+170"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>设备数量:</translation>
     </message>
@@ -4387,14 +4389,12 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE 设置</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>请输入 7 位序列号和 8 位密码。</translation>
     </message>
@@ -8225,7 +8225,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8235,7 +8235,7 @@ Calibration</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8285,7 +8285,7 @@ Calibration</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
     </message>
@@ -8774,7 +8774,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>开始通信时传输失败。</translation>
     </message>
@@ -8970,8 +8970,8 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
