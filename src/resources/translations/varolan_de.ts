@@ -2163,7 +2163,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+214"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>

@@ -2163,7 +2163,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+214"/>
         <source>Line</source>
         <translation>Line</translation>
     </message>
