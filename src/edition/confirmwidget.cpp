@@ -1,6 +1,7 @@
 #include "confirmwidget.h"
 #include "ui_confirmwidget.h"
 
+#include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"

@@ -1,5 +1,6 @@
 #include "transmitcontext.h"
 
+#include "link/kconnection.h"
 #include "protocol/safetysensor.h"
 
 SafetySensor *TransmitContext::sensor() const
