@@ -19,6 +19,7 @@
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "testregistry.h"
+#include "widgetface.h"
 #include "widgets/operationprogress.h"
 
 #include <QDir>
@@ -142,7 +143,7 @@ private Q_SLOTS:
     void reportGetsTheLogsAsTheTablesShowThem();
     void areaPicturesFollowReferenceMonitoring();
     void areaSheetTakesTheAreasWhenShown();
-    void detectionTabTakesWhatCameBeforeIt();
+    void detectionTabMadeLateEqualsOneMadeAtOnce();
 
 private:
     QString m_startFolder;
@@ -414,9 +415,10 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
     QVERIFY(sheet->areaModel()->isForceValid(1));
 }
 
-// The detection log's tab is made when first shown, with the log, the plot's turn and flip and
-// the update time the page was given before; a clear before it hides the plot again.
-void TestReportWidget::detectionTabTakesWhatCameBeforeIt()
+// The detection log's tab is made when first shown or asked for. Made late, it shows what a tab
+// made with the page shows after the same steps: the log, the plot's turn and flip, the update
+// time; a clear before it hides the plot again.
+void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
 {
     QVector<DetectionLogData> logs(2);
     for (int i = 0; i < logs.size(); ++i) {
@@ -424,21 +426,33 @@ void TestReportWidget::detectionTabTakesWhatCameBeforeIt()
         logs[i].detail.outputStates.insert(0, true);
         logs[i].readTime = QDateTime(QDate(2026, 12, 13), QTime(12, i, 0));
     }
-    ReportWidget page;
-    page.setSensorRotation(90);
-    page.setSensorFlipped(true);
-    page.updateDetectionLog(logs);
-    QVERIFY(!page.findChild<DetectionLogReportWidget *>());
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    page.setCurrentIndex(ReportWidget::DetectionTab);
-    DetectionLogReportWidget *tab = page.findChild<DetectionLogReportWidget *>();
-    QVERIFY(tab);
-    QCOMPARE(page.detectionLogReport(), tab);
+    SafetyData::SafetySensorSettings settings;
+    const auto steps = [&](ReportWidget &page) {
+        page.setSensorSettings(&settings);
+        page.setProtectionCount(2);
+        page.setSensorRotation(90);
+        page.setSensorFlipped(true);
+        page.updateDetectionLog(logs);
+    };
+    ReportWidget early;
+    early.detectionLogReport();
+    steps(early);
+    ReportWidget late;
+    steps(late);
+    QVERIFY(!late.findChild<DetectionLogReportWidget *>());
+    DetectionLogReportWidget *tab = late.detectionLogReport();
+    QCOMPARE(widgetFace(tab), widgetFace(early.detectionLogReport()));
     QCOMPARE(tab->view()->logModel()->rowCount(), 2);
     QCOMPARE(tab->plot()->sensorRotation(), 90.0);
     QVERIFY(tab->plot()->isSensorFlipped());
-    QTRY_VERIFY(tab->plot()->isVisible());
+
+    ReportWidget page;
+    steps(page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setCurrentIndex(ReportWidget::DetectionTab);
+    QVERIFY(page.findChild<DetectionLogReportWidget *>());
+    QTRY_VERIFY(page.detectionLogReport()->plot()->isVisible());
 
     ReportWidget cleared;
     cleared.updateDetectionLog(logs);
