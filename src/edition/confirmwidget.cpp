@@ -270,7 +270,7 @@ void ConfirmWidget::applySettingsToAreaSheet()
         m_areaSheet->setMutingSettings(shown->mutingSettings());
         m_areaSheet->setReferenceMonitor(shown->referenceMonitorSetting());
         m_areaSheet->setEncoderInput(shown->encoderInputSetting()->enabled());
-        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->sendSlaveOssd());
+        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->slaveOssdTransmitted());
         m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
         m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
     }

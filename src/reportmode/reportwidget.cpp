@@ -223,7 +223,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
         m_area->setMutingSettings(settings->mutingSettings());
         m_area->setReferenceMonitor(settings->referenceMonitorSetting());
         m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
-        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
+        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->slaveOssdTransmitted());
         m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
         m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
     }
