@@ -178,10 +178,8 @@ private Q_SLOTS:
     void readConfigurationFollowsTheIdentifiedModel();
     void encoderSwitchedOnAgainFindsItsPatterns_data();
     void encoderSwitchedOnAgainFindsItsPatterns();
-    void referenceMonitoringOffWrittenAsRead_data();
-    void referenceMonitoringOffWrittenAsRead();
-    void masterSlaveOffWrittenAsRead_data();
-    void masterSlaveOffWrittenAsRead();
+    void offRecordWrittenAsRead_data();
+    void offRecordWrittenAsRead();
     void blockOffWrittenAsRead_data();
     void blockOffWrittenAsRead();
 };
@@ -302,36 +300,24 @@ void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns()
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead_data()
+void TestOffBlocksAsRead::offRecordWrittenAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("record");
-    QTest::newRow("VN 2.2") << QByteArray("VN 4") << QByteArray("00FFFF");
-    QTest::newRow("VN 2.4") << QByteArray("VN 7") << QByteArray("00FFFF");
-    QTest::newRow("VNQ 1.3") << QByteArray("VNQ 4") << QByteArray("00FFFF01");
-    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << QByteArray("00FFFF00");
-}
-
-// The tolerance (and where the record has it, the response time) of a reference monitoring
-// that is off come back as the sensor held them.
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead()
-{
-    QFETCH(QByteArray, pair);
-    QFETCH(QByteArray, record);
-    const SensorPair &sensorPair = ::sensorPair(pair.constData());
-    SimFixture fixture = configurationOf(sensorPair);
-    fixture.records["SR05"] = record;
-    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
-    const QString changed = changedByUnchangedWrite(sensor);
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
-}
-
-void TestOffBlocksAsRead::masterSlaveOffWrittenAsRead_data()
-{
-    QTest::addColumn<QByteArray>("pair");
-    QTest::addColumn<QByteArray>("record");
-    // Device, slave count and outputs flag, then the VNQ tail: reserved on 1.0, the
-    // compatibility mode from 1.1, the slave's outputs sent to the master from 1.2.
+    // The tolerance (and where the record has it, the response time) of a reference
+    // monitoring that is off.
+    QTest::newRow("VN 2.2 reference")
+        << QByteArray("VN 4") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VN 2.4 reference")
+        << QByteArray("VN 7") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VNQ 1.3 reference")
+        << QByteArray("VNQ 4") << QByteArray("SR05") << QByteArray("00FFFF01");
+    QTest::newRow("RTVQ reference")
+        << QByteArray("RTVQ 1") << QByteArray("SR05") << QByteArray("00FFFF00");
+    // The device, slave count and outputs flag of a master/slave coupling that is off, then the
+    // VNQ tail: reserved on 1.0, the compatibility mode from 1.1, the slave's outputs sent to
+    // the master from 1.2.
     for (const SensorPair &pair : vnAndVnqPairs()) {
         QByteArrayList records = { "00010201", "00000000" };
         if (pair.model == S::VNQ) {
@@ -339,20 +325,20 @@ void TestOffBlocksAsRead::masterSlaveOffWrittenAsRead_data()
             records = { "00010201" + tail, "0000000000" };
         }
         for (const QByteArray &record : records)
-            QTest::addRow("%s %s", pair.name, record.constData())
-                << QByteArray(pair.name) << record;
+            QTest::addRow("%s master/slave %s", pair.name, record.constData())
+                << QByteArray(pair.name) << QByteArray("SR07") << record;
     }
 }
 
-// The device, slave count and flags of a master/slave coupling that is off come back as the
-// sensor held them.
-void TestOffBlocksAsRead::masterSlaveOffWrittenAsRead()
+// A record of a block that is off comes back as the sensor held it.
+void TestOffBlocksAsRead::offRecordWrittenAsRead()
 {
     QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, key);
     QFETCH(QByteArray, record);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture = configurationOf(sensorPair);
-    fixture.records["SR07"] = record;
+    fixture.records[key] = record;
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
