@@ -252,6 +252,8 @@ private:
     void updateDrawingEnabled();
     void setDrawingEnabled(bool on);
     void updateWarningVisibility();
+    // The compatibility mode of the coupling, where the coupling is on.
+    void applyCompatibleMode();
     void applyAreaInputVisibility();
     void showAreaInputPattern(int area);
     void buildAreaInputHeader();

@@ -339,7 +339,7 @@ void AreaEditionWidget::updateWarningVisibility()
     const bool visible = (m_responseTimeWarningTextVisible || m_vnCompatibleMode)
         && m_masterSlaveEnabled && m_currentDevice == 0;
     m_areaView->setWarningVisible(visible);
-    m_areaView->setWarningMasterDelayVisible(m_transmitSlaveOssd);
+    m_areaView->setWarningMasterDelayVisible(m_masterSlaveEnabled && m_transmitSlaveOssd);
 }
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
@@ -347,7 +347,7 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
     m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
-    updateWarningVisibility();
+    applyCompatibleMode();
 }
 
 void AreaEditionWidget::setCurrentDevice(int device)
@@ -376,6 +376,13 @@ void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
     m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
     m_vnCompatibleMode = on;
+    applyCompatibleMode();
+}
+
+void AreaEditionWidget::applyCompatibleMode()
+{
+    // A coupling that is off keeps its mode for when it is switched on again, unapplied.
+    const bool on = m_masterSlaveEnabled && m_vnCompatibleMode;
     if (on) {
         // The warning zones switch with their protection zone.
         for (int row = 0; row < m_model->rowCount(); ++row) {

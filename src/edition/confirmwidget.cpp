@@ -128,7 +128,7 @@ void ConfirmWidget::showOnAreaSheet(Aspects aspects)
         m_areaSheet->setMutingSettings(shown->mutingSettings());
         m_areaSheet->setReferenceMonitor(shown->referenceMonitorSetting());
         m_areaSheet->setEncoderInput(shown->encoderInputSetting()->enabled());
-        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->sendSlaveOssd());
+        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->slaveOssdTransmitted());
         m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
         m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
     }

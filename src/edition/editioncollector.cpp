@@ -146,8 +146,11 @@ void EditionCollector::load(SafetySensorSettings *settings)
 
 void EditionCollector::resetToDefaults()
 {
+    // The defaults of the pair the page edits now, not of the pair when it was made.
+    const int model = m_pages.areas->profile().model();
+    for (SafetySensorSettings *settings : { m_settings, m_baseSettings, m_shownSettings })
+        settings->setModel(model);
     m_settings->init();
-    m_baseSettings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
     m_baseSettings->init();
 }
 

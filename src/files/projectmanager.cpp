@@ -54,6 +54,7 @@ void ProjectManager::setVersionType(int type, SensorTypeInformation::SensorModel
 {
     m_versionType = type;
     m_model = model;
+    m_ownSettings->setModel(model);
 }
 
 AreaTableModel *ProjectManager::areaModel() const

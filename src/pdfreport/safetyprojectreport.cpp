@@ -13,7 +13,9 @@
 using SafetyData::SafetySensorSettings;
 
 SafetyProjectReport::SafetyProjectReport(QObject *parent, const ReportForms &forms)
-    : ISafetyProjectReport(parent), m_forms(forms), m_ownSettings(new SafetySensorSettings(this))
+    : ISafetyProjectReport(parent),
+      m_forms(forms),
+      m_ownSettings(new SafetySensorSettings(this, forms.sensorModel))
 {
     m_sensorSettings = m_ownSettings;
 }

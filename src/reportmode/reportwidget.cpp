@@ -245,7 +245,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
         m_area->setMutingSettings(settings->mutingSettings());
         m_area->setReferenceMonitor(settings->referenceMonitorSetting());
         m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
-        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
+        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->slaveOssdTransmitted());
         m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
         m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
     }
@@ -278,6 +278,10 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
 {
     m_versionType = type;
     m_sensorModel = model;
+    // The page's own configuration is the blank one of the pair in force, not of the pair when
+    // the page was made.
+    m_ownSettings->setModel(model);
+    ReportBlankConfiguration::apply(m_ownSettings);
     if (m_function)
         m_function->setVersionType(type, model);
     // The sheet empties for the pair; areas handed before are no longer its to show.

@@ -60,9 +60,11 @@ SimFixture configurationOf(const SensorPair &pair)
                                 : SimWiredConfiguration::vn(pair.version);
 }
 
-// The same with the encoder input and the reference monitoring switched off, every field of
-// both still in their records: the wired sensors' encoder patterns, eight on the VNQ, and a
-// tolerance of 200 mm.
+// The same with the encoder input, the reference monitoring, the master/slave coupling, the
+// first muting entry and the area sequence check switched off, every field of each still in
+// their records: the wired sensors' encoder patterns, eight on the VNQ, a tolerance of 200 mm,
+// a master of two slaves whose own outputs are not used (with the VNQ flags after it), the
+// muting timings and the sequence rows.
 SimFixture withBlocksOff(const SensorPair &pair)
 {
     SimFixture fixture = configurationOf(pair);
@@ -75,6 +77,12 @@ SimFixture withBlocksOff(const SensorPair &pair)
         records["SR1A"].replace(0, 3, "0" + records.value("SR1A").mid(1, 1) + "8");
     QByteArray &reference = records["SR05"];
     reference.replace(0, 6, "0000C8");
+    records["SR07"].replace(0, 8, "00000200");
+    records["SR06"].replace(0, 2, "00");
+    for (const char *sequence : { "SR02", "SR10" }) {
+        if (records.contains(sequence))
+            records[sequence].replace(0, 2, "00");
+    }
     return fixture;
 }
 

@@ -112,11 +112,12 @@ QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
 }
 
 // The pair's configuration with encoder patterns and reference monitoring on; the EtherCAT
-// sensor's is the one with muting, whose encoder input is off with its patterns stored.
-SimFixture configurationOf(const SensorPair &pair)
+// sensor's is by default the one with muting, whose encoder input is off with its patterns
+// stored, otherwise the one with the encoder input and the interlock on.
+SimFixture configurationOf(const SensorPair &pair, bool etherCatEncoder = false)
 {
-    if (pair.model == S::RTVQ)
-        return SimFullConfiguration::fixture(pair.model, pair.version, false);
+    if (isEtherCat(pair))
+        return SimFullConfiguration::fixture(pair.model, pair.version, etherCatEncoder);
     return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
                                 : SimWiredConfiguration::vn(pair.version);
 }
@@ -177,8 +178,10 @@ private Q_SLOTS:
     void readConfigurationFollowsTheIdentifiedModel();
     void encoderSwitchedOnAgainFindsItsPatterns_data();
     void encoderSwitchedOnAgainFindsItsPatterns();
-    void referenceMonitoringOffWrittenAsRead_data();
-    void referenceMonitoringOffWrittenAsRead();
+    void offRecordWrittenAsRead_data();
+    void offRecordWrittenAsRead();
+    void blockOffWrittenAsRead_data();
+    void blockOffWrittenAsRead();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -297,25 +300,120 @@ void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns()
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead_data()
+void TestOffBlocksAsRead::offRecordWrittenAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("record");
-    QTest::newRow("VN 2.2") << QByteArray("VN 4") << QByteArray("00FFFF");
-    QTest::newRow("VN 2.4") << QByteArray("VN 7") << QByteArray("00FFFF");
-    QTest::newRow("VNQ 1.3") << QByteArray("VNQ 4") << QByteArray("00FFFF01");
-    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << QByteArray("00FFFF00");
+    // The tolerance (and where the record has it, the response time) of a reference
+    // monitoring that is off.
+    QTest::newRow("VN 2.2 reference")
+        << QByteArray("VN 4") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VN 2.4 reference")
+        << QByteArray("VN 7") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VNQ 1.3 reference")
+        << QByteArray("VNQ 4") << QByteArray("SR05") << QByteArray("00FFFF01");
+    QTest::newRow("RTVQ reference")
+        << QByteArray("RTVQ 1") << QByteArray("SR05") << QByteArray("00FFFF00");
+    // The device, slave count and outputs flag of a master/slave coupling that is off, then the
+    // VNQ tail: reserved on 1.0, the compatibility mode from 1.1, the slave's outputs sent to
+    // the master from 1.2.
+    for (const SensorPair &pair : vnAndVnqPairs()) {
+        QByteArrayList records = { "00010201", "00000000" };
+        if (pair.model == S::VNQ) {
+            const QByteArray tail = pair.version == 1 ? "00" : pair.version == 2 ? "10" : "11";
+            records = { "00010201" + tail, "0000000000" };
+        }
+        for (const QByteArray &record : records)
+            QTest::addRow("%s master/slave %s", pair.name, record.constData())
+                << QByteArray(pair.name) << QByteArray("SR07") << record;
+    }
 }
 
-// The tolerance (and where the record has it, the response time) of a reference monitoring
-// that is off come back as the sensor held them.
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead()
+// A record of a block that is off comes back as the sensor held it.
+void TestOffBlocksAsRead::offRecordWrittenAsRead()
 {
     QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, key);
     QFETCH(QByteArray, record);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture = configurationOf(sensorPair);
-    fixture.records["SR05"] = record;
+    fixture.records[key] = record;
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::blockOffWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<bool>("etherCatEncoder");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("off");
+    // Each row switches one block of the pair's configuration off where its flag stands,
+    // leaving every other field of the record as it was.
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        bool etherCatEncoder;
+        const char *record;
+        int at;
+        const char *off;
+    } rows[] = {
+        { "area sequence", "VN 1", false, "SR02", 0, "00" },
+        { "area sequence", "VN 5", false, "SR02", 0, "00" },
+        { "area sequence", "VN 7", false, "SR10", 0, "00" },
+        { "area sequence", "VNQ 4", false, "SR10", 0, "00" },
+        { "area sequence", "RTV 1", false, "SR10", 0, "00" },
+        { "area sequence", "RTVQ 1", false, "SR10", 0, "00" },
+        { "EDM 1", "VN 1", false, "SR03", 0, "00" },
+        { "EDM 1", "VNQ 4", false, "SR03", 0, "00" },
+        { "interlock 2", "VN 1", false, "SR04", 6, "0000" },
+        { "interlock 2 with its communication error", "VN 7", false, "SR04", 6, "0000" },
+        { "interlock 2 with its communication error", "VNQ 4", false, "SR04", 6, "0000" },
+        { "interlock 1", "RTV 1", true, "SR04", 0, "00" },
+        { "interlock 1", "RTVQ 1", true, "SR04", 0, "00" },
+        // With muting 1 off no entry is on; the second entry's fields stand beside it.
+        { "muting 1", "VN 1", false, "SR06", 0, "00" },
+        { "muting 1", "VN 5", false, "SR06", 0, "00" },
+        { "muting 1", "VN 7", false, "SR06", 0, "00" },
+        { "muting 1", "VNQ 4", false, "SR06", 0, "00" },
+        { "muting 1", "RTV 1", false, "SR06", 0, "00" },
+        { "muting 1", "RTVQ 1", false, "SR06", 0, "00" },
+        // Without dual protection the second muting entry serves no zone; it is off with
+        // the fields of the first.
+        { "muting 2 without dual protection", "VN 1", false, "SR06", 16, "0001006400002EE0" },
+        { "muting 2 without dual protection", "VN 7", false, "SR06", 16, "0001006400002EE0" },
+        { "muting 2 without dual protection", "VNQ 4", false, "SR06", 16, "0001006400002EE0" },
+        { "laser off", "VN 5", false, "SR0A", 1, "0" },
+        { "laser off", "VN 7", false, "SR14", 1, "0" },
+        { "laser off", "VNQ 4", false, "SR14", 1, "0" },
+        { "UDP output", "RTV 1", false, "SR02", 0, "0" },
+        { "UDP output", "RTVQ 1", false, "SR02", 0, "0" },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.pair, row.name)
+            << QByteArray(row.pair) << row.etherCatEncoder << QByteArray(row.record) << row.at
+            << QByteArray(row.off);
+    }
+}
+
+// A block the sensor holds switched off, with the fields it had when on, comes back as held.
+void TestOffBlocksAsRead::blockOffWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(bool, etherCatEncoder);
+    QFETCH(QByteArray, record);
+    QFETCH(int, at);
+    QFETCH(QByteArray, off);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, etherCatEncoder);
+    QByteArray &held = fixture.records[record];
+    QVERIFY2(held.size() >= at + off.size(), record.constData());
+    QVERIFY2(held.mid(at, off.size()) != off, "the block is off already");
+    held.replace(at, off.size(), off);
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

@@ -12,6 +12,7 @@
 #include "reportmode/detectionlogview.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/referencemonitorsetting.h"
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void sheetButtonsShowOneSheet();
     void blankConfigurationUntilOneIsHanded();
+    void blankConfigurationFollowsThePair();
     void pdfIsSavedUnderItsName_data();
     void pdfIsSavedUnderItsName();
     void cancelledDialogChangesNothing();
@@ -224,6 +226,35 @@ void TestReportWidget::blankConfigurationUntilOneIsHanded()
     own->generalSetting()->setUserName(QStringLiteral("Someone"));
     page.initSensorSettings();
     QCOMPARE(page.sensorSettings()->generalSetting()->userName(), QStringLiteral("Undefined"));
+}
+
+// A page made while a project of one model was open, then shown for a sensor of another:
+// its blank configuration is the second model's, from the pair's hand-over and from a reset.
+void TestReportWidget::blankConfigurationFollowsThePair()
+{
+    using S = SensorTypeInformation;
+    PluginsManager::instance()->setModelAndVersion(S::VN, 7);
+    ReportWidget page;
+    page.setVersionType(7, S::VN);
+    QCOMPARE(page.sensorSettings()->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(S::VN));
+    {
+        SafetyData::SafetySensorSettings project(nullptr, int(S::VN));
+        page.setSensorSettings(&project);
+    }
+    PluginsManager::instance()->setModelAndVersion(S::RTV, 1);
+    page.setVersionType(1, S::RTV);
+    const int rtvPatterns = EncoderInputSetting::initialPatternCount(S::RTV);
+    QVERIFY(rtvPatterns != EncoderInputSetting::initialPatternCount(S::VN));
+    for (const bool reset : { false, true }) {
+        if (reset)
+            page.initSensorSettings();
+        const EncoderInputSetting *encoder = page.sensorSettings()->encoderInputSetting();
+        QCOMPARE(encoder->model(), int(S::RTV));
+        QCOMPARE(encoder->patternCount(), rtvPatterns);
+        QCOMPARE(encoder->patterns().size(), rtvPatterns);
+    }
+    PluginsManager::instance()->setModelAndVersion(0, 0);
 }
 
 void TestReportWidget::pdfIsSavedUnderItsName_data()

@@ -269,10 +269,9 @@ SafetyCommandGenerator_t05::areaSequenceWriteCommand(SafetyData::SafetySensorSet
     QByteArray data = flag(sequence->isEnabled());
     for (int i = 0; i < 32; ++i) {
         // A record names its source area: a read leaves out the areas without destinations,
-        // so the records' positions are no area numbers.
-        QVector<int> destinations;
-        if (sequence->isEnabled())
-            destinations = destinationsOf(records, i);
+        // so the records' positions are no area numbers. The rows are written whether the
+        // check is on or off: a sensor whose check is off keeps them, as the flag alone says.
+        const QVector<int> destinations = destinationsOf(records, i);
         for (int j = 0; j < 32; ++j)
             data += flag(j == i || destinations.contains(j));
     }
@@ -373,14 +372,14 @@ SafetyCommandGenerator_t05::referenceMonitorWriteCommand(SafetyData::SafetySenso
 
 void SafetyCommandGenerator_t05::appendMutingRecord(QByteArray &data,
                                                     SafetyData::SafetySensorSettings *settings,
-                                                    int index) const
+                                                    int index, bool inUse) const
 {
     const MutingSetting *muting = settings ? settings->mutingSetting(index) : nullptr;
     if (!muting) {
         appendEmptyMutingRecord(data);
         return;
     }
-    data += flag(muting->enabled());
+    data += flag(inUse && muting->enabled());
     data += hexNumber(muting->inputSequence(), 2);
     data += hexNumber(inputTimeDifferenceCode(muting->inputTimeDifference(), Application_To_Sensor),
                       4);
@@ -405,17 +404,14 @@ SafetyCommandGenerator_t05::mutingWriteCommand(SafetyData::SafetySensorSettings 
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!auxiliary)
         return QByteArray();
-    // The second record serves the second protection zone only.
+    // The second record serves the second protection zone only. A record not in use is
+    // written off with the fields it holds, so that a sensor keeps what it had.
     const int records = !auxiliary->mutingEnabled() ? 0
         : auxiliary->dualProtectionEnabled()        ? 2
                                                     : 1;
     QByteArray data;
-    for (int i = 0; i < 2; ++i) {
-        if (i < records)
-            appendMutingRecord(data, settings, i);
-        else
-            appendEmptyMutingRecord(data);
-    }
+    for (int i = 0; i < 2; ++i)
+        appendMutingRecord(data, settings, i, i < records);
     return settingPayload("06", data, asReadReplies);
 }
 

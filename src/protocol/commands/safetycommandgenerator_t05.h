@@ -118,8 +118,9 @@ public:
     QByteArray edmWriteCommand(SafetyData::SafetySensorSettings *settings, bool asReadReplies);
     void appendEdmRecord(QByteArray &data, int enabled, int onDelay, int offDelay) const;
     void appendEmptyEdmRecord(QByteArray &data) const;
-    void appendMutingRecord(QByteArray &data, SafetyData::SafetySensorSettings *settings,
-                            int index) const;
+    // The entry's fields; its enabled flag only where the entry is in use.
+    void appendMutingRecord(QByteArray &data, SafetyData::SafetySensorSettings *settings, int index,
+                            bool inUse = true) const;
     void appendEmptyMutingRecord(QByteArray &data) const;
     // One 4-digit field per step: range + offset (a zero range stays 0) within [0, limit],
     // bit 15 for a vertex.

@@ -199,7 +199,9 @@ void SafetyCommandGenerator_t05_Ver2_4_X::appendInterlockRecord(
 void SafetyCommandGenerator_t05_Ver2_4_X::appendInterlockCommErrorRecord(
     QByteArray &data, const InterlockSetting &interlock) const
 {
-    if (interlock.enabled() && interlock.communicationError())
+    // The record has a flag of its own: it is written as held also while the interlock is off,
+    // so that a sensor keeps it for when the interlock is switched on again.
+    if (interlock.communicationError())
         data += "01" + hexNumber(interlock.commErrRestartMode() != 0 ? 1 : 0, 2);
     else
         appendEmptyInterlockCommErrorRecord(data);
