@@ -9,6 +9,7 @@
 namespace {
 const int OwrSerialReopenAttempts = 5;
 const int OwrMaxValueDigits = 7;
+const char OwrDeveloperModeName[] = "developer_mode";
 } // namespace
 
 OWR_AbstractProdutCommand::OWR_AbstractProdutCommand(const OWR_ProductTable &table, QObject *parent)
@@ -23,6 +24,27 @@ void OWR_AbstractProdutCommand::setSensor(SafetySensor *sensor)
 SafetySensor *OWR_AbstractProdutCommand::sensor() const
 {
     return m_sensor.data();
+}
+
+QString OWR_AbstractProdutCommand::valueTitle(const QString &name) const
+{
+    if (name.isEmpty())
+        return name;
+    if (name == m_table.incompleteFlag)
+        return tr("the mark of an unfinished calibration");
+    if (name == m_table.lowThreshold)
+        return tr("the contamination warning threshold");
+    if (name == m_table.highThreshold)
+        return tr("the contamination error threshold");
+    if (name == m_table.channelSelect)
+        return tr("the channel to calibrate");
+    if (name == m_table.daSelect)
+        return tr("the DA value");
+    if (name == m_table.averageCount)
+        return tr("the number of measurements averaged");
+    if (name == QLatin1String(OwrDeveloperModeName))
+        return tr("the calibration mode");
+    return name;
 }
 
 void OWR_AbstractProdutCommand::readNamed(const QString &name)
@@ -276,7 +298,7 @@ void OWR_AbstractProdutCommand::writeCorrectionDatas(const QByteArray &dataType,
 
 void OWR_AbstractProdutCommand::setDeveloperMode(int value)
 {
-    writeConfigurationValue(QStringLiteral("developer_mode"), value);
+    writeConfigurationValue(QLatin1String(OwrDeveloperModeName), value);
 }
 
 void OWR_AbstractProdutCommand::setContamiChDa(int ch, int value)
