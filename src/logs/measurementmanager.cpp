@@ -112,7 +112,8 @@ void MeasurementManager::createFiles()
     });
     connect(m_readFile, &ISafetyMeasureFile::initProgress, this,
             [this, generation](int progress, qlonglong left) {
-                if (generation == m_fileGeneration && m_opening)
+                // Progress the count made before a Cancel reached it is no longer news.
+                if (generation == m_fileGeneration && m_opening && !m_openAborted)
                     emit loadProgress(progress, left);
             });
     connect(m_readFile, &ISafetyMeasureFile::onStartPositionChanged, this,

@@ -121,6 +121,7 @@ void TestMeasurementManager::abortEndsTheOpen()
 {
     MeasurementManager reader(nullptr, FirmwareProfile());
     QSignalSpy done(&reader, &MeasurementManager::openDone);
+    QSignalSpy progress(&reader, &MeasurementManager::loadProgress);
     int announced = 0;
     connect(&reader, &MeasurementManager::allAreasChanged, this, [&] { ++announced; });
     QVERIFY(reader.startOpen(m_bigLog, true));
@@ -131,6 +132,8 @@ void TestMeasurementManager::abortEndsTheOpen()
     QVERIFY(done.wait(60000));
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(announced, 0);
+    // A cancelled open never reads as done.
+    QVERIFY(progress.isEmpty());
     QVERIFY(reader.problem().isEmpty());
     QVERIFY(!reader.isOpening());
     QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
