@@ -25,8 +25,11 @@
 #include <QDesktopServices>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -135,6 +138,7 @@ private Q_SLOTS:
     void unknownStoredModelAndLanguage();
     void xmlFormatDescriptionByLanguage();
     void sensorCommandsNeedASensor();
+    void cancelledLogOpenLeavesTheWindowAsItWas();
 
 private:
     void makeWindow();
@@ -561,6 +565,66 @@ void TestMainWindowFiles::sensorCommandsNeedASensor()
     // Zone records change the panel only while it shows.
     m_window->updateZoneReadProgress({});
     QVERIFY(!sessionOf(*m_window)->progressPanel()->isVisible());
+}
+
+// A scan log of another model opened from the welcome page and cancelled while it is read
+// leaves the window where it was: the welcome page on its pair, nothing asked. The
+// panel of the read sits over the window; the next open goes to the monitor mode.
+void TestMainWindowFiles::cancelledLogOpenLeavesTheWindowAsItWas()
+{
+    makeWindow();
+    m_window->setGeometry(120, 90, 1280, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    ScriptedPrompter prompter;
+    WindowForm ui(*m_window);
+    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::SensorModel(0));
+    PluginsManager *catalogue = PluginsManager::instance();
+    const int model = catalogue->currentModel();
+    const int version = catalogue->currentVersion();
+    const QString log = QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx");
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+
+    // The log is read on a worker of the global pool, held back until the user has cancelled.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    pool->start([&held] { held.acquire(); });
+    QRect panelShown;
+    QString title;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *panel = qobject_cast<OperationProgress *>(widget);
+            if (!panel || !panel->isVisible()
+                || !panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->isVisible())
+                continue;
+            watch.stop();
+            panelShown = panel->frameGeometry();
+            title = panel->title();
+            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+            held.release();
+        }
+    });
+    watch.start();
+    m_window->openCommandLineFile(log);
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+
+    QCOMPARE(title, QStringLiteral("Retrieving the sensor settings from file..."));
+    const QPoint offCentre = panelShown.center() - m_window->frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("panel at %1,%2").arg(panelShown.x()).arg(panelShown.y())));
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QCOMPARE(catalogue->currentModel(), model);
+    QCOMPARE(catalogue->currentVersion(), version);
+
+    m_window->openCommandLineFile(log);
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    QVERIFY(catalogue->currentModel() != model);
+    QVERIFY(prompter.asked().isEmpty());
 }
 
 VAROLAN_TEST(TestMainWindowFiles)

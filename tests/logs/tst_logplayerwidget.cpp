@@ -8,6 +8,7 @@
 #include "widgets/operationprogress.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMutex>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace LogWidgetTesting;
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void errorDistancesMakeAScanInvalid();
     void stopAndReopenDuringAReplay();
     void cancelAbortsTheOpening();
+    void cancelledReadLeavesTheReplayAsItWas();
     void refusesALogOverItsBoundAtOnce();
     void unreadableLogIsRefused();
     void destroyingWhileReplayingJoinsTheReader();
@@ -258,6 +261,66 @@ void TestLogPlayerWidget::cancelAbortsTheOpening()
     QVERIFY(player.openFile(m_three));
 }
 
+// A log read while another is replayed and cancelled leaves that replay going, its file and
+// controls unchanged; the panel of the read sits over the player's window.
+void TestLogPlayerWidget::cancelledReadLeavesTheReplayAsItWas()
+{
+    QWidget window;
+    window.setGeometry(240, 160, 900, 700);
+    auto *layout = new QVBoxLayout(&window);
+    auto *player = new LogPlayerWidget(&window, FirmwareProfile());
+    layout->addWidget(player);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScriptedPrompter prompter;
+    player->setReplayPause(20);
+    QVERIFY(player->openFile(m_long));
+    QVERIFY(player->isReplaying());
+    auto *fileName = player->findChild<QLineEdit *>(QStringLiteral("filenameLine"));
+    QCOMPARE(fileName->text(), m_long);
+    int announced = 0;
+    connect(player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    pool->start([&held] { held.acquire(); });
+    QRect panelShown;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, player, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *panel = qobject_cast<OperationProgress *>(widget);
+            if (!panel || !panel->isVisible())
+                continue;
+            watch.stop();
+            panelShown = panel->frameGeometry();
+            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
+            held.release();
+        }
+    });
+    watch.start();
+    QVERIFY(!player->readFile(m_three, FirmwareProfile()));
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(announced, 0);
+    QCOMPARE(fileName->text(), m_long);
+    QVERIFY(player->isReplaying());
+    QVERIFY(!playerButton(*player, "openButton")->isEnabled());
+    QVERIFY(playerButton(*player, "stopButton")->isEnabled());
+    QVERIFY(!panelShown.isNull());
+    const QPoint offCentre = panelShown.center() - window.frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("panel at %1,%2 %3x%4")
+                            .arg(panelShown.x())
+                            .arg(panelShown.y())
+                            .arg(panelShown.width())
+                            .arg(panelShown.height())));
+}
+
 void TestLogPlayerWidget::refusesALogOverItsBoundAtOnce()
 {
     const QString large = m_dir.filePath(QStringLiteral("large.dslx"));
@@ -294,9 +357,7 @@ void TestLogPlayerWidget::unreadableLogIsRefused()
     QVERIFY(!playerButton(player, "openButton")->isEnabled());
     QVERIFY(!player.openFile(m_dir.filePath(QStringLiteral("missing.dsx"))));
     QCOMPARE(prompter.askedTexts(), QStringList { "Measurement file could not be opened." });
-    // The owner gives Open back after a failed open from the Open button.
-    QVERIFY(!playerButton(player, "openButton")->isEnabled());
-    player.enableOpenButton();
+    // Open is back as it was before it was pressed.
     QVERIFY(playerButton(player, "openButton")->isEnabled());
 }
 
