@@ -434,6 +434,7 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 
 void ProjectFileCommands::takePairOfFile(int model, int version, bool configurationShownAfter)
 {
+    // Behind the panel: the new pair asks nothing the open asked before.
     showFileProgress(QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
                      OperationProgress::Receiving);
     // The reset empties the area table too: a model change then hands the new sensor's
