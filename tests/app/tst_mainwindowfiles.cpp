@@ -11,6 +11,7 @@
 #include "varolanresources.h"
 #include "windowform.h"
 
+#include "cancelatthepanel.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/projectfilesuffixes.h"
 #include "platform/inputfile.h"
@@ -19,17 +20,12 @@
 #include "settingfields/versionselectionwidget.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
-#include "widgets/operationprogress.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMimeData>
-#include <QPushButton>
-#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -584,33 +580,15 @@ void TestMainWindowFiles::cancelledLogOpenLeavesTheWindowAsItWas()
     const QString log = QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx");
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
 
-    // The log is read on a worker of the global pool, held back until the user has cancelled.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
-    QSemaphore held;
-    pool->start([&held] { held.acquire(); });
     QRect panelShown;
     QString title;
-    QTimer watch;
-    watch.setInterval(0);
-    connect(&watch, &QTimer::timeout, this, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *panel = qobject_cast<OperationProgress *>(widget);
-            if (!panel || !panel->isVisible()
-                || !panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->isVisible())
-                continue;
-            watch.stop();
-            panelShown = panel->frameGeometry();
-            title = panel->title();
-            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
-            held.release();
-        }
-    });
-    watch.start();
-    m_window->openCommandLineFile(log);
-    pool->waitForDone();
-    pool->setMaxThreadCount(threads);
+    {
+        CancelAtThePanel user;
+        m_window->openCommandLineFile(log);
+        QVERIFY(user.cancelled);
+        panelShown = user.panelGeometry;
+        title = user.panelTitle;
+    }
 
     QCOMPARE(title, QStringLiteral("Retrieving the sensor settings from file..."));
     const QPoint offCentre = panelShown.center() - m_window->frameGeometry().center();

@@ -1,4 +1,5 @@
 #include "areas/areaobject.h"
+#include "cancelatthepanel.h"
 #include "hostilefiles.h"
 #include "logs/logplayerwidget.h"
 #include "logwidgettesting.h"
@@ -11,14 +12,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMutex>
-#include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -220,39 +217,20 @@ void TestLogPlayerWidget::stopAndReopenDuringAReplay()
 
 void TestLogPlayerWidget::cancelAbortsTheOpening()
 {
-    // The log is read on a worker of the global pool, held back here until the user has seen
-    // the panel answer and has cancelled.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
-    QSemaphore held;
-    pool->start([&held] { held.acquire(); });
     LogPlayerWidget player(nullptr, FirmwareProfile());
     ScriptedPrompter prompter;
     int announced = 0;
     connect(&player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
-    int turns = 0;
-    QTimer window;
-    window.setInterval(0);
-    connect(&window, &QTimer::timeout, &player, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *panel = qobject_cast<OperationProgress *>(widget);
-            if (!panel || !panel->isVisible())
-                continue;
-            // The window's events are served while the log is read.
-            if (++turns < 3)
-                return;
-            window.stop();
-            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
-            held.release();
-        }
-    });
-    window.start();
-    const bool opened = player.openFile(m_long);
-    pool->waitForDone();
-    pool->setMaxThreadCount(threads);
+    bool opened = true;
+    {
+        // The window's events are served while the log is read: the user sees the panel
+        // answer, then cancels.
+        CancelAtThePanel user(3);
+        opened = player.openFile(m_long);
+        QVERIFY(user.cancelled);
+        QCOMPARE(user.turnsSeen, 3);
+    }
     QVERIFY(!opened);
-    QCOMPARE(turns, 3);
     QCOMPARE(announced, 0);
     QVERIFY(prompter.asked().isEmpty());
     QVERIFY(playerButton(player, "openButton")->isEnabled());
@@ -281,29 +259,13 @@ void TestLogPlayerWidget::cancelledReadLeavesTheReplayAsItWas()
     int announced = 0;
     connect(player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
 
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
-    QSemaphore held;
-    pool->start([&held] { held.acquire(); });
     QRect panelShown;
-    QTimer watch;
-    watch.setInterval(0);
-    connect(&watch, &QTimer::timeout, player, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *panel = qobject_cast<OperationProgress *>(widget);
-            if (!panel || !panel->isVisible())
-                continue;
-            watch.stop();
-            panelShown = panel->frameGeometry();
-            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
-            held.release();
-        }
-    });
-    watch.start();
-    QVERIFY(!player->readFile(m_three, FirmwareProfile()));
-    pool->waitForDone();
-    pool->setMaxThreadCount(threads);
+    {
+        CancelAtThePanel user;
+        QVERIFY(!player->readFile(m_three, FirmwareProfile()));
+        QVERIFY(user.cancelled);
+        panelShown = user.panelGeometry;
+    }
 
     QVERIFY(prompter.asked().isEmpty());
     QCOMPARE(announced, 0);
