@@ -28,20 +28,25 @@ SafetySensor *OWR_AbstractProdutCommand::sensor() const
 
 QString OWR_AbstractProdutCommand::valueTitle(const QString &name) const
 {
+    struct ValueRole
+    {
+        QString OWR_ProductTable::*name;
+        const char *title;
+    };
+    static const ValueRole roles[] = {
+        { &OWR_ProductTable::incompleteFlag, QT_TR_NOOP("the mark of an unfinished calibration") },
+        { &OWR_ProductTable::lowThreshold, QT_TR_NOOP("the contamination warning threshold") },
+        { &OWR_ProductTable::highThreshold, QT_TR_NOOP("the contamination error threshold") },
+        { &OWR_ProductTable::channelSelect, QT_TR_NOOP("the channel to calibrate") },
+        { &OWR_ProductTable::daSelect, QT_TR_NOOP("the DA value") },
+        { &OWR_ProductTable::averageCount, QT_TR_NOOP("the number of measurements averaged") },
+    };
     if (name.isEmpty())
         return name;
-    if (name == m_table.incompleteFlag)
-        return tr("the mark of an unfinished calibration");
-    if (name == m_table.lowThreshold)
-        return tr("the contamination warning threshold");
-    if (name == m_table.highThreshold)
-        return tr("the contamination error threshold");
-    if (name == m_table.channelSelect)
-        return tr("the channel to calibrate");
-    if (name == m_table.daSelect)
-        return tr("the DA value");
-    if (name == m_table.averageCount)
-        return tr("the number of measurements averaged");
+    for (const ValueRole &role : roles) {
+        if (name == m_table.*role.name)
+            return tr(role.title);
+    }
     if (name == QLatin1String(OwrDeveloperModeName))
         return tr("the calibration mode");
     return name;

@@ -6691,37 +6691,37 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+34"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
         <source>the mark of an unfinished calibration</source>
         <translation>die Markierung einer unvollständigen Kalibrierung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination warning threshold</source>
         <translation>die Warnschwelle der Verschmutzung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination error threshold</source>
         <translation>die Fehlerschwelle der Verschmutzung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the channel to calibrate</source>
         <translation>den zu kalibrierenden Kanal</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the DA value</source>
         <translation>den DA-Wert</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the number of measurements averaged</source>
         <translation>die Anzahl der gemittelten Messungen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>the calibration mode</source>
         <translation>den Kalibriermodus</translation>
     </message>

@@ -6691,37 +6691,37 @@ The application is closing the connection.</translation>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+34"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
         <source>the mark of an unfinished calibration</source>
         <translation>the mark of an unfinished calibration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination warning threshold</source>
         <translation>the contamination warning threshold</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination error threshold</source>
         <translation>the contamination error threshold</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the channel to calibrate</source>
         <translation>the channel to calibrate</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the DA value</source>
         <translation>the DA value</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the number of measurements averaged</source>
         <translation>the number of measurements averaged</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>the calibration mode</source>
         <translation>the calibration mode</translation>
     </message>

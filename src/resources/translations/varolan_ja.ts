@@ -6691,37 +6691,37 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+34"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
         <source>the mark of an unfinished calibration</source>
         <translation>校正未完了の印</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination warning threshold</source>
         <translation>汚れ警告しきい値</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination error threshold</source>
         <translation>汚れエラーしきい値</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the channel to calibrate</source>
         <translation>校正するチャンネル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the DA value</source>
         <translation>DA 値</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the number of measurements averaged</source>
         <translation>平均する測定回数</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>the calibration mode</source>
         <translation>校正モード</translation>
     </message>

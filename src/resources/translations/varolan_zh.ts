@@ -6691,37 +6691,37 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+34"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
         <source>the mark of an unfinished calibration</source>
         <translation>未完成校准的标记</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination warning threshold</source>
         <translation>污染警告阈值</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the contamination error threshold</source>
         <translation>污染错误阈值</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the channel to calibrate</source>
         <translation>要校准的通道</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the DA value</source>
         <translation>DA 值</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>the number of measurements averaged</source>
         <translation>平均的测量次数</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+9"/>
         <source>the calibration mode</source>
         <translation>校准模式</translation>
     </message>
