@@ -371,7 +371,11 @@ void ProjectFileCommands::probeOpenGLForPlotPage()
 void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
-    if (isImportFlag) {
+    if (isImportFlag
+        && m_parts.importSelector->fileType() == AbstractFileAnalyzer::MeasurementFile) {
+        openLogFile(m_parts.importSelector->fileName(), m_parts.importSelector->importModel(),
+                    m_parts.importSelector->importVersion());
+    } else if (isImportFlag) {
         // The area page is sized for the new pair once, when the file's areas reach it.
         SensorEditionWidget *edition = m_parts.pages->madeEdition();
         const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
@@ -381,14 +385,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         const QString path = m_parts.importSelector->fileName();
         // Asked already while the selector was open, or now while the pair is changed.
         probeOpenGLForPlotPage();
-        showFileProgress(
-            QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
-            OperationProgress::Receiving);
-        // The reset empties the area table too: a model change then hands the new sensor's
-        // defaults to no areas the file replaces anyway.
-        m_parts.pages->resetEditionDefaults();
-        emit pairWanted(m_parts.importSelector->importModel(),
-                        m_parts.importSelector->importVersion(), project);
+        takePairOfFile(m_parts.importSelector->importModel(),
+                       m_parts.importSelector->importVersion(), project);
         if (project) {
             // The panel stays up and only changes its title: hiding and showing the window
             // again between the two steps costs the user time for nothing.
@@ -427,18 +425,49 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             }
         } else {
             hideFileProgress();
-            if (kind == AbstractFileAnalyzer::MeasurementFile) {
-                emit monitorModeWanted();
-                // A configuration page not made yet has no changes to forget: it is not made
-                // for a replay.
-                if (m_parts.pages->monitor()->openLogFile(path) && m_parts.pages->madeEdition())
-                    m_parts.pages->madeEdition()->resetChangeState();
-            }
         }
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
     m_parts.session->pauseStreams(false);
+}
+
+void ProjectFileCommands::takePairOfFile(int model, int version, bool configurationShownAfter)
+{
+    // Behind the panel: the new pair asks nothing the open asked before.
+    showFileProgress(QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
+                     OperationProgress::Receiving);
+    // The reset empties the area table too: a model change then hands the new sensor's
+    // defaults to no areas the file replaces anyway.
+    m_parts.pages->resetEditionDefaults();
+    emit pairWanted(model, version, configurationShownAfter);
+}
+
+void ProjectFileCommands::openLogFile(const QString &path, int model, int version)
+{
+    // The log is read before anything changes: an open the user cancels, or a log that cannot
+    // be read, leaves the program where it was.
+    SensorMonitorWidget *monitor = m_parts.pages->monitor();
+    if (!monitor->readLogFile(path, FirmwareProfile::of(version, model)))
+        return;
+    {
+        // The area page is sized for the new pair once.
+        SensorEditionWidget *edition = m_parts.pages->madeEdition();
+        const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
+                                                                     : nullptr);
+        takePairOfFile(model, version, false);
+        hideFileProgress();
+    }
+    // The pair stayed (a change the window refused): the log is not shown in a page of
+    // another sensor.
+    if (m_profile.model() != model || m_profile.version() != version) {
+        monitor->discardReadLogFile();
+        return;
+    }
+    emit monitorModeWanted();
+    // A configuration page not made yet has no changes to forget: it is not made for a replay.
+    if (monitor->showReadLogFile() && m_parts.pages->madeEdition())
+        m_parts.pages->madeEdition()->resetChangeState();
 }
 
 void ProjectFileCommands::warnUnsupportedCurrentSettings(int errors)

@@ -95,6 +95,12 @@ private:
     void openFile(const QString &path);
     // asRecorded: a project whose recorded model and version the selector would propose
     // unchanged is imported without showing it.
+    // The pair of a file to be opened, with the configuration page's defaults for it; the
+    // progress panel shows meanwhile and stays up.
+    void takePairOfFile(int model, int version, bool configurationShownAfter);
+    // Reads a scan log of the given pair, then switches to that pair and the monitor mode and
+    // replays it.
+    void openLogFile(const QString &path, int model, int version);
     void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
                   bool asRecorded = false);
     // Starts the OpenGL question when the selector's pair opens a project on its plot.

@@ -44,6 +44,7 @@ void ReportSaveProgress::showPanel()
     if (!m_panel) {
         m_panel = new OperationProgress;
         m_panel->setObjectName(QStringLiteral("reportProgress"));
+        m_panel->setOwner(qobject_cast<QWidget *>(parent()));
         connect(m_panel, &OperationProgress::operationCanceled, this, [this] {
             m_canceled = true;
             if (m_registry)
