@@ -483,7 +483,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+88"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+494"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+489"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="-542"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+431"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>Bereichsnummer</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1326,7 +1326,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
@@ -1466,7 +1466,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>Aktualisierungszeit</translation>
     </message>
@@ -5339,7 +5339,13 @@ bis [cm/s]</translation>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>%1 wurde nicht geöffnet: Die Datei belegt %2, Dateien ihrer Art belegen höchstens %3.</translation>
     </message>
@@ -5639,7 +5645,7 @@ bis [cm/s]</translation>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+189"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -5684,12 +5690,13 @@ bis [cm/s]</translation>
         <translation>Letzter</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>Sensoreinstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -5697,7 +5704,7 @@ bis [cm/s]</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+130"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -6235,12 +6242,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+385"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-380"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6252,12 +6259,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+164"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6285,7 +6292,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -6295,7 +6302,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -6432,7 +6439,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+296"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -6656,18 +6663,18 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+82"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>Der Sensor hat den Wert %1 für %2 abgelehnt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The sensor did not keep the value %1 written for %2.</source>
         <translation>Der Sensor hat den für %2 geschriebenen Wert %1 nicht übernommen.</translation>
     </message>
@@ -6677,7 +6684,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -6690,7 +6697,42 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>die Markierung einer unvollständigen Kalibrierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>die Warnschwelle der Verschmutzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>die Fehlerschwelle der Verschmutzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>den zu kalibrierenden Kanal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>den DA-Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>die Anzahl der gemittelten Messungen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>den Kalibriermodus</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>Fehler beim Öffnen</translation>
     </message>
@@ -6805,6 +6847,19 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>die DA-Werte aller Kanäle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>den DA-Wert von Kanal %1</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6881,7 +6936,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7654,7 +7709,7 @@ starten</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7805,7 +7860,7 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>Bereiche</translation>
     </message>
@@ -8047,7 +8102,7 @@ starten</translation>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+35"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2,5 m</translation>
     </message>
@@ -8191,7 +8246,7 @@ starten</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>Berichtsdatei wird geschrieben...</translation>
     </message>
@@ -8227,7 +8282,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8866,12 +8921,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+326"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9718,12 +9773,17 @@ oder Messdatei öffnen</translation>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 enthält keinen Bereich.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>In einigen Felddaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
     </message>

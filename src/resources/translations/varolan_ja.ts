@@ -483,7 +483,7 @@
         <translation>E(反転)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+88"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>XMLファイルをエクスポートできませんでした。</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+494"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+489"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location line="-542"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
@@ -673,7 +673,7 @@
         <translation>基準エリア</translation>
     </message>
     <message>
-        <location line="+431"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -1326,7 +1326,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -1466,7 +1466,7 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>更新時刻</translation>
     </message>
@@ -5337,7 +5337,13 @@ Do you want to replace it?</source>
         <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>%1 を開きませんでした。サイズが %2 ですが、この種類のファイルは最大 %3 です。</translation>
     </message>
@@ -5637,7 +5643,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+189"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -5682,12 +5688,13 @@ Do you want to replace it?</source>
         <translation>最後</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>ファイルからセンサ設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>測定ファイルを開けませんでした。</translation>
     </message>
@@ -5695,7 +5702,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+130"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
@@ -6233,12 +6240,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+385"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-380"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6250,12 +6257,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+164"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6283,7 +6290,7 @@ The application is closing the connection.</source>
         <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -6293,7 +6300,7 @@ The application is closing the connection.</source>
         <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>このファイルは現在の設定に対応していません。</translation>
     </message>
@@ -6430,7 +6437,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+296"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -6654,18 +6661,18 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+82"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>センサが %2 の値 %1 を拒否しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The sensor did not keep the value %1 written for %2.</source>
         <translation>センサは %2 に書き込んだ値 %1 を保持していません。</translation>
     </message>
@@ -6675,7 +6682,7 @@ The application is closing the connection.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校正に失敗しました。もう一度やり直してください。</translation>
     </message>
@@ -6688,7 +6695,42 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>校正未完了の印</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>汚れ警告しきい値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>汚れエラーしきい値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>校正するチャンネル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>DA 値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>平均する測定回数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>校正モード</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>オープンエラー</translation>
     </message>
@@ -6803,6 +6845,19 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>全チャンネルの DA 値</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>チャンネル %1 の DA 値</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6879,7 +6934,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7652,7 +7707,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7803,7 +7858,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
@@ -8045,7 +8100,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+35"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8189,7 +8244,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>レポートファイルを書き込んでいます...</translation>
     </message>
@@ -8225,7 +8280,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8864,12 +8919,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+326"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9716,12 +9771,17 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 にはエリアがありません。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
     </message>

@@ -483,7 +483,7 @@
         <translation>E(反相)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+88"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>无法导出XML文件。</translation>
     </message>
@@ -510,7 +510,7 @@
         <translation>找不到该文件。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+494"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-493"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+489"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-542"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+431"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -1273,7 +1273,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+423"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1326,7 +1326,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
     </message>
@@ -1466,7 +1466,7 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>更新时间</translation>
     </message>
@@ -5337,7 +5337,13 @@ Do you want to replace it?</source>
         <translation>未打开 %1：它不是文件，而是文件夹、管道、设备或套接字。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>未打开 %1：其大小为 %2，而同类文件最大为 %3。</translation>
     </message>
@@ -5637,7 +5643,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+189"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -5682,12 +5688,13 @@ Do you want to replace it?</source>
         <translation>最后一个</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>正在从文件读取传感器设置...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>无法打开测量文件。</translation>
     </message>
@@ -5695,7 +5702,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+130"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>请指定文件！</translation>
     </message>
@@ -6233,12 +6240,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+385"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-380"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6250,12 +6257,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+164"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-123"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6283,7 +6290,7 @@ The application is closing the connection.</source>
         <translation>文件 %1 不存在。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -6293,7 +6300,7 @@ The application is closing the connection.</source>
         <translation>无法打开项目。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>该文件不支持当前设置。</translation>
     </message>
@@ -6430,7 +6437,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+296"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -6654,18 +6661,18 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+82"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>获取参数失败。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>传感器拒绝了 %2 的值 %1。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>The sensor did not keep the value %1 written for %2.</source>
         <translation>传感器没有保存写入 %2 的值 %1。</translation>
     </message>
@@ -6675,7 +6682,7 @@ The application is closing the connection.</source>
         <translation>传感器已从计算机断开。</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校准失败。请重试。</translation>
     </message>
@@ -6688,7 +6695,42 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>未完成校准的标记</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>污染警告阈值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>污染错误阈值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>要校准的通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>DA 值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>平均的测量次数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>校准模式</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>打开错误</translation>
     </message>
@@ -6803,6 +6845,19 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>所有通道的 DA 值</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>通道 %1 的 DA 值</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6879,7 +6934,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7652,7 +7707,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7803,7 +7858,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
@@ -8045,7 +8100,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+35"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8189,7 +8244,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>正在写入报告文件...</translation>
     </message>
@@ -8225,7 +8280,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+593"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8864,12 +8919,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+326"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9716,12 +9771,17 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 不含任何区域。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>某些区的数据中步数不足。缺少的步将以0mm填充。是否继续？</translation>
     </message>
