@@ -2,7 +2,7 @@
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
-#include "fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "jsonvalues.h"
 #include "settings/activearealimits.h"
 #include "settings/safetysensorsettings.h"

@@ -1,5 +1,5 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
 #include "settings/safetysensorsettings.h"
