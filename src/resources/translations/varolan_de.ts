@@ -483,7 +483,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+88"/>
         <source>XML file could not be exported.</source>
         <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
     </message>
@@ -498,14 +498,14 @@
         <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>Die XML-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The file could not be found.</source>
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+486"/>
+        <location line="+494"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-493"/>
         <location line="+4"/>
-        <location line="+481"/>
+        <location line="+489"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-542"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+431"/>
         <source>Area number</source>
         <translation>Bereichsnummer</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+53"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>Importieren</translation>
@@ -747,7 +747,7 @@
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Save XML file</source>
         <translation>XML-Datei speichern</translation>
     </message>
@@ -763,6 +763,25 @@
         <location filename="../../functionwindow/areasequencecommonsettingwidget.cpp" line="+53"/>
         <source>Area sequence</source>
         <translation>Bereichsfolge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>Bereichsfolge: Zeilen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>Bereichsfolge von Bereich %1</translation>
     </message>
 </context>
 <context>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>Einstellungen der Regionen</translation>
     </message>
@@ -1072,7 +1091,7 @@
 <context>
     <name>CipherFileReader</name>
     <message>
-        <location filename="../../catalogue/cipherfilereader.cpp" line="+24"/>
+        <location filename="../../catalogue/cipherfilereader.cpp" line="+17"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1: Die Katalogdatei ist größer als %2 Byte.</translation>
     </message>
@@ -1273,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+465"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1296,7 +1315,7 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
@@ -1308,7 +1327,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Projektbericht speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>Berichtsdatei (*.pdf)</translation>
     </message>
@@ -1334,7 +1353,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+27"/>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+28"/>
         <source>No contamination</source>
         <translation>Keine Verschmutzung</translation>
     </message>
@@ -1349,7 +1368,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verschmutzungsfehler</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+93"/>
         <source>Contamination status</source>
         <translation>Verschmutzungszustand</translation>
@@ -2566,8 +2585,8 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+24"/>
-        <location line="+55"/>
+        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+26"/>
+        <location line="+56"/>
         <source>Encoder input</source>
         <translation>Encodereingang</translation>
     </message>
@@ -2942,19 +2961,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Error tolerance</source>
         <translation>Fehlertoleranz</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+17"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>ENC signal</source>
         <translation>ENC-Signal</translation>
     </message>
@@ -2965,22 +2984,22 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Right side</source>
         <translation>Rechte Seite</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Encoder%1 pulse</source>
         <translation>Encoder%1 Impulse</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 - %2 [cm]</source>
         <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Min velocity : </source>
         <translation>Min. Geschwindigkeit : </translation>
     </message>
@@ -2990,18 +3009,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+235"/>
+        <location line="-232"/>
+        <location line="+234"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-4"/>
         <source>%1 - %2 [count/cm]</source>
         <translation>%1 - %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Encoder input 3/4 settings</source>
         <translation>Einstellungen Encodereingang 3/4</translation>
     </message>
@@ -3021,7 +3040,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Basislinie</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-242"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -3175,6 +3194,45 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+40"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>Encoder-Muster %1: Verwendung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder-Muster %1: statischer Bereich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>Encoder-Muster %1: Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Encoder patterns</source>
+        <translation>Encoder-Muster</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>Encoder-Muster %1: Bereich</translation>
+    </message>
+</context>
+<context>
     <name>EncoderPatternSettingWidget</name>
     <message>
         <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
@@ -3211,12 +3269,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+233"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+321"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -4288,7 +4346,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+145"/>
         <source>Please specify a folder!</source>
         <translation>Bitte einen Ordner angeben!</translation>
     </message>
@@ -4333,7 +4391,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+170"/>
         <source>Device count:</source>
         <translation>Anzahl Geräte:</translation>
     </message>
@@ -5003,7 +5061,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+73"/>
         <source>Output</source>
         <translation>Ausgang</translation>
     </message>
@@ -5094,7 +5152,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+139"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -5328,12 +5386,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+156"/>
+        <location filename="../../platform/inputfile.cpp" line="+187"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>%1 wurde nicht geöffnet: Die Datei belegt %2, Dateien ihrer Art belegen höchstens %3.</translation>
     </message>
@@ -5633,7 +5691,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+188"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+189"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -5683,7 +5741,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sensoreinstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Measurement file could not be opened.</source>
         <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -5691,7 +5749,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+130"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -5795,14 +5853,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
-        <location line="+117"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -5825,7 +5883,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>Die Anwendung initialisiert die Einstellungen.</translation>
@@ -6223,18 +6281,18 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Muting-Bereiche werden gelesen.</translation>
     </message>
     <message>
-        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-107"/>
         <source>All File</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+394"/>
+        <location line="+385"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-380"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6244,20 +6302,20 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>SD/FoE-Datei</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+43"/>
-        <location line="+176"/>
+        <location line="+164"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-123"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+203"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>Die Anwendung öffnet eine Datei.</translation>
     </message>
@@ -6279,17 +6337,17 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+78"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Project could not be opened.</source>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+26"/>
         <source>The file does not support the current setting.</source>
         <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -6319,7 +6377,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Einstellungen werden in der Datei gespeichert...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+71"/>
         <source>Project could not be saved</source>
         <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
@@ -6426,7 +6484,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+296"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -6650,7 +6708,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+80"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+82"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
@@ -6661,17 +6719,17 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Der Sensor hat den Wert %1 für %2 abgelehnt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The sensor did not keep the value %1 written for %2.</source>
         <translation>Der Sensor hat den für %2 geschriebenen Wert %1 nicht übernommen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-59"/>
         <source>Calibration failed. Please try again.</source>
         <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -6722,7 +6780,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+177"/>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
     </message>
@@ -6735,7 +6793,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Protokolldatei konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+135"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>Justierung wird vorbereitet</translation>
@@ -6837,7 +6895,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_TableRecoveryMaschine</name>
     <message>
-        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+96"/>
+        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+98"/>
         <source>Restoration file does not exist.</source>
         <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
     </message>
@@ -6923,7 +6981,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+171"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
         <source>Optical Window Replacement</source>
         <translation>Frontscheibentausch</translation>
     </message>
@@ -7031,7 +7089,7 @@ starten</translation>
         <translation>Die Verbindung zum Sensor wurde getrennt. Verbinden Sie sich erneut, um mit dem Sensor weiterzuarbeiten.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+134"/>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
@@ -7446,7 +7504,7 @@ starten</translation>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+172"/>
         <location line="+171"/>
         <source>Plot Area</source>
         <translation>Zeichenbereich</translation>
@@ -7523,7 +7581,7 @@ starten</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>Bild der Zeichenfläche speichern</translation>
@@ -7594,7 +7652,7 @@ starten</translation>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+103"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: Die eingebundenen Dateien ergeben mehr als %2 Byte.</translation>
     </message>
@@ -7656,7 +7714,7 @@ starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+171"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -7686,7 +7744,7 @@ starten</translation>
         <translation>Warnfeld%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -8005,17 +8063,17 @@ starten</translation>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+63"/>
+        <location filename="../../areas/regionobject.cpp" line="+82"/>
         <source>Reference area</source>
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
@@ -8041,7 +8099,7 @@ starten</translation>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+34"/>
+        <location filename="../../areaedit/regionview.cpp" line="+35"/>
         <source>2.5 m</source>
         <translation>2,5 m</translation>
     </message>
@@ -8067,7 +8125,7 @@ starten</translation>
         <translation>2,8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+176"/>
         <source>Region Settings</source>
         <translation>Regioneinstellungen</translation>
     </message>
@@ -8167,7 +8225,7 @@ starten</translation>
         <translation>Bitte beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+339"/>
+        <location filename="../../areaedit/regionview.cpp" line="+389"/>
         <source>Max protection distance</source>
         <translation>Max. Schutzfeldreichweite</translation>
     </message>
@@ -8221,7 +8279,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8805,7 +8863,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
@@ -8860,12 +8918,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+326"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+277"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8890,7 +8948,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -8920,7 +8978,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungsgrad</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
         <source>Laser off</source>
         <translation>Laser aus</translation>
     </message>
@@ -9121,12 +9179,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9166,7 +9224,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>FSoE address</source>
         <translation>FSoE-Adresse</translation>
     </message>
@@ -9201,7 +9259,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Master-Slave-Gerät</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>TCP retransmission time</source>
         <translation>TCP-Wiederholungszeitlimit</translation>
     </message>
@@ -9221,12 +9279,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Area input delay</source>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Auxiliary output 1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -9241,17 +9299,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungswarnung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>Laser-Aus-Bereich</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
@@ -9266,12 +9324,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4: Toleranz</translation>
     </message>
@@ -9291,17 +9349,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>
@@ -9311,7 +9369,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>Bereich %1: Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9397,7 +9460,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+198"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
         <source>UDP settings</source>
         <translation>UDP-Einstellungen</translation>
     </message>
@@ -9587,7 +9650,7 @@ oder Messdatei öffnen</translation>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+139"/>
         <location line="+66"/>
         <source>Wire connection</source>
         <translation>Verdrahtung</translation>
@@ -9717,7 +9780,7 @@ oder Messdatei öffnen</translation>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+80"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>In einigen Felddaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
     </message>
