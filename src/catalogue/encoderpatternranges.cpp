@@ -33,9 +33,15 @@ QString patternValueText(qint64 value)
 }
 } // namespace
 
-EncoderPatternRanges::EncoderPatternRanges(int modelAreas)
+EncoderPatternRanges EncoderPatternRanges::bounded()
 {
-    m_areas = { 0, qMax(0, modelAreas - 1), {}, { Pattern::NoArea } };
+    EncoderPatternRanges ranges;
+    ranges.addFields();
+    return ranges;
+}
+
+void EncoderPatternRanges::addFields()
+{
 
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 use"),
                       [](const Pattern &p) { return qint64(p.type()); },
@@ -43,7 +49,7 @@ EncoderPatternRanges::EncoderPatternRanges(int modelAreas)
                       { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} } });
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
                       [](const Pattern &p) { return qint64(p.staticArea()); },
-                      [](Pattern &p, int value) { p.setStaticArea(value); }, m_areas });
+                      [](Pattern &p, int value) { p.setStaticArea(value); }, areas(1), true });
 
     using F = FieldBounds::Field;
     const char *speed = QT_TR_NOOP("Encoder pattern %1 speed");
@@ -127,6 +133,11 @@ EncoderPatternRanges::EncoderPatternRanges(int modelAreas)
     };
 }
 
+FieldRange EncoderPatternRanges::areas(int activeAreas)
+{
+    return { 0, qMax(1, activeAreas) - 1, {}, { Pattern::NoArea } };
+}
+
 int EncoderPatternRanges::gridRows()
 {
     return PatternAngularBandRows;
@@ -191,41 +202,45 @@ void EncoderPatternRanges::cutPatternRows(Pattern &pattern, int number,
         pattern.setSelectAreas4InputList(grid);
 }
 
-QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSetting *encoder) const
+QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSetting *encoder,
+                                                              int activeAreas) const
 {
     QVector<FieldCorrection> corrections = cutRows(encoder);
     if (!encoder || m_fields.isEmpty())
         return corrections;
     QVector<Pattern> patterns = encoder->patterns();
     const int cuts = corrections.size();
+    const FieldRange switched = areas(activeAreas);
     for (int index = 0; index < patterns.size(); ++index)
-        corrections += bringPatternIntoRange(patterns[index], index + 1);
+        corrections += bringPatternIntoRange(patterns[index], index + 1, switched);
     if (corrections.size() != cuts)
         encoder->setPatterns(patterns);
     return corrections;
 }
 
-QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern,
-                                                                     int number) const
+QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int number,
+                                                                     const FieldRange &areas) const
 {
     QVector<FieldCorrection> corrections;
     for (const PatternField &field : m_fields) {
+        // The static area is one of the areas the configuration switches between.
+        const FieldRange &range = field.switchesArea ? areas : field.range;
         const qint64 found = field.read(pattern);
-        if (field.range.contains(found))
+        if (range.contains(found))
             continue;
-        const int now = field.range.nearest(found);
+        const int now = range.nearest(found);
         field.write(pattern, now);
         corrections.append(
             { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
     }
     for (const PatternTable &table : m_tables)
-        bringTableIntoRange(pattern, table, number, &corrections);
-    bringGridIntoRange(pattern, number, &corrections);
+        bringTableIntoRange(pattern, table, number, areas, &corrections);
+    bringGridIntoRange(pattern, number, areas, &corrections);
     return corrections;
 }
 
 void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTable &table,
-                                               int number,
+                                               int number, const FieldRange &areas,
                                                QVector<FieldCorrection> *corrections) const
 {
     SpeedTable rows = (pattern.*table.get)();
@@ -244,8 +259,8 @@ void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTa
             corrections->append(
                 { speedName, patternValueText(speeds[end]), patternValueText(now) });
         }
-        if (!m_areas.contains(row.area())) {
-            const int now = m_areas.nearest(row.area());
+        if (!areas.contains(row.area())) {
+            const int now = areas.nearest(row.area());
             corrections->append({ tr("Encoder pattern %1 area").arg(number),
                                   patternValueText(row.area()), patternValueText(now) });
             row.setArea(now);
@@ -255,16 +270,16 @@ void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTa
         (pattern.*table.set)(rows);
 }
 
-void EncoderPatternRanges::bringGridIntoRange(Pattern &pattern, int number,
+void EncoderPatternRanges::bringGridIntoRange(Pattern &pattern, int number, const FieldRange &areas,
                                               QVector<FieldCorrection> *corrections) const
 {
     Pattern::AreaGrid grid = pattern.selectAreas4Input();
     const int before = corrections->size();
     for (QVector<EncoderSpeedArgs> &cells : grid) {
         for (EncoderSpeedArgs &cell : cells) {
-            if (m_areas.contains(cell.area()))
+            if (areas.contains(cell.area()))
                 continue;
-            const int now = m_areas.nearest(cell.area());
+            const int now = areas.nearest(cell.area());
             corrections->append({ tr("Encoder pattern %1 area").arg(number),
                                   patternValueText(cell.area()), patternValueText(now) });
             cell.setArea(now);

@@ -30,6 +30,8 @@ public:
         std::function<qint64(const Pattern &)> read;
         std::function<void(Pattern &, int)> write;
         FieldRange range;
+        // An area the pattern switches to: one of areas(), whatever `range` says.
+        bool switchesArea = false;
     };
 
     // A speed table of each pattern: its rows at most, and the speeds of each row.
@@ -44,13 +46,14 @@ public:
 
     // No pair: no pattern is bounded.
     EncoderPatternRanges() = default;
-    // The ranges of a model that holds that many user areas.
-    explicit EncoderPatternRanges(int modelAreas);
+    // The ranges a pair's patterns keep to (the same for every pair).
+    static EncoderPatternRanges bounded();
 
     const QVector<PatternField> &fields() const { return m_fields; }
     const QVector<PatternTable> &tables() const { return m_tables; }
-    // The areas a pattern switches to: the model's areas, or none.
-    const FieldRange &areas() const { return m_areas; }
+    // The areas a pattern switches to, as its area selectors offer them: one of the active
+    // areas, or none.
+    static FieldRange areas(int activeAreas);
     // The rows of the area grid of four encoders at most, and the cells of a row.
     static int gridRows();
     static int gridCells();
@@ -60,22 +63,23 @@ public:
     // Cuts the encoder's pattern list, and the speed tables and area grid of each pattern, to
     // the rows a sensor holds; the cuts made.
     QVector<FieldCorrection> cutRows(EncoderInputSetting *encoder) const;
-    // Brings every pattern the encoder lists into these ranges, its tables cut first; the
-    // corrections made, pattern by pattern.
-    QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder) const;
+    // Brings every pattern the encoder lists into these ranges, its tables cut first, with
+    // that many active areas to switch to; the corrections made, pattern by pattern.
+    QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
 
 private:
+    void addFields();
     // The cuts of one pattern's tables, and the corrections of its values; numbered from 1.
     void cutPatternRows(Pattern &pattern, int number, QVector<FieldCorrection> *cuts) const;
-    QVector<FieldCorrection> bringPatternIntoRange(Pattern &pattern, int number) const;
+    QVector<FieldCorrection> bringPatternIntoRange(Pattern &pattern, int number,
+                                                   const FieldRange &areas) const;
     void bringTableIntoRange(Pattern &pattern, const PatternTable &table, int number,
-                             QVector<FieldCorrection> *corrections) const;
-    void bringGridIntoRange(Pattern &pattern, int number,
+                             const FieldRange &areas, QVector<FieldCorrection> *corrections) const;
+    void bringGridIntoRange(Pattern &pattern, int number, const FieldRange &areas,
                             QVector<FieldCorrection> *corrections) const;
 
     QVector<PatternField> m_fields;
     QVector<PatternTable> m_tables;
-    FieldRange m_areas = FieldRange::open();
 };
 
 #endif // ENCODERPATTERNRANGES_H

@@ -8,6 +8,7 @@
 #include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortext.h"
+#include "settings/sensortypeinformation.h"
 
 #include <algorithm>
 #include <limits>
@@ -168,7 +169,8 @@ QString SettingFieldRanges::NumberField::title() const
     return channel > 0 ? text.arg(channel) : text;
 }
 
-SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas)
+SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas,
+                                       int model)
 {
     if (settingEditionModel.isEmpty())
         return;
@@ -176,11 +178,11 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     addFieldsOfTheirOwn(settingEditionModel);
     addSensingFields(settingEditionModel,
                      modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount);
-    addFunctionFields(settingEditionModel);
+    addFunctionFields(settingEditionModel, model);
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
     const int areas = modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount;
-    m_patterns = EncoderPatternRanges(areas);
+    m_patterns = EncoderPatternRanges::bounded();
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
@@ -395,7 +397,7 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     m_numbers.append(laserOff);
 }
 
-void SettingFieldRanges::addFunctionFields(const QJsonObject &model)
+void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorModel)
 {
     NumberField response = partNumber(
         QT_TR_NOOP("Reference monitor response time"), 0,
@@ -404,7 +406,13 @@ void SettingFieldRanges::addFunctionFields(const QJsonObject &model)
     const int before = m_numbers.size();
     addDescribed(response, model, QStringLiteral("reference_monitor/response_time"));
     if (m_numbers.size() == before) {
-        response.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
+        // The VN line's records carry the kind alone: one second or the operating area's.
+        response.range = sensorModel == SensorTypeInformation::VN
+            ? Range { ReferenceMonitorSetting::OneSecond,
+                      ReferenceMonitorSetting::ActiveResponseTime,
+                      {},
+                      {} }
+            : boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
         m_numbers.append(response);
     }
     for (int index = 0; index < Settings::EdmCount; ++index) {
@@ -575,7 +583,9 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         corrections.append({ tr(field.name), shownText(found), shownText(now) });
     }
     corrections += cutTables(settings);
-    corrections += m_patterns.bringIntoRange(settings->encoderInputSetting());
+    const SensingSetting *sensing = settings->sensingSetting();
+    corrections += m_patterns.bringIntoRange(settings->encoderInputSetting(),
+                                             sensing ? sensing->activeAreas() : 1);
     return corrections;
 }
 

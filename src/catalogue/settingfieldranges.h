@@ -79,9 +79,11 @@ public:
 
     // No pair: no field is bounded.
     SettingFieldRanges() = default;
-    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel")
-    // and the number of user areas the model holds (0: the area table's usual bound).
-    explicit SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas = 0);
+    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel"),
+    // the number of user areas the model holds (0: the area table's usual bound) and its model
+    // code (-1: none in particular).
+    explicit SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas = 0,
+                                int model = -1);
 
     // A value out of its field's range: the field's place in numberFields() and the value.
     struct Outside
@@ -131,7 +133,7 @@ private:
     void addChannelFields(const QJsonObject &settingEditionModel);
     void addFieldsOfTheirOwn(const QJsonObject &settingEditionModel);
     void addSensingFields(const QJsonObject &settingEditionModel, int modelAreas);
-    void addFunctionFields(const QJsonObject &settingEditionModel);
+    void addFunctionFields(const QJsonObject &settingEditionModel, int model);
     void addEncoderFields(const QJsonObject &settingEditionModel);
     void addAreaFields(const QJsonObject &settingEditionModel);
     // A field whose range the catalogue describes at that path; none when it describes none.

@@ -146,13 +146,13 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                                                            { "EDM1 Off Delay", "-3" },
                                                            { "CurrentDevice", "999" },
                                                            { "User Name", userName } }
-        << LineValues { { "TCPretransmissonTime", "6000" }, { "AreaSwitchDelay", "0" },
-                        { "ContamiWarning", "2" },          { "ActiveAreas", "1" },
-                        { "LaserOffModeAreaNumber", "0" },  { "ResponseTime", "67" },
-                        { "EDM0 On Delay", "2" },           { "EDM1 Off Delay", "0" },
-                        { "CurrentDevice", "3" },           { "User Name", cut } }
+        << LineValues { { "TCPretransmissonTime", "250" }, { "AreaSwitchDelay", "0" },
+                        { "ContamiWarning", "2" },         { "ActiveAreas", "1" },
+                        { "LaserOffModeAreaNumber", "0" }, { "ResponseTime", "67" },
+                        { "EDM0 On Delay", "2" },          { "EDM1 Off Delay", "0" },
+                        { "CurrentDevice", "3" },          { "User Name", cut } }
         << QStringList { QStringLiteral("Master/slave device: 999 is modified to 3."),
-                         QStringLiteral("TCP retransmission time: 7000 is modified to 6000."),
+                         QStringLiteral("TCP retransmission time: 7000 is modified to 250."),
                          // A slave device keeps the first delay.
                          QStringLiteral("Area input delay: 99 is modified to 0."),
                          QStringLiteral("Contamination warning: 7 is modified to 2."),
