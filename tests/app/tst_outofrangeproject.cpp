@@ -52,6 +52,21 @@ QString lineValue(const QStringList &lines, const QString &key)
     return QString();
 }
 
+// The project of the window written again with these lines and opened as the command line
+// opens it: what the open asked, joined; "not opened" when the window did not take the file.
+QString askedWhenOpened(MainWindow &window, ScriptedPrompter &prompter, const QStringList &lines,
+                        bool scrambled)
+{
+    const QString path = filesOf(window)->projectFilePath();
+    if (!ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)))
+        return QStringLiteral("not written");
+    const int asked = prompter.asked().size();
+    window.openCommandLineFile(path);
+    if (filesOf(window)->projectFilePath() != path)
+        return QStringLiteral("not opened");
+    return prompter.askedTexts().mid(asked).join(QLatin1Char('|'));
+}
+
 void setLineValue(QStringList &lines, const QString &key, const QString &value)
 {
     for (QString &line : lines) {
@@ -308,13 +323,7 @@ void TestOutOfRangeProject::longAreaSequenceIsCut()
                         .arg(line)
                         .arg((line + 1) % areas);
     lines = lines.mid(0, section + 1) + sequence + lines.mid(end);
-    const QString path = filesOf(window)->projectFilePath();
-    QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)));
-
-    const int asked = prompter.asked().size();
-    window.openCommandLineFile(path);
-    QCOMPARE(filesOf(window)->projectFilePath(), path);
-    QCOMPARE(prompter.askedTexts().mid(asked).join(QLatin1Char('|')),
+    QCOMPARE(askedWhenOpened(window, prompter, lines, scrambled),
              QStringLiteral("The file does not support the current setting.\n"
                             "  - Area sequence rows: %1 is modified to %2.")
                  .arg(Lines)
@@ -337,13 +346,7 @@ void TestOutOfRangeProject::laserOffAreaOfNoneStaysAsRead()
     QVERIFY(!lines.isEmpty());
     setLineValue(lines, QStringLiteral("LaserOffModeEnable"), QStringLiteral("0"));
     setLineValue(lines, QStringLiteral("LaserOffModeAreaNumber"), QStringLiteral("-1"));
-    const QString path = filesOf(window)->projectFilePath();
-    QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)));
-
-    const int asked = prompter.asked().size();
-    window.openCommandLineFile(path);
-    QCOMPARE(filesOf(window)->projectFilePath(), path);
-    QCOMPARE(prompter.askedTexts().mid(asked).join(QLatin1Char('|')), QString());
+    QCOMPARE(askedWhenOpened(window, prompter, lines, scrambled), QString());
     const QString copy = m_work.filePath(QStringLiteral("laseroff-saved.kzx"));
     prompter.answerFile(copy);
     filesOf(window)->saveAsTriggered();

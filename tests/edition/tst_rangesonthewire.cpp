@@ -1,6 +1,7 @@
 #include "../files/projectfiletesting.h"
 #include "editableconfigurations.h"
 #include "monitorread.h"
+#include "readpage.h"
 #include "recorddifferences.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
@@ -54,34 +55,17 @@ SimFixture fixtureOf(const SensorPair &pair, const RecordTexts &texts)
     return fixture;
 }
 
-// The configuration page of the pair on the sensor, as the main window sets it up.
-struct PageOnSensor
+// The sensor identified as the main window leaves it, opened over TCP and read as on entering
+// Monitor mode, then in setting mode when asked: the records the read asked for, none when any
+// of it failed.
+QMap<QByteArray, QByteArray> readOnSensor(SensorSession &session, bool settingMode)
 {
-    PageOnSensor(SafetySensor &sensor, const SensorPair &pair)
-    {
-        PluginsManager *catalogue = PluginsManager::instance();
-        catalogue->setModelAndVersion(pair.model, pair.version);
-        profile = catalogue->currentProfile();
-        page.setSensor(&sensor);
-        page.setProfile(profile);
-        page.setVersionType(pair.version, pair.model);
-        page.updateSensorSettingsModel(profile.settingEditionModel());
-        page.initSensorSettings();
-    }
-    // The lines of the one warning shown, without their indent.
-    QStringList warnedLines() const
-    {
-        if (prompter.askedTexts().size() != 1)
-            return { QStringLiteral("warnings: %1").arg(prompter.askedTexts().size()) };
-        QStringList lines;
-        for (const QString &line : prompter.askedTexts().first().split(QLatin1Char('\n')).mid(1))
-            lines << line.mid(4);
-        return lines;
-    }
-    FirmwareProfile profile;
-    ScriptedPrompter prompter;
-    SensorEditionWidget page;
-};
+    QMap<QByteArray, QByteArray> records;
+    MonitorRead::identify(session, session.pair());
+    if (session.open())
+        MonitorRead::readThenSettingMode(session, session.pair(), records, settingMode);
+    return QTest::currentTestFailed() ? QMap<QByteArray, QByteArray>() : records;
+}
 
 // Writes the page's configuration into the sensor; false when the write failed.
 bool writePage(SafetySensor &sensor, SensorEditionWidget &page)
@@ -151,15 +135,11 @@ void TestRangesOnTheWire::readAndWrittenBack()
     QFETCH(RecordTexts, written);
     SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
                           fixtureOf(pairOf(pair), held));
-    MonitorRead::identify(session, pairOf(pair));
-    QVERIFY2(session.open(), qPrintable(session.failure()));
-    QMap<QByteArray, QByteArray> before;
-    MonitorRead::readThenSettingMode(session, pairOf(pair), before, false);
-    if (QTest::currentTestFailed())
-        return;
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, false);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
 
-    PageOnSensor target(sensor, pairOf(pair));
+    ReadPage target(sensor, pairOf(pair));
     connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
             [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
     QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
@@ -204,12 +184,7 @@ void TestRangesOnTheWire::openedAndWritten()
     QFETCH(RecordTexts, written);
     SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
                           fixtureOf(pairOf(pair), held));
-    MonitorRead::identify(session, pairOf(pair));
-    QVERIFY2(session.open(), qPrintable(session.failure()));
-    QMap<QByteArray, QByteArray> before;
-    MonitorRead::readThenSettingMode(session, pairOf(pair), before);
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY2(!readOnSensor(session, true).isEmpty(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
 
     QTemporaryDir folder;
@@ -233,7 +208,7 @@ void TestRangesOnTheWire::openedAndWritten()
     }
     QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(text, scrambled)));
 
-    PageOnSensor target(sensor, pairOf(pair));
+    ReadPage target(sensor, pairOf(pair));
     KzxProjectManager opener;
     opener.setAreaModel(target.page.areaTableModel());
     connect(&opener, &ProjectManager::sensorSettingsChanged, &target.page,
