@@ -13,6 +13,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -64,9 +65,10 @@ void changePattern(GenerationRig &rig, int index, const std::function<void(Patte
 }
 
 // Every bounded value of the pair's rule: the numbers of the configuration, of areas 1 and
-// 2 and of the first protection zone of area 1, of every encoder pattern and of the first row
-// of each pattern's speed tables.
-QVector<Probe> probesOf(const SettingFieldRanges &ranges, const Settings &settings, int patterns)
+// 2 and of the first protection zone of area 1, of every encoder pattern given and of a band of
+// each of its speed tables that the encoders in use take.
+QVector<Probe> probesOf(const SettingFieldRanges &ranges, const Settings &settings, int patterns,
+                        bool fourEncoders)
 {
     QVector<Probe> probes;
     for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {
@@ -106,7 +108,13 @@ QVector<Probe> probesOf(const SettingFieldRanges &ranges, const Settings &settin
     // The patterns given: the records carry no others.
     const EncoderPatternRanges &patternRanges = ranges.patternRanges();
     const FieldRange areas = EncoderPatternRanges::areas(settings.sensingSetting()->activeAreas());
-    for (int index = 0; index < patterns; ++index) {
+    // Each pattern has its fields in the same places: the first two (one by speed, one static)
+    // and the last one stand for them all.
+    QVector<int> probed = { 0, 1, patterns - 1 };
+    probed.erase(std::unique(probed.begin(), probed.end()), probed.end());
+    for (const int index : qAsConst(probed)) {
+        if (index < 0 || index >= patterns)
+            continue;
         int place = 0;
         for (const EncoderPatternRanges::PatternField &field : patternRanges.fields()) {
             probes.append(
@@ -121,6 +129,9 @@ QVector<Probe> probesOf(const SettingFieldRanges &ranges, const Settings &settin
         }
         // A table of one band: the speeds of its ends, or the area it switches to.
         for (const EncoderPatternRanges::PatternTable &table : patternRanges.tables()) {
+            // The two-encoder table goes only with two encoders, the others only with four.
+            if ((table.get == &Pattern::speeds) == fourEncoders)
+                continue;
             const QString name = QString(table.speedName).arg(index + 1);
             const FieldRange speeds = table.speeds;
             const auto put = [table, index](GenerationRig &rig, const EncoderSpeedArgs &band) {
@@ -187,15 +198,25 @@ private Q_SLOTS:
 void TestBuilderWidths::rangeEndsComeBack_data()
 {
     QTest::addColumn<QByteArray>("pair");
-    for (const SensorPair &pair : allSensorPairs())
-        QTest::newRow(pair.name) << QByteArray(pair.name);
+    QTest::addColumn<bool>("fourEncoders");
+    for (const SensorPair &pair : allSensorPairs()) {
+        QTest::newRow(pair.name) << QByteArray(pair.name) << false;
+        // The models with encoders 3 and 4 write other records with them.
+        if (pair.model == SensorTypeInformation::VNQ || pair.model == SensorTypeInformation::RTVQ)
+            QTest::addRow("%s, four encoders", pair.name) << QByteArray(pair.name) << true;
+    }
 }
 
 void TestBuilderWidths::rangeEndsComeBack()
 {
     QFETCH(QByteArray, pair);
+    QFETCH(bool, fourEncoders);
+    const auto primed = [fourEncoders](GenerationRig &rig) {
+        GenerationConfiguration::prime(rig.pair, rig.settings, rig.table);
+        rig.settings.encoderInputSetting()->setEncoder34Use(fourEncoders);
+    };
     GenerationRig source(pair.constData(), 1);
-    GenerationConfiguration::prime(source.pair, source.settings, source.table);
+    primed(source);
     const FirmwareProfile profile = FirmwareProfile::of(source.pair.version, source.pair.model);
     const SettingFieldRanges &ranges = profile.unSupportChecker()->fieldRanges();
     AbstractCheckUnSupportSettings *checker = profile.unSupportChecker();
@@ -206,7 +227,6 @@ void TestBuilderWidths::rangeEndsComeBack()
         checker->messages(~0);
     };
     takeable(source);
-    const QByteArray primed = recordsOf(source);
     // The patterns the configuration uses, where the pair has encoder input at all.
     const EncoderInputSetting *encoder = source.settings.encoderInputSetting();
     const bool encoderInput = profile.settingEditionModel()
@@ -220,29 +240,30 @@ void TestBuilderWidths::rangeEndsComeBack()
     QStringList failures;
     QStringList unwritten;
     int written = 0;
-    for (const Probe &probe : probesOf(ranges, source.settings, patterns)) {
+    for (const Probe &probe : probesOf(ranges, source.settings, patterns, fourEncoders)) {
         if (probe.range.isOpen() || probe.range.minimum == probe.range.maximum)
             continue;
         QByteArray records[2];
-        qint64 decoded[2] = { 0, 0 };
         const int ends[2] = { probe.range.minimum, probe.range.maximum };
         for (int end = 0; end < 2; ++end) {
             GenerationRig changed(pair.constData(), 1);
-            GenerationConfiguration::prime(changed.pair, changed.settings, changed.table);
+            primed(changed);
             takeable(changed);
             probe.put(changed, ends[end]);
             records[end] = recordsOf(changed);
-
+        }
+        if (records[0] == records[1]) {
+            unwritten << probe.name;
+            continue;
+        }
+        qint64 decoded[2] = { 0, 0 };
+        for (int end = 0; end < 2; ++end) {
             GenerationRig target(pair.constData(), 1);
             SafetyProtocolCommand *judge
                 = GenerationProtocols::makeJudge(target.pair, target.protocol.get());
             target->setProtocolCommand(judge);
             GenerationConfiguration::replayImage(records[end], *target, *judge);
             decoded[end] = probe.take(target);
-        }
-        if (records[0] == records[1]) {
-            unwritten << probe.name;
-            continue;
         }
         ++written;
         for (int end = 0; end < 2; ++end) {
@@ -255,7 +276,6 @@ void TestBuilderWidths::rangeEndsComeBack()
                                     firstDifferingRequest(records[0], records[1])));
         }
     }
-    Q_UNUSED(primed)
     for (const QString &failure : qAsConst(failures))
         qWarning("%s", qPrintable(failure));
     qInfo("%d values written, %d in no record", written, int(unwritten.size()));
