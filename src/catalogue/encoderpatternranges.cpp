@@ -205,15 +205,14 @@ void EncoderPatternRanges::cutPatternRows(Pattern &pattern, int number,
 QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSetting *encoder,
                                                               int activeAreas) const
 {
-    QVector<FieldCorrection> corrections = cutRows(encoder);
+    QVector<FieldCorrection> corrections;
     if (!encoder || m_fields.isEmpty())
         return corrections;
     QVector<Pattern> patterns = encoder->patterns();
-    const int cuts = corrections.size();
     const FieldRange switched = areas(activeAreas);
     for (int index = 0; index < patterns.size(); ++index)
         corrections += bringPatternIntoRange(patterns[index], index + 1, switched);
-    if (corrections.size() != cuts)
+    if (!corrections.isEmpty())
         encoder->setPatterns(patterns);
     return corrections;
 }

@@ -63,8 +63,9 @@ public:
     // Cuts the encoder's pattern list, and the speed tables and area grid of each pattern, to
     // the rows a sensor holds; the cuts made.
     QVector<FieldCorrection> cutRows(EncoderInputSetting *encoder) const;
-    // Brings every pattern the encoder lists into these ranges, its tables cut first, with
-    // that many active areas to switch to; the corrections made, pattern by pattern.
+    // Brings every value of the patterns the encoder lists (their tables cut already) into
+    // these ranges, with that many active areas to switch to; the corrections made, pattern by
+    // pattern.
     QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
 
 private:

@@ -176,12 +176,11 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
         return;
     addChannelFields(settingEditionModel);
     addFieldsOfTheirOwn(settingEditionModel);
-    addSensingFields(settingEditionModel,
-                     modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount);
+    const int areas = modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount;
+    addSensingFields(settingEditionModel, areas);
     addFunctionFields(settingEditionModel, model);
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
-    const int areas = modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount;
     m_patterns = EncoderPatternRanges::bounded();
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
