@@ -1,7 +1,7 @@
 #include "regionview.h"
 
 #include "areateachingform.h"
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "controlstable.h"
 #include "formlayout.h"
 #include "platform/resourceicon.h"

@@ -1,6 +1,7 @@
 #include "encoderfromtoinputwidget.h"
 
 #include "formstyle.h"
+#include "settings/fieldbounds.h"
 #include "widgets/wrappinglabel.h"
 
 #include <QCheckBox>
@@ -30,7 +31,8 @@ QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout>
     box = new QSpinBox(column);
     box->setObjectName(name + QStringLiteral("SpinBox"));
     FormStyle::setFontWeight(box, FormStyle::Normal);
-    box->setRange(-2000, 2000);
+    const FieldBounds::Bounds speeds = FieldBounds::of(FieldBounds::EncoderSpeed);
+    box->setRange(speeds.minimum, speeds.maximum);
     layout->addWidget(box);
     return column;
 }

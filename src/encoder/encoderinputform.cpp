@@ -1,6 +1,6 @@
 #include "encoderinputform.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "encoderpatternpanel.h"
 #include "encoderpatternstackedwidget.h"
 #include "formstyle.h"

@@ -1,3 +1,5 @@
+#include "editableconfigurations.h"
+#include "monitorread.h"
 #include "recorddifferences.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -45,20 +47,8 @@
 
 namespace {
 using S = SensorTypeInformation;
-
-// A complete configuration of the pair, written record by record from its layouts. The RTVQ
-// keeps its encoder input off with its signals not on the hardware inputs.
-SimFixture configurationOf(const SensorPair &pair)
-{
-    if (pair.model == S::RTV || pair.model == S::RTVQ) {
-        SimFixture fixture = SimEtherCatConfiguration::fixture(pair.model == S::RTV);
-        if (pair.model == S::RTVQ)
-            fixture.records["SR1A"][1] = '0';
-        return fixture;
-    }
-    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
-                                : SimWiredConfiguration::vn(pair.version);
-}
+using namespace EditableConfigurations;
+using namespace MonitorRead;
 
 // The same with the encoder input, the reference monitoring, the master/slave coupling, the
 // first muting entry and the area sequence check switched off, every field of each still in
@@ -86,92 +76,12 @@ SimFixture withBlocksOff(const SensorPair &pair)
     return fixture;
 }
 
-// The same with the functions the pages let a user set together. The laser-off mode is off:
-// the page empties the laser-off area as it loads it (no zone, comment or delay of its own),
-// and the fixture's laser-off area holds a full area. The EtherCAT sensors' interlock is off:
-// it takes the inputs that their muting, which stays on, needs.
-SimFixture withFunctionsTheEditorsTake(SimFixture fixture)
-{
-    for (const char *extendedFunctions : { "SR0A", "SR14" }) {
-        const auto record = fixture.records.find(extendedFunctions);
-        if (record != fixture.records.end() && record->startsWith("11"))
-            (*record)[1] = '0';
-    }
-    if (fixture.product.contains("RTV")) {
-        QByteArray &interlocks = fixture.records["SR04"];
-        interlocks = QByteArray("00000022").repeated(interlocks.size() / 8);
-    }
-    return fixture;
-}
-
-// The same configuration dated today, as the Confirm step dates what it writes.
-SimFixture datedToday(const SimFixture &fixture)
-{
-    return SimFullConfiguration::withDate(fixture, EditionTransmission::stampDate().toLatin1());
-}
-
-// A read of a stored setting group or zone.
-bool isRecordRead(const QByteArray &request)
-{
-    for (const char *letters : { "SR", "OR", "PR", "WR", "MR", "RR" })
-        if (request.startsWith(letters))
-            return true;
-    return false;
-}
-
-// The sensor's records that the read asked for.
-QMap<QByteArray, QByteArray> recordsRead(const SensorSession &session,
-                                         const QList<QByteArray> &requests)
-{
-    QMap<QByteArray, QByteArray> records;
-    for (const QByteArray &request : requests) {
-        if (isRecordRead(request))
-            records.insert(request, session.sim()->record(request));
-    }
-    return records;
-}
-
 // Each record that differs, with the place and the first characters of the difference.
 QString differences(const QMap<QByteArray, QByteArray> &before,
                     const QMap<QByteArray, QByteArray> &after)
 {
     return recordDifferences(before, after).join(QLatin1Char('\n'));
 }
-// As the main window leaves the sensor after identification: the product's facts, with the
-// range a real sensor's identification fills in.
-void identify(SensorSession &session, const SensorPair &pair)
-{
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setModelAndVersion(pair.model, pair.version);
-    KltInformation *information = session.sensor().information();
-    information->fill(catalogue->productName(), catalogue->productInformation());
-    for (const char *range : { "max_range", "area_max_range" })
-        information->setValue(QLatin1String(range), QStringLiteral("20000"));
-}
-
-// The monitor page lays out the sensor's area table and reads the configuration; then the
-// sensor goes into setting mode. The records the read asked for, as the sensor held them.
-void readThenSettingMode(SensorSession &session, const SensorPair &pair,
-                         QMap<QByteArray, QByteArray> &before)
-{
-    SafetySensor &sensor = session.sensor();
-    SensorMonitorWidget monitor;
-    monitor.setSensor(&sensor);
-    monitor.setVersionType(pair.version, pair.model);
-    QSignalSpy monitored(monitor.machine(), &SensorMonitorMachine::finished);
-    monitor.startMonitoring(false, false);
-    QVERIFY(monitored.wait(60000));
-    QVERIFY(sensor.currentReadMachine()->isSucceeded());
-    sensor.pauseMeasurement();
-    QVERIFY(session.settle());
-    before = recordsRead(session, session.requests());
-    QVERIFY(!before.isEmpty());
-
-    QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
-    sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
-    QVERIFY(mode.wait(5000));
-}
-
 // The configuration page of the pair on the sensor, set up as the main window sets it up.
 struct EditionPageOnSensor
 {
