@@ -766,6 +766,25 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>Bereichsfolge: Zeilen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>Bereichsfolge von Bereich %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSetting</name>
     <message>
         <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>Einstellungen der Regionen</translation>
     </message>
@@ -3172,6 +3191,45 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>Encoder-Muster %1: Verwendung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder-Muster %1: statischer Bereich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>Encoder-Muster %1: Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>Encoder-Muster</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>Encoder-Muster %1: Bereich</translation>
     </message>
 </context>
 <context>
@@ -9182,12 +9240,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+160"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9307,17 +9365,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Aktive Bereiche</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>Laser-Aus-Bereich</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1: Einschaltverzögerung</translation>
     </message>
@@ -9327,17 +9385,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>FSoE encoder 1/2 tolerance</source>
         <translation>FSoE-Encoder 1/2: Toleranz</translation>
     </message>
@@ -9347,22 +9405,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>
@@ -9372,7 +9430,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>Bereich %1: Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

@@ -766,6 +766,25 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>Area sequence rows</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>Area sequence from area %1</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSetting</name>
     <message>
         <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>Regions Settings</translation>
     </message>
@@ -3172,6 +3191,45 @@ Do you want to replace it?</translation>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>Not Used</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>Encoder pattern %1 use</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder pattern %1 static area</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>Encoder pattern %1 speed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>Encoder pattern %1 angular speed</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>Encoder patterns</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>Encoder pattern %1 speed table rows</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>Encoder pattern %1 area</translation>
     </message>
 </context>
 <context>
@@ -9180,12 +9238,12 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+160"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9305,17 +9363,17 @@ match with all the slave units.</translation>
         <translation>Active areas</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>Laser off area</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>Reference monitor response time</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1 on delay</translation>
     </message>
@@ -9325,17 +9383,17 @@ match with all the slave units.</translation>
         <translation>EDM %1 off delay</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>FSoE encoder 1/2 tolerance</source>
         <translation>FSoE encoder 1/2 tolerance</translation>
     </message>
@@ -9345,22 +9403,22 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>
@@ -9370,7 +9428,12 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>Area %1 scan skip count</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>

@@ -766,6 +766,25 @@
     </message>
 </context>
 <context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>区域顺序的行数</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>区域顺序 源区域%1</translation>
+    </message>
+</context>
+<context>
     <name>AreaSequenceSetting</name>
     <message>
         <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -3172,6 +3191,45 @@ Do you want to replace it?</source>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>编码器模式%1 用法</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>编码器模式%1 静态区域</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>编码器模式%1 速度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>编码器模式%1 角速度</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>编码器模式数</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>编码器模式%1 速度表行数</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>编码器模式%1 区域</translation>
     </message>
 </context>
 <context>
@@ -9180,12 +9238,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+160"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9305,17 +9363,17 @@ Calibration</source>
         <translation>有效区域数</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>激光关闭区域</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>参考监视响应时间</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
@@ -9325,17 +9383,17 @@ Calibration</source>
         <translation>EDM%1 断开延迟</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>FSoE encoder 1/2 tolerance</source>
         <translation>FSoE编码器1/2 容差</translation>
     </message>
@@ -9345,22 +9403,22 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
@@ -9370,7 +9428,12 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>区域%1 扫描跳过次数</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
