@@ -131,6 +131,12 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
         // bands.
         r["SR1A"] = "01000200000" + QByteArray(16, '0') + "05060708"
             + ("0FF" + QByteArray(8, '0') + QByteArray("7FFF").repeated(28)).repeated(32);
+        // The velocity tables "no value", the area tables no area, as a sensor holds them
+        // before its patterns are set.
+        for (int sub = 0x1B; sub <= 0x23; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(sub == 0x23 ? 960 : 1408);
+        for (int sub = 0x24; sub <= 0x45; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("FF").repeated(sub <= 0x25 ? 2816 : 2640);
     }
     // Zones: the totals of protection and warning zones, the delays in the model's order.
     int protectionTotal = 0;
