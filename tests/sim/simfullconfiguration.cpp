@@ -296,6 +296,21 @@ SimFixture SimFullConfiguration::interlockAndMuting(bool rtv)
     return fixture;
 }
 
+SimFixture SimFullConfiguration::vnqEncoderOff(int version, int patterns)
+{
+    SimFixture fixture = wired(2, version);
+    // Off, encoders 3 and 4 unused, the count, input E off; the rest as stored.
+    fixture.records["SR1A"].replace(0, 4, "00" + QByteArray::number(patterns, 16).toUpper() + "0");
+    return fixture;
+}
+
+SimFixture SimFullConfiguration::withScanSkip(SimFixture fixture, int area, int count)
+{
+    // Protection counts, warning counts, then the scan skip counts of every area.
+    fixture.records["SR01"].replace(2 * (2 * EtherCatAreaFields + area - 1), 2, hexOf(count, 2));
+    return fixture;
+}
+
 SimFixture SimFullConfiguration::withDate(SimFixture fixture, const QByteArray &date)
 {
     const bool etherCat = fixture.product.contains("RTV");

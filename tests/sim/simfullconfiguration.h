@@ -28,6 +28,13 @@ struct SimFullConfiguration
     // input off, UDP output off on port 10940 with no mask.
     static SimFixture interlockAndMuting(bool rtv);
 
+    // The VNQ's configuration (version as the catalogue numbers it) with its encoder input off
+    // and another count of patterns, as a sensor keeps them while a user has switched the input
+    // off for a time.
+    static SimFixture vnqEncoderOff(int version, int patterns);
+    // An EtherCAT configuration with this scan skip count in one of its areas (from 1).
+    static SimFixture withScanSkip(SimFixture fixture, int area, int count);
+
     // The same configuration with its project date replaced by another, front-filled to its
     // field as the sensor keeps it (a configuration tool stamps the day of its write).
     static SimFixture withDate(SimFixture fixture, const QByteArray &date);
