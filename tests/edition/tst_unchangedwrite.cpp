@@ -127,11 +127,14 @@ void identify(SensorSession &session, const SensorPair &pair)
         information->setValue(QLatin1String(range), QStringLiteral("20000"));
 }
 
-// The monitor page lays out the sensor's area table and reads the configuration; then the
-// sensor goes into setting mode. The records the read asked for, as the sensor held them.
-void readThenSettingMode(SensorSession &session, const SensorPair &pair,
-                         QMap<QByteArray, QByteArray> &before)
+// The link opened to the identified sensor; the monitor page lays out the sensor's area table
+// and reads the configuration; then the sensor goes into setting mode. The records the read
+// asked for, as the sensor held them.
+void openReadThenSettingMode(SensorSession &session, const SensorPair &pair,
+                             QMap<QByteArray, QByteArray> &before)
 {
+    identify(session, pair);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
     SensorMonitorWidget monitor;
     monitor.setSensor(&sensor);
@@ -461,11 +464,9 @@ void TestUnchangedWrite::everyRecordStaysAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           configurationOf(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> before;
-    readThenSettingMode(session, sensorPairInUse, before);
+    openReadThenSettingMode(session, sensorPairInUse, before);
     if (QTest::currentTestFailed())
         return;
 
@@ -501,11 +502,9 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           configurationOf(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
@@ -545,11 +544,9 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
         datedToday(withFunctionsTheEditorsTake(configurationOf(sensorPairInUse))));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     EditionPageOnSensor edition(sensor, sensorPairInUse);
@@ -640,11 +637,9 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     const bool rtv = sensorPairInUse.model == S::RTV;
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           datedToday(SimFullConfiguration::interlockAndMuting(rtv)));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
