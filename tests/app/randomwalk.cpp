@@ -182,6 +182,15 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
     return false;
 }
 
+// The records with one date put in place of another, as a write stamps the day it is made.
+void redate(QMap<QByteArray, QByteArray> &records, const QByteArray &from, const QByteArray &to)
+{
+    if (from == to)
+        return;
+    for (QByteArray &record : records)
+        record.replace(from, to);
+}
+
 QList<quint32> numbersIn(const QByteArray &text)
 {
     QList<quint32> numbers;
@@ -202,9 +211,10 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
       m_steps(steps),
       m_projects(projects),
       m_random(seed),
+      m_walkedDate(EditionTransmission::stampDate().toLatin1()),
+      m_transmittedDate(m_walkedDate),
       m_walked(SimFullConfiguration::withDate(
-          withIdentity(pair, walkConfiguration(pair, seed).make(pair)),
-          EditionTransmission::stampDate().toLatin1()))
+          withIdentity(pair, walkConfiguration(pair, seed).make(pair)), m_walkedDate))
 {
     m_prompter.answerBy([this](const ScriptedPrompter::Asked &asked) {
         note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
@@ -813,6 +823,7 @@ bool RandomWalk::transmit()
     note(QStringLiteral("transmit, answered Yes"));
     const int told = m_prompter.asked().size();
     m_transmitAnswer = true;
+    m_transmittedDate = EditionTransmission::stampDate().toLatin1();
     button->click();
     // Anything told after the question but its success ends the transmission's wait.
     const auto ended = [&] {
@@ -873,6 +884,8 @@ bool RandomWalk::checkUnchanged()
 {
     Records written = storedRecords();
     Records read = m_asRead;
+    // A walk may pass midnight: the write stamps its own day.
+    redate(read, m_walkedDate, m_transmittedDate);
     // The identifiers are those the Confirm step named.
     if (read.contains("SR18")) {
         const QByteArray confirmed = (page()->confirmPage()->configurationID().mid(2)
@@ -1056,6 +1069,7 @@ bool RandomWalk::editZoneVertex()
 bool RandomWalk::editAndCheck()
 {
     const Records transmitted = storedRecords();
+    const QByteArray transmittedDate = m_transmittedDate;
     if (!readWalkedSensor())
         return false;
     if (!editUserName() || !editFunctionSetting() || !editZoneVertex())
@@ -1064,6 +1078,7 @@ bool RandomWalk::editAndCheck()
         return false;
     Records written = storedRecords();
     Records before = transmitted;
+    redate(before, transmittedDate, m_transmittedDate);
     before.remove("SR18");
     written.remove("SR18");
     QStringList differing;

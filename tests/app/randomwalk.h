@@ -127,6 +127,9 @@ private:
     int m_steps;
     QMap<int, QString> m_projects;
     QRandomGenerator m_random;
+    // The day the sensor's configuration was dated with, and the day the last write stamped.
+    QByteArray m_walkedDate;
+    QByteArray m_transmittedDate;
     // The model in force when the window was made, when not the program's own first.
     int m_madeUnderModel = -1;
     SimServer m_walked;
