@@ -78,7 +78,7 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
     if (!m_functionWindow) {
         // The page's configuration as it stands, before there is a window to collect from.
         if (m_state.usesFunctionWindow)
-            collectSettingsFromWindow();
+            collect();
         // Counted before the window exists: laying the area page out for the sensor tells the
         // page of a new area count, which collects, and a window not yet loaded would give its
         // own defaults.
@@ -130,8 +130,26 @@ SafetySensorSettings *EditionCollector::collect()
     return settings;
 }
 
+EditionCollector::LoadScope::LoadScope(EditionCollector &collector)
+    : m_collector(collector),
+      m_outermost(!collector.m_loading),
+      m_areasLoad(collector.m_pages.areas)
+{
+    m_collector.m_loading = true;
+}
+
+EditionCollector::LoadScope::~LoadScope()
+{
+    if (!m_outermost)
+        return;
+    m_collector.m_loading = false;
+    // Only now does a collection know what the editors showed of the load.
+    m_collector.m_limits.followConfiguration(m_collector.collect());
+}
+
 void EditionCollector::load(SafetySensorSettings *settings)
 {
+    const LoadScope scope(*this);
     // Corrections made in the page's own configuration are kept as well.
     m_baseSettings->assignValues(*settings);
     if (m_state.usesFunctionWindow)
@@ -222,7 +240,6 @@ void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
         // The window is made when first opened, from the page's own configuration.
         if (settings != m_settings)
             collectSettingsFromWindow();
-        followWindowFunctions();
         return;
     }
     m_functionWindow->setProtectionCount(
@@ -235,7 +252,6 @@ void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
         collectSettingsFromWindow();
         m_functionWindow->setSensorSettings(m_settings);
     }
-    followWindowFunctions();
 }
 
 void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
@@ -245,7 +261,6 @@ void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
                                selectorProtectionCount(settings) },
                              *settings);
     m_limits.loadLimits(settings, warningRangeMm());
-    showAreaMuting();
 }
 
 int EditionCollector::selectorProtectionCount(SafetySensorSettings *settings) const
@@ -269,32 +284,32 @@ SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *se
     if (settings)
         return settings;
     // The window's values live only in the window: they are checked as collected.
-    return m_state.usesFunctionWindow ? collectSettingsFromWindow() : nullptr;
+    return m_state.usesFunctionWindow ? collect() : nullptr;
 }
+
+// The area page takes what the write would carry, never an editor's own view of it: an editor
+// that cannot show a loaded value (a function another one excludes, a choice it lacks) gives
+// back another, which the collection puts back as loaded while the user leaves it alone.
 
 void EditionCollector::showAreaMuting()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.showMutingOf(collectSettingsFromWindow());
-    else
-        m_limits.showSelectorMuting();
+    if (!m_loading)
+        m_limits.showMutingOf(collect());
 }
 
 void EditionCollector::showAreaLimits()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.showLimitsOf(collectSettingsFromWindow());
-    else
-        m_limits.showSelectorLimits();
+    if (!m_loading)
+        m_limits.showLimitsOf(collect());
 }
 
 void EditionCollector::followWindowFunctions()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.followConfiguration(collectSettingsFromWindow());
+    if (m_state.usesFunctionWindow && !m_loading)
+        m_limits.followConfiguration(collect());
 }
 
-void EditionCollector::initAreaPageFromSelector(int minimumDetectionWidth)
+void EditionCollector::initAreaPage()
 {
-    m_limits.startFromSelector(warningRangeMm(), minimumDetectionWidth);
+    m_limits.loadLimits(collect(), warningRangeMm());
 }

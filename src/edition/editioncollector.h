@@ -1,6 +1,7 @@
 #ifndef EDITIONCOLLECTOR_H
 #define EDITIONCOLLECTOR_H
 
+#include "areaedit/areaeditionwidget.h"
 #include "edition/editionpages.h"
 
 #include <QJsonObject>
@@ -23,6 +24,25 @@ class EditionCollector
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
+    // Held while a configuration (or its areas) is loaded into the editors, which announce
+    // what they are given as they load: a collection then would mix the editors loaded already
+    // with those still holding the last configuration, in the very configuration being loaded.
+    // The area page follows the collected configuration when the outermost load ends.
+    class LoadScope
+    {
+    public:
+        explicit LoadScope(EditionCollector &collector);
+        ~LoadScope();
+        LoadScope(const LoadScope &) = delete;
+        LoadScope &operator=(const LoadScope &) = delete;
+
+    private:
+        EditionCollector &m_collector;
+        bool m_outermost;
+        // What the area page takes from the load is part of it, its following included.
+        AreaEditionWidget::SettingsLoad m_areasLoad;
+    };
+
     EditionCollector(const EditionPages &pages, const EditionState &state, AreaPageLimits &limits);
     ~EditionCollector();
     EditionCollector(const EditionCollector &) = delete;
@@ -34,6 +54,7 @@ public:
     // The sensor's password goes into every collected configuration.
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     FunctionSettingWindow *functionWindow() const { return m_functionWindow; }
+    bool isLoading() const { return m_loading; }
     // The function setting window, made and loaded with the page's configuration on first use.
     FunctionSettingWindow *ensureFunctionWindow();
     void closeFunctionWindow();
@@ -51,20 +72,20 @@ public:
     void resetToDefaults();
     // The form the pair does not edit in shows the page's own configuration as well.
     void loadOwnSettingsIntoOtherForm();
-    Settings *collectSettingsFromWindow();
     // The configuration a check reads: the given one; without one, in the function-window form
     // the collected one, else none (the checks read the pages).
     Settings *settingsToCheck(Settings *settings);
 
-    // The area page follows the functions being edited, from the window's configuration or
-    // from the function page.
+    // The area page follows the functions being edited, as collect() gives them: what the
+    // user did not edit, as it was loaded.
     void showAreaMuting();
     void showAreaLimits();
     void followWindowFunctions();
-    // The area page starts from the function page's state.
-    void initAreaPageFromSelector(int minimumDetectionWidth);
+    // The area page starts from the editors' state before any load.
+    void initAreaPage();
 
 private:
+    Settings *collectSettingsFromWindow();
     // The editing form's own gathering, before untouched fields are put back as loaded.
     Settings *collectSettingsFromEditors();
     Settings *collectSettingsFromPages();
@@ -91,6 +112,8 @@ private:
     // What the editing widgets gave back right after that load.
     Settings *m_shownSettings;
     FunctionSettingWindow *m_functionWindow = nullptr;
+    // Set while a configuration is being loaded into the editors.
+    bool m_loading = false;
 };
 
 #endif // EDITIONCOLLECTOR_H

@@ -17,8 +17,10 @@
 #include "areaedit/areaview.h"
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
+#include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
@@ -35,10 +37,12 @@
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
 #include "settings/generalsetting.h"
+#include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 
 #include <algorithm>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -82,6 +86,16 @@ QString differences(const QMap<QByteArray, QByteArray> &before,
 {
     return recordDifferences(before, after).join(QLatin1Char('\n'));
 }
+// The link opened to the identified sensor, the configuration read as the monitor page reads
+// it, then the sensor in setting mode. The records the read asked for, as the sensor held them.
+void openReadThenSettingMode(SensorSession &session, const SensorPair &pair,
+                             QMap<QByteArray, QByteArray> &before)
+{
+    identify(session, pair);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    readThenSettingMode(session, pair, before);
+}
+
 // The configuration page of the pair on the sensor, set up as the main window sets it up.
 struct EditionPageOnSensor
 {
@@ -410,11 +424,9 @@ void TestUnchangedWrite::everyRecordStaysAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           m_configuration(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> before;
-    readThenSettingMode(session, sensorPairInUse, before);
+    openReadThenSettingMode(session, sensorPairInUse, before);
     if (QTest::currentTestFailed())
         return;
 
@@ -450,11 +462,9 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           m_configuration(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
@@ -494,11 +504,9 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
         datedToday(withFunctionsTheEditorsTake(m_configuration(sensorPairInUse))));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     EditionPageOnSensor edition(sensor, sensorPairInUse);
@@ -561,8 +569,106 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
              qPrintable(differing.first()));
 }
 
+// A sensor may hold what the function setting window does not show together: every interlock
+// on along with every muting function (the window lets the interlock take the muting inputs,
+// so it shows muting off). The user opens the window and closes it without an edit, goes back
+// to the Area step as after Confirm and transmits: the area page kept every muting zone, and
+// every record the read asked for is written as read.
+class TestFunctionsTheWindowDoesNotShow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void windowAndAreaStepWriteEveryRecordAsRead_data();
+    void windowAndAreaStepWriteEveryRecordAsRead();
+};
+
+void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : etherCatPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == S::RTV;
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
+                          datedToday(SimFullConfiguration::interlockAndMuting(rtv)));
+    SafetySensor &sensor = session.sensor();
+    QMap<QByteArray, QByteArray> stored;
+    openReadThenSettingMode(session, sensorPairInUse, stored);
+    if (QTest::currentTestFailed())
+        return;
+    SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
+    const auto mutingOn = [](const SafetyData::SafetySensorSettings *settings) {
+        QByteArray entries;
+        for (const MutingSetting *muting : settings->mutingSettings())
+            entries += muting->enabled() ? '1' : '0';
+        return entries;
+    };
+    const QByteArray asRead = rtv ? "11111111" : "11111000";
+    QCOMPARE(mutingOn(read), asRead);
+
+    // As the main window hands a read to the page: areas first, then the settings, each
+    // brought into range, and the corrections told.
+    EditionPageOnSensor edition(sensor, sensorPairInUse);
+    edition.page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
+    edition.page.setReadAreas(sensor.allAreas());
+    edition.page.loadReadSettings(read);
+    edition.page.warnReadCorrections();
+    QVERIFY2(edition.prompter.asked().isEmpty(),
+             qPrintable(edition.prompter.askedTexts().join('\n')));
+    edition.page.showGeneralEdition(true);
+    edition.page.resetArrowSteps();
+    edition.page.returnToEdition();
+    QVERIFY(edition.page.isAreaEditionPage());
+    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+
+    // The window, opened and closed without an edit, shows the interlock's precedence.
+    edition.page.openFunctionSettingWindow(MutingPage);
+    FunctionSettingWindow *window = edition.page.functionSettingWindow();
+    QVERIFY(window && window->isVisible());
+    auto *muting = window->findChild<QCheckBox *>(QStringLiteral("mutingCheckBox"));
+    QVERIFY(muting);
+    QVERIFY2(!muting->isChecked(), "the case under test: the window shows muting off");
+    window->close();
+    // Back to the Area step, as after the Confirm step.
+    edition.page.returnToEdition();
+    QVERIFY(edition.page.isAreaEditionPage());
+    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+    const auto mutingZone = [](const QSharedPointer<AreaObject> &area) {
+        const auto *zone = area
+            ? qobject_cast<RegionObject *>(area->region(RegionType::MutingRegionType, 0))
+            : nullptr;
+        return zone ? zone->steps() : RegionSteps();
+    };
+    const QVector<QSharedPointer<AreaObject>> readAreas = sensor.allAreas();
+    for (int row = 1; row < readAreas.size(); ++row) {
+        const RegionSteps steps = mutingZone(readAreas.at(row));
+        QVERIFY(!steps.isEmpty());
+        QVERIFY2(mutingZone(edition.page.areaTableModel()->localArea(row)) == steps,
+                 qPrintable(QStringLiteral("area %1 lost its muting zone").arg(row)));
+    }
+
+    for (const char *step : { "detailedButton", "confirmButton" })
+        edition.clickStep(step);
+    QVERIFY(edition.page.confirmPage()->isVisible());
+    edition.visitConfirmSheets();
+    QVERIFY(edition.transmit());
+    QMap<QByteArray, QByteArray> written = recordsRead(session, stored.keys());
+    QCOMPARE(written.value("SR18"), edition.confirmedIdentifiers());
+    stored.remove("SR18");
+    written.remove("SR18");
+    const QString changed = differences(stored, written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
 VAROLAN_TEST(TestUnchangedWriteVn)
 VAROLAN_TEST(TestUnchangedWriteVnq)
 VAROLAN_TEST(TestUnchangedWriteEtherCat)
 VAROLAN_TEST(TestUnchangedWriteBlocksOff)
+VAROLAN_TEST(TestFunctionsTheWindowDoesNotShow)
 #include "tst_unchangedwrite.moc"
