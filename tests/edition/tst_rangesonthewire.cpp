@@ -123,6 +123,17 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 is modified to 80."),
                          QStringLiteral("Encoder 3 pulse count: 5 is modified to 50.") }
         << RecordTexts { { "SR1A", 18, "0032" }, { "SR1A", 28, "50" } };
+    // A master/slave coupling held off keeps its device and slave count: a slave's area input
+    // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
+    // zeros for all of it.
+    for (const char *name : { "VN 7", "VNQ 4" }) {
+        QTest::addRow("%s master/slave off as slave 1", name)
+            << QByteArray(name) << RecordTexts { { "SR07", 0, "00010201" } } << QStringList()
+            << RecordTexts();
+        QTest::addRow("%s master/slave never coupled", name)
+            << QByteArray(name) << RecordTexts { { "SR07", 0, "00000000" } } << QStringList()
+            << RecordTexts();
+    }
 }
 
 // Read from the sensor and handed to the configuration page as the main window hands a read
@@ -163,18 +174,30 @@ void TestRangesOnTheWire::openedAndWritten_data()
     QTest::addColumn<LineValues>("lines");
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<RecordTexts>("written");
-    // Values no record can hold, with the encoder input off: hidden, but not left open.
+    // Values no record can hold, with the encoder input off: hidden, but not left open. The
+    // pattern comments keep their Latin-1 letters ("Vorw\xE4rts") all the same.
     QTest::newRow("VNQ 1.4 encoder off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "0" } }
         << LineValues { { "ErrorTolerance", "99999" }, { "EncoderPulse", "-7,200,300,400" } }
         << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 is modified to 80."),
                          QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
         << RecordTexts { { "SR1A", 10, "0032" }, { "SR1A", 26, "50" } };
+    // A count no record can hold, with the coupling off as a sensor never coupled holds it.
+    QTest::newRow("VN 2.4 master/slave never coupled")
+        << QByteArray("VN 7") << RecordTexts { { "SR07", 0, "00000000" } }
+        << LineValues { { "SlaveCount", "300" } }
+        << QStringList { QStringLiteral("Slave count: 300 is modified to 3.") }
+        << RecordTexts { { "SR07", 4, "03" } };
+    // What the sensor holds, saved and opened as it is: every zone keeps its own detection
+    // width (a VNQ fixture's warning zones 70 mm, its protection zones 50 mm).
+    for (const char *name : { "VN 7", "VNQ 1", "VNQ 5" })
+        QTest::addRow("%s as saved", name)
+            << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
 }
 
 // A project saved from what the sensor holds, changed line by line, opened as the main window
 // opens it into the configuration page, and written into the sensor: the fields the warning
-// named reach it as named.
+// named reach it as named, and nothing else changes.
 void TestRangesOnTheWire::openedAndWritten()
 {
     QFETCH(QByteArray, pair);
@@ -184,7 +207,8 @@ void TestRangesOnTheWire::openedAndWritten()
     QFETCH(RecordTexts, written);
     SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
                           fixtureOf(pairOf(pair), held));
-    QVERIFY2(!readOnSensor(session, true).isEmpty(), qPrintable(session.failure()));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
 
     QTemporaryDir folder;
@@ -220,12 +244,15 @@ void TestRangesOnTheWire::openedAndWritten()
     QStringList told;
     for (const QString &line : target.profile.unSupportChecker()->messages(flags))
         told << line.mid(4);
+    if (told != named)
+        qWarning("%s", qPrintable(told.join(QLatin1Char('\n'))));
     QCOMPARE(told, named);
 
     QVERIFY(writePage(sensor, target.page));
-    // The sensor holds each value as the warning named it.
-    for (const RecordText &text : written)
-        QCOMPARE(session.sim()->record(text.record).mid(text.at, text.text.size()), text.text);
+    // The sensor holds each value as the warning named it, and every other as it was.
+    const QString changed = differencesFromExpected(
+        before, MonitorRead::recordsRead(session, before.keys()), written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
 VAROLAN_TEST(TestRangesOnTheWire)
