@@ -181,7 +181,7 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     addFunctionFields(settingEditionModel, model);
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
-    m_patterns = EncoderPatternRanges::bounded();
+    m_patterns = EncoderPatternRanges::bounded(model);
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))

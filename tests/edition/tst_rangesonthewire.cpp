@@ -16,6 +16,7 @@
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QTemporaryDir>
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void readAndWrittenBack();
     void openedAndWritten_data();
     void openedAndWritten();
+    void longSpeedTableOpenedAndWritten_data();
+    void longSpeedTableOpenedAndWritten();
 };
 
 void TestRangesOnTheWire::readAndWrittenBack_data()
@@ -195,27 +198,19 @@ void TestRangesOnTheWire::openedAndWritten_data()
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
 }
 
-// A project saved from what the sensor holds, changed line by line, opened as the main window
-// opens it into the configuration page, and written into the sensor: the fields the warning
-// named reach it as named, and nothing else changes.
-void TestRangesOnTheWire::openedAndWritten()
+namespace {
+// Saves the configuration with the sensor's areas into a project, changes it line by line,
+// opens it as the main window opens it into the configuration page, and writes the page into
+// the sensor: the lines of the warning after the open.
+void saveOpenAndWrite(SensorSession &session, Settings *saved, const LineValues &lines,
+                      QStringList *told)
 {
-    QFETCH(QByteArray, pair);
-    QFETCH(RecordTexts, held);
-    QFETCH(LineValues, lines);
-    QFETCH(QStringList, named);
-    QFETCH(RecordTexts, written);
-    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
-                          fixtureOf(pairOf(pair), held));
-    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
-    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("held.kzx"));
     {
         KzxProjectManager saver;
-        saver.setSensorSettings(sensor.currentReadMachine()->sensorSettings());
+        saver.setSensorSettings(saved);
         saver.setAreaModel(sensor.areaModel());
         QCOMPARE(saver.save(path, true), int(ProjectManager::NoError));
     }
@@ -232,24 +227,118 @@ void TestRangesOnTheWire::openedAndWritten()
     }
     QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(text, scrambled)));
 
-    ReadPage target(sensor, pairOf(pair));
+    ReadPage target(sensor, session.pair());
     KzxProjectManager opener;
     opener.setAreaModel(target.page.areaTableModel());
-    connect(&opener, &ProjectManager::sensorSettingsChanged, &target.page,
-            &SensorEditionWidget::loadSettings);
-    connect(&opener, &ProjectManager::allAreasChanged, &target.page,
-            &SensorEditionWidget::setAllAreas);
+    QObject::connect(&opener, &ProjectManager::sensorSettingsChanged, &target.page,
+                     &SensorEditionWidget::loadSettings);
+    QObject::connect(&opener, &ProjectManager::allAreasChanged, &target.page,
+                     &SensorEditionWidget::setAllAreas);
     int flags = 0;
     QCOMPARE(opener.load(path, &flags), int(ProjectManager::NoError));
-    QStringList told;
     for (const QString &line : target.profile.unSupportChecker()->messages(flags))
-        told << line.mid(4);
+        *told << line.mid(4);
+    QVERIFY(writePage(sensor, target.page));
+}
+} // namespace
+
+// A project saved from what the sensor holds, changed line by line, opened as the main window
+// opens it into the configuration page, and written into the sensor: the fields the warning
+// named reach it as named, and nothing else changes.
+void TestRangesOnTheWire::openedAndWritten()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(RecordTexts, held);
+    QFETCH(LineValues, lines);
+    QFETCH(QStringList, named);
+    QFETCH(RecordTexts, written);
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
+                          fixtureOf(pairOf(pair), held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    QStringList told;
+    saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), lines,
+                     &told);
+    if (QTest::currentTestFailed())
+        return;
     if (told != named)
         qWarning("%s", qPrintable(told.join(QLatin1Char('\n'))));
     QCOMPARE(told, named);
-
-    QVERIFY(writePage(sensor, target.page));
     // The sensor holds each value as the warning named it, and every other as it was.
+    const QString changed = differencesFromExpected(
+        before, MonitorRead::recordsRead(session, before.keys()), written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QStringList>("named");
+    // The RTVQ keeps a band for each of its 176 areas.
+    QTest::newRow("150 bands") << 150 << QStringList();
+    QTest::newRow("176 bands") << 176 << QStringList();
+    QTest::newRow("200 bands") << 200
+                               << QStringList { QStringLiteral(
+                                      "Encoder pattern 1 speed table rows: 200 is modified to "
+                                      "176.") };
+}
+
+// An RTVQ project whose first pattern switches areas by speed over a long table: opened and
+// written, the sensor holds every band the model holds, and a band beyond them is named.
+void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
+{
+    QFETCH(int, bands);
+    QFETCH(QStringList, named);
+    const SensorPair &pair = pairOf("RTVQ 1");
+    // The encoder input on (its tables are written only then) with one pattern, pulse counts
+    // of 50 on encoders 1 and 2; the project keeps the tolerance of encoders 3 and 4 only while
+    // they are in use.
+    const RecordTexts held = {
+        { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" }, { "SR1A", 29, "00" }
+    };
+    SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    Settings saved;
+    saved.assignValues(*session.sensor().currentReadMachine()->sensorSettings());
+    const int areas = saved.sensingSetting()->activeAreas();
+    QVERIFY(areas > 1);
+    // Bands of 20 cm/s from -2000 up, each to an area of its own turn.
+    const auto band = [areas](int row) {
+        return EncoderSpeedArgs(-2000 + 20 * row, -1980 + 20 * row, row % areas);
+    };
+    EncoderPatternSetting::SpeedTable table;
+    for (int row = 0; row < bands; ++row)
+        table << band(row);
+    QVector<EncoderPatternSetting> patterns = saved.encoderInputSetting()->patterns();
+    patterns[0].setType(UseType::EncoderInput);
+    patterns[0].setSpeeds(table);
+    saved.encoderInputSetting()->setPatterns(patterns);
+
+    QStringList told;
+    saveOpenAndWrite(session, &saved, {}, &told);
+
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(told, named);
+    // The first pattern's use, then its from speeds, to speeds and areas, the model's 176
+    // places each.
+    const auto hex = [](int value, int width) {
+        return QByteArray::number(value & 0xFFFF, 16).toUpper().rightJustified(width, '0');
+    };
+    QByteArray from;
+    QByteArray to;
+    QByteArray switched;
+    for (int row = 0; row < 176; ++row) {
+        const bool kept = row < bands;
+        from += kept ? hex(band(row).fromSpeed(), 4) : QByteArray("7FFF");
+        to += kept ? hex(band(row).toSpeed(), 4) : QByteArray("7FFF");
+        switched += kept ? hex(band(row).area(), 2) : QByteArray("FF");
+    }
+    // The pattern by speed holds the default angular band as well (-360 to 360 deg/s).
+    const RecordTexts written
+        = { { "SR1A", 35, "2" },     { "SR1B", 0, from },   { "SR1F", 0, to },
+            { "SR24", 0, switched }, { "SR23", 0, "FE98" }, { "SR23", 32 * 15 * 4, "0168" } };
     const QString changed = differencesFromExpected(
         before, MonitorRead::recordsRead(session, before.keys()), written);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
