@@ -100,6 +100,8 @@ private Q_SLOTS:
     void everyValueOfAreasAndPatternsIsBounded();
     void laserOffAreaFollowsItsMode_data();
     void laserOffAreaFollowsItsMode();
+    void masterSlaveHeldOffKeepsWhatItHolds_data();
+    void masterSlaveHeldOffKeepsWhatItHolds();
     void tablesHoldWhatTheModelHolds_data();
     void tablesHoldWhatTheModelHolds();
 };
@@ -340,6 +342,50 @@ void TestSettingFieldRanges::laserOffAreaFollowsItsMode()
     const QString named
         = QStringLiteral("  - Laser off area: %1 is modified to %2.").arg(found).arg(now);
     QCOMPARE(lines.contains(named), found != now);
+}
+
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("named");
+    // A slave switches areas as its master does: its first delay, while the coupling is on.
+    QTest::newRow("slave, on") << true << 1 << 2
+                               << QStringList { QStringLiteral(
+                                      "Area input delay: 3 is modified to 0.") };
+    QTest::newRow("slave, off") << false << 1 << 2 << QStringList();
+    QTest::newRow("master, on") << true << 0 << 2 << QStringList();
+    // A sensor never coupled holds no slaves; a coupling on has one at least.
+    QTest::newRow("never coupled") << false << 0 << 0 << QStringList();
+    QTest::newRow("no slaves, on")
+        << true << 0 << 0 << QStringList { QStringLiteral("Slave count: 0 is modified to 1.") };
+    QTest::newRow("beyond the field, off")
+        << false << 0 << 300
+        << QStringList { QStringLiteral("Slave count: 300 is modified to 3.") };
+}
+
+// A master/slave coupling held off keeps its device and count, and leaves the sensor its own
+// area input delay.
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, device);
+    QFETCH(int, count);
+    QFETCH(QStringList, named);
+    for (const auto &pair : { qMakePair(7, 0), qMakePair(4, 2) }) {
+        const SettingFieldRanges &ranges
+            = FirmwareProfile::of(pair.first, pair.second).unSupportChecker()->fieldRanges();
+        SafetyData::SafetySensorSettings settings;
+        settings.setModel(pair.second);
+        MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+        masterSlave->setEnabled(enabled);
+        masterSlave->setCurrentDevice(device);
+        masterSlave->setSlaveCount(count);
+        settings.sensingSetting()->setAreaInputDelay(3);
+        QCOMPARE(correctionLines(ranges.bringIntoRange(&settings)), named);
+        QCOMPARE(masterSlave->currentDevice(), device);
+    }
 }
 
 void TestSettingFieldRanges::tablesHoldWhatTheModelHolds_data()
