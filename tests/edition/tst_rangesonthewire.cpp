@@ -88,6 +88,20 @@ QString differencesFromExpected(QMap<QByteArray, QByteArray> expected,
     written.remove("SR18");
     return recordDifferences(expected, written).join(QLatin1Char('\n'));
 }
+
+// The warning after the load named what it should, and the sensor holds what it held with the
+// named values put in.
+void compareWithRead(const QStringList &told, const QStringList &named,
+                     const SensorSession &session, const QMap<QByteArray, QByteArray> &before,
+                     const RecordTexts &written)
+{
+    if (told != named)
+        qWarning("%s", qPrintable(told.join(QLatin1Char('\n'))));
+    QCOMPARE(told, named);
+    const QString changed = differencesFromExpected(
+        before, MonitorRead::recordsRead(session, before.keys()), written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
 } // namespace
 Q_DECLARE_METATYPE(RecordTexts)
 Q_DECLARE_METATYPE(LineValues)
@@ -160,14 +174,8 @@ void TestRangesOnTheWire::readAndWrittenBack()
     target.page.startEditionMachine(
         sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
     QVERIFY(read.wait(30000));
-    if (target.warnedLines() != named)
-        qWarning("%s", qPrintable(target.warnedLines().join(QLatin1Char('\n'))));
-    QCOMPARE(target.warnedLines(), named);
-
     QVERIFY(writePage(sensor, target.page));
-    const QString changed = differencesFromExpected(
-        before, MonitorRead::recordsRead(session, before.keys()), written);
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    compareWithRead(target.warnedLines(), named, session, before, written);
 }
 
 void TestRangesOnTheWire::openedAndWritten_data()
@@ -259,15 +267,8 @@ void TestRangesOnTheWire::openedAndWritten()
     QStringList told;
     saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), lines,
                      &told);
-    if (QTest::currentTestFailed())
-        return;
-    if (told != named)
-        qWarning("%s", qPrintable(told.join(QLatin1Char('\n'))));
-    QCOMPARE(told, named);
-    // The sensor holds each value as the warning named it, and every other as it was.
-    const QString changed = differencesFromExpected(
-        before, MonitorRead::recordsRead(session, before.keys()), written);
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    if (!QTest::currentTestFailed())
+        compareWithRead(told, named, session, before, written);
 }
 
 void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
@@ -320,7 +321,6 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
 
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(told, named);
     // The first pattern's use, then its from speeds, to speeds and areas, the model's 176
     // places each.
     const auto hex = [](int value, int width) {
@@ -339,9 +339,7 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
     const RecordTexts written
         = { { "SR1A", 35, "2" },     { "SR1B", 0, from },   { "SR1F", 0, to },
             { "SR24", 0, switched }, { "SR23", 0, "FE98" }, { "SR23", 32 * 15 * 4, "0168" } };
-    const QString changed = differencesFromExpected(
-        before, MonitorRead::recordsRead(session, before.keys()), written);
-    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    compareWithRead(told, named, session, before, written);
 }
 
 VAROLAN_TEST(TestRangesOnTheWire)
