@@ -175,6 +175,9 @@ public Q_SLOTS:
     void setTolerance(int tolerance);
     void setResponseTime(int value);
     void setMinDetectionWidth(int value);
+    // The width zones added later take (and a reset gives every zone); the zones the area holds
+    // keep their own.
+    void setDefaultMinDetectionWidth(int value) { m_minDetectionWidth = value; }
     void setRainFilterEnable(bool isEnable);
     void setOnDelay(int delay);
     void setOffDelay(int delay);

@@ -235,6 +235,11 @@ void AreaTableItem::setMinDetectionWidth(int value, AreaTypes type)
     apply(type, &AreaObject::setMinDetectionWidth, value);
 }
 
+void AreaTableItem::setDefaultMinDetectionWidth(int value, AreaTypes type)
+{
+    apply(type, &AreaObject::setDefaultMinDetectionWidth, value);
+}
+
 void AreaTableItem::setIsRainFilter(bool isEnable, AreaTypes type)
 {
     apply(type, &AreaObject::setRainFilterEnable, isEnable);

@@ -60,6 +60,7 @@ public Q_SLOTS:
     void setWarningRange(double range, AreaTypes type = AllAreaType);
     void setProtectionRange(double range, AreaTypes type = AllAreaType);
     void setMinDetectionWidth(int value, AreaTypes type = AllAreaType);
+    void setDefaultMinDetectionWidth(int value, AreaTypes type = AllAreaType);
     void setIsRainFilter(bool isEnable, AreaTypes type = AllAreaType);
     void setMaxRange(double range, AreaTypes type = AllAreaType);
     void setMinRange(double range, AreaTypes type = AllAreaType);

@@ -585,6 +585,13 @@ void AreaTableModel::loadMinDetectionWidth(int value)
     }
 }
 
+void AreaTableModel::loadDefaultMinDetectionWidth(int value)
+{
+    m_minDetectionWidth = value;
+    for (const auto &item : qAsConst(m_items))
+        item->setDefaultMinDetectionWidth(value, AreaTableItem::AllAreaType);
+}
+
 void AreaTableModel::setMinRange(double range)
 {
     handDownIfChanged(m_minRange, range, &AreaTableItem::setMinRange);

@@ -2,6 +2,7 @@
 
 #include "settings/encoderinputsetting.h"
 #include "settings/fieldbounds.h"
+#include "settings/sensortypeinformation.h"
 
 namespace {
 using Pattern = EncoderPatternSetting;
@@ -12,6 +13,34 @@ using PatternField = EncoderPatternRanges::PatternField;
 constexpr int PatternAngularBandRows = 15;
 // A speed that is not set: the sensors' own marker.
 constexpr int PatternNoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
+
+// The patterns a model's records hold, and the bands of a pattern's velocity tables: one for
+// each area the model holds.
+struct ModelPatternRows
+{
+    SensorTypeInformation::SensorModel model;
+    int patterns;
+    int bands;
+};
+constexpr ModelPatternRows PatternRowsOfModels[] = {
+    { SensorTypeInformation::VN, 8, 128 },
+    { SensorTypeInformation::VNQ, 8, 128 },
+    { SensorTypeInformation::RTV, 32, 176 },
+    { SensorTypeInformation::RTVQ, 32, 176 },
+};
+// No model in particular: the largest tables the editors make.
+constexpr ModelPatternRows AnyModelPatternRows
+    = { SensorTypeInformation::UnknownModel, EncoderInputSetting::MaximumPatternIndexes,
+        EncoderInputSetting::MaximumBandIndexes };
+
+ModelPatternRows patternRowsOf(int model)
+{
+    for (const ModelPatternRows &rows : PatternRowsOfModels) {
+        if (rows.model == model)
+            return rows;
+    }
+    return AnyModelPatternRows;
+}
 
 FieldRange patternSpeedRange(FieldBounds::Field field)
 {
@@ -33,9 +62,12 @@ QString patternValueText(qint64 value)
 }
 } // namespace
 
-EncoderPatternRanges EncoderPatternRanges::bounded()
+EncoderPatternRanges EncoderPatternRanges::bounded(int model)
 {
     EncoderPatternRanges ranges;
+    const ModelPatternRows rows = patternRowsOf(model);
+    ranges.m_patternRows = rows.patterns;
+    ranges.m_bandRows = rows.bands;
     ranges.addFields();
     return ranges;
 }
@@ -123,7 +155,7 @@ void EncoderPatternRanges::addFields()
                                   &Pattern::setFSoEAngularVelocityMonitoring_MainDevice_To,
                                   turning);
 
-    const int bands = EncoderInputSetting::MaximumBandIndexes;
+    const int bands = m_bandRows;
     m_tables = {
         { speed, &Pattern::speeds, &Pattern::setSpeeds, bands, patternSpeedRange(linear) },
         { speed, &Pattern::speeds4Input, &Pattern::setSpeeds4Input, bands,
@@ -141,16 +173,6 @@ FieldRange EncoderPatternRanges::areas(int activeAreas)
 int EncoderPatternRanges::gridRows()
 {
     return PatternAngularBandRows;
-}
-
-int EncoderPatternRanges::gridCells()
-{
-    return EncoderInputSetting::MaximumBandIndexes;
-}
-
-int EncoderPatternRanges::patternRows()
-{
-    return EncoderInputSetting::MaximumPatternIndexes;
 }
 
 QVector<FieldCorrection> EncoderPatternRanges::cutRows(EncoderInputSetting *encoder) const

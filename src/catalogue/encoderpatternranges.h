@@ -46,19 +46,23 @@ public:
 
     // No pair: no pattern is bounded.
     EncoderPatternRanges() = default;
-    // The ranges a pair's patterns keep to (the same for every pair).
-    static EncoderPatternRanges bounded();
+    // The ranges the patterns of a model keep to (-1: none in particular, the editors' largest
+    // tables).
+    static EncoderPatternRanges bounded(int model = -1);
 
     const QVector<PatternField> &fields() const { return m_fields; }
     const QVector<PatternTable> &tables() const { return m_tables; }
     // The areas a pattern switches to, as its area selectors offer them: one of the active
     // areas, or none.
     static FieldRange areas(int activeAreas);
-    // The rows of the area grid of four encoders at most, and the cells of a row.
+    // The rows of the area grid of four encoders at most, and the cells of a row (one for each
+    // band of the velocity table).
     static int gridRows();
-    static int gridCells();
-    // The patterns a configuration holds at most.
-    static int patternRows();
+    int gridCells() const { return m_bandRows; }
+    // The patterns a configuration of the model holds at most.
+    int patternRows() const { return m_patternRows; }
+    // The bands of a velocity table of the model at most.
+    int bandRows() const { return m_bandRows; }
 
     // Cuts the encoder's pattern list, and the speed tables and area grid of each pattern, to
     // the rows a sensor holds; the cuts made.
@@ -81,6 +85,8 @@ private:
 
     QVector<PatternField> m_fields;
     QVector<PatternTable> m_tables;
+    int m_patternRows = 0;
+    int m_bandRows = 0;
 };
 
 #endif // ENCODERPATTERNRANGES_H

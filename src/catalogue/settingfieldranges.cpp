@@ -181,7 +181,7 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     addFunctionFields(settingEditionModel, model);
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
-    m_patterns = EncoderPatternRanges::bounded();
+    m_patterns = EncoderPatternRanges::bounded(model);
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
@@ -201,13 +201,14 @@ QStringList SettingFieldRanges::describedPaths() const
     return paths;
 }
 
-void SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
+bool SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
                                       const QString &path)
 {
     if (!descriptionRange(describedAt(model, path), &field.range))
-        return;
+        return false;
     field.description = path;
     m_numbers.append(field);
+    return true;
 }
 
 void SettingFieldRanges::addChannelFields(const QJsonObject &model)
@@ -282,9 +283,21 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
         ? boundsRange(fsoeBounds)
         : onlyValue(fsoeBounds.minimum);
     m_numbers.append(fsoe);
-    addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
-                            &MasterSlaveSetting::slaveCount, &MasterSlaveSetting::setSlaveCount),
-                 model, QStringLiteral("master_slave/slave_count"));
+    // A sensor never coupled holds no slaves: 0 while the coupling is off.
+    if (addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
+                                &MasterSlaveSetting::slaveCount,
+                                &MasterSlaveSetting::setSlaveCount),
+                     model, QStringLiteral("master_slave/slave_count"))) {
+        NumberField &count = m_numbers.last();
+        const Range counts = count.range;
+        count.follows = [counts](const Settings &s) {
+            const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
+            Range range = counts;
+            if (masterSlave && !masterSlave->enabled())
+                range.none = { 0 };
+            return range;
+        };
+    }
     const struct
     {
         const char *name;
@@ -333,7 +346,9 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     addDescribed(partNumber(QT_TR_NOOP("Minimum detection width"), 0, sensing,
                             &Sensing::minimumDetectionWidth, &Sensing::setMinimumDetectionWidth),
                  model, QStringLiteral("sensing/minimum_detection_width"));
-    // A slave device switches areas as its master does: the page holds its first delay.
+    // A slave device switches areas as its master does: while the coupling is on, the page
+    // holds its first delay. A coupling held off keeps the device it had, and the sensor its
+    // own delay.
     NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, sensing,
                                    &Sensing::areaInputDelay, &Sensing::setAreaInputDelay);
     const Range delays = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
@@ -341,8 +356,8 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
         = !describedAt(model, QStringLiteral("master_slave/current_device")).isEmpty();
     delay.follows = [delays, slaveDevices](const Settings &s) {
         const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
-        return slaveDevices && masterSlave && !masterSlave->isMaster() ? onlyValue(delays.minimum)
-                                                                       : delays;
+        const bool slave = masterSlave && masterSlave->enabled() && !masterSlave->isMaster();
+        return slaveDevices && slave ? onlyValue(delays.minimum) : delays;
     };
     m_numbers.append(delay);
     addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 1"), 0, sensing, &Sensing::auxOutput1,

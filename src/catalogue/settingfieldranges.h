@@ -136,8 +136,9 @@ private:
     void addFunctionFields(const QJsonObject &settingEditionModel, int model);
     void addEncoderFields(const QJsonObject &settingEditionModel);
     void addAreaFields(const QJsonObject &settingEditionModel);
-    // A field whose range the catalogue describes at that path; none when it describes none.
-    void addDescribed(NumberField field, const QJsonObject &settingEditionModel,
+    // A field whose range the catalogue describes at that path, last in numberFields(); none
+    // (false) when it describes none.
+    bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,
                       const QString &path);
 
     QVector<NumberField> m_numbers;

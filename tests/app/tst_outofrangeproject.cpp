@@ -161,15 +161,16 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                                                            { "EDM1 Off Delay", "-3" },
                                                            { "CurrentDevice", "999" },
                                                            { "User Name", userName } }
-        << LineValues { { "TCPretransmissonTime", "250" }, { "AreaSwitchDelay", "0" },
+        << LineValues { { "TCPretransmissonTime", "250" }, { "AreaSwitchDelay", "4" },
                         { "ContamiWarning", "2" },         { "ActiveAreas", "1" },
                         { "LaserOffModeAreaNumber", "0" }, { "ResponseTime", "67" },
                         { "EDM0 On Delay", "2" },          { "EDM1 Off Delay", "0" },
                         { "CurrentDevice", "3" },          { "User Name", cut } }
         << QStringList { QStringLiteral("Master/slave device: 999 is modified to 3."),
                          QStringLiteral("TCP retransmission time: 7000 is modified to 250."),
-                         // A slave device keeps the first delay.
-                         QStringLiteral("Area input delay: 99 is modified to 0."),
+                         // With the coupling off, as New leaves it, a slave device keeps a
+                         // delay of its own.
+                         QStringLiteral("Area input delay: 99 is modified to 4."),
                          QStringLiteral("Contamination warning: 7 is modified to 2."),
                          // No more than the areas the file holds.
                          QStringLiteral("Active areas: 999 is modified to 1."),

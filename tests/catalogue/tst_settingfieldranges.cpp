@@ -100,6 +100,9 @@ private Q_SLOTS:
     void everyValueOfAreasAndPatternsIsBounded();
     void laserOffAreaFollowsItsMode_data();
     void laserOffAreaFollowsItsMode();
+    void masterSlaveHeldOffKeepsWhatItHolds_data();
+    void masterSlaveHeldOffKeepsWhatItHolds();
+    void tablesHoldWhatTheModelHolds_data();
     void tablesHoldWhatTheModelHolds();
 };
 
@@ -341,37 +344,105 @@ void TestSettingFieldRanges::laserOffAreaFollowsItsMode()
     QCOMPARE(lines.contains(named), found != now);
 }
 
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("named");
+    // A slave switches areas as its master does: its first delay, while the coupling is on.
+    QTest::newRow("slave, on") << true << 1 << 2
+                               << QStringList { QStringLiteral(
+                                      "Area input delay: 3 is modified to 0.") };
+    QTest::newRow("slave, off") << false << 1 << 2 << QStringList();
+    QTest::newRow("master, on") << true << 0 << 2 << QStringList();
+    // A sensor never coupled holds no slaves; a coupling on has one at least.
+    QTest::newRow("never coupled") << false << 0 << 0 << QStringList();
+    QTest::newRow("no slaves, on")
+        << true << 0 << 0 << QStringList { QStringLiteral("Slave count: 0 is modified to 1.") };
+    QTest::newRow("beyond the field, off")
+        << false << 0 << 300
+        << QStringList { QStringLiteral("Slave count: 300 is modified to 3.") };
+}
+
+// A master/slave coupling held off keeps its device and count, and leaves the sensor its own
+// area input delay.
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, device);
+    QFETCH(int, count);
+    QFETCH(QStringList, named);
+    for (const auto &pair : { qMakePair(7, 0), qMakePair(4, 2) }) {
+        const SettingFieldRanges &ranges
+            = FirmwareProfile::of(pair.first, pair.second).unSupportChecker()->fieldRanges();
+        SafetyData::SafetySensorSettings settings;
+        settings.setModel(pair.second);
+        MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+        masterSlave->setEnabled(enabled);
+        masterSlave->setCurrentDevice(device);
+        masterSlave->setSlaveCount(count);
+        settings.sensingSetting()->setAreaInputDelay(3);
+        QCOMPARE(correctionLines(ranges.bringIntoRange(&settings)), named);
+        QCOMPARE(masterSlave->currentDevice(), device);
+    }
+}
+
+void TestSettingFieldRanges::tablesHoldWhatTheModelHolds_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("areas");
+    // The wired models' records hold eight patterns, the EtherCAT models' 32; a band for each
+    // area the model holds.
+    QTest::newRow("VN 2.4") << 0 << 7 << 8 << 128 << 128;
+    QTest::newRow("VNQ 1.3") << 2 << 4 << 8 << 128 << 128;
+    QTest::newRow("RTV") << 1 << 1 << 32 << 176 << 176;
+    QTest::newRow("RTVQ") << 3 << 1 << 32 << 176 << 176;
+}
+
 // A file may list any number of patterns, bands and area sequence rows: they are cut to what
 // the model holds, and the cuts named, before any rule goes through them.
 void TestSettingFieldRanges::tablesHoldWhatTheModelHolds()
 {
-    AbstractCheckUnSupportSettings *checker = FirmwareProfile::of(7, 0).unSupportChecker();
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, patterns);
+    QFETCH(int, bands);
+    QFETCH(int, areas);
+    AbstractCheckUnSupportSettings *checker
+        = FirmwareProfile::of(version, model).unSupportChecker();
     SafetyData::SafetySensorSettings settings;
+    settings.setModel(model);
     EncoderPatternSetting pattern;
     pattern.setSpeeds(EncoderPatternSetting::SpeedTable(300, EncoderSpeedArgs(-100, 100, 0)));
     settings.encoderInputSetting()->setPatterns(QVector<EncoderPatternSetting>(40, pattern));
     QVector<AreaSequenceDestination> rows;
     for (int row = 0; row < 20984; ++row)
-        rows.append(AreaSequenceDestination(nullptr, row % 300, { row % 130, 200 }));
+        rows.append(AreaSequenceDestination(nullptr, row % 300, { row % 200, 250 }));
     settings.areaSequenceSetting()->setDestination(rows);
-    UnSupportAreaList areas;
-    const QStringList lines = checker->messages(checker->check(&settings, areas));
+    UnSupportAreaList noAreas;
+    const QStringList lines = checker->messages(checker->check(&settings, noAreas));
 
-    QVERIFY(settings.encoderInputSetting()->patterns().size() <= 32);
+    QVERIFY(settings.encoderInputSetting()->patterns().size() <= patterns);
     for (const EncoderPatternSetting &kept : settings.encoderInputSetting()->patterns())
-        QVERIFY(kept.speeds().size() <= 128);
+        QCOMPARE(kept.speeds().size(), bands);
     // One row an area of the model, the first of each; areas it leads to that the model lacks
     // are dropped.
     const QVector<AreaSequenceDestination> kept = settings.areaSequenceSetting()->destination();
-    QCOMPARE(kept.size(), 128);
-    QCOMPARE(kept.at(127).areaId(), 127);
-    QCOMPARE(kept.at(127).destination(), QVector<int> { 127 });
-    QVERIFY(lines.contains(
-        QStringLiteral("  - Area sequence from area 128: 128, 201 is modified to 128.")));
-    QVERIFY(lines.contains(QStringLiteral("  - Encoder patterns: 40 is modified to 32.")));
-    QVERIFY(lines.contains(
-        QStringLiteral("  - Encoder pattern 1 speed table rows: 300 is modified to 128.")));
-    QVERIFY(lines.contains(QStringLiteral("  - Area sequence rows: 20984 is modified to 128.")));
+    QCOMPARE(kept.size(), areas);
+    QCOMPARE(kept.at(areas - 1).areaId(), areas - 1);
+    QCOMPARE(kept.at(areas - 1).destination(), QVector<int> { areas - 1 });
+    const auto told
+        = [&lines](const QString &line) { return lines.contains(QStringLiteral("  - ") + line); };
+    QVERIFY(
+        told(QStringLiteral("Area sequence from area %1: %1, 251 is modified to %1.").arg(areas)));
+    QVERIFY(told(QStringLiteral("Encoder patterns: 40 is modified to %1.").arg(patterns)));
+    QVERIFY(told(
+        QStringLiteral("Encoder pattern 1 speed table rows: 300 is modified to %1.").arg(bands)));
+    QVERIFY(told(QStringLiteral("Area sequence rows: 20984 is modified to %1.").arg(areas)));
 }
 
 VAROLAN_TEST(TestSettingFieldRanges)

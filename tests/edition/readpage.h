@@ -26,10 +26,12 @@ struct ReadPage
         page.initSensorSettings();
     }
 
-    // The lines of the one warning shown, without their indent; a line that says how many
-    // warnings there were when there was not one.
+    // The lines of the one warning shown, without their indent; none without a warning, a line
+    // that says how many warnings there were when there were more.
     QStringList warnedLines() const
     {
+        if (prompter.askedTexts().isEmpty())
+            return {};
         if (prompter.askedTexts().size() != 1)
             return { QStringLiteral("warnings: %1").arg(prompter.askedTexts().size()) };
         QStringList lines;
