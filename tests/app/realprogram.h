@@ -1,0 +1,203 @@
+#ifndef REALPROGRAM_H
+#define REALPROGRAM_H
+
+#include "app/startupconfiguration.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QSize>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include <csignal>
+#include <sys/types.h>
+
+// The program itself (build/bin/varolan) as a user starts it, on the test's display, with a
+// home and a settings folder of its own. Its windows are found and clicked from outside,
+// through xdotool, as the screenshot script does. Every wait is bounded by a time only a hang
+// reaches: a loaded machine builds the window slowly, and the waits end as soon as the program
+// is there.
+class RealProgram
+{
+public:
+    static constexpr int HangMs = 120000;
+
+    static bool hasXdotool() { return !QStandardPaths::findExecutable(xdotool()).isEmpty(); }
+    // The screen holds the main window at the size its pages are laid out for.
+    static bool screenHoldsWindow()
+    {
+        return QGuiApplication::primaryScreen()->availableSize().expandedTo(QSize(1280, 900))
+            == QGuiApplication::primaryScreen()->availableSize();
+    }
+
+    explicit RealProgram(const QProcessEnvironment &extra = QProcessEnvironment())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(extra);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    // Starts it with the arguments, in the folder when one is given.
+    void start(const QStringList &arguments, const QString &folder = QString())
+    {
+        if (!folder.isEmpty())
+            m_process.setWorkingDirectory(folder);
+        m_process.start(QStringLiteral(VAROLAN_BIN_DIR "/varolan"), arguments);
+    }
+    ~RealProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(HangMs);
+        }
+    }
+
+    QProcess &process() { return m_process; }
+    const QTemporaryDir &home() const { return m_home; }
+    // What the program printed so far.
+    QByteArray output()
+    {
+        m_output += m_process.readAll();
+        return m_output;
+    }
+
+    // Runs the event loop (a simulated sensor in the test answers meanwhile) until the
+    // condition holds, looking every tenth of a second.
+    static bool waitFor(const std::function<bool()> &condition, int hangMs = HangMs)
+    {
+        const QDeadlineTimer deadline(hangMs);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(100);
+        }
+        return true;
+    }
+
+    // Until it says its main window is shown.
+    bool waitUntilShown()
+    {
+        return m_process.waitForStarted(HangMs) && waitFor([this] {
+                   return output().contains("Main window shown")
+                       || m_process.state() != QProcess::Running;
+               })
+            && output().contains("Main window shown");
+    }
+
+    // A visible window of the program whose title matches the pattern; empty when none is.
+    QString findWindow(const QString &titlePattern)
+    {
+        return run({ QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(m_process.processId()), QStringLiteral("--name"),
+                     titlePattern })
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+    // The same, once there is one; empty when none came.
+    QString waitForWindow(const QString &titlePattern)
+    {
+        QString window;
+        waitFor([&] {
+            window = findWindow(titlePattern);
+            return !window.isEmpty() || m_process.state() != QProcess::Running;
+        });
+        return window;
+    }
+
+    // The main window, at the size its pages are laid out for, at the screen's corner: the
+    // places a test clicks are those of that window.
+    QString mainWindow()
+    {
+        const QString window = waitForWindow(QStringLiteral("^%1 ").arg(applicationName()));
+        if (!window.isEmpty()) {
+            run({ QStringLiteral("windowsize"), window, QStringLiteral("1280"),
+                  QStringLiteral("900") });
+            run({ QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0") });
+        }
+        return window;
+    }
+
+    static QSize sizeOf(const QString &window)
+    {
+        QSize size;
+        for (const QString &line :
+             run({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window })
+                 .split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH=")))
+                size.setWidth(line.mid(6).toInt());
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                size.setHeight(line.mid(7).toInt());
+        }
+        return size;
+    }
+
+    static void click(const QString &window, int x, int y)
+    {
+        run({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+              QString::number(y), QStringLiteral("click"), QStringLiteral("1") });
+    }
+    // Keys go to the window that has the focus, as a user's do.
+    static void type(const QString &text)
+    {
+        run({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text });
+    }
+    static void key(const QString &name) { run({ QStringLiteral("key"), name }); }
+
+    // Sends the signal and waits for the program to end; how long that took, in milliseconds,
+    // or -1 when it did not end within the hang bound.
+    qint64 endBy(int signal)
+    {
+        QElapsedTimer taken;
+        taken.start();
+        ::kill(pid_t(m_process.processId()), signal);
+        if (!m_process.waitForFinished(HangMs))
+            return -1;
+        const qint64 ms = taken.elapsed();
+        output();
+        return ms;
+    }
+    // It ended on its own, with exit code 0, as after a request to end.
+    bool endedCleanly() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    static QString applicationName()
+    {
+        return StartupConfiguration::identityFrom(
+                   StartupConfiguration::load(QStringLiteral(VAROLAN_BIN_DIR "/config.set")))
+            .name;
+    }
+    // The program's preferences file.
+    QString settingsFile() const
+    {
+        return m_home.filePath(
+            QStringLiteral("config/%1/%2/Settings.ini")
+                .arg(StartupConfiguration::organizationName(), applicationName()));
+    }
+
+private:
+    static QString xdotool() { return QStringLiteral("xdotool"); }
+    static QString run(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(xdotool(), arguments);
+        tool.waitForFinished(HangMs);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+#endif // REALPROGRAM_H
