@@ -51,6 +51,18 @@ public:
     void resetToDefaults();
     // The form the pair does not edit in shows the page's own configuration as well.
     void loadOwnSettingsIntoOtherForm();
+
+    // Whether the user changed a setting in the editing widgets since the last settle: what
+    // they give back now differs from what they gave back then or after a load, or differed
+    // before a load replaced it. Loads and defaults change nothing of it.
+    bool isEdited();
+    // What the editing widgets give back now is the project as saved, opened or made new.
+    void settle();
+    // A load that reaches the widgets (settings, defaults, the areas, which give the active-area
+    // count): before the outermost one, what the user had changed counts as changed; after it,
+    // what the widgets give back is the load's.
+    void beginLoad();
+    void endLoad();
     Settings *collectSettingsFromWindow();
     // The configuration a check reads: the given one; without one, in the function-window form
     // the collected one, else none (the checks read the pages).
@@ -69,6 +81,14 @@ private:
     Settings *collectSettingsFromEditors();
     Settings *collectSettingsFromPages();
     void rememberShownSettings();
+    // What the editing widgets give back over the configuration loaded last, without what
+    // every collection stamps on it (the application's version, the sensor's password, the
+    // confirmed identifiers); in the page's own configuration or another.
+    void gatherWindowValues(Settings *into) const;
+    void gatherPageValues(Settings *into) const;
+    void takeEditedValues(Settings *into) const;
+    bool movedFromRest() const;
+    void takeRest();
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
@@ -90,6 +110,14 @@ private:
     Settings *m_baseSettings;
     // What the editing widgets gave back right after that load.
     Settings *m_shownSettings;
+    // What they gave back at the last settle or the end of the last load (without the stamps);
+    // none before the first load.
+    Settings *m_restSettings;
+    bool m_restTaken = false;
+    // Loads under way (beginLoad without its endLoad).
+    int m_loadDepth = 0;
+    // A setting was changed before a load replaced it, since the last settle.
+    bool m_editedBeforeLoad = false;
     FunctionSettingWindow *m_functionWindow = nullptr;
 };
 
