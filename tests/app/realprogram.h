@@ -71,14 +71,15 @@ public:
     }
 
     // Runs the event loop (a simulated sensor in the test answers meanwhile) until the
-    // condition holds, looking every tenth of a second.
-    static bool waitFor(const std::function<bool()> &condition, int hangMs = HangMs)
+    // condition holds, looking every `everyMs` milliseconds.
+    static bool waitFor(const std::function<bool()> &condition, int hangMs = HangMs,
+                        int everyMs = 100)
     {
         const QDeadlineTimer deadline(hangMs);
         while (!condition()) {
             if (deadline.hasExpired())
                 return false;
-            QTest::qWait(100);
+            QTest::qWait(everyMs);
         }
         return true;
     }
@@ -145,6 +146,8 @@ public:
         run({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
               QString::number(y), QStringLiteral("click"), QStringLiteral("1") });
     }
+    // The keyboard's focus, as a click on the window gives it where a window manager runs.
+    static void focus(const QString &window) { run({ QStringLiteral("windowfocus"), window }); }
     // Keys go to the window that has the focus, as a user's do.
     static void type(const QString &text)
     {

@@ -6,6 +6,9 @@
 #include "simserver.h"
 #include "testregistry.h"
 
+#include "files/fileareamanager.h"
+
+#include <QDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -18,6 +21,7 @@ constexpr int ConfigurationX = 373, ConfigurationY = 85; // the mode bar beside 
 constexpr int NoX = 333, NoY = 85; // No in the question whether to read the sensor
 constexpr int PasswordX = 160, PasswordY = 46; // the password dialog's field
 constexpr int AreaCommentX = 386, AreaCommentY = 172; // the RTVQ area page's comment
+constexpr int StatusBarX = 100, StatusBarY = 885; // the status bar's empty left end
 
 int protectionReads(const SimSensor *sensor)
 {
@@ -42,6 +46,7 @@ private Q_SLOTS:
     void endsDuringAStartUpBox();
     void endsWithoutAQuestion_data();
     void endsWithoutAQuestion();
+    void saveUnderWayIsFinished();
 
 private:
     // Sends the signal, checks the end and prints its time.
@@ -181,6 +186,31 @@ void TestProgramTermination::endsWithoutAQuestion()
     RealProgram::click(window, AreaCommentX, AreaCommentY);
     RealProgram::type(QStringLiteral("edited"));
     endAndCheck(program, signal, QTest::currentDataTag());
+}
+
+// A save under way when the request comes is finished first: the project's file is the whole
+// new one, and no part of a file is left beside it.
+void TestProgramTermination::saveUnderWayIsFinished()
+{
+    const QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("saving.kzx"));
+    QVERIFY(writeFilledProject(path, 3, 1, 176, QStringLiteral("Ver_4.2.0:Rev_3787")));
+    const QByteArray before = ProjectFileTesting::readAll(path);
+    RealProgram program;
+    program.start({ path });
+    QVERIFY2(program.waitUntilShown(), program.output().constData());
+    QVERIFY(!program.waitForWindow(QStringLiteral("saving\\.kzx")).isEmpty());
+    const QString window = program.mainWindow();
+    // The request comes while the save writes: its new file, beside the project's, is there.
+    const auto files = [&work] { return QDir(work.path()).entryList(QDir::Files | QDir::Hidden); };
+    RealProgram::click(window, StatusBarX, StatusBarY);
+    RealProgram::focus(window);
+    RealProgram::key(QStringLiteral("ctrl+s"));
+    QVERIFY(RealProgram::waitFor([&] { return files().size() > 1; }, RealProgram::HangMs, 0));
+    endAndCheck(program, SIGTERM, "saving");
+    QVERIFY(ProjectFileTesting::readAll(path) != before);
+    QVERIFY(FileAreaManager().canOpen(path));
+    QCOMPARE(files(), QStringList(QStringLiteral("saving.kzx")));
 }
 
 VAROLAN_TEST(TestProgramTermination)
