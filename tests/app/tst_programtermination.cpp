@@ -22,6 +22,8 @@ constexpr int NoX = 333, NoY = 85; // No in the question whether to read the sen
 constexpr int PasswordX = 160, PasswordY = 46; // the password dialog's field
 constexpr int AreaCommentX = 386, AreaCommentY = 172; // the RTVQ area page's comment
 constexpr int StatusBarX = 100, StatusBarY = 885; // the status bar's empty left end
+// How long a click or keys typed into a dialog may take to show before they count as lost.
+constexpr int TypingMs = 10000;
 
 int protectionReads(const SimSensor *sensor)
 {
@@ -150,8 +152,15 @@ void TestProgramTermination::endsWithoutAQuestion()
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     const QString window = program.mainWindow();
     QVERIFY(!window.isEmpty());
-    // Connecting puts the program into the Monitor mode, which reads the configuration.
-    RealProgram::click(window, ConnectX, ConnectY);
+    // Connecting puts the program into the Monitor mode, which reads the configuration. The
+    // click is made again while the sensor hears nothing: one before the page took it is lost.
+    QVERIFY(RealProgram::waitFor([&] {
+        if (!sim.sensor()->requests().isEmpty())
+            return true;
+        RealProgram::click(window, ConnectX, ConnectY);
+        RealProgram::waitFor([&] { return !sim.sensor()->requests().isEmpty(); }, TypingMs);
+        return false;
+    }));
     if (reading) {
         QVERIFY2(RealProgram::waitFor([&] { return protectionReads(sim.sensor()) >= 5; }),
                  program.output().constData());
@@ -177,10 +186,22 @@ void TestProgramTermination::endsWithoutAQuestion()
             RealProgram::click(asked, NoX, NoY);
         return false;
     }));
-    RealProgram::click(program.findWindow(password), PasswordX, PasswordY);
-    RealProgram::type(QString::fromLatin1(sim.sensor()->fixture().password));
-    RealProgram::key(QStringLiteral("Return"));
-    QVERIFY2(RealProgram::waitFor([&] { return sim.sensor()->isInSettingMode(); }),
+    // Typed again while the dialog stays: keys sent before it had the focus went elsewhere.
+    const QString typed = QString::fromLatin1(sim.sensor()->fixture().password);
+    QVERIFY2(RealProgram::waitFor([&] {
+                 if (sim.sensor()->isInSettingMode())
+                     return true;
+                 const QString dialog = program.findWindow(password);
+                 if (dialog.isEmpty())
+                     return false;
+                 RealProgram::click(dialog, PasswordX, PasswordY);
+                 RealProgram::key(QStringLiteral("ctrl+a"));
+                 RealProgram::type(typed);
+                 RealProgram::key(QStringLiteral("Return"));
+                 RealProgram::waitFor([&] { return program.findWindow(password).isEmpty(); },
+                                      TypingMs);
+                 return false;
+             }),
              program.output().constData());
     // An edit the user would be asked to save on quitting.
     RealProgram::click(window, AreaCommentX, AreaCommentY);
