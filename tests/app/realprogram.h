@@ -5,9 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QScreen>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,34 +16,39 @@
 #include <csignal>
 #include <sys/types.h>
 
-// The program itself (build/bin/varolan) as a user starts it, on the test's display, with a
-// home and a settings folder of its own. Its windows are found and clicked from outside,
-// through xdotool, as the screenshot script does. Every wait is bounded by a time only a hang
-// reaches: a loaded machine builds the window slowly, and the waits end as soon as the program
-// is there.
+// The program itself (build/bin/varolan) as a user starts it, with a home and a settings folder
+// of its own, on a virtual display of its own (1600 x 1200): the clicks and keys sent to it from
+// outside, through xdotool as the screenshot script sends them, reach no window of a test running
+// beside it. Every wait is bounded by a time only a hang reaches: a loaded machine builds the
+// window slowly, and the waits end as soon as the program is there.
 class RealProgram
 {
 public:
     static constexpr int HangMs = 120000;
 
-    static bool hasXdotool() { return !QStandardPaths::findExecutable(xdotool()).isEmpty(); }
-    // The screen holds the main window at the size its pages are laid out for.
-    static bool screenHoldsWindow()
+    // What finds the program's windows and clicks them.
+    static bool hasXdotool()
     {
-        return QGuiApplication::primaryScreen()->availableSize().expandedTo(QSize(1280, 900))
-            == QGuiApplication::primaryScreen()->availableSize();
+        return !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
     }
 
     explicit RealProgram(const QProcessEnvironment &extra = QProcessEnvironment())
     {
+        // Without a server of its own the program shares the test's display.
+        if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            startDisplay();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(m_display);
         environment.insert(extra);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
     }
+    // The program has a display of its own, 1600 x 1200: input sent to it reaches it alone,
+    // and the main window has room for the size its pages are laid out for.
+    bool ownsDisplay() const { return !m_display.isEmpty(); }
     // Starts it with the arguments, in the folder when one is given.
     void start(const QStringList &arguments, const QString &folder = QString())
     {
@@ -55,9 +58,11 @@ public:
     }
     ~RealProgram()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(HangMs);
+        for (QProcess *process : { &m_process, &m_server }) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(HangMs);
+            }
         }
     }
 
@@ -127,7 +132,7 @@ public:
         return window;
     }
 
-    static QSize sizeOf(const QString &window)
+    QSize sizeOf(const QString &window)
     {
         QSize size;
         for (const QString &line :
@@ -141,19 +146,19 @@ public:
         return size;
     }
 
-    static void click(const QString &window, int x, int y)
+    void click(const QString &window, int x, int y)
     {
         run({ QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
               QString::number(y), QStringLiteral("click"), QStringLiteral("1") });
     }
     // The keyboard's focus, as a click on the window gives it where a window manager runs.
-    static void focus(const QString &window) { run({ QStringLiteral("windowfocus"), window }); }
+    void focus(const QString &window) { run({ QStringLiteral("windowfocus"), window }); }
     // Keys go to the window that has the focus, as a user's do.
-    static void type(const QString &text)
+    void type(const QString &text)
     {
         run({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text });
     }
-    static void key(const QString &name) { run({ QStringLiteral("key"), name }); }
+    void key(const QString &name) { run({ QStringLiteral("key"), name }); }
 
     // Sends the signal and waits for the program to end; how long that took, in milliseconds,
     // or -1 when it did not end within the hang bound.
@@ -189,15 +194,36 @@ public:
     }
 
 private:
-    static QString xdotool() { return QStringLiteral("xdotool"); }
-    static QString run(const QStringList &arguments)
+    // The server names its display on its standard output once it takes connections.
+    void startDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       { QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp") });
+        QByteArray number;
+        waitFor([&] {
+            number += m_server.readAllStandardOutput();
+            return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+        });
+        if (number.contains('\n'))
+            m_display.insert(QStringLiteral("DISPLAY"),
+                             QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    }
+    QString run(const QStringList &arguments)
     {
         QProcess tool;
-        tool.start(xdotool(), arguments);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(m_display);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
         tool.waitForFinished(HangMs);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
+    QProcess m_server;
+    QProcessEnvironment m_display;
     QTemporaryDir m_home;
     QProcess m_process;
     QByteArray m_output;

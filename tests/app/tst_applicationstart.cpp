@@ -99,12 +99,12 @@ void TestApplicationStart::opensWholeWithAFile()
 {
     QFETCH(QByteArray, storedGeometry);
     QFETCH(QSize, size);
-    if (!RealProgram::hasXdotool() || !RealProgram::screenHoldsWindow())
-        QSKIP("xdotool and a screen of at least 1280 x 900 are needed to see the window whole");
     QTemporaryDir work;
     const QString path = work.filePath(QStringLiteral("project.kzx"));
     QVERIFY(writeFilledProject(path, 0, 7, 3, QStringLiteral("Ver_4.2.0:Rev_3787")));
     RealProgram program;
+    if (!RealProgram::hasXdotool() || !program.ownsDisplay())
+        QSKIP("xdotool and a display of the program's own are needed to see its window whole");
     if (!storedGeometry.isEmpty()) {
         QSettings settings(program.settingsFile(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("MainWindowGeometry"), storedGeometry);
@@ -113,7 +113,7 @@ void TestApplicationStart::opensWholeWithAFile()
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     const QString window = program.waitForWindow(QStringLiteral("project\\.kzx"));
     QVERIFY(!window.isEmpty());
-    QCOMPARE(RealProgram::sizeOf(window), size);
+    QCOMPARE(program.sizeOf(window), size);
     endAndCheck(program);
 }
 

@@ -19,7 +19,6 @@ namespace {
 constexpr int ConnectX = 357, ConnectY = 575; // the welcome page's Connect (serial)
 constexpr int ConfigurationX = 373, ConfigurationY = 85; // the mode bar beside the monitor's docks
 constexpr int NoX = 333, NoY = 85; // No in the question whether to read the sensor
-constexpr int PasswordX = 160, PasswordY = 46; // the password dialog's field
 constexpr int AreaCommentX = 386, AreaCommentY = 172; // the RTVQ area page's comment
 constexpr int StatusBarX = 100, StatusBarY = 885; // the status bar's empty left end
 // How long a click or keys typed into a dialog may take to show before they count as lost.
@@ -138,8 +137,6 @@ void TestProgramTermination::endsWithoutAQuestion()
         QCOMPARE(ProjectFileTesting::readAll(path), saved);
         return;
     }
-    if (!RealProgram::screenHoldsWindow())
-        QSKIP("the clicks need the main window whole, at 1280 x 900");
     // The sensor on a pseudo-terminal the program lists as a serial port; the 176 areas of a
     // read last long after it started.
     const bool reading = state == QLatin1String("reading");
@@ -148,6 +145,8 @@ void TestProgramTermination::endsWithoutAQuestion()
     QProcessEnvironment devices;
     devices.insert(QStringLiteral("VAROLAN_SENSOR_DEVICES"), sim.ptyPath());
     RealProgram program(devices);
+    if (!program.ownsDisplay())
+        QSKIP("the clicks and keys need a display of the program's own");
     program.start({});
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     const QString window = program.mainWindow();
@@ -157,7 +156,7 @@ void TestProgramTermination::endsWithoutAQuestion()
     QVERIFY(RealProgram::waitFor([&] {
         if (!sim.sensor()->requests().isEmpty())
             return true;
-        RealProgram::click(window, ConnectX, ConnectY);
+        program.click(window, ConnectX, ConnectY);
         RealProgram::waitFor([&] { return !sim.sensor()->requests().isEmpty(); }, TypingMs);
         return false;
     }));
@@ -175,7 +174,7 @@ void TestProgramTermination::endsWithoutAQuestion()
     QVERIFY(RealProgram::waitFor([&] {
         if (!program.findWindow(question).isEmpty())
             return true;
-        RealProgram::click(window, ConfigurationX, ConfigurationY);
+        program.click(window, ConfigurationX, ConfigurationY);
         return false;
     }));
     QVERIFY(RealProgram::waitFor([&] {
@@ -183,7 +182,7 @@ void TestProgramTermination::endsWithoutAQuestion()
             return true;
         const QString asked = program.findWindow(question);
         if (!asked.isEmpty())
-            RealProgram::click(asked, NoX, NoY);
+            program.click(asked, NoX, NoY);
         return false;
     }));
     // Typed again while the dialog stays: keys sent before it had the focus went elsewhere.
@@ -194,18 +193,19 @@ void TestProgramTermination::endsWithoutAQuestion()
                  const QString dialog = program.findWindow(password);
                  if (dialog.isEmpty())
                      return false;
-                 RealProgram::click(dialog, PasswordX, PasswordY);
-                 RealProgram::key(QStringLiteral("ctrl+a"));
-                 RealProgram::type(typed);
-                 RealProgram::key(QStringLiteral("Return"));
+                 // The dialog's field has its focus: the dialog takes the keyboard's.
+                 program.focus(dialog);
+                 program.key(QStringLiteral("ctrl+a"));
+                 program.type(typed);
+                 program.key(QStringLiteral("Return"));
                  RealProgram::waitFor([&] { return program.findWindow(password).isEmpty(); },
                                       TypingMs);
                  return false;
              }),
              program.output().constData());
     // An edit the user would be asked to save on quitting.
-    RealProgram::click(window, AreaCommentX, AreaCommentY);
-    RealProgram::type(QStringLiteral("edited"));
+    program.click(window, AreaCommentX, AreaCommentY);
+    program.type(QStringLiteral("edited"));
     endAndCheck(program, signal, QTest::currentDataTag());
 }
 
@@ -218,15 +218,17 @@ void TestProgramTermination::saveUnderWayIsFinished()
     QVERIFY(writeFilledProject(path, 3, 1, 176, QStringLiteral("Ver_4.2.0:Rev_3787")));
     const QByteArray before = ProjectFileTesting::readAll(path);
     RealProgram program;
+    if (!program.ownsDisplay())
+        QSKIP("the clicks and keys need a display of the program's own");
     program.start({ path });
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     QVERIFY(!program.waitForWindow(QStringLiteral("saving\\.kzx")).isEmpty());
     const QString window = program.mainWindow();
     // The request comes while the save writes: its new file, beside the project's, is there.
     const auto files = [&work] { return QDir(work.path()).entryList(QDir::Files | QDir::Hidden); };
-    RealProgram::click(window, StatusBarX, StatusBarY);
-    RealProgram::focus(window);
-    RealProgram::key(QStringLiteral("ctrl+s"));
+    program.click(window, StatusBarX, StatusBarY);
+    program.focus(window);
+    program.key(QStringLiteral("ctrl+s"));
     QVERIFY(RealProgram::waitFor([&] { return files().size() > 1; }, RealProgram::HangMs, 0));
     endAndCheck(program, SIGTERM, "saving");
     QVERIFY(ProjectFileTesting::readAll(path) != before);
