@@ -81,10 +81,10 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
         // The page's configuration as it stands, before there is a window to collect from;
         // what the user changed of it (the active areas) stays changed once the window gives
         // back what it shows.
-        const bool loaded = m_state.usesFunctionWindow;
-        if (loaded) {
+        std::optional<Load> load;
+        if (m_state.usesFunctionWindow) {
             collectSettingsFromWindow();
-            beginLoad();
+            load.emplace(*this);
         }
         // Counted before the window exists: laying the area page out for the sensor tells the
         // page of a new area count, which collects, and a window not yet loaded would give its
@@ -106,10 +106,8 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
                          m_functionWindow, [this] { followWindowFunctions(); });
         // Made on first use, the window shows the configuration loaded last: what it shows
         // now is what it was loaded with, as if it had been made at the load.
-        if (loaded) {
+        if (load)
             rememberShownSettings();
-            endLoad();
-        }
     }
     return m_functionWindow;
 }
@@ -141,7 +139,7 @@ SafetySensorSettings *EditionCollector::collect()
 
 void EditionCollector::load(SafetySensorSettings *settings)
 {
-    beginLoad();
+    const Load load(*this);
     // Corrections made in the page's own configuration are kept as well.
     m_baseSettings->assignValues(*settings);
     if (m_state.usesFunctionWindow)
@@ -152,18 +150,16 @@ void EditionCollector::load(SafetySensorSettings *settings)
     m_pages.functions->setSensingButtonChecked(true);
     m_pages.functions->resetHighlightColors();
     rememberShownSettings();
-    endLoad();
 }
 
 void EditionCollector::resetToDefaults()
 {
     // Until the defaults are loaded into the widgets, what they give back over them is the
     // load's too.
-    beginLoad();
+    const Load load(*this);
     m_settings->init();
     m_baseSettings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
     m_baseSettings->init();
-    endLoad();
 }
 
 void EditionCollector::loadOwnSettingsIntoOtherForm()
@@ -210,6 +206,16 @@ bool EditionCollector::movedFromRest() const
     SafetySensorSettings now;
     takeEditedValues(&now);
     return !UntouchedSettings::sameValues(now, *m_restSettings);
+}
+
+EditionCollector::Load::Load(EditionCollector &collector) : m_collector(collector)
+{
+    m_collector.beginLoad();
+}
+
+EditionCollector::Load::~Load()
+{
+    m_collector.endLoad();
 }
 
 void EditionCollector::beginLoad()

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <optional>
+
 class AreaPageLimits;
 class FunctionSettingWindow;
 struct EditionState;
@@ -59,10 +61,19 @@ public:
     // What the editing widgets give back now is the project as saved, opened or made new.
     void settle();
     // A load that reaches the widgets (settings, defaults, the areas, which give the active-area
-    // count): before the outermost one, what the user had changed counts as changed; after it,
-    // what the widgets give back is the load's.
-    void beginLoad();
-    void endLoad();
+    // count), for as long as the scope lives: before the outermost one, what the user had
+    // changed counts as changed; after it, what the widgets give back is the load's.
+    class Load
+    {
+    public:
+        explicit Load(EditionCollector &collector);
+        ~Load();
+        Load(const Load &) = delete;
+        Load &operator=(const Load &) = delete;
+
+    private:
+        EditionCollector &m_collector;
+    };
     Settings *collectSettingsFromWindow();
     // The configuration a check reads: the given one; without one, in the function-window form
     // the collected one, else none (the checks read the pages).
@@ -89,6 +100,8 @@ private:
     void takeEditedValues(Settings *into) const;
     bool movedFromRest() const;
     void takeRest();
+    void beginLoad();
+    void endLoad();
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
@@ -114,7 +127,7 @@ private:
     // none before the first load.
     Settings *m_restSettings;
     bool m_restTaken = false;
-    // Loads under way (beginLoad without its endLoad).
+    // Open Load scopes.
     int m_loadDepth = 0;
     // A setting was changed before a load replaced it, since the last settle.
     bool m_editedBeforeLoad = false;

@@ -567,7 +567,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 {
     if (areas.isEmpty())
         return;
-    m_collector->beginLoad();
+    const EditionCollector::Load settingsLoad(*m_collector);
     AreaEditionWidget *areaPage = m_pages.areas;
     // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;
@@ -594,7 +594,6 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
         areaPage->setLaserOffArea(true, laserOffRow);
     m_pages.confirm->setAllAreas(areas);
     changeAreaSettings();
-    m_collector->endLoad();
 }
 
 void SensorEditionWidget::initSensorSettings()
