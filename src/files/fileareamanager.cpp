@@ -108,6 +108,13 @@ bool FileAreaManager::openFile(const QString &fileName, int *flags)
     return result == ProjectManager::NoError;
 }
 
+bool FileAreaManager::canOpen(const QString &fileName) const
+{
+    return run(OpenOperation, fileName,
+               [&](ProjectManager *manager) { return manager->check(fileName); })
+        == ProjectManager::NoError;
+}
+
 bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
 {
     const bool saved

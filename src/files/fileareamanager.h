@@ -47,6 +47,9 @@ public:
     QList<ProjectManager *> managers() const;
 
     bool openFile(const QString &fileName, int *flags);
+    // Whether openFile would get past opening the file, read into nothing
+    // (ProjectManager::check); false for a kind no manager opens.
+    bool canOpen(const QString &fileName) const;
     // Saving lets go of the area pictures: they are handed in again for each report. While a
     // report is written, saveProgressChanged tells how far it is and cancelSave() stops it
     // (false, the file as it was).

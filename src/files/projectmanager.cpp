@@ -167,13 +167,27 @@ int ProjectManager::saveProject(SafetyProjectFile05 *file, const QString &fileNa
     return closeFile(file);
 }
 
+int ProjectManager::check(const QString &)
+{
+    return NoError;
+}
+
+int ProjectManager::checkByLoading(const QString &fileName)
+{
+    m_checkOnly = true;
+    int flags = 0;
+    const int result = load(fileName, &flags);
+    m_checkOnly = false;
+    return result;
+}
+
 int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileName,
                                 int *unsupportedFlags, bool scrambled, Order order,
                                 bool countActiveAreas)
 {
     const int opened = openToRead(file, fileName, scrambled);
-    if (opened != NoError)
-        return opened;
+    if (opened != NoError || m_checkOnly)
+        return opened == NoError ? closeFile(file) : opened;
     file->setAreaTableModel(m_areaModel);
     SafetySensorSettings *settings = nullptr;
     Areas areas;
