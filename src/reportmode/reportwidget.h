@@ -140,6 +140,7 @@ private:
     void refreshAfterClear(QPushButton *refresh);
     void showErrorLogUpdateTime();
     void handReportData();
+    void reportSaved(bool saved);
     // The areas handed last, copied into the area sheet once, when it is to show them.
     void handAreasToSheet();
     void makeDetectionLogReport();

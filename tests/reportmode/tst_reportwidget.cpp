@@ -7,6 +7,7 @@
 #include "files/fileareamanager.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
+#include "reportended.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/detectionlogview.h"
@@ -256,6 +257,7 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(typed));
     page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     QCOMPARE(prompter.savesAsked().size(), 1);
     const ScriptedPrompter::FileAsked asked = prompter.savesAsked().first();
@@ -307,6 +309,7 @@ void TestReportWidget::failedReportKeepsTheExistingFile()
     ScriptedPrompter prompter;
     prompter.answerFile(target);
     page.findChild<QPushButton *>(QStringLiteral("outputDetectionPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(prompter.askedTexts(), QStringList { "Report file could not be saved." });
     QCOMPARE(prompter.asked().first().kind, IPrompter::Warning);
     QCOMPARE(reportFileText(target), QByteArray("old report"));
@@ -345,6 +348,7 @@ void TestReportWidget::reportGetsTheLogsAsTheTablesShowThem()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("logs")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::ram, page.ramErrorData());
     QCOMPARE(RecordingPdfManager::flash, page.flashErrorData());
 }
@@ -381,6 +385,7 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::imageCount, 3);
 }
 
