@@ -30,10 +30,13 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
 }
 
 // A document goes when its report has ended, from the printer's own signal: the printer goes
-// at the next turn of the event loop. It has let go of its web view by then.
+// at the next turn of the event loop, having let go of its web view. One that still prints (the
+// program ends meanwhile) goes at once, and with it what it has written beside the target.
 CreatePDF::~CreatePDF()
 {
-    if (m_printer)
+    if (m_printer && m_printer->isRunning())
+        delete m_printer.data();
+    else if (m_printer)
         m_printer->deleteLater();
 }
 

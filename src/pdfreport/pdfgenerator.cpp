@@ -39,9 +39,14 @@ PDFGenerator::PDFGenerator(QObject *parent, UrlBasedRenderer *renderer)
     });
 }
 
-// A thread that writes or loads for the report is waited for: it uses the generator's file.
+// A report that still runs ends here, quietly: the web view goes first, while what its load's
+// end would reach is still there, and a thread that writes or loads for the report is waited
+// for, as it uses the generator's file.
 PDFGenerator::~PDFGenerator()
 {
+    blockSignals(true);
+    m_waitingForLoad = false;
+    m_view.reset();
     m_moduleLoad.waitForFinished();
     m_commit.waitForFinished();
     closeFile();

@@ -1,5 +1,6 @@
 #include "reporttesting.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "pdfreport/createpdf.h"
@@ -148,6 +149,7 @@ private Q_SLOTS:
     void panelComesBeforeTheWebView();
     void cancelKeepsTheEarlierFile_data();
     void cancelKeepsTheEarlierFile();
+    void registryGoneWhilePrintingKeepsTheEarlierFile();
 
 private:
     QTemporaryDir m_dir;
@@ -455,6 +457,31 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
     // The next report is made as if nothing had happened.
     QVERIFY(savedReport(*vn.registry, path));
     QVERIFY(contentOf(path) != QByteArray("%PDF-earlier report"));
+}
+
+// The registry goes while the report prints (the program ends meanwhile): the report ends with
+// it, the earlier file stays byte for byte and nothing the report wrote is left beside it.
+void TestPdfReportFile::registryGoneWhilePrintingKeepsTheEarlierFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(putFile(path, "%PDF-earlier report"));
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    bool printing = false;
+    connect(vn.registry.data(), &FileAreaManager::saveProgressChanged, this,
+            [&](int percent) { printing = printing || percent > PDFGenerator::PicturesDone; });
+    vn.registry->startSave(path, false);
+    QVERIFY(waitUntil([&] { return printing; }, ReportEndWaitMs));
+    vn.registry.reset();
+    // The report has ended with it, its web view too: nothing of it runs on.
+    const QWidgetList widgets = QApplication::allWidgets();
+    QVERIFY(std::none_of(widgets.begin(), widgets.end(),
+                         [](QWidget *widget) { return widget->inherits("QWebView"); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(contentOf(path), QByteArray("%PDF-earlier report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { "report.pdf" });
 }
 
 VAROLAN_TEST(TestPdfReportFile)
