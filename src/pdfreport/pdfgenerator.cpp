@@ -16,9 +16,12 @@ PDFGenerator::PDFGenerator(QObject *parent, UrlBasedRenderer *renderer)
     : QObject(parent), m_renderer(renderer ? renderer : new UrlBasedRenderer)
 {
     m_renderer->setParent(this);
+    m_printer.setFontEmbeddingEnabled(true);
     m_printer.setPageOrientation(QPageLayout::Portrait);
     m_printer.setPageSize(QPageSize(QPageSize::A4));
     m_printer.setFullPage(true);
+    m_printer.setPrintRange(QPrinter::AllPages);
+    m_printer.setCopyCount(1);
     m_printer.pages().setPageDone([this](int pages) { pageWritten(pages); });
 
     m_turn.setSingleShot(true);
