@@ -13,17 +13,10 @@
 #include <QtConcurrent>
 
 PDFGenerator::PDFGenerator(QObject *parent, UrlBasedRenderer *renderer)
-    : QObject(parent), m_renderer(renderer ? renderer : new UrlBasedRenderer)
+    : QObject(parent), m_renderer(renderer)
 {
-    m_renderer->setParent(this);
-    m_printer.setFontEmbeddingEnabled(true);
-    m_printer.setPageOrientation(QPageLayout::Portrait);
-    m_printer.setPageSize(QPageSize(QPageSize::A4));
-    m_printer.setFullPage(true);
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setCopyCount(1);
-    m_printer.pages().setPageDone([this](int pages) { pageWritten(pages); });
-
+    if (m_renderer)
+        adoptRenderer();
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
     connect(&m_turn, &QTimer::timeout, this, &PDFGenerator::runTurn);
@@ -37,6 +30,12 @@ PDFGenerator::PDFGenerator(QObject *parent, UrlBasedRenderer *renderer)
         turnTo(&PDFGenerator::makeView);
     });
     connect(&m_commit, &QFutureWatcher<bool>::finished, this, &PDFGenerator::committed);
+}
+
+void PDFGenerator::adoptRenderer()
+{
+    m_renderer->setParent(this);
+    m_renderer->setImageSources(m_sources);
     connect(m_renderer, &UrlBasedRenderer::imageServed, this, [this](int served) {
         reportProgress(PicturesDone * served / qMax(1, m_renderer->imageCount()));
     });
@@ -65,12 +64,14 @@ void PDFGenerator::setFilename(const QString &filename)
 
 void PDFGenerator::setImages(const QHash<QString, QImage> &images)
 {
-    m_renderer->setImages(images);
+    setImageSources(UrlBasedRenderer::sourcesOf(images));
 }
 
 void PDFGenerator::setImageSources(const QHash<QString, std::function<QImage()>> &sources)
 {
-    m_renderer->setImageSources(sources);
+    m_sources = sources;
+    if (m_renderer)
+        m_renderer->setImageSources(sources);
 }
 
 void PDFGenerator::generate(const QString &html)
@@ -135,13 +136,20 @@ void PDFGenerator::loadModule()
     }));
 }
 
-// The web engine's start, the page's making and its frame's are heavy steps, each at a turn of
-// its own.
+// The printer and the page's access manager are made once the module's thread has loaded the
+// plug-ins they take on first use. The web engine's start, the page's making and its frame's are
+// heavy steps, each at a turn of its own.
 void PDFGenerator::makeView()
 {
     if (m_view) {
         openFile();
         return;
+    }
+    if (!m_printer)
+        makePrinter();
+    if (!m_renderer) {
+        m_renderer = new UrlBasedRenderer;
+        adoptRenderer();
     }
     m_view = ReportWebModule::createView();
     if (!m_view) {
@@ -184,6 +192,18 @@ void PDFGenerator::openFile()
 }
 
 // The file beside the target, and the painter that takes the pages.
+void PDFGenerator::makePrinter()
+{
+    m_printer = std::make_unique<ReportPrinter>();
+    m_printer->setFontEmbeddingEnabled(true);
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setFullPage(true);
+    m_printer->setPrintRange(QPrinter::AllPages);
+    m_printer->setCopyCount(1);
+    m_printer->pages().setPageDone([this](int pages) { pageWritten(pages); });
+}
+
 bool PDFGenerator::beginFile()
 {
     closeFile();
@@ -191,21 +211,22 @@ bool PDFGenerator::beginFile()
     if (!m_file->open())
         return false;
     m_pdf = std::make_unique<QPdfWriter>(m_file->device());
-    m_pdf->setPageLayout(m_printer.pageLayout());
-    m_pdf->setResolution(m_printer.resolution());
+    m_pdf->setPageLayout(m_printer->pageLayout());
+    m_pdf->setResolution(m_printer->resolution());
     m_painter = std::make_unique<QPainter>();
     // The pages are painted in the printer's device pixels: the file's must be the same.
     if (!m_painter->begin(m_pdf.get())
-        || QSize(m_pdf->width(), m_pdf->height()) != QSize(m_printer.width(), m_printer.height()))
+        || QSize(m_pdf->width(), m_pdf->height()) != QSize(m_printer->width(), m_printer->height()))
         return false;
-    m_printer.pages().setTarget(m_pdf.get(), m_painter.get());
+    m_printer->pages().setTarget(m_pdf.get(), m_painter.get());
     return true;
 }
 
 // What was written is dropped, unless it was committed.
 void PDFGenerator::closeFile()
 {
-    m_printer.pages().setTarget(nullptr, nullptr);
+    if (m_printer)
+        m_printer->pages().setTarget(nullptr, nullptr);
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
@@ -251,9 +272,9 @@ void PDFGenerator::loadTimedOut()
 // printed page starts at a page break as it does in the whole page.
 void PDFGenerator::printPart()
 {
-    ForwardingPaintEngine &pages = m_printer.pages();
+    ForwardingPaintEngine &pages = m_printer->pages();
     pages.restart(m_part > 0);
-    m_view->print(&m_printer);
+    m_view->print(m_printer.get());
     if (!printedAsInWhole()) {
         // A page wider than the paper (a word too long for its cell) shrinks its part's pages,
         // and the engine then no longer breaks them where the page says: the whole page is
@@ -279,7 +300,7 @@ bool PDFGenerator::printedAsInWhole()
 {
     if (m_parts.size() == 1)
         return true;
-    const ForwardingPaintEngine &pages = m_printer.pages();
+    const ForwardingPaintEngine &pages = m_printer->pages();
     if (pages.pagesPainted() < m_parts.at(m_part).count(m_pageBreak) + 1)
         return false;
     if (!pages.hasTransform())
@@ -298,8 +319,8 @@ bool PDFGenerator::printedAsInWhole()
 void PDFGenerator::endFile()
 {
     m_printedParts = int(m_parts.size());
-    const int pages = m_printer.pages().pagesInFile();
-    m_printer.pages().setTarget(nullptr, nullptr);
+    const int pages = m_printer->pages().pagesInFile();
+    m_printer->pages().setTarget(nullptr, nullptr);
     const bool ended = m_painter->end();
     m_painter.reset();
     m_pdf.reset();

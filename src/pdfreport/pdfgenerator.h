@@ -34,7 +34,7 @@ class PDFGenerator : public QObject
     Q_OBJECT
     Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
 public:
-    // The generator owns the renderer; without one it makes its own.
+    // The generator owns the renderer; without one it makes its own, with the first report.
     explicit PDFGenerator(QObject *parent = nullptr, UrlBasedRenderer *renderer = nullptr);
     ~PDFGenerator() override;
 
@@ -42,7 +42,6 @@ public:
     void setImages(const QHash<QString, QImage> &images);
     // Pictures made on pool threads when the page asks for them.
     void setImageSources(const QHash<QString, std::function<QImage()>> &sources);
-    UrlBasedRenderer *renderer() const { return m_renderer; }
     bool wasCanceled() const { return m_canceled; }
     // Between generate() and printDone.
     bool isRunning() const { return m_running; }
@@ -98,6 +97,8 @@ private:
     void turnTo(Step step);
     void runTurn();
 
+    void adoptRenderer();
+    void makePrinter();
     void loadModule();
     void makeView();
     void startEngine();
@@ -123,8 +124,10 @@ private:
     // before, with every page break it has.
     bool printedAsInWhole();
 
-    ReportPrinter m_printer;
-    UrlBasedRenderer *m_renderer;
+    // Made with the first report, after the module: they load plug-ins on first use.
+    std::unique_ptr<ReportPrinter> m_printer;
+    UrlBasedRenderer *m_renderer = nullptr;
+    QHash<QString, std::function<QImage()>> m_sources;
     // Made with the first page; goes before the renderer (a child), which its page uses.
     std::unique_ptr<ReportWebView> m_view;
     QString m_filename;
