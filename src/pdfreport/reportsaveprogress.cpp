@@ -6,15 +6,20 @@
 #include "widgets/operationprogress.h"
 
 #include <QTimer>
+#include <QtConcurrent>
 
 ReportSaveProgress::ReportSaveProgress(QObject *parent) : QObject(parent)
-{ }
+{
+    connect(&m_commit, &QFutureWatcher<bool>::finished, this, &ReportSaveProgress::committed);
+}
 
-// The panel is a window of its own, not a child of any page.
+// The panel is a window of its own, not a child of any page. A file taking its name is waited
+// for.
 ReportSaveProgress::~ReportSaveProgress()
 {
     if (m_registry && m_saving)
         m_registry->cancelSave();
+    m_commit.waitForFinished();
     delete m_panel;
 }
 
@@ -75,14 +80,25 @@ void ReportSaveProgress::save()
     m_registry->startSave(m_file->temporaryPath(), false);
 }
 
-// The report took the temporary name; it now takes the target's.
+// The report took the temporary name; it now takes the target's, on a thread (the data reach
+// the disk first, which may take long on a busy disk).
 void ReportSaveProgress::saved(bool saved)
 {
     disconnect(m_done);
     m_saving = false;
-    saved = saved && m_file->commit();
-    if (!saved)
+    if (!saved) {
         m_file->cancel();
+        m_file.reset();
+        end(false);
+        return;
+    }
+    ReplacingFileWriter *file = m_file.get();
+    m_commit.setFuture(QtConcurrent::run([file] { return file->commit(); }));
+}
+
+void ReportSaveProgress::committed()
+{
+    const bool saved = m_commit.result();
     m_file.reset();
     end(saved);
 }

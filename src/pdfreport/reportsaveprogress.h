@@ -4,6 +4,7 @@
 #include "areas/areaobject.h"
 #include "areas/areapicture.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -21,7 +22,7 @@ class ReplacingFileWriter;
 // report while the panel follows its progress. The panel's Cancel stops the report, which then
 // leaves the file as it was. The panel is application-modal, so nothing else can change what the
 // report is made of meanwhile. The report is written beside the target and takes its name only
-// once the registry says it is complete.
+// once the registry says it is complete (on a thread: the data reach the disk first).
 class ReportSaveProgress : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
     void takePictures();
     void save();
     void saved(bool saved);
+    void committed();
     void end(bool saved);
 
     OperationProgress *m_panel = nullptr;
@@ -64,6 +66,7 @@ private:
     QVector<AreaPicture> m_pictures;
     int m_areasTaken = 0;
     std::unique_ptr<ReplacingFileWriter> m_file;
+    QFutureWatcher<bool> m_commit;
     QString m_target;
     bool m_running = false;
     bool m_saving = false;
