@@ -604,7 +604,8 @@ void ReportWidget::outputPDFFile()
     CurrentFolder::follow(target);
     setWindowFilePath(target);
     if (!m_fileManager) {
-        reportSaved(false);
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
         return;
     }
     handReportData();
