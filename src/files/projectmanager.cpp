@@ -39,6 +39,11 @@ int ProjectManager::save(const QString &, bool)
     return NoError;
 }
 
+void ProjectManager::startSave(const QString &fileName, bool remoteAreas)
+{
+    emit saveDone(save(fileName, remoteAreas));
+}
+
 SafetySensorSettings *ProjectManager::sensorSettings() const
 {
     // Settings given by a caller that has since deleted them fall back to the manager's own.

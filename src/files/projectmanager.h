@@ -69,6 +69,9 @@ public:
     virtual int check(const QString &fileName);
     // remoteAreas: the table's sensor copies, else its project copies.
     virtual int save(const QString &fileName, bool remoteAreas);
+    // A save whose end saveDone tells: by default at once, through save(); a kind whose save
+    // takes long (the report) tells it later, after turns of the event loop.
+    virtual void startSave(const QString &fileName, bool remoteAreas);
     // Asks a save that is still running to stop and leave the file as it was; only saves that
     // take long (reports) heed it.
     virtual void cancelSave() { }
@@ -147,6 +150,8 @@ Q_SIGNALS:
     void projectFileErrorDetected(FileErrorResponse response);
     // 0 to 100, rising, while a long save runs (reports); 100 once its file is written.
     void saveProgressChanged(int percent);
+    // The end of a save begun with startSave(): an OperationError value.
+    void saveDone(int result);
 
 protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
