@@ -26,6 +26,20 @@ Pattern patternAt(const QVector<Pattern> &patterns, int p)
     return p >= 0 && p < patterns.size() ? patterns.at(p) : Pattern();
 }
 
+// count speeds of a band table by row, the marker beyond its end.
+QByteArray rtvqBandSpeeds(const Pattern::SpeedTable &bands, int count, bool from)
+{
+    QByteArray speeds;
+    speeds.reserve(count * 4);
+    for (int r = 0; r < count; ++r) {
+        const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
+            : from                           ? bands.at(r).fromSpeed()
+                                             : bands.at(r).toSpeed();
+        speeds += rtvqHex(speed, 4);
+    }
+    return speeds;
+}
+
 // One limit pair: from and to when the condition holds; otherwise the pair is not in use.
 void addLimits(HeldRecordWriter &record, bool condition, long from, long to)
 {
@@ -255,14 +269,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
         const Pattern::SpeedTable bands = !written ? Pattern::SpeedTable()
             : four                                 ? patterns.at(p).speeds4Input()
                                                    : patterns.at(p).speeds();
-        QByteArray speeds;
-        speeds.reserve(AreaCount * 4);
-        for (int r = 0; r < AreaCount; ++r) {
-            const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
-                : fromSpeeds                     ? bands.at(r).fromSpeed()
-                                                 : bands.at(r).toSpeed();
-            speeds += rtvqHex(speed, 4);
-        }
+        const QByteArray speeds = rtvqBandSpeeds(bands, AreaCount, fromSpeeds);
         written ? record.add(speeds) : record.keep(speeds);
     }
     return settingPayload(subHeader, record.data(), asReadReplies);
@@ -284,13 +291,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
             const bool used = pattern.type() == UseType::EncoderInput;
             const Pattern::SpeedTable bands
                 = used ? pattern.angularSpeeds4Input() : Pattern::SpeedTable();
-            QByteArray speeds;
-            for (int r = 0; r < AngularBands; ++r) {
-                const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
-                    : lower                          ? bands.at(r).fromSpeed()
-                                                     : bands.at(r).toSpeed();
-                speeds += rtvqHex(speed, 4);
-            }
+            const QByteArray speeds = rtvqBandSpeeds(bands, AngularBands, lower);
             used ? record.add(speeds) : record.keep(speeds);
         }
     }
