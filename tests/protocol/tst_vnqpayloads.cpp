@@ -204,6 +204,15 @@ void TestVnqPayloads::generalEncoderPresentPatterns()
             builder.writeCommand(Group::GeneralVexEncoderInput, m_settings.data(), {}, false));
     };
     QCOMPARE(written(), expected);
+    // Switched on, encoders 3 and 4 send the side and base line the configuration holds.
+    encoder->setEncoder34Use(true);
+    QCOMPARE(written().mid(1, 9),
+             QByteArray("1"
+                        "2"
+                        "2"
+                        "12"
+                        "012C"));
+    encoder->setEncoder34Use(false);
     encoder->setHeldRecord(Group::GeneralVexEncoderInput, QByteArray(461, '5'));
     QCOMPARE(written(), data);
 }
