@@ -91,8 +91,9 @@ stop_varolan() {
 }
 # Ends the program without its close sequence: closing from the configuration page asks
 # whether to save, and no one is there to answer.
+# A termination ends the program without a question, whatever is open.
 kill_varolan() {
-    kill -KILL "$varolan"
+    kill -TERM "$varolan"
     wait "$varolan" 2>/dev/null || true
 }
 settle() { sleep 1; }
