@@ -228,7 +228,7 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     // The rows of every area the sensor holds wait until someone looks at them.
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
-    m_waiting = WaitingValues();
+    m_rowValues = RowValues();
     if (isVisible() && m_sensorLayoutsHeld == 0)
         layOutForSensor(-1);
 }
@@ -260,32 +260,32 @@ void AreaEditionWidget::layOutForSensor(int areaCount)
     initAreaModel(1);
     setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount, true);
     m_model->updateAreaTypes(true);
-    // What the page was told for the rows while it had none, after the sizing's defaults.
-    const WaitingValues waiting = std::exchange(m_waiting, WaitingValues());
-    if (waiting.protectionRange)
-        m_model->setProtectionRange(*waiting.protectionRange);
-    if (waiting.warningRange)
-        setWarningRange(*waiting.warningRange);
-    if (waiting.rainFilter)
-        m_model->setIsRainFilter(*waiting.rainFilter);
-    if (waiting.scanSkipCount)
-        m_model->setScanSkipCount(*waiting.scanSkipCount);
-    for (auto item = waiting.mutingItems.cbegin(); item != waiting.mutingItems.cend(); ++item)
+    // What the page was told for the rows, after the sizing's defaults.
+    const RowValues told = m_rowValues;
+    if (told.protectionRange)
+        m_model->setProtectionRange(*told.protectionRange);
+    if (told.warningRange)
+        setWarningRange(*told.warningRange);
+    if (told.rainFilter)
+        m_model->setIsRainFilter(*told.rainFilter);
+    if (told.scanSkipCount)
+        m_model->setScanSkipCount(*told.scanSkipCount);
+    for (auto item = told.mutingItems.cbegin(); item != told.mutingItems.cend(); ++item)
         m_model->setMutingItemEnabled(item.key(), item.value());
-    if (waiting.masterSlave)
-        m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
-    if (waiting.currentDevice)
-        m_model->setMasterSlaveCurrentDevice(m_currentDevice);
-    if (waiting.slaveOutputs)
-        m_model->setMasterSlave_SlaveOutputsUsed(*waiting.slaveOutputs);
-    if (waiting.compatibleMode)
-        setMSVNCompatibleModeEnabled(m_vnCompatibleMode);
-    if (waiting.referenceMonitor) {
-        m_model->setEnabled(0, m_referenceMonitorEnabled);
-        m_areaTable->setItemVisible(0, m_referenceMonitorEnabled);
+    if (told.masterSlave)
+        m_model->setMasterSlaveEnabled(*told.masterSlave);
+    if (told.currentDevice)
+        m_model->setMasterSlaveCurrentDevice(*told.currentDevice);
+    if (told.slaveOutputs)
+        m_model->setMasterSlave_SlaveOutputsUsed(*told.slaveOutputs);
+    if (told.compatibleMode)
+        setMSVNCompatibleModeEnabled(*told.compatibleMode);
+    if (told.referenceMonitor) {
+        m_model->setEnabled(0, *told.referenceMonitor);
+        m_areaTable->setItemVisible(0, *told.referenceMonitor);
     }
-    if (waiting.laserOffArea)
-        setLaserOffArea(waiting.laserOffArea->second, waiting.laserOffArea->first);
+    if (told.laserOffArea)
+        setLaserOffArea(told.laserOffArea->second, told.laserOffArea->first);
 }
 
 void AreaEditionWidget::ensureSensorLayout() const

@@ -326,24 +326,24 @@ private:
     bool m_sensorLayoutDue = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
-    // Values for every row given while the sizing waited: the sizing's own defaults must not
-    // replace them.
-    struct WaitingValues
+    // What the page was told for every row since its sensor was attached: the rows read it when
+    // they are laid out, whenever that is, so that the sizing's defaults never replace it.
+    struct RowValues
     {
         std::optional<double> protectionRange;
         std::optional<double> warningRange;
         std::optional<bool> rainFilter;
         std::optional<int> scanSkipCount;
         QHash<int, bool> mutingItems;
-        bool masterSlave = false;
-        bool currentDevice = false;
+        std::optional<bool> masterSlave;
+        std::optional<int> currentDevice;
         std::optional<bool> slaveOutputs;
-        bool compatibleMode = false;
-        bool referenceMonitor = false;
+        std::optional<bool> compatibleMode;
+        std::optional<bool> referenceMonitor;
         // The area and whether its laser is off.
         std::optional<QPair<int, bool>> laserOffArea;
     };
-    WaitingValues m_waiting;
+    RowValues m_rowValues;
 };
 
 #endif // AREAEDITIONWIDGET_H

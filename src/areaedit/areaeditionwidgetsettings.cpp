@@ -48,15 +48,13 @@ void AreaEditionWidget::setChangeState(bool state)
 
 void AreaEditionWidget::setScanSkipCount(int count)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.scanSkipCount = count;
+    m_rowValues.scanSkipCount = count;
     m_model->setScanSkipCount(count);
 }
 
 void AreaEditionWidget::setRainFilterEnable(bool enabled)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.rainFilter = enabled;
+    m_rowValues.rainFilter = enabled;
     m_model->setIsRainFilter(enabled);
 }
 
@@ -80,16 +78,14 @@ void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.protectionRange = range;
+    m_rowValues.protectionRange = range;
     const AreaChangesHeld held(this);
     m_model->setProtectionRange(range);
 }
 
 void AreaEditionWidget::setWarningRange(double range)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.warningRange = range;
+    m_rowValues.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
     const AreaChangesHeld held(this);
@@ -329,8 +325,7 @@ void AreaEditionWidget::setSensorFlipped(bool flipped)
 
 void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.laserOffArea = qMakePair(areaNumber, laserOff);
+    m_rowValues.laserOffArea = qMakePair(areaNumber, laserOff);
     int number = -1;
     if (laserOff) {
         m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
@@ -349,7 +344,7 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 
 void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
 {
-    m_waiting.referenceMonitor = m_sensorLayoutDue;
+    m_rowValues.referenceMonitor = value;
     m_model->setEnabled(0, value);
     m_areaTable->setItemVisible(0, value);
     if (value == m_referenceMonitorEnabled)
@@ -373,7 +368,7 @@ void AreaEditionWidget::updateWarningVisibility()
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 {
-    m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
+    m_rowValues.masterSlave = enabled;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
     applyCompatibleMode();
@@ -381,7 +376,7 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 
 void AreaEditionWidget::setCurrentDevice(int device)
 {
-    m_waiting.currentDevice = m_waiting.currentDevice || m_sensorLayoutDue;
+    m_rowValues.currentDevice = device;
     m_currentDevice = device;
     m_model->setMasterSlaveCurrentDevice(device);
     updateWarningVisibility();
@@ -389,8 +384,7 @@ void AreaEditionWidget::setCurrentDevice(int device)
 
 void AreaEditionWidget::setSlaveOutputsUsed(bool used)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.slaveOutputs = used;
+    m_rowValues.slaveOutputs = used;
     m_model->setMasterSlave_SlaveOutputsUsed(used);
     updateWarningVisibility();
 }
@@ -403,7 +397,7 @@ void AreaEditionWidget::setTransmitSlaveOSSD(bool transmit)
 
 void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
-    m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
+    m_rowValues.compatibleMode = on;
     m_vnCompatibleMode = on;
     applyCompatibleMode();
 }
@@ -451,8 +445,7 @@ void AreaEditionWidget::setMutingEnabled(bool enabled)
 
 void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.mutingItems.insert(index, state);
+    m_rowValues.mutingItems.insert(index, state);
     m_mutingItems.insert(index, state);
     m_model->setMutingItemEnabled(index, state);
 }
