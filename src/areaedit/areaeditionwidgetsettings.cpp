@@ -48,15 +48,13 @@ void AreaEditionWidget::setChangeState(bool state)
 
 void AreaEditionWidget::setScanSkipCount(int count)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.scanSkipCount = count;
+    m_everyRow.scanSkipCount = count;
     m_model->setScanSkipCount(count);
 }
 
 void AreaEditionWidget::setRainFilterEnable(bool enabled)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.rainFilter = enabled;
+    m_everyRow.rainFilter = enabled;
     m_model->setIsRainFilter(enabled);
 }
 
@@ -80,16 +78,14 @@ void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.protectionRange = range;
+    m_everyRow.protectionRange = range;
     const AreaChangesHeld held(this);
     m_model->setProtectionRange(range);
 }
 
 void AreaEditionWidget::setWarningRange(double range)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.warningRange = range;
+    m_everyRow.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
     const AreaChangesHeld held(this);
@@ -329,8 +325,7 @@ void AreaEditionWidget::setSensorFlipped(bool flipped)
 
 void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.laserOffArea = qMakePair(areaNumber, laserOff);
+    m_everyRow.laserOffArea = qMakePair(areaNumber, laserOff);
     int number = -1;
     if (laserOff) {
         m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
@@ -349,12 +344,12 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 
 void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
 {
-    m_waiting.referenceMonitor = m_sensorLayoutDue;
+    const bool was = m_everyRow.referenceMonitor.value_or(false);
+    m_everyRow.referenceMonitor = value;
     m_model->setEnabled(0, value);
     m_areaTable->setItemVisible(0, value);
-    if (value == m_referenceMonitorEnabled)
+    if (value == was)
         return;
-    m_referenceMonitorEnabled = value;
     if (value)
         m_areaView->setBackgroundArea(m_model->localArea(0).data());
     else
@@ -373,7 +368,6 @@ void AreaEditionWidget::updateWarningVisibility()
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 {
-    m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
     applyCompatibleMode();
@@ -381,7 +375,6 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 
 void AreaEditionWidget::setCurrentDevice(int device)
 {
-    m_waiting.currentDevice = m_waiting.currentDevice || m_sensorLayoutDue;
     m_currentDevice = device;
     m_model->setMasterSlaveCurrentDevice(device);
     updateWarningVisibility();
@@ -389,8 +382,7 @@ void AreaEditionWidget::setCurrentDevice(int device)
 
 void AreaEditionWidget::setSlaveOutputsUsed(bool used)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.slaveOutputs = used;
+    m_everyRow.slaveOutputs = used;
     m_model->setMasterSlave_SlaveOutputsUsed(used);
     updateWarningVisibility();
 }
@@ -403,7 +395,6 @@ void AreaEditionWidget::setTransmitSlaveOSSD(bool transmit)
 
 void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
-    m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
     m_vnCompatibleMode = on;
     applyCompatibleMode();
 }
@@ -451,8 +442,6 @@ void AreaEditionWidget::setMutingEnabled(bool enabled)
 
 void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
 {
-    if (m_sensorLayoutDue)
-        m_waiting.mutingItems.insert(index, state);
     m_mutingItems.insert(index, state);
     m_model->setMutingItemEnabled(index, state);
 }
