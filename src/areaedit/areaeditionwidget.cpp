@@ -31,6 +31,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent)
     : QWidget(parent),
       m_profile(profile),
@@ -226,8 +228,7 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
     // The rows of every area the sensor holds wait until someone looks at them.
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
-    m_everyRow.protectionRange = DefaultProtectionRange;
-    m_everyRow.warningRange.reset();
+    m_waiting = WaitingValues();
     if (isVisible() && m_sensorLayoutsHeld == 0)
         layOutForSensor(-1);
 }
@@ -259,28 +260,32 @@ void AreaEditionWidget::layOutForSensor(int areaCount)
     initAreaModel(1);
     setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount, true);
     m_model->updateAreaTypes(true);
-    handEveryRowValues();
-}
-
-void AreaEditionWidget::handEveryRowValues()
-{
-    if (m_everyRow.rainFilter)
-        m_model->setIsRainFilter(*m_everyRow.rainFilter);
-    if (m_everyRow.scanSkipCount)
-        m_model->setScanSkipCount(*m_everyRow.scanSkipCount);
-    for (auto item = m_mutingItems.cbegin(); item != m_mutingItems.cend(); ++item)
+    // What the page was told for the rows while it had none, after the sizing's defaults.
+    const WaitingValues waiting = std::exchange(m_waiting, WaitingValues());
+    if (waiting.protectionRange)
+        m_model->setProtectionRange(*waiting.protectionRange);
+    if (waiting.warningRange)
+        setWarningRange(*waiting.warningRange);
+    if (waiting.rainFilter)
+        m_model->setIsRainFilter(*waiting.rainFilter);
+    if (waiting.scanSkipCount)
+        m_model->setScanSkipCount(*waiting.scanSkipCount);
+    for (auto item = waiting.mutingItems.cbegin(); item != waiting.mutingItems.cend(); ++item)
         m_model->setMutingItemEnabled(item.key(), item.value());
-    m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
-    m_model->setMasterSlaveCurrentDevice(m_currentDevice);
-    if (m_everyRow.slaveOutputs)
-        m_model->setMasterSlave_SlaveOutputsUsed(*m_everyRow.slaveOutputs);
-    applyCompatibleMode();
-    if (m_everyRow.referenceMonitor) {
-        m_model->setEnabled(0, *m_everyRow.referenceMonitor);
-        m_areaTable->setItemVisible(0, *m_everyRow.referenceMonitor);
+    if (waiting.masterSlave)
+        m_model->setMasterSlaveEnabled(m_masterSlaveEnabled);
+    if (waiting.currentDevice)
+        m_model->setMasterSlaveCurrentDevice(m_currentDevice);
+    if (waiting.slaveOutputs)
+        m_model->setMasterSlave_SlaveOutputsUsed(*waiting.slaveOutputs);
+    if (waiting.compatibleMode)
+        setMSVNCompatibleModeEnabled(m_vnCompatibleMode);
+    if (waiting.referenceMonitor) {
+        m_model->setEnabled(0, m_referenceMonitorEnabled);
+        m_areaTable->setItemVisible(0, m_referenceMonitorEnabled);
     }
-    if (m_everyRow.laserOffArea)
-        setLaserOffArea(m_everyRow.laserOffArea->second, m_everyRow.laserOffArea->first);
+    if (waiting.laserOffArea)
+        setLaserOffArea(waiting.laserOffArea->second, waiting.laserOffArea->first);
 }
 
 void AreaEditionWidget::ensureSensorLayout() const
@@ -314,8 +319,8 @@ void AreaEditionWidget::initAreaModel(int rowCount)
     m_model->setFieldOfView(m_sensor->detectionRangePath());
     m_model->setMinRange(information->minRange());
     m_model->setMaxRange(information->areaMaxRange());
-    m_model->setProtectionRange(m_everyRow.protectionRange);
-    m_model->setWarningRange(m_everyRow.warningRange.value_or(information->areaMaxRange()));
+    m_model->setProtectionRange(5300);
+    m_model->setWarningRange(information->areaMaxRange());
     m_model->setItemCount(rowCount);
     updateAreas();
     m_model->endUpdate();

@@ -58,8 +58,6 @@ public:
     static constexpr int FixedAreaMaximum = 128;
     // The active-area row is never narrower than this, and wider when its texts need it.
     static constexpr int ActiveAreasRowMinimumWidth = 100;
-    // The protection range of a sensor's rows until the settings give theirs.
-    static constexpr double DefaultProtectionRange = 5300;
 
     explicit AreaEditionWidget(const FirmwareProfile &profile, QWidget *parent = nullptr);
     ~AreaEditionWidget() override;
@@ -291,6 +289,7 @@ private:
     QGroupBox *m_areaInputGroupBox = nullptr;
     QTableWidget *m_areaInputTable = nullptr;
 
+    bool m_referenceMonitorEnabled = false;
     int m_currentIndex = -1;
     bool m_editionEnabled = true;
     bool m_responseTimeWarningTextVisible = false;
@@ -327,24 +326,24 @@ private:
     bool m_sensorLayoutDue = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
-    // Values the page holds for every row, besides the coupling, muting and reference members
-    // above. The sizing hands them all to the rows it makes, so a table sized late holds what
-    // one sized at once holds. Attaching a sensor puts the ranges back to the sensor's
-    // defaults; a value never given leaves the rows' own.
-    struct EveryRowValues
+    // Values for every row given while the sizing waited: the sizing's own defaults must not
+    // replace them.
+    struct WaitingValues
     {
-        double protectionRange = DefaultProtectionRange;
-        std::optional<double> warningRange; // none: the sensor's area range
+        std::optional<double> protectionRange;
+        std::optional<double> warningRange;
         std::optional<bool> rainFilter;
         std::optional<int> scanSkipCount;
+        QHash<int, bool> mutingItems;
+        bool masterSlave = false;
+        bool currentDevice = false;
         std::optional<bool> slaveOutputs;
+        bool compatibleMode = false;
+        bool referenceMonitor = false;
         // The area and whether its laser is off.
         std::optional<QPair<int, bool>> laserOffArea;
-        std::optional<bool> referenceMonitor; // none: the reference row as the sizing makes it
     };
-    // Hands every value of m_everyRow and of the members above to the rows.
-    void handEveryRowValues();
-    EveryRowValues m_everyRow;
+    WaitingValues m_waiting;
 };
 
 #endif // AREAEDITIONWIDGET_H

@@ -48,13 +48,15 @@ void AreaEditionWidget::setChangeState(bool state)
 
 void AreaEditionWidget::setScanSkipCount(int count)
 {
-    m_everyRow.scanSkipCount = count;
+    if (m_sensorLayoutDue)
+        m_waiting.scanSkipCount = count;
     m_model->setScanSkipCount(count);
 }
 
 void AreaEditionWidget::setRainFilterEnable(bool enabled)
 {
-    m_everyRow.rainFilter = enabled;
+    if (m_sensorLayoutDue)
+        m_waiting.rainFilter = enabled;
     m_model->setIsRainFilter(enabled);
 }
 
@@ -78,14 +80,16 @@ void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
-    m_everyRow.protectionRange = range;
+    if (m_sensorLayoutDue)
+        m_waiting.protectionRange = range;
     const AreaChangesHeld held(this);
     m_model->setProtectionRange(range);
 }
 
 void AreaEditionWidget::setWarningRange(double range)
 {
-    m_everyRow.warningRange = range;
+    if (m_sensorLayoutDue)
+        m_waiting.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
     const AreaChangesHeld held(this);
@@ -325,7 +329,8 @@ void AreaEditionWidget::setSensorFlipped(bool flipped)
 
 void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 {
-    m_everyRow.laserOffArea = qMakePair(areaNumber, laserOff);
+    if (m_sensorLayoutDue)
+        m_waiting.laserOffArea = qMakePair(areaNumber, laserOff);
     int number = -1;
     if (laserOff) {
         m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
@@ -344,12 +349,12 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 
 void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
 {
-    const bool was = m_everyRow.referenceMonitor.value_or(false);
-    m_everyRow.referenceMonitor = value;
+    m_waiting.referenceMonitor = m_sensorLayoutDue;
     m_model->setEnabled(0, value);
     m_areaTable->setItemVisible(0, value);
-    if (value == was)
+    if (value == m_referenceMonitorEnabled)
         return;
+    m_referenceMonitorEnabled = value;
     if (value)
         m_areaView->setBackgroundArea(m_model->localArea(0).data());
     else
@@ -368,6 +373,7 @@ void AreaEditionWidget::updateWarningVisibility()
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 {
+    m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
     applyCompatibleMode();
@@ -375,6 +381,7 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 
 void AreaEditionWidget::setCurrentDevice(int device)
 {
+    m_waiting.currentDevice = m_waiting.currentDevice || m_sensorLayoutDue;
     m_currentDevice = device;
     m_model->setMasterSlaveCurrentDevice(device);
     updateWarningVisibility();
@@ -382,7 +389,8 @@ void AreaEditionWidget::setCurrentDevice(int device)
 
 void AreaEditionWidget::setSlaveOutputsUsed(bool used)
 {
-    m_everyRow.slaveOutputs = used;
+    if (m_sensorLayoutDue)
+        m_waiting.slaveOutputs = used;
     m_model->setMasterSlave_SlaveOutputsUsed(used);
     updateWarningVisibility();
 }
@@ -395,6 +403,7 @@ void AreaEditionWidget::setTransmitSlaveOSSD(bool transmit)
 
 void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
+    m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
     m_vnCompatibleMode = on;
     applyCompatibleMode();
 }
@@ -442,6 +451,8 @@ void AreaEditionWidget::setMutingEnabled(bool enabled)
 
 void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
 {
+    if (m_sensorLayoutDue)
+        m_waiting.mutingItems.insert(index, state);
     m_mutingItems.insert(index, state);
     m_model->setMutingItemEnabled(index, state);
 }

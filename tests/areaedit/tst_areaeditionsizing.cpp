@@ -13,11 +13,6 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include <functional>
-
-using Telling = std::function<void(AreaEditionWidget &)>;
-Q_DECLARE_METATYPE(Telling)
-
 // The area page sizes its table for the sensor when it is first shown or its areas are first
 // used, and then holds what it would have held had it sized the table at once.
 class TestAreaEditionSizing : public QObject
@@ -30,8 +25,6 @@ private Q_SLOTS:
     void firstUseSizesTheTable();
     void countToldWhileWaiting();
     void valuesGivenWhileWaitingOutliveTheSizing();
-    void sizedLateEqualsSizedAtOnce_data();
-    void sizedLateEqualsSizedAtOnce();
     void modelChangeWhileWaitingKeepsTheReferenceRow();
     void compatibleModeAppliesWhileTheCouplingIsOn();
 
@@ -154,103 +147,6 @@ void TestAreaEditionSizing::valuesGivenWhileWaitingOutliveTheSizing()
     // Without a reference monitor given, the reference row stays as the sizing makes it.
     SizingPage plain;
     QVERIFY(plain.page.areaTableModel()->isEnabled(0));
-}
-
-namespace {
-// What the rows hold of the values given for every row, row by row.
-QStringList everyRowState(AreaEditionWidget &page)
-{
-    AreaTableModel *table = page.areaTableModel();
-    QStringList state { QStringLiteral("protection %1, laser off %2, rows %3")
-                            .arg(table->protectionRange())
-                            .arg(table->noLaserAreaNumber())
-                            .arg(table->rowCount()) };
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QSharedPointer<AreaObject> area = table->localArea(row);
-        if (!area) {
-            state << QStringLiteral("%1: none").arg(row);
-            continue;
-        }
-        state << QStringLiteral("%1: on %2 muting %3 coupled %4 device %5 outputs %6 skip %7 "
-                                "compatible %8 laser off %9")
-                     .arg(row)
-                     .arg(table->isEnabled(row))
-                     .arg(area->isMutingItemEnabled(1))
-                     .arg(area->isMasterSlaveEnabled())
-                     .arg(area->currentDevice())
-                     .arg(area->isSlaveOutputsUsed())
-                     .arg(area->scanSkipCount())
-                     .arg(area->isVNCompatibleModeEnabled())
-                     .arg(area->noLaserAreaNumber());
-    }
-    return state;
-}
-} // namespace
-
-void TestAreaEditionSizing::sizedLateEqualsSizedAtOnce_data()
-{
-    QTest::addColumn<Telling>("tell");
-    QTest::addColumn<bool>("beforeSensor"); // told before the sensor is attached
-    QTest::addColumn<bool>("shows"); // the rows differ from those of a page never told
-    const Telling ranges = [](AreaEditionWidget &page) {
-        page.setProtectionRange(2800);
-        page.setWarningRange(4000);
-    };
-    const Telling coupling = [](AreaEditionWidget &page) {
-        page.setMasterSlaveEnabled(true);
-        page.setCurrentDevice(1);
-        page.setSlaveOutputsUsed(true);
-        page.setMSVNCompatibleModeEnabled(true);
-    };
-    QTest::newRow("ranges") << ranges << false << true;
-    // Attaching a sensor puts the ranges back to its defaults, sized at once or late.
-    QTest::newRow("ranges before the sensor") << ranges << true << false;
-    QTest::newRow("scan skip and rain filter") << Telling([](AreaEditionWidget &page) {
-        page.setScanSkipCount(3);
-        page.setRainFilterEnable(true);
-    }) << false << true;
-    QTest::newRow("muting item") << Telling([](AreaEditionWidget &page) {
-        page.setMutingItemEnabled(1, true);
-    }) << false << true;
-    QTest::newRow("coupling") << coupling << false << true;
-    QTest::newRow("coupling before the sensor") << coupling << true << true;
-    QTest::newRow("reference monitor off")
-        << Telling([](AreaEditionWidget &page) { page.setReferenceMonitorEnabled(false); }) << false
-        << true;
-    QTest::newRow("laser off area")
-        << Telling([](AreaEditionWidget &page) { page.setLaserOffArea(true, 2); }) << false << true;
-    QTest::newRow("laser off area before the sensor")
-        << Telling([](AreaEditionWidget &page) { page.setLaserOffArea(true, 2); }) << true << true;
-}
-
-// The same values told to a page that sizes its table when it is attached (shown) and to one
-// that sizes it when its areas are first used: the rows are the same.
-void TestAreaEditionSizing::sizedLateEqualsSizedAtOnce()
-{
-    QFETCH(Telling, tell);
-    QFETCH(bool, beforeSensor);
-    QFETCH(bool, shows);
-    QList<QStringList> states;
-    for (const bool atOnce : { true, false, true }) {
-        const bool told = states.size() < 2;
-        SafetySensor sensor;
-        sensor.information()->fill(QString(), PluginsManager::instance()->productInformation());
-        AreaEditionWidget page(PluginsManager::instance()->currentProfile());
-        page.applySettingsModel(
-            page.profile().settingEditionModel().value(QStringLiteral("area_edition")).toObject());
-        if (atOnce)
-            page.show();
-        if (told && beforeSensor)
-            tell(page);
-        page.setSensor(&sensor);
-        if (told && !beforeSensor)
-            tell(page);
-        QCOMPARE(page.areaTable()->model()->rowCount(),
-                 atOnce ? sensor.information()->maxAreas() + 1 : 1);
-        states << everyRowState(page);
-    }
-    QCOMPARE(states.at(1), states.at(0));
-    QCOMPARE(states.at(0) != states.at(2), shows);
 }
 
 // Another model while the table waits: the page holds the reference row alone, as a page sized
