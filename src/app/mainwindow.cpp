@@ -143,10 +143,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowPageFact
     m_welcomePage->updateSensorPicture(m_catalogue->sensorImagePath());
     switchToWelcomeWindow();
     m_built = true;
-    if (m_languageChangeWaiting) {
-        QEvent change(QEvent::LanguageChange);
-        changeEvent(&change);
-    }
+    retranslate();
     advanceSplash(100);
 }
 

@@ -123,6 +123,8 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The window's own texts in the language in force.
+    void retranslate();
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -186,9 +188,9 @@ private:
     QPointer<WelcomeWindowWidget> m_welcomePage;
     QPointer<ModeSelection> m_modeBar;
     // A page built in the constructor may run an event loop before the form's actions exist: a
-    // language change then waits until the window is whole.
+    // language change then finds no window to change, and the window reads the language in
+    // force once it is whole.
     bool m_built = false;
-    bool m_languageChangeWaiting = false;
     QString m_language = QStringLiteral("en");
     QPointer<FileAreaManager> m_fileRegistry;
     // Tool-bar widgets: made without parent, owned by their tool bars once placed.

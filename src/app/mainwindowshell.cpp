@@ -101,13 +101,12 @@ void MainWindow::notifyError(QString error, ReceivedEventArgs args, QByteArray s
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    if (!m_built) {
-        m_languageChangeWaiting = true;
-        return;
-    }
-    m_languageChangeWaiting = false;
+    if (event->type() == QEvent::LanguageChange && m_built)
+        retranslate();
+}
+
+void MainWindow::retranslate()
+{
     ui->retranslateUi(this);
     m_language = currentLanguageCode();
     if (m_templateMenu) {

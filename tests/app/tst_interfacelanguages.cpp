@@ -19,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -81,6 +82,22 @@ void chooseLanguage(MainWindow &window, const QString &code)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+// The texts of the window's menus and actions, in the order of the form (menus and actions
+// made on use, without a text, left out).
+QStringList windowTexts(const MainWindow &window)
+{
+    QStringList texts { window.windowTitle() };
+    for (const QMenu *menu : window.findChildren<QMenu *>()) {
+        if (!menu->title().isEmpty())
+            texts << menu->title();
+    }
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (!action->text().isEmpty())
+            texts << action->text() + QLatin1Char('|') + action->toolTip();
+    }
+    return texts;
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("code");
@@ -98,6 +115,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void startsInTheStoredLanguage();
+    void builtInALanguageEqualsOneSwitchedToIt();
     void modelBoxesListTheModels_data();
     void modelBoxesListTheModels();
     void qtDialogsFollowTheLanguage_data();
@@ -135,6 +153,27 @@ void TestInterfaceLanguages::startsInTheStoredLanguage()
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     QVERIFY(WindowForm(*m_window)->actionDeutsch->isChecked());
     QCOMPARE(WindowForm(*m_window)->menuLanguage->title(), QStringLiteral("&Sprache"));
+}
+
+// A window built while a language is in force shows, as soon as it is built, what a window told
+// of the language after it was built shows.
+void TestInterfaceLanguages::builtInALanguageEqualsOneSwitchedToIt()
+{
+    chooseLanguage(*m_window, QStringLiteral("en"));
+    chooseLanguage(*m_window, QStringLiteral("ja"));
+    const QStringList told = windowTexts(*m_window);
+    m_window.reset();
+    QStringList built;
+    {
+        const MainWindow late;
+        built = windowTexts(late);
+    }
+    QSettings().setValue(QStringLiteral("currentLanguage"), QStringLiteral("de_GR"));
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(built, told);
+    QCOMPARE(currentLanguageCode(), QStringLiteral("de"));
 }
 
 void TestInterfaceLanguages::modelBoxesListTheModels_data()
