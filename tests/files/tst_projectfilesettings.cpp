@@ -189,20 +189,32 @@ void TestProjectFileSettings::indexedFunctionLines()
     QCOMPARE(settings->edmSetting(0)->offDelay(), 0);
     QCOMPARE(settings->edmSetting(1)->offDelay(), 3);
     QVERIFY(settings->interlockSetting(2)->enabled());
-    QVERIFY(!settings->interlockSetting(7)->enabled());
+    QVERIFY(settings->interlockSetting(7)->enabled());
     QCOMPARE(settings->interlockSetting(4)->delay(), 5);
     QCOMPARE(settings->interlockSetting(1)->startRestartMode(), InterlockSetting::SRMode(2));
-    QVERIFY(!settings->mutingSetting(5)->enabled());
+    QVERIFY(settings->mutingSetting(5)->enabled());
     QVERIFY(settings->mutingSetting(3)->enabled());
     QCOMPARE(settings->mutingSetting(3)->maximumOverridePeriod(), 6);
 
-    // Interlocks and mutings 5 to 7 are not stored.
+    // Interlocks and mutings 0 to 4 always; 5 to 7 where they hold anything but the defaults
+    // (earlier versions skip those lines), without hardware-input lines.
     SafetySensorSettings source;
-    source.interlockSetting(6)->setEnabled(true);
+    source.interlockSetting(6)->setStartRestartMode(InterlockSetting::StartAutoRestartAuto);
+    source.mutingSetting(7)->setEnabled(true);
     const QStringList lines = written(&source);
     QVERIFY(lines.contains(QStringLiteral("INTERLOCK4 CommunicationErrorStartRestartMode=0")));
     QVERIFY(lines.contains(QStringLiteral("MUTING4 MaximumOverridePeriod=0")));
-    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("INTERLOCK5")));
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const char *absent : { "INTERLOCK5", "INTERLOCK7", "MUTING6", "INTERLOCK6 UseHardware" })
+        QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+    for (const char *present : { "INTERLOCK6=0", "INTERLOCK6 StartRestartMode=2", "MUTING7=1",
+                                 "MUTING7 MaximumOverridePeriod=0" })
+        QVERIFY2(lines.contains(QLatin1String(present)), present);
+    SafetySensorSettings *back = read(lines.mid(0, lines.indexOf(QStringLiteral("[CRC]"))));
+    QVERIFY(back);
+    QCOMPARE(back->interlockSetting(6)->startRestartMode(), InterlockSetting::StartAutoRestartAuto);
+    QVERIFY(back->mutingSetting(7)->enabled());
+    QCOMPARE(back->sensingSetting()->interlockHardwareInputUsed().size(), 2);
 }
 
 void TestProjectFileSettings::hardwareInputsComeFromTheFunctionSections()
