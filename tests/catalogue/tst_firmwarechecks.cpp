@@ -360,7 +360,8 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patternCount(), 32);
               QCOMPARE(c.encoder()->patterns().size(), 32);
           } },
-        { "VNQ with encoder 4 on input B keeps 2 patterns",
+        // The VNQ keeps the eight patterns its records hold whatever it counts.
+        { "VNQ with encoder 4 on input B counts 2 patterns",
           2,
           1,
           [](Configuration &c) {
@@ -373,9 +374,9 @@ const QVector<CheckCase> &checkCases()
           {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 2);
-              QCOMPARE(c.encoder()->patterns().size(), 2);
+              QCOMPARE(c.encoder()->patterns().size(), 8);
           } },
-        { "VNQ slave with encoder 4 on input B keeps 4 patterns",
+        { "VNQ slave with encoder 4 on input B counts 4 patterns",
           2,
           2,
           [](Configuration &c) {
@@ -387,7 +388,40 @@ const QVector<CheckCase> &checkCases()
           },
           0,
           {},
-          [](Configuration &c) { QCOMPARE(c.encoder()->patterns().size(), 4); } },
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 4);
+              QCOMPARE(c.encoder()->patterns().size(), 8);
+          } },
+        // Encoders 3 and 4 on input E and the reset input leave inputs A and B: fewer patterns
+        // than four stay as they are, and a short list is filled up to the count.
+        { "VNQ with encoders 3 and 4 keeps a count of 2",
+          2,
+          5,
+          [](Configuration &c) {
+              c.encoder()->setEncoder34Use(true);
+              c.encoder()->setInputPattern(2);
+              c.encoder()->setPatterns(patterns(8, StaticInput));
+          },
+          0,
+          {},
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 2);
+              QCOMPARE(c.encoder()->patterns(), patterns(8, StaticInput));
+          } },
+        { "VNQ fills a short list up to its count",
+          2,
+          3,
+          [](Configuration &c) {
+              c.encoder()->setInputPattern(3);
+              c.encoder()->setPatterns(patterns(1, StaticInput));
+          },
+          0,
+          {},
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 3);
+              QCOMPARE(c.encoder()->patterns().size(), 3);
+              QCOMPARE(c.encoder()->patterns().at(0).type(), StaticInput);
+          } },
         { "VNQ cuts 12 patterns to 8",
           2,
           5,
@@ -402,7 +436,7 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patterns().size(), 8);
               QVERIFY(!c.encoder()->inputEEnabled());
           } },
-        { "a negative pattern count ends at no patterns",
+        { "a negative pattern count ends at no patterns in use",
           3,
           1,
           [](Configuration &c) {
@@ -413,7 +447,7 @@ const QVector<CheckCase> &checkCases()
           {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 0);
-              QVERIFY(c.encoder()->patterns().isEmpty());
+              QCOMPARE(c.encoder()->patterns().size(), 2);
           } },
 
         // Encoder input.
