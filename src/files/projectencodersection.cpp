@@ -16,9 +16,11 @@ QString encoderKey(const char *name)
     return ProjectFileKeys::keyText(QLatin1String(name));
 }
 
-// The setting lines in the order they are written; the wiring of encoders 3 and 4 only where
-// they are used.
-QVector<SectionField<E>> encoderFields(bool encoder34Lines)
+// The setting lines in the order they are written. The lines of encoders 3 and 4 come also
+// while they are off: a sensor keeps their tolerance and inputs then. Readers take each line
+// by its key whatever the flag, earlier versions too, and files of those versions that lack
+// the lines keep the defaults.
+QVector<SectionField<E>> encoderFields()
 {
     const SectionField<E> pulses
         = { encoderKey("encoderPulse"),
@@ -46,7 +48,7 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
         = { encoderKey("encoder34Use"),
             [](const E &e) { return e.encoder34Use() ? QStringLiteral("1") : QStringLiteral("0"); },
             [](E &e, const QString &value) { e.setEncoder34Use(Parsing::toInt(value) != 0); } };
-    QVector<SectionField<E>> fields = {
+    return {
         Fields::flag(encoderKey("encoderInput"), &E::enabled, &E::setEnabled),
         Fields::flag(encoderKey("encoderHW1"), &E::hardwareInputUsed, &E::setHardwareInputUsed),
         pulses,
@@ -54,27 +56,20 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
         inputE,
         Fields::number(encoderKey("inputPattern"), &E::patternCount, &E::setInputPattern),
         encoder34,
-    };
-    if (encoder34Lines) {
-        fields += {
-            Fields::number(encoderKey("errorTolerance34"), &E::errorTolerance34,
-                           &E::setErrorTolerance34),
-            Fields::number(encoderKey("rightSide"), &E::rightSide, &E::setRightSide),
-            Fields::number(encoderKey("encoder3Tarminal"), &E::encoder3Tarminal,
-                           &E::setEncoder3Tarminal),
-            Fields::number(encoderKey("encoder4Tarminal"), &E::encoder4Tarminal,
-                           &E::setEncoder4Tarminal),
-            Fields::number(encoderKey("baseLine"), &E::baseLine, &E::setBaseLine),
-        };
-    }
-    fields += {
+        Fields::number(encoderKey("errorTolerance34"), &E::errorTolerance34,
+                       &E::setErrorTolerance34),
+        Fields::number(encoderKey("rightSide"), &E::rightSide, &E::setRightSide),
+        Fields::number(encoderKey("encoder3Tarminal"), &E::encoder3Tarminal,
+                       &E::setEncoder3Tarminal),
+        Fields::number(encoderKey("encoder4Tarminal"), &E::encoder4Tarminal,
+                       &E::setEncoder4Tarminal),
+        Fields::number(encoderKey("baseLine"), &E::baseLine, &E::setBaseLine),
         Fields::number(encoderKey("areaSwitchType"), &E::areaSwitchType, &E::setAreaSwitchType),
         Fields::number(encoderKey("fsoeerrorTolerance12"), &E::fsoeErrorTolerance12,
                        &E::setFSoEErrorTolerance12),
         Fields::number(encoderKey("fsoeerrorTolerance34"), &E::fsoeErrorTolerance34,
                        &E::setFSoEErrorTolerance34),
     };
-    return fields;
 }
 
 } // namespace
@@ -89,7 +84,7 @@ void ProjectEncoderSection::writeEncoderInputSection()
     const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     if (!encoder)
         return;
-    QStringList lines = Fields::lines(encoderFields(encoder->encoder34Use()), *encoder);
+    QStringList lines = Fields::lines(encoderFields(), *encoder);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     for (int i = 0; i < patterns.size(); ++i)
         lines.append(EncoderPatternLine::write(patterns.at(i), i, encoder->encoder34Use()));
@@ -118,7 +113,7 @@ void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target
     QVector<EncoderPatternSetting> patterns;
     if (found) {
         const QString patternKey = encoderKey("patternId");
-        const QVector<SectionField<E>> fields = encoderFields(true);
+        const QVector<SectionField<E>> fields = encoderFields();
         for (const QString &line : qAsConst(body)) {
             // Lines are told apart by how they begin; no encoderKey begins another.
             if (line.startsWith(patternKey)) {

@@ -298,17 +298,34 @@ void TestProjectFileSettings::encoderInputLines()
              32);
     QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(), 4);
 
-    // More than four patterns need input E; encoders 3 and 4 bring their wiring lines.
+    // More than four patterns need input E. Encoders 3 and 4 off keep their tolerance and
+    // wiring, right after the flag as with the encoders on.
     SafetySensorSettings source;
-    source.encoderInputSetting()->setEnabled(true);
-    source.encoderInputSetting()->setPatterns(QVector<EncoderPatternSetting>(5));
-    QStringList saved = written(&source);
+    EncoderInputSetting *held = source.encoderInputSetting();
+    held->setEnabled(true);
+    held->setPatterns(QVector<EncoderPatternSetting>(5));
+    held->setErrorTolerance34(6);
+    held->setRightSide(EncoderInputSetting::ENCODER_34_ARE_RIGHT);
+    held->setEncoder3Tarminal(EncoderInputSetting::USE_INPUT_B);
+    held->setEncoder4Tarminal(EncoderInputSetting::ENCODER_INPUT_TERMINAL_NOT_USED);
+    held->setBaseLine(0);
+    const QStringList saved = written(&source);
     QVERIFY(saved.contains(QStringLiteral("InputEEnabled=1")));
-    QVERIFY(!saved.join(QLatin1Char('\n')).contains(QStringLiteral("RightSide")));
-    source.encoderInputSetting()->setEncoder34Use(true);
-    saved = written(&source);
-    QVERIFY(saved.contains(QStringLiteral("RightSide=0")));
-    QVERIFY(saved.contains(QStringLiteral("BaseLine=100")));
+    const int flag = saved.indexOf(QStringLiteral("Encoder34Use=0"));
+    QCOMPARE(
+        saved.mid(flag, 7),
+        (QStringList { QStringLiteral("Encoder34Use=0"), QStringLiteral("Input34ErrorTolerance=6"),
+                       QStringLiteral("RightSide=2"), QStringLiteral("Encoder3Tarminal=0"),
+                       QStringLiteral("Encoder4Tarminal=-1"), QStringLiteral("BaseLine=0"),
+                       QStringLiteral("AreaSwitchType=0") }));
+    const EncoderInputSetting *back
+        = read(saved.mid(0, saved.indexOf(QStringLiteral("[CRC]"))))->encoderInputSetting();
+    QVERIFY(!back->encoder34Use());
+    QCOMPARE(back->errorTolerance34(), 6);
+    QCOMPARE(back->rightSide(), int(EncoderInputSetting::ENCODER_34_ARE_RIGHT));
+    QCOMPARE(back->encoder3Tarminal(), int(EncoderInputSetting::USE_INPUT_B));
+    QCOMPARE(back->encoder4Tarminal(), int(EncoderInputSetting::ENCODER_INPUT_TERMINAL_NOT_USED));
+    QCOMPARE(back->baseLine(), 0);
 }
 
 void TestProjectFileSettings::plainTextIsLatin1()
