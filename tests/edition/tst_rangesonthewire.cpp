@@ -140,6 +140,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 is modified to 80."),
                          QStringLiteral("Encoder 3 pulse count: 5 is modified to 50.") }
         << RecordTexts { { "SR1A", 18, "0032" }, { "SR1A", 28, "50" } };
+    // Two patterns in use of the eight the sensor keeps: the fifth keeps its comment.
+    QTest::newRow("VNQ 1.4 a pattern beyond the count")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR19", 4 * 128 + 123, "Spare" } }
+        << QStringList() << RecordTexts();
+    // Encoders 3 and 4 on input E and the reset input leave inputs A and B: four patterns.
+    QTest::newRow("VNQ 1.1 eight patterns with four encoders")
+        << QByteArray("VNQ 2") << RecordTexts { { "SR1A", 2, "8" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
+        << RecordTexts { { "SR1A", 2, "4" } };
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -201,9 +210,36 @@ void TestRangesOnTheWire::openedAndWritten_data()
         << RecordTexts { { "SR07", 4, "03" } };
     // What the sensor holds, saved and opened as it is: every zone keeps its own detection
     // width (a VNQ fixture's warning zones 70 mm, its protection zones 50 mm).
-    for (const char *name : { "VN 7", "VNQ 1", "VNQ 5" })
+    // The VNQ 1.1 and 1.3 fixtures use four encoders, encoders 3 and 4 on input E and the reset
+    // input, with two patterns; the RTV keeps interlocks 6 to 8 off as Auto/Auto, and the RTVQ
+    // the tolerance of encoders 3 and 4 while they are off.
+    for (const char *name : { "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
         QTest::addRow("%s as saved", name)
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
+    // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
+    QTest::newRow("RTV interlocks and mutings 6 to 8 on")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR04", 40, "010101430100006400000086" },
+                         { "SR06", 80, QByteArray("010100A72EE05DC0").repeated(3) } }
+        << LineValues() << QStringList() << RecordTexts();
+    // Two patterns in use of the eight the sensor keeps: the fifth keeps its comment.
+    QTest::newRow("VNQ 1.4 a pattern beyond the count")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR19", 4 * 128 + 123, "Spare" } } << LineValues()
+        << QStringList() << RecordTexts();
+    // The same from a project, and encoder 3 on input B, which leaves a master input A alone.
+    QTest::newRow("VNQ 1.3 eight patterns with four encoders")
+        << QByteArray("VNQ 4") << RecordTexts() << LineValues { { "InputPattern", "8" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
+        << RecordTexts { { "SR1A", 2, "4" } };
+    QTest::newRow("VNQ 1.3 encoder 3 on input B")
+        << QByteArray("VNQ 4") << RecordTexts { { "SR1A", 4, "0" } }
+        << LineValues { { "InputPattern", "4" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 4 is modified to 2.") }
+        << RecordTexts();
+    // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
+    QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }
+        << LineValues() << QStringList() << RecordTexts();
 }
 
 namespace {
@@ -292,11 +328,9 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
     QFETCH(QStringList, named);
     const SensorPair &pair = pairOf("RTVQ 1");
     // The encoder input on (its tables are written only then) with one pattern, pulse counts
-    // of 50 on encoders 1 and 2; the project keeps the tolerance of encoders 3 and 4 only while
-    // they are in use.
-    const RecordTexts held = {
-        { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" }, { "SR1A", 29, "00" }
-    };
+    // of 50 on encoders 1 and 2.
+    const RecordTexts held
+        = { { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" } };
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
     const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
     QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
