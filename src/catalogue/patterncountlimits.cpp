@@ -6,7 +6,7 @@
 int PatternCountLimits::vnqMaximum(const EncoderInputSetting &encoder,
                                    const MasterSlaveSetting *masterSlave)
 {
-    if (!encoder.encoder34Use())
+    if (!encoder.enabled() || !encoder.encoder34Use())
         return EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE;
     const bool onInputB = encoder.encoder3Tarminal() == EncoderInputSetting::USE_INPUT_B
         || encoder.encoder4Tarminal() == EncoderInputSetting::USE_INPUT_B;

@@ -365,6 +365,7 @@ const QVector<CheckCase> &checkCases()
           2,
           1,
           [](Configuration &c) {
+              c.encoder()->setEnabled(true);
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
               c.encoder()->setInputPattern(8);
@@ -381,6 +382,7 @@ const QVector<CheckCase> &checkCases()
           2,
           [](Configuration &c) {
               makeSlave(c.masterSlave(), true);
+              c.encoder()->setEnabled(true);
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
               c.encoder()->setInputPattern(8);
@@ -398,6 +400,7 @@ const QVector<CheckCase> &checkCases()
           2,
           5,
           [](Configuration &c) {
+              c.encoder()->setEnabled(true);
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setInputPattern(2);
               c.encoder()->setPatterns(patterns(8, StaticInput));
@@ -408,6 +411,19 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patternCount(), 2);
               QCOMPARE(c.encoder()->patterns(), patterns(8, StaticInput));
           } },
+        // With the encoder input off its encoders take no input: the count stays as held.
+        { "VNQ with the encoder off keeps 8 patterns, encoder 4 on input B",
+          2,
+          4,
+          [](Configuration &c) {
+              c.encoder()->setEncoder34Use(true);
+              c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
+              c.encoder()->setInputPattern(8);
+              c.encoder()->setPatterns(patterns(8));
+          },
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.encoder()->patternCount(), 8); } },
         { "VNQ fills a short list up to its count",
           2,
           3,
