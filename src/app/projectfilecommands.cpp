@@ -22,7 +22,6 @@
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/currentfolder.h"
-#include "platform/inputfile.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -37,7 +36,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window)
@@ -58,10 +56,11 @@ ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window
 void ProjectFileCommands::resetTitle()
 {
     m_projectFilePath.clear();
-    m_titleBase = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                              QCoreApplication::applicationVersion())
-        + QStringLiteral(" -* ");
-    m_windowTitle = m_titleBase;
+    // Named by the program alone: the base's "*" stands for a file name, and left in an
+    // untitled project's title it would read as changes not saved.
+    m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                QCoreApplication::applicationVersion());
+    m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     m_window->setWindowTitle(m_windowTitle);
 }
 
@@ -150,8 +149,8 @@ void ProjectFileCommands::setTitleFileName(const QString &path)
 bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,
                                     bool dataSource)
 {
-    // Nothing to lose: the project file already holds what a save would write.
-    if (!ask || isSavedAsShown(dataSource))
+    // Nothing to lose: the user has not edited the project since it was saved, opened or made.
+    if (!ask || !isProjectChanged())
         return true;
     const QMessageBox::StandardButton answer = Prompts::instance()->message(
         IPrompter::Warning, m_window, QCoreApplication::applicationName(),
@@ -341,6 +340,15 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
     const QString problem = m_parts.importSelector->problem();
     if (!problem.isEmpty()) {
         Prompts::warning(m_window, QCoreApplication::applicationName(), problem);
+        startSelectImportFile(false);
+        return;
+    }
+    // A project no open could read is refused now, before its pair, the configuration page or
+    // the project's name change for it.
+    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile
+        && !m_parts.fileRegistry->canOpen(m_parts.importSelector->fileName())) {
+        Prompts::warning(m_window, QCoreApplication::applicationName(),
+                         QCoreApplication::translate("MainWindow", "Project could not be opened."));
         startSelectImportFile(false);
         return;
     }
@@ -556,7 +564,14 @@ void ProjectFileCommands::copySensorIdentityToFileRegistry()
     m_parts.fileRegistry->setMaxRange(int(information->maxRange()));
 }
 
-bool ProjectFileCommands::writeProjectFile(const QString &path, bool fromConfigurationPage)
+bool ProjectFileCommands::isProjectChanged() const
+{
+    // A configuration page not made yet holds nothing the user edited.
+    const SensorEditionWidget *page = m_parts.pages->madeEdition();
+    return page && page->isProjectChanged();
+}
+
+bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
 {
     m_parts.pages->edition()->syncAreaPageSettings();
     copySensorIdentityToFileRegistry();
@@ -567,35 +582,8 @@ bool ProjectFileCommands::writeProjectFile(const QString &path, bool fromConfigu
         m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
         m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
     }
-    return QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
-        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked());
-}
-
-bool ProjectFileCommands::isSavedAsShown(bool fromConfigurationPage)
-{
-    if (m_projectFilePath.isEmpty()
-        || QFileInfo(m_projectFilePath).suffix().toLower() != kzxSuffix())
-        return false;
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return false;
-    const QString probe = folder.filePath(QStringLiteral("unsaved.") + kzxSuffix());
-    if (!writeProjectFile(probe, fromConfigurationPage))
-        return false;
-    const qint64 bound = largestFileOfSuffix(kzxSuffix());
-    const auto bytesOf = [bound](const QString &path, QByteArray *bytes) {
-        QFile file;
-        return InputFile::open(file, path, bound) == InputFile::Opened
-            && InputFile::readAll(&file, bound, bytes);
-    };
-    QByteArray written;
-    QByteArray stored;
-    return bytesOf(probe, &written) && bytesOf(m_projectFilePath, &stored) && written == stored;
-}
-
-bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
-{
-    if (writeProjectFile(path, fromConfigurationPage))
+    if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
+        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))
         return true;
     Prompts::warning(m_window, QCoreApplication::applicationName(),
                      QCoreApplication::translate("MainWindow", "Project could not be saved"));

@@ -112,6 +112,8 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     connect(m_activeAreas, &QSpinBox::editingFinished, this, &AreaEditionWidget::activeAreasEdited);
     connect(m_model.data(), &AbstractAreaTableModel::areaChanged, this,
             &AreaEditionWidget::modelAreaChanged);
+    connect(m_model.data(), &AreaTableModel::localAreasEdited, this,
+            &AreaEditionWidget::areasEdited);
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,
             [this] { emit functionSettingWindowWanted(-1); });
     updateRestRegions();

@@ -229,6 +229,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void undoStackChanged();
+    // The user changed the area: its history took a new state, or an undo or redo; never a load.
+    void edited();
     void areaChanged();
     void onLabelChanged(QString arg);
     void enabledChanged(bool state);
@@ -244,6 +246,7 @@ protected:
     void restore(const QString &state) override;
     bool isUndoRedoAllowed() const override;
     void onUndoStackChanged() override;
+    void onEdited() override;
     void onBeginUpdate() override;
     void onEndUpdate() override;
     HeldStatePointer stateHeld() const override;

@@ -56,6 +56,7 @@ AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
             [this] { emit areaChanged(RemoteAreaType); });
     connect(m_local.data(), &AreaObject::undoStackChanged, this,
             [this] { emit undoStackChanged(LocalAreaType); });
+    connect(m_local.data(), &AreaObject::edited, this, &AreaTableItem::localAreaEdited);
 }
 
 AreaTableItem::AreaTableItem(QObject *parent, const AreaSettings &settings)

@@ -123,6 +123,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void areaChanged(AreaTableItem::AreaType type);
     void undoStackChanged(AreaTableItem::AreaType type);
+    // The user changed the project's version of the area (AreaObject::edited).
+    void localAreaEdited();
     void previewChanged(AreaTableItem::AreaType type);
     void errorChanged(bool error);
 

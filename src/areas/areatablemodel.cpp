@@ -147,6 +147,7 @@ void AreaTableModel::connectItem(AreaTableItem *item)
                 if (r >= 0 && type == AreaTableItem::LocalAreaType)
                     emit actionStateChanged(index(r, 0), index(r, 0));
             });
+    connect(item, &AreaTableItem::localAreaEdited, this, &AreaTableModel::localAreasEdited);
 }
 
 void AreaTableModel::renumber(int from)

@@ -161,6 +161,8 @@ public Q_SLOTS:
     void forEachRemote(const std::function<void(AreaObject *)> &func);
 
 Q_SIGNALS:
+    // The user changed the project's version of an area (AreaObject::edited).
+    void localAreasEdited();
     void rotationOffsetChanged(double offset);
     void isMirroredChanged(bool state);
     void resolutionChanged(int resolution);

@@ -37,6 +37,7 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     ui->stackedWidget->addWidget(
         new LatePage([this](QWidget *place) { return makeAreaSheet(place); }, ui->stackedWidget));
     m_reportProgress = new ReportSaveProgress(this);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ConfirmWidget::reportSaved);
     m_settings = m_ownSettings;
 
     m_tabs.setExclusive(true);
@@ -356,6 +357,8 @@ bool ConfirmWidget::mayReplace(const QString &chosen, const QString &path)
 
 void ConfirmWidget::outputPDFFile()
 {
+    if (m_reportProgress->isRunning())
+        return;
     const QString chosen = Prompts::instance()->saveFileName(
         this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File (*.pdf)"));
@@ -364,15 +367,20 @@ void ConfirmWidget::outputPDFFile()
     const QString path = ReportPdfOutput::targetPath(chosen);
     if (mayReplace(chosen, path)) {
         CurrentFolder::follow(path);
-        // A cancelled report wrote nothing, as the user asked: no message.
-        if (writeReport(path))
-            Prompts::information(this, QCoreApplication::applicationName(),
-                                 tr("Report file was saved."));
-        else if (!(m_fileManager && m_reportProgress->wasCanceled()))
-            Prompts::warning(this, QCoreApplication::applicationName(),
-                             tr("Report file could not be saved."));
+        writeReport(path);
     }
     setWindowFilePath(path);
+}
+
+// A cancelled report wrote nothing, as the user asked: no message.
+void ConfirmWidget::reportSaved(bool saved)
+{
+    if (saved)
+        Prompts::information(this, QCoreApplication::applicationName(),
+                             tr("Report file was saved."));
+    else if (!m_reportProgress->wasCanceled())
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
 }
 
 // The report replaces an existing file only once it is complete, so a failed or cancelled write
@@ -388,11 +396,11 @@ FileAreaManager *ConfirmWidget::reportFileManager()
     return m_fileManager;
 }
 
-bool ConfirmWidget::writeReport(const QString &path)
+// The areas' pictures are taken behind the panel, a few areas between turns of the event loop.
+void ConfirmWidget::writeReport(const QString &path)
 {
     SafetyData::SafetySensorSettings *settings = sensorSettings();
-    if (!reportFileManager())
-        return false;
+    reportFileManager();
     generalSheet();
     m_fileManager->setVersionType(m_versionType, m_sensorModel);
     if (m_generalSheet) {
@@ -404,18 +412,8 @@ bool ConfirmWidget::writeReport(const QString &path)
     m_fileManager->setProductName(m_productName);
     m_fileManager->setSensorSettings(settings);
     m_fileManager->setProjectDataOnly(true);
-    FileAreaManager *registry = m_fileManager;
-    const bool reference = settings->referenceMonitorSetting()->enabled();
-    return m_reportProgress->run(registry, [this, registry, path, reference] {
-        // The areas' pictures are taken behind the panel, a few areas between turns of the
-        // event loop.
-        QVector<AreaPicture> pictures;
-        if (!ReportPdfOutput::areaPictures(
-                m_areas, reference, [this] { return m_reportProgress->letEventsIn(); }, &pictures))
-            return false;
-        registry->setAreaPictures(pictures);
-        return registry->saveFile(path, false);
-    });
+    m_reportProgress->start(m_fileManager, path, m_areas,
+                            settings->referenceMonitorSetting()->enabled());
 }
 
 void ConfirmWidget::changeEvent(QEvent *event)

@@ -125,7 +125,8 @@ private:
     // Whether the report may go to path: yes unless the suffix appended to the dialog's answer
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
-    bool writeReport(const QString &path);
+    void writeReport(const QString &path);
+    void reportSaved(bool saved);
     // The report's writer, made for the first report with what the page was given so far.
     FileAreaManager *reportFileManager();
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+
 class AreaPageLimits;
 class FunctionSettingWindow;
 struct EditionState;
@@ -24,6 +25,21 @@ class EditionCollector
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
+    // Held while the editing widgets are given a load (settings, defaults, the areas, which give
+    // the active-area count): before the outermost one, what the user had changed counts as
+    // changed; after it, what the widgets give back is the load's.
+    class RestScope
+    {
+    public:
+        explicit RestScope(EditionCollector &collector);
+        ~RestScope();
+        RestScope(const RestScope &) = delete;
+        RestScope &operator=(const RestScope &) = delete;
+
+    private:
+        EditionCollector &m_collector;
+    };
+
     // Held while a configuration (or its areas) is loaded into the editors, which announce
     // what they are given as they load: a collection then would mix the editors loaded already
     // with those still holding the last configuration, in the very configuration being loaded.
@@ -39,6 +55,8 @@ public:
     private:
         EditionCollector &m_collector;
         bool m_outermost;
+        // Ends last: what the widgets give back after the whole load is its rest.
+        RestScope m_rest;
         // What the area page takes from the load is part of it, its following included.
         AreaEditionWidget::SettingsLoad m_areasLoad;
     };
@@ -72,6 +90,13 @@ public:
     void resetToDefaults();
     // The form the pair does not edit in shows the page's own configuration as well.
     void loadOwnSettingsIntoOtherForm();
+
+    // Whether the user changed a setting in the editing widgets since the last settle: what
+    // they give back now differs from what they gave back then or after a load, or differed
+    // before a load replaced it. Loads and defaults change nothing of it.
+    bool isEdited();
+    // What the editing widgets give back now is the project as saved, opened or made new.
+    void settle();
     // The configuration a check reads: the given one; without one, in the function-window form
     // the collected one, else none (the checks read the pages).
     Settings *settingsToCheck(Settings *settings);
@@ -90,6 +115,16 @@ private:
     Settings *collectSettingsFromEditors();
     Settings *collectSettingsFromPages();
     void rememberShownSettings();
+    // What the editing widgets give back over the configuration loaded last, without what
+    // every collection stamps on it (the application's version, the sensor's password, the
+    // confirmed identifiers); in the page's own configuration or another.
+    void gatherWindowValues(Settings *into) const;
+    void gatherPageValues(Settings *into) const;
+    void takeEditedValues(Settings *into) const;
+    bool movedFromRest() const;
+    void takeRest();
+    void beginLoad();
+    void endLoad();
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
@@ -111,6 +146,14 @@ private:
     Settings *m_baseSettings;
     // What the editing widgets gave back right after that load.
     Settings *m_shownSettings;
+    // What they gave back at the last settle or the end of the last load (without the stamps);
+    // none before the first load.
+    Settings *m_restSettings;
+    bool m_restTaken = false;
+    // Open Load scopes.
+    int m_loadDepth = 0;
+    // A setting was changed before a load replaced it, since the last settle.
+    bool m_editedBeforeLoad = false;
     FunctionSettingWindow *m_functionWindow = nullptr;
     // Set while a configuration is being loaded into the editors.
     bool m_loading = false;

@@ -107,6 +107,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
             [this](int type) { m_guard->configurationChecks().warnResolutionChange(type); });
     connect(areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
+    connect(areaPage, &AreaEditionWidget::areasEdited, this, [this] { m_edited = true; });
     // The area sheet shows the plot as the user last left it on the area page.
     connect(areaPage, &AreaEditionWidget::sensorRotationChanged, confirmPage,
             &ConfirmWidget::setSensorRotation);
@@ -542,6 +543,17 @@ const SafetySensorSettings *SensorEditionWidget::shownSettings() const
     return m_collector->shownSettings();
 }
 
+bool SensorEditionWidget::isProjectChanged() const
+{
+    return m_edited || m_collector->isEdited();
+}
+
+void SensorEditionWidget::resetChangeState()
+{
+    m_edited = false;
+    m_collector->settle();
+}
+
 void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
@@ -554,6 +566,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 {
     if (areas.isEmpty())
         return;
+    const EditionCollector::RestScope settingsLoad(*m_collector);
     AreaEditionWidget *areaPage = m_pages.areas;
     // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;

@@ -261,6 +261,7 @@ void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,
     encoder->setEncoderPulse(data->encoderPulse());
     encoder->setErrorTolerance(data->errorTolerance());
     encoder->setPatterns(data->patterns());
+    encoder->setHeldRecords(data->heldRecords());
     m_settings->setEncoderInputSetting(encoder);
 }
 

@@ -11,7 +11,6 @@
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
-#include "platform/replacingfilewriter.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
@@ -107,6 +106,7 @@ ReportWidget::ReportWidget(QWidget *parent)
 
     for (QPushButton *output : { m_ui->outputPDF, m_ui->outputErrorPDF, m_ui->outputDetectionPDF })
         connect(output, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ReportWidget::reportSaved);
     connect(m_ui->general, &QToolButton::toggled, this, &ReportWidget::showGeneralInfo);
     connect(m_ui->function, &QToolButton::toggled, this, &ReportWidget::showFunctionInfo);
     connect(m_ui->areaConfig, &QToolButton::toggled, this, &ReportWidget::showAreaConfigration);
@@ -589,9 +589,12 @@ void ReportWidget::handReportData()
 }
 
 // The report is written to a temporary file beside the target and moved over it only once
-// complete, so a failed or cancelled write never costs an existing report.
+// complete, so a failed or cancelled write never costs an existing report. The areas' pictures
+// are taken behind the panel, a few areas between turns of the event loop.
 void ReportWidget::outputPDFFile()
 {
+    if (m_reportProgress->isRunning())
+        return;
     const QString chosen = Prompts::instance()->saveFileName(
         this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File") + QStringLiteral(" (*.pdf)"));
@@ -599,35 +602,26 @@ void ReportWidget::outputPDFFile()
         return;
     const QString target = ReportPdfOutput::targetPath(chosen);
     CurrentFolder::follow(target);
-    bool saved = false;
-    bool canceled = false;
-    if (m_fileManager) {
-        handReportData();
-        FileAreaManager *registry = m_fileManager;
-        const bool reference = m_settings && m_settings->referenceMonitorSetting()->enabled();
-        saved = m_reportProgress->run(registry, [this, registry, target, reference] {
-            // The areas' pictures are taken behind the panel, a few areas between turns of the
-            // event loop.
-            QVector<AreaPicture> pictures;
-            if (!ReportPdfOutput::areaPictures(
-                    m_areas, reference, [this] { return m_reportProgress->letEventsIn(); },
-                    &pictures))
-                return false;
-            registry->setAreaPictures(pictures);
-            return ReplacingFileWriter::write(target, [registry](const QString &path) {
-                return registry->saveFile(path, false);
-            });
-        });
-        canceled = m_reportProgress->wasCanceled();
+    setWindowFilePath(target);
+    if (!m_fileManager) {
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
+        return;
     }
-    // A cancelled report wrote nothing, as the user asked: no message.
+    handReportData();
+    m_reportProgress->start(m_fileManager, target, m_areas,
+                            m_settings && m_settings->referenceMonitorSetting()->enabled());
+}
+
+// A cancelled report wrote nothing, as the user asked: no message.
+void ReportWidget::reportSaved(bool saved)
+{
     if (saved)
         Prompts::information(this, QCoreApplication::applicationName(),
                              tr("Report file was saved."));
-    else if (!canceled)
+    else if (!m_reportProgress->wasCanceled())
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("Report file could not be saved."));
-    setWindowFilePath(target);
 }
 
 void ReportWidget::changeEvent(QEvent *event)

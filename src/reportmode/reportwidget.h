@@ -139,6 +139,7 @@ private:
     void refreshAfterClear(QPushButton *refresh);
     void showErrorLogUpdateTime();
     void handReportData();
+    void reportSaved(bool saved);
     // The areas handed last, copied into the area sheet once, when it is to show them.
     void handAreasToSheet();
     // What the page holds, by what the detection log's tab shows of it.

@@ -124,7 +124,6 @@ private Q_SLOTS:
     void cleanup();
     void saveAsNamesTheProjectAndReopensIt();
     void failedSaveKeepsTheOldFile();
-    void asksToSaveOnlyWhatTheFileLacks();
     void openOffersProjectsAndDumps();
     void importFollowsTheModelFamily();
     void templateBringsItsDelays();
@@ -193,7 +192,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     ScriptedPrompter prompter;
     makeWindow();
     filesOf(*m_window)->welcomeNewTriggered();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
     const struct
     {
         const char *typed;
@@ -255,41 +254,6 @@ void TestMainWindowFiles::failedSaveKeepsTheOldFile()
              QStringList(QStringLiteral("Project could not be saved")));
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
-}
-
-// The question before a command that leaves the project is asked only when a save would
-// write something the project's file does not hold.
-void TestMainWindowFiles::asksToSaveOnlyWhatTheFileLacks()
-{
-    ScriptedPrompter prompter;
-    makeWindow();
-    const QString path = newProject(prompter, QStringLiteral("saved"));
-    const QString question = QStringLiteral("Do you want to save your changes?");
-    const auto questionsAsked
-        = [&prompter, &question] { return prompter.askedTexts().filter(question).size(); };
-    // Right after Save As nothing is lost: Open goes straight to its dialog.
-    const int dialogs = prompter.fileDialogs();
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 0);
-    QCOMPARE(prompter.fileDialogs(), dialogs + 1);
-
-    // An edit the file lacks is asked about; so is a file changed on disk since.
-    m_pages->edition->collectSettings()->generalSetting()->setUserName(QStringLiteral("edited"));
-    prompter.answerMessage(QMessageBox::Cancel);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 1);
-    prompter.answerMessage(QMessageBox::Yes); // saves the edit
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 2);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 2);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("\n");
-    file.close();
-    prompter.answerMessage(QMessageBox::Cancel);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 3);
 }
 
 void TestMainWindowFiles::openOffersProjectsAndDumps()

@@ -960,13 +960,12 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
-    s.prompter.answerMessage(QMessageBox::No); // nothing to save
     QVERIFY(!s.window->close()); // waits for the sensor's normal mode
     QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 5000);
     QCOMPARE(s.requests("NM"), normalModes + 1);
+    // Nothing was edited: no question to save.
     QCOMPARE(s.prompter.askedTexts().mid(asked),
-             QStringList({ "The application is quitting.\n\nDo you want to save your changes?",
-                           "Sensor is in setting mode.\n\nNormal operation will continue with "
+             QStringList({ "Sensor is in setting mode.\n\nNormal operation will continue with "
                            "the previous settings if the sensor is disconnected." }));
     QVERIFY(!s.sensor()->isConnected());
 }

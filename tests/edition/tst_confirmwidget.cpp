@@ -1,5 +1,6 @@
 #include "../sheets/areasheettesting.h"
 #include "platform/currentfolder.h"
+#include "reportended.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
 #include "widgetface.h"
@@ -344,6 +345,7 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("report")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     const QString written = m_dir->filePath(QStringLiteral("report.pdf"));
     QCOMPARE(prompter.savesAsked().size(), 1);
@@ -399,6 +401,7 @@ void TestConfirmWidget::cancelledReportKeepsTheEarlierFile()
     ScriptedPrompter prompter;
     prompter.answerFile(path);
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QVERIFY(clicked);
     QVERIFY(page.reportProgress()->wasCanceled());
     QCOMPARE(prompter.askedTexts(), QStringList());
@@ -471,6 +474,7 @@ void TestConfirmWidget::outputPdfTargets()
     if (replaceAnswer)
         prompter.answerMessage(QMessageBox::StandardButton(replaceAnswer));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     for (QString &text : texts) {
         if (text.contains(QLatin1String("%1")))

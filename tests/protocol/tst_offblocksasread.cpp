@@ -182,6 +182,8 @@ private Q_SLOTS:
     void offRecordWrittenAsRead();
     void blockOffWrittenAsRead_data();
     void blockOffWrittenAsRead();
+    void unusedFieldsWrittenAsRead_data();
+    void unusedFieldsWrittenAsRead();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -414,6 +416,137 @@ void TestOffBlocksAsRead::blockOffWrittenAsRead()
     QVERIFY2(held.size() >= at + off.size(), record.constData());
     QVERIFY2(held.mid(at, off.size()) != off, "the block is off already");
     held.replace(at, off.size(), off);
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<QByteArrayList>("held");
+    // Each row puts values into fields of an encoder record that the configuration does not
+    // use: the sensor holds them all the same, and a write gives them back. VNQ general record:
+    // flags at 0, side at 3, base line at 6, pattern types at 30, areas at 38, speed, angular and
+    // independent checks at 54, 62 and 70, then twelve speed blocks of eight patterns from 78. The
+    // VNQ 1.0 and 1.2 configurations use encoders 1 and 2 with patterns 1 (static) and 2 (by speed)
+    // of two, the VNQ 1.3 one all four encoders.
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        const char *record;
+        QList<int> at;
+        QByteArrayList held;
+    } rows[] = {
+        { "encoder off, encoders 3 and 4 unused", "VNQ 4", "SR1A", { 0 }, { "00" } },
+        { "side and base line without encoders 3 and 4",
+          "VNQ 3",
+          "SR1A",
+          { 3, 6 },
+          { "2", "0123" } },
+        { "areas, checks and speeds of patterns not in use",
+          "VNQ 3",
+          "SR1A",
+          { 2, 40, 42, 55, 72, 82, 406 },
+          { "4", "03", "01", "1", "1", "0064", "002A" } },
+        { "angular check and speeds without encoders 3 and 4",
+          "VNQ 3",
+          "SR1A",
+          { 62, 142, 174 },
+          { "1", "FFA6", "005A" } },
+        { "encoder 1 speeds of a static pattern without independent check",
+          "VNQ 3",
+          "SR1A",
+          { 206, 238 },
+          { "FE0C", "01F4" } },
+        { "independent check without speed check",
+          "VNQ 1",
+          "SR1A",
+          { 54, 70, 78, 206 },
+          { "0", "1", "FC7C", "FE0C" } },
+        { "patterns beyond the count", "VNQ 3", "SR1A", { 34, 46, 94 }, { "1", "01", "FC18" } },
+        { "two-input table of a static pattern",
+          "VNQ 5",
+          "SR1B",
+          { 0, 512, 1024 },
+          { "0000", "0064", "01" } },
+        { "four-input table of a static pattern",
+          "VNQ 4",
+          "SR1F",
+          { 0, 512, 1024 },
+          { "0064", "0000", "FFA6" } },
+        // RTVQ general record: side at 6, base line at 7, then 123 characters a pattern from
+        // 35 (type, area, eight checks, limits); pattern 1 static on fieldbus inputs, pattern 2
+        // by speed, two patterns.
+        { "side and base line without encoders 3 and 4",
+          "RTVQ 1",
+          "SR1A",
+          { 6, 7 },
+          { "2", "0123" } },
+        { "checks and limits a static pattern does not use",
+          "RTVQ 1",
+          "SR1A",
+          { 38, 46, 50 },
+          { "1", "FC18", "03E8" } },
+        { "area, checks and limits of a pattern not in use",
+          "RTVQ 1",
+          "SR1A",
+          { 282, 284, 292 },
+          { "03", "11111111", "0064" } },
+        { "bands of a pattern beyond the count", "RTVQ 1", "SR1B", { 5 * 512 }, { "0064" } },
+        { "angular bands of a static pattern", "RTVQ 1", "SR23", { 0 }, { "FFA6" } },
+        { "band areas of a static pattern", "RTVQ 1", "SR24", { 0 }, { "01" } },
+        // VN 2.4 first encoder record: checks at 14, types at 30, areas at 46, independent
+        // checks at 62, encoder 2 speeds at 78 and 110; pattern 1 static, pattern 2 by speed,
+        // four patterns without input E.
+        { "checks, areas and speeds of patterns not in use",
+          "VN 7",
+          "SR15",
+          { 16, 48, 66, 78 },
+          { "01", "03", "01", "FE0C" } },
+        { "patterns beyond the count", "VN 7", "SR15", { 38, 54 }, { "01", "01" } },
+        { "speeds of a pattern not in use", "VN 7", "SR16", { 1024 }, { "0064" } },
+        // The earlier VN records hold header and speed tables in one: checks from 12, types
+        // from 20, areas from 28, speeds from 36 (four patterns); eight patterns on 2.3 with
+        // checks from 14, types from 30, areas from 46 and speeds from 62.
+        { "checks, areas and speeds of patterns not in use",
+          "VN 1",
+          "SR08",
+          { 14, 30, 292 },
+          { "01", "03", "0064" } },
+        { "patterns beyond the count, speeds of a pattern not in use",
+          "VN 5",
+          "SR0B",
+          { 16, 38, 48, 318 },
+          { "01", "01", "03", "0064" } },
+        // The RTV's lower speeds of four patterns a record, 176 areas each.
+        { "speeds of a pattern not in use", "RTV 1", "SR1A", { 1408 }, { "0064" } },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.pair, row.name)
+            << QByteArray(row.pair) << QByteArray(row.record) << row.at << row.held;
+    }
+}
+
+// Fields of an encoder record that the configuration does not use come back as the sensor
+// held them.
+void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, record);
+    QFETCH(QList<int>, at);
+    QFETCH(QByteArrayList, held);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, true);
+    QByteArray &stored = fixture.records[record];
+    for (int i = 0; i < at.size(); ++i) {
+        QVERIFY2(stored.size() >= at.at(i) + held.at(i).size(), record.constData());
+        QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
+        stored.replace(at.at(i), held.at(i).size(), held.at(i));
+    }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

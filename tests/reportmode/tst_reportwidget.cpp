@@ -7,6 +7,7 @@
 #include "files/fileareamanager.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
+#include "reportended.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/detectionlogview.h"
@@ -288,6 +289,7 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(typed));
     page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     QCOMPARE(prompter.savesAsked().size(), 1);
     const ScriptedPrompter::FileAsked asked = prompter.savesAsked().first();
@@ -339,6 +341,7 @@ void TestReportWidget::failedReportKeepsTheExistingFile()
     ScriptedPrompter prompter;
     prompter.answerFile(target);
     page.findChild<QPushButton *>(QStringLiteral("outputDetectionPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(prompter.askedTexts(), QStringList { "Report file could not be saved." });
     QCOMPARE(prompter.asked().first().kind, IPrompter::Warning);
     QCOMPARE(reportFileText(target), QByteArray("old report"));
@@ -377,6 +380,7 @@ void TestReportWidget::reportGetsTheLogsAsTheTablesShowThem()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("logs")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::ram, page.ramErrorData());
     QCOMPARE(RecordingPdfManager::flash, page.flashErrorData());
 }
@@ -413,6 +417,7 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::imageCount, 3);
 }
 
