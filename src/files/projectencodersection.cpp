@@ -1,7 +1,11 @@
 #include "projectencodersection.h"
 
 #include "encoderpatternline.h"
+#include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
+
+#include <QMetaEnum>
+#include <QRegularExpression>
 
 using SafetyData::SafetySensorSettings;
 namespace Fields = SectionFields;
@@ -89,6 +93,47 @@ void ProjectEncoderSection::writeEncoderInputSection()
     for (int i = 0; i < patterns.size(); ++i)
         lines.append(EncoderPatternLine::write(patterns.at(i), i, encoder->encoder34Use()));
     m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderInput")), lines);
+    writeHeldRecordsSection(*encoder);
+}
+
+// "<request group>=<record>" a line. Earlier versions seek their sections by header and pass
+// this one by; a file without it gives a configuration that holds no record, as before.
+void ProjectEncoderSection::writeHeldRecordsSection(const EncoderInputSetting &encoder)
+{
+    const EncoderInputSetting::HeldRecords held = encoder.heldRecords();
+    if (held.isEmpty())
+        return;
+    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
+    QStringList lines;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        const char *name = groups.valueToKey(it.key());
+        if (name && !it.value().isEmpty())
+            lines.append(QLatin1String(name) + QLatin1Char('=') + QLatin1String(it.value()));
+    }
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
+                         lines);
+}
+
+// A line of an unknown group, or a record with other than hexadecimal digits, is none the
+// sensor held: it is passed by, and the builders write their own values in its place.
+void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder)
+{
+    QStringList body;
+    if (!m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
+                             &body))
+        return;
+    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
+    const QRegularExpression hexDigits(QStringLiteral("^[0-9A-F]+$"));
+    for (const QString &line : qAsConst(body)) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        bool known = false;
+        const int group = groups.keyToValue(line.left(equals).toLatin1().constData(), &known);
+        const QString record = line.mid(equals + 1);
+        if (known && hexDigits.match(record).hasMatch())
+            encoder->setHeldRecord(group, record.toLatin1());
+    }
 }
 
 EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body, bool *found)
@@ -132,6 +177,7 @@ void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target
     }
     // The file's patterns replace the model's default list, also when it has none.
     encoder->setPatterns(patterns);
+    readHeldRecordsSection(encoder);
     if (target)
         target->setEncoderInputSetting(encoder);
 }

@@ -100,6 +100,8 @@ void compareWithRead(const QStringList &told, const QStringList &named,
     QCOMPARE(told, named);
     const QString changed = differencesFromExpected(
         before, MonitorRead::recordsRead(session, before.keys()), written);
+    QEXPECT_FAIL("RTVQ encoder on, a pattern without bands",
+                 "a speed table read without bands holds the band of a new pattern", Abort);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 } // namespace
@@ -149,6 +151,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 2") << RecordTexts { { "SR1A", 2, "8" } }
         << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
         << RecordTexts { { "SR1A", 2, "4" } };
+    // The encoder input on with a pattern in the count that holds no band: the read gives it
+    // the one band of a new pattern, which the write sends (a known fault, left open).
+    QTest::newRow("RTVQ encoder on, a pattern without bands")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR1A", 0, "1" },
+                         { "SR1A", 11, "00320032" },
+                         { "SR1B", 0, "7FFF" },
+                         { "SR1F", 0, "7FFF" } }
+        << QStringList() << RecordTexts();
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -236,6 +247,21 @@ void TestRangesOnTheWire::openedAndWritten_data()
         << LineValues { { "InputPattern", "4" } }
         << QStringList { QStringLiteral("Encoder pattern count: 4 is modified to 2.") }
         << RecordTexts();
+    // Fields of the encoder records that the configuration does not use, which only the records
+    // read hold: the side and base line without encoders 3 and 4, the limits a static pattern
+    // does not use, the angular bands of a static pattern with the encoder input on.
+    QTest::newRow("VNQ 1.2 side and base line without encoders 3 and 4")
+        << QByteArray("VNQ 3") << RecordTexts { { "SR1A", 3, "2" }, { "SR1A", 6, "0123" } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("RTVQ side and base line without encoders 3 and 4")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 6, "2" }, { "SR1A", 7, "0123" } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("RTVQ encoder on, limits and angular bands a static pattern does not use")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR1A", 0, "1" },    { "SR1A", 4, "01" },   { "SR1A", 11, "00320032" },
+                         { "SR1B", 0, "F830" }, { "SR1F", 0, "07D0" }, { "SR1A", 46, "FC18" },
+                         { "SR23", 0, "FFA6" } }
+        << LineValues() << QStringList() << RecordTexts();
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }

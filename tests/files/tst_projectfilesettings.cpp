@@ -1,5 +1,6 @@
 #include "catalogue/pluginsmanager.h"
 #include "projectfiletesting.h"
+#include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void missingHardwareInputsAreWrittenOff();
     void areaSequenceLines();
     void encoderInputLines();
+    void encoderHeldRecordLines();
     void plainTextIsLatin1();
 
 private:
@@ -326,6 +328,53 @@ void TestProjectFileSettings::encoderInputLines()
     QCOMPARE(back->encoder3Tarminal(), int(EncoderInputSetting::USE_INPUT_B));
     QCOMPARE(back->encoder4Tarminal(), int(EncoderInputSetting::ENCODER_INPUT_TERMINAL_NOT_USED));
     QCOMPARE(back->baseLine(), 0);
+}
+
+// The encoder records a read held go into a section of their own after the encoder section,
+// which stays as it was for the readers of earlier versions; a file without them opens with
+// none, and a line no sensor could have sent is passed by.
+void TestProjectFileSettings::encoderHeldRecordLines()
+{
+    using G = SafetyCommandGenerator;
+    SafetySensorSettings source;
+    source.encoderInputSetting()->setEnabled(true);
+    const QStringList withoutRecords = written(&source);
+    const EncoderInputSetting::HeldRecords held
+        = { { G::GeneralVexEncoderInput, "0040120000003200" },
+            { G::RTVQ_EncoderAngularVelocity, "7FFFFFA6" } };
+    source.encoderInputSetting()->setHeldRecords(held);
+    const QStringList saved = written(&source);
+    const auto section = [](const QStringList &lines, const QString &header) {
+        const int at = lines.indexOf(header);
+        QStringList body;
+        for (int i = at + 1; at >= 0 && i < lines.size() && !lines.at(i).startsWith('['); ++i)
+            body << lines.at(i);
+        return body;
+    };
+    const QString encoderHeader = QStringLiteral("[EncoderInput]");
+    const QString heldHeader = QStringLiteral("[EncoderHeldRecords]");
+    QCOMPARE(section(saved, encoderHeader), section(withoutRecords, encoderHeader));
+    QVERIFY(!withoutRecords.contains(heldHeader));
+    QCOMPARE(section(saved, heldHeader),
+             (QStringList { QStringLiteral("GeneralVexEncoderInput=0040120000003200"),
+                            QStringLiteral("RTVQ_EncoderAngularVelocity=7FFFFFA6") }));
+    const QStringList body = saved.mid(0, saved.indexOf(QStringLiteral("[CRC]")));
+    QCOMPARE(read(body)->encoderInputSetting()->heldRecords(), held);
+    QVERIFY(read(withoutRecords.mid(0, withoutRecords.indexOf(QStringLiteral("[CRC]"))))
+                ->encoderInputSetting()
+                ->heldRecords()
+                .isEmpty());
+
+    const QStringList damaged = { encoderHeader,
+                                  heldHeader,
+                                  QStringLiteral("NoSuchGroup=0040"),
+                                  QStringLiteral("GeneralVexEncoderInput=00 40"),
+                                  QStringLiteral("RTVQ_EncoderAngularVelocity=7fff"),
+                                  QStringLiteral("Vex4EncoderInputSetting1="),
+                                  QStringLiteral("EncoderPatternComment"),
+                                  QStringLiteral("RTVQ_2EncoderDynamicArea1=01FF") };
+    QCOMPARE(read(damaged)->encoderInputSetting()->heldRecords(),
+             (EncoderInputSetting::HeldRecords { { G::RTVQ_2EncoderDynamicArea1, "01FF" } }));
 }
 
 void TestProjectFileSettings::plainTextIsLatin1()
