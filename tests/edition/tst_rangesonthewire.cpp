@@ -100,8 +100,6 @@ void compareWithRead(const QStringList &told, const QStringList &named,
     QCOMPARE(told, named);
     const QString changed = differencesFromExpected(
         before, MonitorRead::recordsRead(session, before.keys()), written);
-    QEXPECT_FAIL("RTVQ encoder on, a pattern without bands",
-                 "a speed table read without bands holds the band of a new pattern", Abort);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 } // namespace
@@ -151,8 +149,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 2") << RecordTexts { { "SR1A", 2, "8" } }
         << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
         << RecordTexts { { "SR1A", 2, "4" } };
-    // The encoder input on with a pattern in the count that holds no band: the read gives it
-    // the one band of a new pattern, which the write sends (a known fault, left open).
+    // The encoder input on with a pattern in the count that holds no band: it has none.
     QTest::newRow("RTVQ encoder on, a pattern without bands")
         << QByteArray("RTVQ 1")
         << RecordTexts { { "SR1A", 0, "1" },
@@ -261,6 +258,10 @@ void TestRangesOnTheWire::openedAndWritten_data()
         << RecordTexts { { "SR1A", 0, "1" },    { "SR1A", 4, "01" },   { "SR1A", 11, "00320032" },
                          { "SR1B", 0, "F830" }, { "SR1F", 0, "07D0" }, { "SR1A", 46, "FC18" },
                          { "SR23", 0, "FFA6" } }
+        << LineValues() << QStringList() << RecordTexts();
+    // The encoder input on with patterns in the count that hold no band, saved and opened.
+    QTest::newRow("RTVQ encoder on, patterns without bands")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 0, "1" }, { "SR1A", 11, "00320032" } }
         << LineValues() << QStringList() << RecordTexts();
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
