@@ -337,14 +337,18 @@ void TestRangesOnTheWire::openedAndWritten()
 void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
 {
     QTest::addColumn<int>("bands");
+    QTest::addColumn<QByteArray>("encoderInput");
     QTest::addColumn<QStringList>("named");
     // The RTVQ keeps a band for each of its 176 areas.
-    QTest::newRow("150 bands") << 150 << QStringList();
-    QTest::newRow("176 bands") << 176 << QStringList();
-    QTest::newRow("200 bands") << 200
+    QTest::newRow("150 bands") << 150 << QByteArray("1") << QStringList();
+    QTest::newRow("176 bands") << 176 << QByteArray("1") << QStringList();
+    QTest::newRow("200 bands") << 200 << QByteArray("1")
                                << QStringList { QStringLiteral(
                                       "Encoder pattern 1 speed table rows: 200 is modified to "
                                       "176.") };
+    // The encoder input off: the general record goes out with the project's patterns, and the
+    // tables stay as the sensor holds them.
+    QTest::newRow("150 bands, encoder input off") << 150 << QByteArray("0") << QStringList();
 }
 
 // An RTVQ project whose first pattern switches areas by speed over a long table: opened and
@@ -352,12 +356,12 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
 void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
 {
     QFETCH(int, bands);
+    QFETCH(QByteArray, encoderInput);
     QFETCH(QStringList, named);
     const SensorPair &pair = pairOf("RTVQ 1");
-    // The encoder input on (its tables are written only then) with one pattern, pulse counts
-    // of 50 on encoders 1 and 2.
+    // One pattern, pulse counts of 50 on encoders 1 and 2.
     const RecordTexts held
-        = { { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" } };
+        = { { "SR1A", 0, encoderInput }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" } };
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
     const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
     QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
@@ -397,9 +401,13 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
         switched += kept ? hex(band(row).area(), 2) : QByteArray("FF");
     }
     // The pattern by speed holds the default angular band as well (-360 to 360 deg/s).
-    const RecordTexts written
-        = { { "SR1A", 35, "2" },     { "SR1B", 0, from },   { "SR1F", 0, to },
-            { "SR24", 0, switched }, { "SR23", 0, "FE98" }, { "SR23", 32 * 15 * 4, "0168" } };
+    RecordTexts written = { { "SR1A", 35, "2" } };
+    if (encoderInput == "1")
+        written += { { "SR1B", 0, from },
+                     { "SR1F", 0, to },
+                     { "SR24", 0, switched },
+                     { "SR23", 0, "FE98" },
+                     { "SR23", 32 * 15 * 4, "0168" } };
     compareWithRead(told, named, session, before, written);
 }
 
