@@ -1,6 +1,7 @@
 #include "settingfieldranges.h"
 
 #include "jsonvalues.h"
+#include "patterncountlimits.h"
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
@@ -182,6 +183,7 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
     m_patterns = EncoderPatternRanges::bounded(model);
+    addPatternCountField(model);
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
@@ -534,6 +536,31 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     for (const auto &terminal : terminals)
         addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
                      QStringLiteral("encoder_input/input_combination"));
+}
+
+// The pattern count, where the pages edit it: one pattern at least, and at most the patterns
+// the records hold (RTVQ) or the inputs left select (VNQ). The VN line counts its patterns by
+// input E and the RTV holds all of them; the firmware rules set those counts.
+void SettingFieldRanges::addPatternCountField(int model)
+{
+    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ)
+        return;
+    using E = EncoderInputSetting;
+    NumberField count = partNumber(
+        QT_TR_NOOP("Encoder pattern count"), 0,
+        [](const Settings &s) { return s.encoderInputSetting(); }, &E::patternCount,
+        &E::setInputPattern);
+    count.range = { 1, m_patterns.patternRows(), {}, {} };
+    if (model == SensorTypeInformation::VNQ) {
+        count.follows = [](const Settings &s) {
+            const E *encoder = s.encoderInputSetting();
+            const int most = encoder
+                ? PatternCountLimits::vnqMaximum(*encoder, s.masterSlaveSetting())
+                : int(E::ENCODER_PATTERN_EXTENDED_SIZE);
+            return Range { 1, most, {}, {} };
+        };
+    }
+    m_numbers.append(count);
 }
 
 // The numbers each area holds: its scan skip count, where the area page edits it.

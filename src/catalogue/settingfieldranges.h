@@ -136,6 +136,7 @@ private:
     void addFunctionFields(const QJsonObject &settingEditionModel, int model);
     void addEncoderFields(const QJsonObject &settingEditionModel);
     void addAreaFields(const QJsonObject &settingEditionModel);
+    void addPatternCountField(int model);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

@@ -1,5 +1,6 @@
 #include "unsupportrules.h"
 
+#include "patterncountlimits.h"
 #include "settings/encoderspeedchecks.h"
 #include "settings/safetysensorsettings.h"
 #include "unsupportarearules.h"
@@ -293,7 +294,10 @@ int slaveAuxiliaryOutputs(Variant, Settings *settings, UnSupportAreaList &)
     return clearAuxOutputs(sensing, [](int code) { return code != 0; });
 }
 
-// The number of patterns the firmware takes, by variant; input E carries patterns 5 to 8.
+// The number of patterns the firmware takes, by variant; input E carries patterns 5 to 8. The
+// VN line and the RTV hold as many patterns as they count; the VNQ and RTVQ keep all the
+// patterns their records hold whatever the count, and a count below what the inputs select
+// stays as it is.
 int encoderPatternCount(Variant variant, Settings *settings, UnSupportAreaList &)
 {
     EncoderInputSetting *encoder = settings->encoderInputSetting();
@@ -302,6 +306,7 @@ int encoderPatternCount(Variant variant, Settings *settings, UnSupportAreaList &
     const int count = encoder->patternCount();
     int flags = 0;
     int target = 0;
+    int held = 0; // the patterns kept beyond the count
     switch (variant) {
     case C::VariantA:
         flags = encoder->inputEEnabled() ? C::InputEDisabled : 0;
@@ -317,33 +322,28 @@ int encoderPatternCount(Variant variant, Settings *settings, UnSupportAreaList &
         if (encoder->patterns().size() == target)
             return 0;
         break;
-    case C::VariantD: {
-        target = qMin(count, int(EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE));
-        if (!encoder->encoder34Use())
-            break;
-        target = EncoderInputSetting::ENCODER_PATTERN_SIZE;
-        // Encoder 3 or 4 wired to input B leaves the master only two pattern inputs.
-        const bool onInputB = encoder->encoder3Tarminal() == EncoderInputSetting::USE_INPUT_B
-            || encoder->encoder4Tarminal() == EncoderInputSetting::USE_INPUT_B;
-        if (onInputB && !isSlaveDevice(settings->masterSlaveSetting()))
-            target = 2;
+    case C::VariantD:
+        target
+            = qMin(count, PatternCountLimits::vnqMaximum(*encoder, settings->masterSlaveSetting()));
+        held = EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE;
         break;
-    }
     case C::VariantE:
     default:
         target = qMin(count, int(EncoderInputSetting::MaximumPatternIndexes));
+        held = EncoderInputSetting::MaximumPatternIndexes;
         break;
     }
     target = qMax(target, 0);
     const int listed = encoder->patterns().size();
     const bool inputE = encoder->inputEEnabled();
     encoder->setInputPattern(target);
-    resizePatterns(encoder, target);
+    resizePatterns(encoder, qBound(target, listed, qMax(target, held)));
     if (variant == C::VariantB)
         encoder->setInputEEnabled(target == EncoderInputSetting::ENCODER_PATTERN_EXTENDED_SIZE);
     else if (variant != C::VariantC)
         encoder->setInputEEnabled(false);
-    if (count != target || listed != target || inputE != encoder->inputEEnabled())
+    if (count != target || listed != encoder->patterns().size()
+        || inputE != encoder->inputEEnabled())
         flags |= C::SilentCorrection;
     return flags;
 }

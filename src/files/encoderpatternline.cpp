@@ -221,10 +221,15 @@ EncoderPatternSetting read(const QString &line)
         { key("highAngularSpeed4Input"), &highAngular },
     };
 
+    // The items written with nothing after "=": the lists of an empty table.
+    QStringList emptyItems;
     for (const QString &text : line.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QStringList pair = text.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        if (pair.size() < 2)
+        if (pair.size() < 2) {
+            if (pair.size() == 1 && text == pair.at(0) + QLatin1Char('='))
+                emptyItems << pair.at(0);
             continue;
+        }
         const QString &itemKey = pair.at(0);
         const QString &value = pair.at(1);
         if (itemKey == key("lowSpeed4Input")) {
@@ -253,10 +258,19 @@ EncoderPatternSetting read(const QString &line)
         Fields::apply(QStringList { text }, scalarFields(), pattern);
     }
 
+    const auto writtenEmpty = [&emptyItems](std::initializer_list<const char *> names) {
+        return std::all_of(names.begin(), names.end(), [&emptyItems](const char *name) {
+            return emptyItems.contains(key(name));
+        });
+    };
     if (!low.isEmpty() && !high.isEmpty() && !areas.isEmpty())
         pattern.setSpeeds(speedTable(low, high, &areas));
+    else if (writtenEmpty({ "lowSpeed", "highSpeed", "enArea" }))
+        pattern.setSpeeds({});
     if (!low4.isEmpty() && !high4.isEmpty())
         pattern.setSpeeds4Input(speedTable(low4, high4, nullptr));
+    else if (writtenEmpty({ "lowSpeed4Input", "highSpeed4Input" }))
+        pattern.setSpeeds4Input({});
     if (!lowAngular.isEmpty() && !highAngular.isEmpty())
         pattern.setAngularSpeeds4Input(speedTable(lowAngular, highAngular, nullptr));
     // The grid as written: rows of equal width, the cells holding only their areas. Rows of

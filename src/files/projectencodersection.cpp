@@ -1,7 +1,11 @@
 #include "projectencodersection.h"
 
 #include "encoderpatternline.h"
+#include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
+
+#include <QMetaEnum>
+#include <QRegularExpression>
 
 using SafetyData::SafetySensorSettings;
 namespace Fields = SectionFields;
@@ -16,9 +20,11 @@ QString encoderKey(const char *name)
     return ProjectFileKeys::keyText(QLatin1String(name));
 }
 
-// The setting lines in the order they are written; the wiring of encoders 3 and 4 only where
-// they are used.
-QVector<SectionField<E>> encoderFields(bool encoder34Lines)
+// The setting lines in the order they are written. The lines of encoders 3 and 4 come also
+// while they are off: a sensor keeps their tolerance and inputs then. Readers take each line
+// by its key whatever the flag, earlier versions too, and files of those versions that lack
+// the lines keep the defaults.
+QVector<SectionField<E>> encoderFields()
 {
     const SectionField<E> pulses
         = { encoderKey("encoderPulse"),
@@ -46,7 +52,7 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
         = { encoderKey("encoder34Use"),
             [](const E &e) { return e.encoder34Use() ? QStringLiteral("1") : QStringLiteral("0"); },
             [](E &e, const QString &value) { e.setEncoder34Use(Parsing::toInt(value) != 0); } };
-    QVector<SectionField<E>> fields = {
+    return {
         Fields::flag(encoderKey("encoderInput"), &E::enabled, &E::setEnabled),
         Fields::flag(encoderKey("encoderHW1"), &E::hardwareInputUsed, &E::setHardwareInputUsed),
         pulses,
@@ -54,27 +60,20 @@ QVector<SectionField<E>> encoderFields(bool encoder34Lines)
         inputE,
         Fields::number(encoderKey("inputPattern"), &E::patternCount, &E::setInputPattern),
         encoder34,
-    };
-    if (encoder34Lines) {
-        fields += {
-            Fields::number(encoderKey("errorTolerance34"), &E::errorTolerance34,
-                           &E::setErrorTolerance34),
-            Fields::number(encoderKey("rightSide"), &E::rightSide, &E::setRightSide),
-            Fields::number(encoderKey("encoder3Tarminal"), &E::encoder3Tarminal,
-                           &E::setEncoder3Tarminal),
-            Fields::number(encoderKey("encoder4Tarminal"), &E::encoder4Tarminal,
-                           &E::setEncoder4Tarminal),
-            Fields::number(encoderKey("baseLine"), &E::baseLine, &E::setBaseLine),
-        };
-    }
-    fields += {
+        Fields::number(encoderKey("errorTolerance34"), &E::errorTolerance34,
+                       &E::setErrorTolerance34),
+        Fields::number(encoderKey("rightSide"), &E::rightSide, &E::setRightSide),
+        Fields::number(encoderKey("encoder3Tarminal"), &E::encoder3Tarminal,
+                       &E::setEncoder3Tarminal),
+        Fields::number(encoderKey("encoder4Tarminal"), &E::encoder4Tarminal,
+                       &E::setEncoder4Tarminal),
+        Fields::number(encoderKey("baseLine"), &E::baseLine, &E::setBaseLine),
         Fields::number(encoderKey("areaSwitchType"), &E::areaSwitchType, &E::setAreaSwitchType),
         Fields::number(encoderKey("fsoeerrorTolerance12"), &E::fsoeErrorTolerance12,
                        &E::setFSoEErrorTolerance12),
         Fields::number(encoderKey("fsoeerrorTolerance34"), &E::fsoeErrorTolerance34,
                        &E::setFSoEErrorTolerance34),
     };
-    return fields;
 }
 
 } // namespace
@@ -89,11 +88,52 @@ void ProjectEncoderSection::writeEncoderInputSection()
     const EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     if (!encoder)
         return;
-    QStringList lines = Fields::lines(encoderFields(encoder->encoder34Use()), *encoder);
+    QStringList lines = Fields::lines(encoderFields(), *encoder);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     for (int i = 0; i < patterns.size(); ++i)
         lines.append(EncoderPatternLine::write(patterns.at(i), i, encoder->encoder34Use()));
     m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderInput")), lines);
+    writeHeldRecordsSection(*encoder);
+}
+
+// "<request group>=<record>" a line. Earlier versions seek their sections by header and pass
+// this one by; a file without it gives a configuration that holds no record, as before.
+void ProjectEncoderSection::writeHeldRecordsSection(const EncoderInputSetting &encoder)
+{
+    const EncoderInputSetting::HeldRecords held = encoder.heldRecords();
+    if (held.isEmpty())
+        return;
+    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
+    QStringList lines;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        const char *name = groups.valueToKey(it.key());
+        if (name && !it.value().isEmpty())
+            lines.append(QLatin1String(name) + QLatin1Char('=') + QLatin1String(it.value()));
+    }
+    m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
+                         lines);
+}
+
+// A line of an unknown group, or a record with other than hexadecimal digits, is none the
+// sensor held: it is passed by, and the builders write their own values in its place.
+void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder)
+{
+    QStringList body;
+    if (!m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
+                             &body))
+        return;
+    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
+    const QRegularExpression hexDigits(QStringLiteral("^[0-9A-F]+$"));
+    for (const QString &line : qAsConst(body)) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        bool known = false;
+        const int group = groups.keyToValue(line.left(equals).toLatin1().constData(), &known);
+        const QString record = line.mid(equals + 1);
+        if (known && hexDigits.match(record).hasMatch())
+            encoder->setHeldRecord(group, record.toLatin1());
+    }
 }
 
 EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body, bool *found)
@@ -118,7 +158,7 @@ void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target
     QVector<EncoderPatternSetting> patterns;
     if (found) {
         const QString patternKey = encoderKey("patternId");
-        const QVector<SectionField<E>> fields = encoderFields(true);
+        const QVector<SectionField<E>> fields = encoderFields();
         for (const QString &line : qAsConst(body)) {
             // Lines are told apart by how they begin; no encoderKey begins another.
             if (line.startsWith(patternKey)) {
@@ -137,6 +177,7 @@ void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target
     }
     // The file's patterns replace the model's default list, also when it has none.
     encoder->setPatterns(patterns);
+    readHeldRecordsSection(encoder);
     if (target)
         target->setEncoderInputSetting(encoder);
 }

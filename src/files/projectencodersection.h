@@ -8,8 +8,10 @@ namespace SafetyData {
 class SafetySensorSettings;
 }
 
-// The encoder input section of a project file: its setting lines and one line per pattern.
-// It is read into the encoder input of the configuration given and handed to the target.
+// The encoder input section of a project file: its setting lines and one line per pattern,
+// then, for a configuration read from a sensor, the encoder records as the sensor held them
+// in a section of their own. It is read into the encoder input of the configuration given and
+// handed to the target.
 class ProjectEncoderSection
 {
 public:
@@ -22,6 +24,9 @@ public:
     void readEncoderInputSection(SafetyData::SafetySensorSettings *target);
 
 private:
+    void writeHeldRecordsSection(const EncoderInputSetting &encoder);
+    void readHeldRecordsSection(EncoderInputSetting *encoder);
+
     ProjectFileLines &m_lines;
     SafetyData::SafetySensorSettings *m_settings;
 };

@@ -27,6 +27,7 @@ const TextMap &sectionHeaders()
         { QStringLiteral("newSDTag"), QStringLiteral("[MadeByNewApp]") },
         { QStringLiteral("masterSlave"), QStringLiteral("[MasterSlave]") },
         { QStringLiteral("encoderInput"), QStringLiteral("[EncoderInput]") },
+        { QStringLiteral("encoderHeldRecords"), QStringLiteral("[EncoderHeldRecords]") },
     };
     return map;
 }

@@ -8,8 +8,11 @@ namespace Parsing = ProjectFileParsing;
 
 namespace {
 
-// The file keeps interlocks and mutings 0 to 4; hardware inputs exist for 0 and 1.
-constexpr int StoredFunctions = 5;
+// Every file keeps interlocks and mutings 0 to 4, and earlier versions read no higher index.
+// 5 to 7, which only the eight-channel models hold, are written where they differ from a fresh
+// setting: the files of other models keep the lines they always had. Hardware inputs exist
+// for 0 and 1.
+constexpr int CommonFunctions = 5;
 constexpr int HardwareInputs = 2;
 
 QVector<SectionField<EDMSetting>> edmFields(int index)
@@ -64,16 +67,19 @@ QString hardwareInputKey()
     return ProjectFileKeys::keyText(QStringLiteral("hardwareInput"));
 }
 
-// The lines of functions 0 to 4: "<PREFIX><i>=<enabled>", for 0 and 1 the hardware-input line
+// The lines of each function: "<PREFIX><i>=<enabled>", for 0 and 1 the hardware-input line
 // (an entry the list lacks is written 0), then "<PREFIX><i> <sub-key>=<value>".
 template<class S>
 QStringList indexedLines(const QString &prefix, const QVector<SectionField<S>> &fields,
                          const QList<S *> &functions, const QList<bool> &hardwareInputs)
 {
     QStringList lines;
-    for (int i = 0; i < StoredFunctions && i < functions.size(); ++i) {
+    const S fresh;
+    for (int i = 0; i < functions.size(); ++i) {
         const S *function = functions.at(i);
-        if (!function)
+        if (!function
+            || (i >= CommonFunctions
+                && SectionFields::lines(fields, *function) == SectionFields::lines(fields, fresh)))
             continue;
         const QString name = prefix + QString::number(i);
         for (const SectionField<S> &field : fields) {
@@ -95,7 +101,8 @@ QStringList indexedLines(const QString &prefix, const QVector<SectionField<S>> &
     return lines;
 }
 
-// Applies the body to functions 0 to 4 and returns the hardware-input flags in line order.
+// Applies the body to the functions and returns the hardware-input flags of functions 0 to 4
+// in line order.
 template<class S>
 QList<bool> applyIndexedLines(const QStringList &body, const QString &prefix,
                               const QVector<SectionField<S>> &fields, const QList<S *> &functions)
@@ -106,11 +113,13 @@ QList<bool> applyIndexedLines(const QStringList &body, const QString &prefix,
     for (const QString &line : body) {
         if (!Parsing::splitKeyValue(line, &key, &value))
             continue;
-        const Parsing::IndexedKey indexed = Parsing::indexedKey(key, prefix, StoredFunctions - 1);
+        const Parsing::IndexedKey indexed
+            = Parsing::indexedKey(key, prefix, SafetySensorSettings::ProtectionCount - 1);
         if (indexed.index < 0)
             continue;
         if (indexed.subKey == hardwareInputKey()) {
-            hardwareInputs.append(Parsing::toBool(value));
+            if (indexed.index < CommonFunctions)
+                hardwareInputs.append(Parsing::toBool(value));
             continue;
         }
         S *function = functions.value(indexed.index);
@@ -197,7 +206,7 @@ void ProjectFunctionSections::readInterlockSection(SafetySensorSettings *target)
     // The flags of this section replace those of "[Sensing]", also when it has none.
     const QList<bool> hardwareInputs = applyIndexedLines(
         body, ProjectFileKeys::keyText(QStringLiteral("interlock")), interlockFields(), interlocks);
-    for (int i = 0; i < StoredFunctions && i < interlocks.size(); ++i)
+    for (int i = 0; i < interlocks.size(); ++i)
         target->setInterlockSetting(i, interlocks.at(i));
     if (SensingSetting *sensing = target->sensingSetting()) {
         sensing->setInterlockHardwareInputUsed(hardwareInputs);
@@ -221,7 +230,7 @@ void ProjectFunctionSections::readMutingSection(SafetySensorSettings *target)
     const QList<MutingSetting *> mutings = target->mutingSettings();
     const QList<bool> hardwareInputs
         = applyIndexedLines(body, QStringLiteral("MUTING"), mutingFields(), mutings);
-    for (int i = 0; i < StoredFunctions && i < mutings.size(); ++i)
+    for (int i = 0; i < mutings.size(); ++i)
         target->setMutingSetting(i, mutings.at(i));
     if (SensingSetting *sensing = target->sensingSetting()) {
         sensing->setMutingHardwareInputUsed(hardwareInputs);

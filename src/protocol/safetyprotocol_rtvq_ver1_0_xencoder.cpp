@@ -142,8 +142,11 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArra
     encoder->setHeldRecord(G::RTVQ_Encoder1234MinVelocity1 + type, data);
     const bool four = encoder->encoder34Use();
     // Minimum replies (0 to 3) fill the four-encoder to-speeds and the two-encoder
-    // from-speeds; maximum replies (4 to 7) the other column.
+    // from-speeds; maximum replies (4 to 7) the other column. The minimum replies come first
+    // and start the tables afresh: a pattern whose columns all lie beyond its end holds no
+    // band, as the sensor holds none.
     const bool intoFrom = (type < 4) != four;
+    const bool fresh = type < 4;
     Patterns_t patterns = encoder->patterns();
     ReplyFieldReader rest(data);
     for (int row = 0; row < BandRows; ++row) {
@@ -154,7 +157,9 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArra
         if (index >= patterns.size())
             continue; // no such pattern: nothing is written
         EncoderPatternSetting &pattern = patterns[index];
-        RtvqSpeedTable bands = four ? pattern.speeds4Input() : pattern.speeds();
+        RtvqSpeedTable bands = fresh ? RtvqSpeedTable()
+            : four                   ? pattern.speeds4Input()
+                                     : pattern.speeds();
         for (int column = 0; column < EtherCatRecords::Areas; ++column) {
             if (values.at(column) == ReplyFieldReader::SpeedGap)
                 continue;

@@ -360,10 +360,12 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patternCount(), 32);
               QCOMPARE(c.encoder()->patterns().size(), 32);
           } },
-        { "VNQ with encoder 4 on input B keeps 2 patterns",
+        // The VNQ keeps the eight patterns its records hold whatever it counts.
+        { "VNQ with encoder 4 on input B counts 2 patterns",
           2,
           1,
           [](Configuration &c) {
+              c.encoder()->setEnabled(true);
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
               c.encoder()->setInputPattern(8);
@@ -373,13 +375,14 @@ const QVector<CheckCase> &checkCases()
           {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 2);
-              QCOMPARE(c.encoder()->patterns().size(), 2);
+              QCOMPARE(c.encoder()->patterns().size(), 8);
           } },
-        { "VNQ slave with encoder 4 on input B keeps 4 patterns",
+        { "VNQ slave with encoder 4 on input B counts 4 patterns",
           2,
           2,
           [](Configuration &c) {
               makeSlave(c.masterSlave(), true);
+              c.encoder()->setEnabled(true);
               c.encoder()->setEncoder34Use(true);
               c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
               c.encoder()->setInputPattern(8);
@@ -387,7 +390,54 @@ const QVector<CheckCase> &checkCases()
           },
           0,
           {},
-          [](Configuration &c) { QCOMPARE(c.encoder()->patterns().size(), 4); } },
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 4);
+              QCOMPARE(c.encoder()->patterns().size(), 8);
+          } },
+        // Encoders 3 and 4 on input E and the reset input leave inputs A and B: fewer patterns
+        // than four stay as they are, and a short list is filled up to the count.
+        { "VNQ with encoders 3 and 4 keeps a count of 2",
+          2,
+          5,
+          [](Configuration &c) {
+              c.encoder()->setEnabled(true);
+              c.encoder()->setEncoder34Use(true);
+              c.encoder()->setInputPattern(2);
+              c.encoder()->setPatterns(patterns(8, StaticInput));
+          },
+          0,
+          {},
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 2);
+              QCOMPARE(c.encoder()->patterns(), patterns(8, StaticInput));
+          } },
+        // With the encoder input off its encoders take no input: the count stays as held.
+        { "VNQ with the encoder off keeps 8 patterns, encoder 4 on input B",
+          2,
+          4,
+          [](Configuration &c) {
+              c.encoder()->setEncoder34Use(true);
+              c.encoder()->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_B);
+              c.encoder()->setInputPattern(8);
+              c.encoder()->setPatterns(patterns(8));
+          },
+          0,
+          {},
+          [](Configuration &c) { QCOMPARE(c.encoder()->patternCount(), 8); } },
+        { "VNQ fills a short list up to its count",
+          2,
+          3,
+          [](Configuration &c) {
+              c.encoder()->setInputPattern(3);
+              c.encoder()->setPatterns(patterns(1, StaticInput));
+          },
+          0,
+          {},
+          [](Configuration &c) {
+              QCOMPARE(c.encoder()->patternCount(), 3);
+              QCOMPARE(c.encoder()->patterns().size(), 3);
+              QCOMPARE(c.encoder()->patterns().at(0).type(), StaticInput);
+          } },
         { "VNQ cuts 12 patterns to 8",
           2,
           5,
@@ -402,7 +452,7 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.encoder()->patterns().size(), 8);
               QVERIFY(!c.encoder()->inputEEnabled());
           } },
-        { "a negative pattern count ends at no patterns",
+        { "a negative pattern count ends at no patterns in use",
           3,
           1,
           [](Configuration &c) {
@@ -413,7 +463,7 @@ const QVector<CheckCase> &checkCases()
           {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patternCount(), 0);
-              QVERIFY(c.encoder()->patterns().isEmpty());
+              QCOMPARE(c.encoder()->patterns().size(), 2);
           } },
 
         // Encoder input.

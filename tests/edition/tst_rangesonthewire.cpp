@@ -140,6 +140,23 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 is modified to 80."),
                          QStringLiteral("Encoder 3 pulse count: 5 is modified to 50.") }
         << RecordTexts { { "SR1A", 18, "0032" }, { "SR1A", 28, "50" } };
+    // Two patterns in use of the eight the sensor keeps: the fifth keeps its comment.
+    QTest::newRow("VNQ 1.4 a pattern beyond the count")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR19", 4 * 128 + 123, "Spare" } }
+        << QStringList() << RecordTexts();
+    // Encoders 3 and 4 on input E and the reset input leave inputs A and B: four patterns.
+    QTest::newRow("VNQ 1.1 eight patterns with four encoders")
+        << QByteArray("VNQ 2") << RecordTexts { { "SR1A", 2, "8" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
+        << RecordTexts { { "SR1A", 2, "4" } };
+    // The encoder input on with a pattern in the count that holds no band: it has none.
+    QTest::newRow("RTVQ encoder on, a pattern without bands")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR1A", 0, "1" },
+                         { "SR1A", 11, "00320032" },
+                         { "SR1B", 0, "7FFF" },
+                         { "SR1F", 0, "7FFF" } }
+        << QStringList() << RecordTexts();
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -201,9 +218,55 @@ void TestRangesOnTheWire::openedAndWritten_data()
         << RecordTexts { { "SR07", 4, "03" } };
     // What the sensor holds, saved and opened as it is: every zone keeps its own detection
     // width (a VNQ fixture's warning zones 70 mm, its protection zones 50 mm).
-    for (const char *name : { "VN 7", "VNQ 1", "VNQ 5" })
+    // The VNQ 1.1 and 1.3 fixtures use four encoders, encoders 3 and 4 on input E and the reset
+    // input, with two patterns; the RTV keeps interlocks 6 to 8 off as Auto/Auto, and the RTVQ
+    // the tolerance of encoders 3 and 4 while they are off.
+    for (const char *name : { "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
         QTest::addRow("%s as saved", name)
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
+    // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
+    QTest::newRow("RTV interlocks and mutings 6 to 8 on")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR04", 40, "010101430100006400000086" },
+                         { "SR06", 80, QByteArray("010100A72EE05DC0").repeated(3) } }
+        << LineValues() << QStringList() << RecordTexts();
+    // Two patterns in use of the eight the sensor keeps: the fifth keeps its comment.
+    QTest::newRow("VNQ 1.4 a pattern beyond the count")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR19", 4 * 128 + 123, "Spare" } } << LineValues()
+        << QStringList() << RecordTexts();
+    // The same from a project, and encoder 3 on input B, which leaves a master input A alone.
+    QTest::newRow("VNQ 1.3 eight patterns with four encoders")
+        << QByteArray("VNQ 4") << RecordTexts() << LineValues { { "InputPattern", "8" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 8 is modified to 4.") }
+        << RecordTexts { { "SR1A", 2, "4" } };
+    QTest::newRow("VNQ 1.3 encoder 3 on input B")
+        << QByteArray("VNQ 4") << RecordTexts { { "SR1A", 4, "0" } }
+        << LineValues { { "InputPattern", "4" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 4 is modified to 2.") }
+        << RecordTexts();
+    // Fields of the encoder records that the configuration does not use, which only the records
+    // read hold: the side and base line without encoders 3 and 4, the limits a static pattern
+    // does not use, the angular bands of a static pattern with the encoder input on.
+    QTest::newRow("VNQ 1.2 side and base line without encoders 3 and 4")
+        << QByteArray("VNQ 3") << RecordTexts { { "SR1A", 3, "2" }, { "SR1A", 6, "0123" } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("RTVQ side and base line without encoders 3 and 4")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 6, "2" }, { "SR1A", 7, "0123" } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("RTVQ encoder on, limits and angular bands a static pattern does not use")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR1A", 0, "1" },    { "SR1A", 4, "01" },   { "SR1A", 11, "00320032" },
+                         { "SR1B", 0, "F830" }, { "SR1F", 0, "07D0" }, { "SR1A", 46, "FC18" },
+                         { "SR23", 0, "FFA6" } }
+        << LineValues() << QStringList() << RecordTexts();
+    // The encoder input on with patterns in the count that hold no band, saved and opened.
+    QTest::newRow("RTVQ encoder on, patterns without bands")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 0, "1" }, { "SR1A", 11, "00320032" } }
+        << LineValues() << QStringList() << RecordTexts();
+    // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
+    QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }
+        << LineValues() << QStringList() << RecordTexts();
 }
 
 namespace {
@@ -274,14 +337,18 @@ void TestRangesOnTheWire::openedAndWritten()
 void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
 {
     QTest::addColumn<int>("bands");
+    QTest::addColumn<QByteArray>("encoderInput");
     QTest::addColumn<QStringList>("named");
     // The RTVQ keeps a band for each of its 176 areas.
-    QTest::newRow("150 bands") << 150 << QStringList();
-    QTest::newRow("176 bands") << 176 << QStringList();
-    QTest::newRow("200 bands") << 200
+    QTest::newRow("150 bands") << 150 << QByteArray("1") << QStringList();
+    QTest::newRow("176 bands") << 176 << QByteArray("1") << QStringList();
+    QTest::newRow("200 bands") << 200 << QByteArray("1")
                                << QStringList { QStringLiteral(
                                       "Encoder pattern 1 speed table rows: 200 is modified to "
                                       "176.") };
+    // The encoder input off: the general record goes out with the project's patterns, and the
+    // tables stay as the sensor holds them.
+    QTest::newRow("150 bands, encoder input off") << 150 << QByteArray("0") << QStringList();
 }
 
 // An RTVQ project whose first pattern switches areas by speed over a long table: opened and
@@ -289,14 +356,12 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
 void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
 {
     QFETCH(int, bands);
+    QFETCH(QByteArray, encoderInput);
     QFETCH(QStringList, named);
     const SensorPair &pair = pairOf("RTVQ 1");
-    // The encoder input on (its tables are written only then) with one pattern, pulse counts
-    // of 50 on encoders 1 and 2; the project keeps the tolerance of encoders 3 and 4 only while
-    // they are in use.
-    const RecordTexts held = {
-        { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" }, { "SR1A", 29, "00" }
-    };
+    // One pattern, pulse counts of 50 on encoders 1 and 2.
+    const RecordTexts held
+        = { { "SR1A", 0, encoderInput }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" } };
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
     const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
     QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
@@ -336,9 +401,13 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
         switched += kept ? hex(band(row).area(), 2) : QByteArray("FF");
     }
     // The pattern by speed holds the default angular band as well (-360 to 360 deg/s).
-    const RecordTexts written
-        = { { "SR1A", 35, "2" },     { "SR1B", 0, from },   { "SR1F", 0, to },
-            { "SR24", 0, switched }, { "SR23", 0, "FE98" }, { "SR23", 32 * 15 * 4, "0168" } };
+    RecordTexts written = { { "SR1A", 35, "2" } };
+    if (encoderInput == "1")
+        written += { { "SR1B", 0, from },
+                     { "SR1F", 0, to },
+                     { "SR24", 0, switched },
+                     { "SR23", 0, "FE98" },
+                     { "SR23", 32 * 15 * 4, "0168" } };
     compareWithRead(told, named, session, before, written);
 }
 

@@ -37,14 +37,21 @@ void TestEncoderPatternLine::writesTheItemsInOrder()
     QVERIFY(line.endsWith(
         QStringLiteral("EncoderSpeedLow=-2000|0:EncoderSpeedHigh=0|2000:EncoderSelectArea=1|2")));
     QVERIFY(!line.contains(QStringLiteral("4InputEncoder")));
-    // An empty table is its keys with nothing after "="; it reads back as the default row.
+    // An empty table is its keys with nothing after "="; it reads back without rows, as a
+    // sensor holds a pattern without bands. One list written empty alone is a damaged line,
+    // whose table keeps its default.
     EncoderPatternSetting empty;
     empty.setSpeeds({});
-    const QString emptyLine = EncoderPatternLine::write(empty, 3, false);
-    QVERIFY(emptyLine.endsWith(
-        QStringLiteral("EncoderSpeedLow=:EncoderSpeedHigh=:EncoderSelectArea=")));
-    QCOMPARE(EncoderPatternLine::read(emptyLine).speeds(),
-             Table { EncoderSpeedArgs(-2000, 2000, 0) });
+    empty.setSpeeds4Input({});
+    const QString emptyLine = EncoderPatternLine::write(empty, 3, true);
+    QVERIFY(emptyLine.contains(
+        QStringLiteral(":EncoderSpeedLow=:EncoderSpeedHigh=:EncoderSelectArea=:")));
+    QVERIFY(emptyLine.contains(QStringLiteral(":4InputEncoderSpeedLow=:4InputEncoderSpeedHigh=:")));
+    QCOMPARE(EncoderPatternLine::read(emptyLine).speeds(), Table());
+    QCOMPARE(EncoderPatternLine::read(emptyLine).speeds4Input(), Table());
+    QCOMPARE(
+        EncoderPatternLine::read(QStringLiteral("EncoderSpeedLow=:EncoderSpeedHigh=1")).speeds(),
+        Table { EncoderSpeedArgs(-2000, 2000, 0) });
 }
 
 void TestEncoderPatternLine::readsBackEveryStoredField()

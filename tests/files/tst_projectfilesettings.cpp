@@ -1,5 +1,6 @@
 #include "catalogue/pluginsmanager.h"
 #include "projectfiletesting.h"
+#include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void missingHardwareInputsAreWrittenOff();
     void areaSequenceLines();
     void encoderInputLines();
+    void encoderHeldRecordLines();
     void plainTextIsLatin1();
 
 private:
@@ -189,20 +191,32 @@ void TestProjectFileSettings::indexedFunctionLines()
     QCOMPARE(settings->edmSetting(0)->offDelay(), 0);
     QCOMPARE(settings->edmSetting(1)->offDelay(), 3);
     QVERIFY(settings->interlockSetting(2)->enabled());
-    QVERIFY(!settings->interlockSetting(7)->enabled());
+    QVERIFY(settings->interlockSetting(7)->enabled());
     QCOMPARE(settings->interlockSetting(4)->delay(), 5);
     QCOMPARE(settings->interlockSetting(1)->startRestartMode(), InterlockSetting::SRMode(2));
-    QVERIFY(!settings->mutingSetting(5)->enabled());
+    QVERIFY(settings->mutingSetting(5)->enabled());
     QVERIFY(settings->mutingSetting(3)->enabled());
     QCOMPARE(settings->mutingSetting(3)->maximumOverridePeriod(), 6);
 
-    // Interlocks and mutings 5 to 7 are not stored.
+    // Interlocks and mutings 0 to 4 always; 5 to 7 where they hold anything but the defaults
+    // (earlier versions skip those lines), without hardware-input lines.
     SafetySensorSettings source;
-    source.interlockSetting(6)->setEnabled(true);
+    source.interlockSetting(6)->setStartRestartMode(InterlockSetting::StartAutoRestartAuto);
+    source.mutingSetting(7)->setEnabled(true);
     const QStringList lines = written(&source);
     QVERIFY(lines.contains(QStringLiteral("INTERLOCK4 CommunicationErrorStartRestartMode=0")));
     QVERIFY(lines.contains(QStringLiteral("MUTING4 MaximumOverridePeriod=0")));
-    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("INTERLOCK5")));
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (const char *absent : { "INTERLOCK5", "INTERLOCK7", "MUTING6", "INTERLOCK6 UseHardware" })
+        QVERIFY2(!text.contains(QLatin1String(absent)), absent);
+    for (const char *present : { "INTERLOCK6=0", "INTERLOCK6 StartRestartMode=2", "MUTING7=1",
+                                 "MUTING7 MaximumOverridePeriod=0" })
+        QVERIFY2(lines.contains(QLatin1String(present)), present);
+    SafetySensorSettings *back = read(lines.mid(0, lines.indexOf(QStringLiteral("[CRC]"))));
+    QVERIFY(back);
+    QCOMPARE(back->interlockSetting(6)->startRestartMode(), InterlockSetting::StartAutoRestartAuto);
+    QVERIFY(back->mutingSetting(7)->enabled());
+    QCOMPARE(back->sensingSetting()->interlockHardwareInputUsed().size(), 2);
 }
 
 void TestProjectFileSettings::hardwareInputsComeFromTheFunctionSections()
@@ -286,17 +300,81 @@ void TestProjectFileSettings::encoderInputLines()
              32);
     QCOMPARE(read({ QStringLiteral("[EncoderInput]") })->encoderInputSetting()->patternCount(), 4);
 
-    // More than four patterns need input E; encoders 3 and 4 bring their wiring lines.
+    // More than four patterns need input E. Encoders 3 and 4 off keep their tolerance and
+    // wiring, right after the flag as with the encoders on.
+    SafetySensorSettings source;
+    EncoderInputSetting *held = source.encoderInputSetting();
+    held->setEnabled(true);
+    held->setPatterns(QVector<EncoderPatternSetting>(5));
+    held->setErrorTolerance34(6);
+    held->setRightSide(EncoderInputSetting::ENCODER_34_ARE_RIGHT);
+    held->setEncoder3Tarminal(EncoderInputSetting::USE_INPUT_B);
+    held->setEncoder4Tarminal(EncoderInputSetting::ENCODER_INPUT_TERMINAL_NOT_USED);
+    held->setBaseLine(0);
+    const QStringList saved = written(&source);
+    QVERIFY(saved.contains(QStringLiteral("InputEEnabled=1")));
+    const int flag = saved.indexOf(QStringLiteral("Encoder34Use=0"));
+    QCOMPARE(
+        saved.mid(flag, 7),
+        (QStringList { QStringLiteral("Encoder34Use=0"), QStringLiteral("Input34ErrorTolerance=6"),
+                       QStringLiteral("RightSide=2"), QStringLiteral("Encoder3Tarminal=0"),
+                       QStringLiteral("Encoder4Tarminal=-1"), QStringLiteral("BaseLine=0"),
+                       QStringLiteral("AreaSwitchType=0") }));
+    const EncoderInputSetting *back
+        = read(saved.mid(0, saved.indexOf(QStringLiteral("[CRC]"))))->encoderInputSetting();
+    QVERIFY(!back->encoder34Use());
+    QCOMPARE(back->errorTolerance34(), 6);
+    QCOMPARE(back->rightSide(), int(EncoderInputSetting::ENCODER_34_ARE_RIGHT));
+    QCOMPARE(back->encoder3Tarminal(), int(EncoderInputSetting::USE_INPUT_B));
+    QCOMPARE(back->encoder4Tarminal(), int(EncoderInputSetting::ENCODER_INPUT_TERMINAL_NOT_USED));
+    QCOMPARE(back->baseLine(), 0);
+}
+
+// The encoder records a read held go into a section of their own after the encoder section,
+// which stays as it was for the readers of earlier versions; a file without them opens with
+// none, and a line no sensor could have sent is passed by.
+void TestProjectFileSettings::encoderHeldRecordLines()
+{
+    using G = SafetyCommandGenerator;
     SafetySensorSettings source;
     source.encoderInputSetting()->setEnabled(true);
-    source.encoderInputSetting()->setPatterns(QVector<EncoderPatternSetting>(5));
-    QStringList saved = written(&source);
-    QVERIFY(saved.contains(QStringLiteral("InputEEnabled=1")));
-    QVERIFY(!saved.join(QLatin1Char('\n')).contains(QStringLiteral("RightSide")));
-    source.encoderInputSetting()->setEncoder34Use(true);
-    saved = written(&source);
-    QVERIFY(saved.contains(QStringLiteral("RightSide=0")));
-    QVERIFY(saved.contains(QStringLiteral("BaseLine=100")));
+    const QStringList withoutRecords = written(&source);
+    const EncoderInputSetting::HeldRecords held
+        = { { G::GeneralVexEncoderInput, "0040120000003200" },
+            { G::RTVQ_EncoderAngularVelocity, "7FFFFFA6" } };
+    source.encoderInputSetting()->setHeldRecords(held);
+    const QStringList saved = written(&source);
+    const auto section = [](const QStringList &lines, const QString &header) {
+        const int at = lines.indexOf(header);
+        QStringList body;
+        for (int i = at + 1; at >= 0 && i < lines.size() && !lines.at(i).startsWith('['); ++i)
+            body << lines.at(i);
+        return body;
+    };
+    const QString encoderHeader = QStringLiteral("[EncoderInput]");
+    const QString heldHeader = QStringLiteral("[EncoderHeldRecords]");
+    QCOMPARE(section(saved, encoderHeader), section(withoutRecords, encoderHeader));
+    QVERIFY(!withoutRecords.contains(heldHeader));
+    QCOMPARE(section(saved, heldHeader),
+             (QStringList { QStringLiteral("GeneralVexEncoderInput=0040120000003200"),
+                            QStringLiteral("RTVQ_EncoderAngularVelocity=7FFFFFA6") }));
+    const QStringList body = saved.mid(0, saved.indexOf(QStringLiteral("[CRC]")));
+    QCOMPARE(read(body)->encoderInputSetting()->heldRecords(), held);
+    QVERIFY(read(withoutRecords.mid(0, withoutRecords.indexOf(QStringLiteral("[CRC]"))))
+                ->encoderInputSetting()
+                ->heldRecords()
+                .isEmpty());
+
+    const QStringList damaged = { encoderHeader,
+                                  heldHeader,
+                                  QStringLiteral("NoSuchGroup=0040"),
+                                  QStringLiteral("GeneralVexEncoderInput=00 40"),
+                                  QStringLiteral("RTVQ_EncoderAngularVelocity=7fff"),
+                                  QStringLiteral("Vex4EncoderInputSetting1="),
+                                  QStringLiteral("EncoderPatternComment"),
+                                  QStringLiteral("RTVQ_2EncoderDynamicArea1=01FF") };
+    QCOMPARE(read(damaged)->encoderInputSetting()->heldRecords(),
+             (EncoderInputSetting::HeldRecords { { G::RTVQ_2EncoderDynamicArea1, "01FF" } }));
 }
 
 void TestProjectFileSettings::plainTextIsLatin1()

@@ -607,10 +607,17 @@ void TestEtherCatDecoders::rtvqVelocityBands()
     const QList<long> expected = { 100, -100, 300 };
     for (int j = 0; j < 3; ++j)
         QCOMPARE(intoFrom ? bands.at(j).fromSpeed() : bands.at(j).toSpeed(), expected.at(j));
-    // The other patterns of the reply had no values: unchanged.
+    // The other patterns of the reply had no values. The minimum replies come first and start
+    // the table of the layout in use afresh: such a pattern holds no band, as the sensor holds
+    // none; a maximum reply leaves its table as it was. The other layout's table is untouched.
     const EncoderPatternSetting fresh;
-    QCOMPARE(encoder->patterns().at(17).speeds(), fresh.speeds());
-    QCOMPARE(encoder->patterns().at(17).speeds4Input(), fresh.speeds4Input());
+    const EncoderPatternSetting other = encoder->patterns().at(17);
+    const bool minimum = type < 4;
+    QCOMPARE(four ? other.speeds4Input() : other.speeds(),
+             minimum ? EncoderPatternSetting::SpeedTable()
+                     : (four ? fresh.speeds4Input() : fresh.speeds()));
+    QCOMPARE(four ? other.speeds() : other.speeds4Input(),
+             four ? fresh.speeds() : fresh.speeds4Input());
 }
 
 void TestEtherCatDecoders::rtvqTwoEncoderAreas()

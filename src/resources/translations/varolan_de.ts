@@ -3196,7 +3196,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder-Muster %1: Verwendung</translation>
     </message>
@@ -3216,7 +3216,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+97"/>
         <source>Encoder patterns</source>
         <translation>Encoder-Muster</translation>
     </message>
@@ -4837,7 +4837,7 @@ bis [cm/s]</translation>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+134"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -8971,7 +8971,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9240,12 +9240,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9290,12 +9290,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Adresse</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Slave count</source>
         <translation>Anzahl der Slaves</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>UDP port number</source>
         <translation>UDP-Portnummer</translation>
     </message>
@@ -9340,7 +9340,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Area input delay</source>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
@@ -9430,7 +9430,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Encoder pattern count</source>
+        <translation>Anzahl der Encoder-Muster</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>

@@ -3196,7 +3196,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
@@ -3216,7 +3216,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+97"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -4835,7 +4835,7 @@ Do you want to replace it?</translation>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+134"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -8969,7 +8969,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9238,12 +9238,12 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9288,12 +9288,12 @@ match with all the slave units.</translation>
         <translation>FSoE address</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Slave count</source>
         <translation>Slave count</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>UDP port number</source>
         <translation>UDP port number</translation>
     </message>
@@ -9338,7 +9338,7 @@ match with all the slave units.</translation>
         <translation>Minimum detection width</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Area input delay</source>
         <translation>Area input delay</translation>
     </message>
@@ -9428,7 +9428,12 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Encoder pattern count</source>
+        <translation>Encoder pattern count</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>Area %1 scan skip count</translation>
     </message>

@@ -3196,7 +3196,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用方法</translation>
     </message>
@@ -3216,7 +3216,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+97"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -4835,7 +4835,7 @@ Do you want to replace it?</source>
         <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+134"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -8969,7 +8969,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9238,12 +9238,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9288,12 +9288,12 @@ Calibration</source>
         <translation>FSoEアドレス</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Slave count</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>UDP port number</source>
         <translation>UDPポート番号</translation>
     </message>
@@ -9338,7 +9338,7 @@ Calibration</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
@@ -9428,7 +9428,12 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Encoder pattern count</source>
+        <translation>エンコーダパターン数</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>

@@ -3196,7 +3196,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
         <source>Encoder pattern %1 use</source>
         <translation>编码器模式%1 用法</translation>
     </message>
@@ -3216,7 +3216,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 角速度</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+97"/>
         <source>Encoder patterns</source>
         <translation>编码器模式数</translation>
     </message>
@@ -4835,7 +4835,7 @@ Do you want to replace it?</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+134"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -8969,7 +8969,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+693"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9238,12 +9238,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9288,12 +9288,12 @@ Calibration</source>
         <translation>FSoE地址</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Slave count</source>
         <translation>从机数量</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+21"/>
         <source>UDP port number</source>
         <translation>UDP端口号</translation>
     </message>
@@ -9338,7 +9338,7 @@ Calibration</source>
         <translation>最小检测宽度</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Area input delay</source>
         <translation>区域输入延迟</translation>
     </message>
@@ -9428,7 +9428,12 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>Encoder pattern count</source>
+        <translation>编码器模式数</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
