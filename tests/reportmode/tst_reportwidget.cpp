@@ -19,8 +19,8 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
-#include "sheets/reportvariabletableview.h"
 #include "sheets/generalreportwidget.h"
+#include "sheets/reportvariabletableview.h"
 #include "testregistry.h"
 #include "widgetface.h"
 #include "widgets/operationprogress.h"
@@ -34,6 +34,19 @@
 #include <QtTest>
 
 namespace {
+// Four VN areas of `source`, each named after its row.
+QVector<QSharedPointer<AreaObject>> namedVnAreas(AreaTableModel &source)
+{
+    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
+    source.setItemCount(4);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < 4; ++row) {
+        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
+        areas << source.localArea(row);
+    }
+    return areas;
+}
+
 // Stands in for the ".pdf" manager: records what reaches it, in order, and writes a small file
 // or fails after writing half of one.
 class RecordingPdfManager : public ProjectManager
@@ -430,13 +443,7 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
 {
     PluginsManager::instance()->setModelAndVersion(0, 7);
     AreaTableModel source;
-    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
-    source.setItemCount(4);
-    QVector<QSharedPointer<AreaObject>> areas;
-    for (int row = 0; row < 4; ++row) {
-        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
-        areas << source.localArea(row);
-    }
+    const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
     SafetyData::SafetySensorSettings settings;
     ReportWidget page;
     page.setVersionType(7, SensorTypeInformation::VN);
@@ -473,13 +480,7 @@ void TestReportWidget::areaSheetShownLateEqualsOneShownAtOnce()
     QFETCH(QString, steps);
     PluginsManager::instance()->setModelAndVersion(0, 7);
     AreaTableModel source;
-    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
-    source.setItemCount(4);
-    QVector<QSharedPointer<AreaObject>> areas;
-    for (int row = 0; row < 4; ++row) {
-        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
-        areas << source.localArea(row);
-    }
+    const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
     SafetyData::SafetySensorSettings settings;
     ReportWidget atOnce;
     ReportWidget late;

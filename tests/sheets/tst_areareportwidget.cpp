@@ -38,6 +38,15 @@ void showAreas(AreaReportWidget &sheet, const SheetAreas &areas, int model)
     sheet.setAllAreas(areas.areas());
 }
 
+// An empty VN sheet, shown large enough for several cells of the strip.
+bool showVnSheet(AreaReportWidget &sheet)
+{
+    sheet.resize(900, 700);
+    sheet.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    sheet.show();
+    return QTest::qWaitForWindowExposed(&sheet);
+}
+
 QList<QStringList> zoneTexts(const AreaReportWidget &sheet)
 {
     return tableTexts(sheet.zoneTable());
@@ -513,12 +522,8 @@ void TestAreaReportWidget::rowsCopiedWhenReadMatchRowsCopiedAtOnce()
 
     AreaReportWidget whenRead;
     AreaReportWidget atOnce;
-    for (AreaReportWidget *sheet : { &whenRead, &atOnce }) {
-        sheet->resize(900, 700);
-        sheet->setVersionType(shippedVersion(0), SensorTypeInformation::VN);
-        sheet->show();
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
+    QVERIFY(showVnSheet(whenRead));
+    QVERIFY(showVnSheet(atOnce));
     const auto visit = [&](AreaReportWidget &sheet, bool handOut) {
         sheet.setMutingSettings(muting);
         sheet.setAllAreas(areas.areas());
@@ -608,12 +613,8 @@ void TestAreaReportWidget::mutingFlagsOfLaterVisitsReachRowsCopiedWhenRead()
     QObject owner;
     AreaReportWidget whenRead;
     AreaReportWidget atOnce;
-    for (AreaReportWidget *sheet : { &whenRead, &atOnce }) {
-        sheet->resize(900, 700);
-        sheet->setVersionType(shippedVersion(0), SensorTypeInformation::VN);
-        sheet->show();
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
+    QVERIFY(showVnSheet(whenRead));
+    QVERIFY(showVnSheet(atOnce));
     for (const QVector<bool> &flags : visits) {
         QList<MutingSetting *> muting;
         for (bool enabled : flags) {
