@@ -285,7 +285,7 @@ void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel m
     if (m_function)
         m_function->setVersionType(type, model);
     // The sheet empties for the pair; areas handed before are no longer its to show.
-    m_areaSheetDue = m_areaSheetResetDue = false;
+    m_areaSheetDue = false;
     if (m_area)
         m_area->setVersionType(type, model);
 }
@@ -299,10 +299,8 @@ void ReportWidget::handAreasToSheet()
     m_area->applyMutingSettings();
     if (m_settings)
         m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
-    if (m_areaSheetResetDue) {
-        m_areaSheetResetDue = false;
-        m_area->resetAreaView();
-    }
+    // Areas handed over are checked from their first one again, whenever the sheet takes them.
+    m_area->resetAreaView();
 }
 
 void ReportWidget::setVersionInfo(const GeneralSetting &info)
@@ -341,9 +339,8 @@ void ReportWidget::refreshLogs()
     showFirstTab();
     readErrorLogClicked();
     readDetectLogClicked();
-    if (m_areaSheetDue)
-        m_areaSheetResetDue = true;
-    else if (m_area)
+    // A sheet still to take the areas restarts when it takes them.
+    if (m_area && !m_areaSheetDue)
         m_area->resetAreaView();
 }
 

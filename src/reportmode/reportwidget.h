@@ -140,7 +140,8 @@ private:
     void showErrorLogUpdateTime();
     void handReportData();
     void reportSaved(bool saved);
-    // The areas handed last, copied into the area sheet once, when it is to show them.
+    // The areas handed last, copied into the area sheet once, when it is to show them; their
+    // checks start again from the first area.
     void handAreasToSheet();
     // What the page holds, by what the detection log's tab shows of it.
     enum Aspect {
@@ -183,8 +184,8 @@ private:
     double m_sensorRotation = 0;
     bool m_sensorFlipped = false;
     QVector<QSharedPointer<AreaObject>> m_areas;
+    // The area sheet has not taken m_areas yet.
     bool m_areaSheetDue = false;
-    bool m_areaSheetResetDue = false;
     ReportLogProfile m_logProfile;
     int m_versionType = -1;
     SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::UnknownModel;

@@ -305,8 +305,15 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
         }
         const AreaContentState source = area->contentState();
         if (copied.waiting) {
-            if (copied.source == source)
+            if (copied.source == source) {
+                // A row copied at once would hold the copy again now, with the flags given
+                // last: the flags given before them no longer reach the copy.
+                if (copied.mutingFrom < m_waitingMuting.size()) {
+                    copied.mutingFrom = m_waitingMuting.size() - 1;
+                    copied.mutingHeld = true;
+                }
                 continue;
+            }
             // The copy waiting is made first: the next one starts from what it left.
             copyRow(row);
         }
@@ -318,6 +325,7 @@ void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &ar
         copied.waiting = true;
         copied.source = source;
         copied.mutingFrom = m_waitingMuting.size();
+        copied.mutingHeld = false;
     }
     if (m_tableHandedOut)
         copyAllRows();
@@ -346,18 +354,23 @@ void AreaReportWidget::copyRow(int row) const
         return;
     CopiedRow &copied = m_copiedRows[row];
     copied.waiting = false;
+    const QSharedPointer<AreaTableItem> item = m_areaModel->item(row);
+    const auto applyMuting = [&](int step) {
+        const QVector<bool> &flags = m_waitingMuting.at(step);
+        for (int i = 0; i < flags.size(); ++i)
+            item->setMutingItemEnabled(i, flags.at(i), AreaTableItem::AllAreaType);
+    };
+    int step = copied.mutingFrom;
+    // The flags the copy starts from: what they change the copy replaces.
+    if (item && copied.mutingHeld && step < m_waitingMuting.size())
+        applyMuting(step++);
     m_areaModel->setLocalContentState(row, copied.source);
     const QSharedPointer<AreaObject> shown = m_areaModel->localArea(row);
     copied.made = bool(shown);
     copied.shown = shown ? shown->contentState() : AreaContentState();
     // The muting flags given while the row waited, as they reached the rows copied at once.
-    if (const QSharedPointer<AreaTableItem> item = m_areaModel->item(row)) {
-        for (int step = copied.mutingFrom; step < m_waitingMuting.size(); ++step) {
-            const QVector<bool> &flags = m_waitingMuting.at(step);
-            for (int i = 0; i < flags.size(); ++i)
-                item->setMutingItemEnabled(i, flags.at(i), AreaTableItem::AllAreaType);
-        }
-    }
+    for (; item && step < m_waitingMuting.size(); ++step)
+        applyMuting(step);
 }
 
 void AreaReportWidget::copyAllRows() const

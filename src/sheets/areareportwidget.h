@@ -141,9 +141,12 @@ private:
         AreaContentState source;
         AreaContentState shown;
         // The copy of `source` is still to be made; the muting flags from mutingFrom on in
-        // m_waitingMuting are then applied to it, in order.
+        // m_waitingMuting are then applied to it, in order. With mutingHeld, the flags at
+        // mutingFrom are the row's before the copy, as a row copied again at the last hand-over
+        // held them.
         bool waiting = false;
         int mutingFrom = 0;
+        bool mutingHeld = false;
     };
 
     // Made when first read (see copyRow); the table stays the same to every caller.

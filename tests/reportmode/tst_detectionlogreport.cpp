@@ -61,6 +61,8 @@ private Q_SLOTS:
     void markersFollowTheEntry();
     void referenceAreaHeldBackForAreaZero();
     void areasCopiedWhenAnEntryShowsThem();
+    void tableLaidOutLateEqualsOneLaidOutAtOnce_data();
+    void tableLaidOutLateEqualsOneLaidOutAtOnce();
     void settingsChooseRangesAndEnabledAreas_data();
     void settingsChooseRangesAndEnabledAreas();
     void etherCatModelHasFiveColumns();
@@ -191,6 +193,65 @@ void TestDetectionLogReport::areasCopiedWhenAnEntryShowsThem()
     report.view()->showEntry(1);
     QVERIFY(copied(3));
     QVERIFY(!copied(1));
+}
+
+void TestDetectionLogReport::tableLaidOutLateEqualsOneLaidOutAtOnce_data()
+{
+    // s: the sensor attached, t: the settings, a: the areas, l: a log whose first entry shows.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("areas") << QStringLiteral("sa");
+    QTest::newRow("settings, then areas") << QStringLiteral("sta");
+    QTest::newRow("areas, then settings and a log") << QStringLiteral("satl");
+    QTest::newRow("sensor again after the areas") << QStringLiteral("sas");
+    QTest::newRow("sensor again, then the settings") << QStringLiteral("sast");
+}
+
+// The table is laid out for the sensor when the tab is first shown or given areas or settings:
+// laid out then, it holds what a table laid out when the sensor came holds after the same calls.
+void TestDetectionLogReport::tableLaidOutLateEqualsOneLaidOutAtOnce()
+{
+    QFETCH(QString, steps);
+    AreaTableModel source;
+    source.setProfile(FirmwareProfile::of(0, 7));
+    source.setItemCount(4);
+    QVector<QSharedPointer<AreaObject>> configuration;
+    for (int row = 0; row < 4; ++row) {
+        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
+        configuration << source.localArea(row);
+    }
+    SafetyData::SafetySensorSettings settings(nullptr, FirmwareProfile());
+    settings.sensingSetting()->setMinimumDetectionWidth(1);
+    settings.sensingSetting()->setActiveAreas(2);
+    settings.referenceMonitorSetting()->setEnabled(true);
+
+    DetectionLogReportWidget atOnce;
+    atOnce.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&atOnce));
+    DetectionLogReportWidget late;
+    for (const QChar step : steps) {
+        for (DetectionLogReportWidget *report : { &atOnce, &late }) {
+            if (step == QLatin1Char('s')) {
+                report->setSensor(&m_sensor);
+            } else if (step == QLatin1Char('t')) {
+                report->setSensorSettings(&settings);
+            } else if (step == QLatin1Char('a')) {
+                report->setAllAreas(configuration);
+            } else if (step == QLatin1Char('l')) {
+                report->setDetectionDataLogs({ reportEntry(2, { true }) });
+                report->showFirstEntry();
+            }
+        }
+    }
+    late.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&late));
+    const AreaTableModel *table = late.areaModel();
+    const AreaTableModel *expected = atOnce.areaModel();
+    QCOMPARE(table->rowCount(), expected->rowCount());
+    QCOMPARE(table->protectionRange(), expected->protectionRange());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->localContent(row), expected->localContent(row));
+        QCOMPARE(table->isEnabled(row), expected->isEnabled(row));
+    }
 }
 
 void TestDetectionLogReport::settingsChooseRangesAndEnabledAreas_data()

@@ -20,6 +20,7 @@
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
+#include "sheets/reportvariabletableview.h"
 #include "testregistry.h"
 #include "widgetface.h"
 #include "widgets/operationprogress.h"
@@ -33,6 +34,19 @@
 #include <QtTest>
 
 namespace {
+// Four VN areas of `source`, each named after its row.
+QVector<QSharedPointer<AreaObject>> namedVnAreas(AreaTableModel &source)
+{
+    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
+    source.setItemCount(4);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < 4; ++row) {
+        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
+        areas << source.localArea(row);
+    }
+    return areas;
+}
+
 // Stands in for the ".pdf" manager: records what reaches it, in order, and writes a small file
 // or fails after writing half of one.
 class RecordingPdfManager : public ProjectManager
@@ -146,6 +160,8 @@ private Q_SLOTS:
     void reportGetsTheLogsAsTheTablesShowThem();
     void areaPicturesFollowReferenceMonitoring();
     void areaSheetTakesTheAreasWhenShown();
+    void areaSheetShownLateEqualsOneShownAtOnce_data();
+    void areaSheetShownLateEqualsOneShownAtOnce();
     void detectionTabMadeLateEqualsOneMadeAtOnce();
 
 private:
@@ -427,13 +443,7 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
 {
     PluginsManager::instance()->setModelAndVersion(0, 7);
     AreaTableModel source;
-    source.setProfile(FirmwareProfile::of(7, SensorTypeInformation::VN));
-    source.setItemCount(4);
-    QVector<QSharedPointer<AreaObject>> areas;
-    for (int row = 0; row < 4; ++row) {
-        source.localArea(row)->setComment(QStringLiteral("Area %1").arg(row));
-        areas << source.localArea(row);
-    }
+    const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
     SafetyData::SafetySensorSettings settings;
     ReportWidget page;
     page.setVersionType(7, SensorTypeInformation::VN);
@@ -449,6 +459,88 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
     QCOMPARE(sheet->areaModel()->localContent(2), areas.at(2)->content());
     QCOMPARE(sheet->areaView()->currentSelectedIndex(), 1);
     QVERIFY(sheet->areaModel()->isForceValid(1));
+}
+
+void TestReportWidget::areaSheetShownLateEqualsOneShownAtOnce_data()
+{
+    // a: areas handed, r: logs refreshed, c: area 1 turned off and renamed, v: the pair again.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("entry") << QStringLiteral("ar");
+    QTest::newRow("two entries, areas changed between") << QStringLiteral("arcar");
+    QTest::newRow("areas without a refresh") << QStringLiteral("a");
+    QTest::newRow("areas after a refresh") << QStringLiteral("arca");
+    QTest::newRow("refresh without areas") << QStringLiteral("r");
+    QTest::newRow("entry after the pair again") << QStringLiteral("arvcar");
+}
+
+// The area sheet takes the areas when it is first shown: shown after the page's calls, it shows
+// what a sheet shown before them shows, the checks restarted on the same area.
+void TestReportWidget::areaSheetShownLateEqualsOneShownAtOnce()
+{
+    QFETCH(QString, steps);
+    PluginsManager::instance()->setModelAndVersion(0, 7);
+    AreaTableModel source;
+    const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
+    SafetyData::SafetySensorSettings settings;
+    ReportWidget atOnce;
+    ReportWidget late;
+    for (ReportWidget *page : { &atOnce, &late }) {
+        page->setVersionType(7, SensorTypeInformation::VN);
+        page->setSensorSettings(&settings);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+    const auto showAreaSheet = [](ReportWidget &page) {
+        page.findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+    };
+    showAreaSheet(atOnce);
+    bool changed = false;
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('c') && !changed) {
+            areas.at(1)->setEnabled(false);
+            areas.at(1)->setComment(QStringLiteral("Off"));
+            changed = true;
+            continue;
+        }
+        for (ReportWidget *page : { &atOnce, &late }) {
+            if (step == QLatin1Char('a'))
+                page->setAllAreas(areas);
+            else if (step == QLatin1Char('r'))
+                page->refreshLogs();
+            else if (step == QLatin1Char('v'))
+                page->setVersionType(7, SensorTypeInformation::VN);
+            // The refresh shows the first sheet: the sheet shown at once is shown again.
+            if (page == &atOnce)
+                showAreaSheet(atOnce);
+        }
+    }
+    showAreaSheet(late);
+    AreaReportWidget *shown = late.areaSheet();
+    AreaReportWidget *expected = atOnce.areaSheet();
+    // What the sheet shows: the strip, the area's tables, the arrows and the muting note.
+    const auto face = [](const AreaReportWidget *sheet) {
+        QStringList texts { QString::number(sheet->areaView()->currentSelectedIndex()) };
+        for (const QAbstractItemView *view :
+             { static_cast<const QAbstractItemView *>(sheet->areaView()),
+               static_cast<const QAbstractItemView *>(sheet->areaTable()),
+               static_cast<const QAbstractItemView *>(sheet->zoneTable()) })
+            texts << widgetFace(view).filter(QStringLiteral("["));
+        for (const QWidget *part : { static_cast<const QWidget *>(sheet->backButton()),
+                                     static_cast<const QWidget *>(sheet->nextButton()),
+                                     static_cast<const QWidget *>(sheet->mutingNote()) })
+            texts << QStringLiteral("%1 %2").arg(part->isVisible()).arg(part->isEnabled());
+        texts << sheet->mutingNote()->text();
+        return texts;
+    };
+    QCOMPARE(face(shown), face(expected));
+    const AreaTableModel *table = shown->areaModel();
+    const AreaTableModel *expectedTable = expected->areaModel();
+    QCOMPARE(table->rowCount(), expectedTable->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->localContent(row), expectedTable->localContent(row));
+        QCOMPARE(table->isForceValid(row), expectedTable->isForceValid(row));
+    }
+    QCOMPARE(shown->allAreasVerified(), expected->allAreasVerified());
 }
 
 // The detection log's tab is made when first shown or asked for. Made late, it shows what a tab

@@ -38,6 +38,15 @@ void showAreas(AreaReportWidget &sheet, const SheetAreas &areas, int model)
     sheet.setAllAreas(areas.areas());
 }
 
+// An empty VN sheet, shown large enough for several cells of the strip.
+bool showVnSheet(AreaReportWidget &sheet)
+{
+    sheet.resize(900, 700);
+    sheet.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
+    sheet.show();
+    return QTest::qWaitForWindowExposed(&sheet);
+}
+
 QList<QStringList> zoneTexts(const AreaReportWidget &sheet)
 {
     return tableTexts(sheet.zoneTable());
@@ -88,6 +97,8 @@ private Q_SLOTS:
     void referenceMonitorOffHidesTheReferenceCell();
     void referenceAreaShowsItsTolerance();
     void rowsCopiedWhenReadMatchRowsCopiedAtOnce();
+    void mutingFlagsOfLaterVisitsReachRowsCopiedWhenRead_data();
+    void mutingFlagsOfLaterVisitsReachRowsCopiedWhenRead();
     void protectionZoneKeepsItsColourInsideTheWarningZones();
 
 private:
@@ -511,12 +522,8 @@ void TestAreaReportWidget::rowsCopiedWhenReadMatchRowsCopiedAtOnce()
 
     AreaReportWidget whenRead;
     AreaReportWidget atOnce;
-    for (AreaReportWidget *sheet : { &whenRead, &atOnce }) {
-        sheet->resize(900, 700);
-        sheet->setVersionType(shippedVersion(0), SensorTypeInformation::VN);
-        sheet->show();
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
-    }
+    QVERIFY(showVnSheet(whenRead));
+    QVERIFY(showVnSheet(atOnce));
     const auto visit = [&](AreaReportWidget &sheet, bool handOut) {
         sheet.setMutingSettings(muting);
         sheet.setAllAreas(areas.areas());
@@ -571,6 +578,69 @@ void TestAreaReportWidget::rowsCopiedWhenReadMatchRowsCopiedAtOnce()
         for (int zone = 0; zone < muting.size(); ++zone)
             QCOMPARE(area->isMutingItemEnabled(zone), expected->isMutingItemEnabled(zone));
         QCOMPARE(read->isForceValid(row), copied->isForceValid(row));
+    }
+}
+
+void TestAreaReportWidget::mutingFlagsOfLaterVisitsReachRowsCopiedWhenRead_data()
+{
+    // The muting flag of each protection at every visit of the owning page, in order.
+    QTest::addColumn<QVector<QVector<bool>>>("visits");
+    using Visits = QVector<QVector<bool>>;
+    QTest::newRow("one visit") << Visits { { true, false } };
+    QTest::newRow("turned off") << Visits { { true, true }, { true, false } };
+    QTest::newRow("off and on again") << Visits { { true, true }, { true, false }, { true, true } };
+    QTest::newRow("on, then off twice")
+        << Visits { { false, false }, { true, true }, { false, true }, { false, true } };
+    QTest::newRow("fewer settings") << Visits { { true, true }, { false } };
+}
+
+// Rows no one looked at over several visits, their areas with muting zones, equal rows copied
+// at every visit: the muting flags of each visit reach them as they reached the others.
+void TestAreaReportWidget::mutingFlagsOfLaterVisitsReachRowsCopiedWhenRead()
+{
+    QFETCH(QVector<QVector<bool>>, visits);
+    const int rows = 40;
+    SheetAreas areas(rows, 0, 2, 1);
+    for (int row = 1; row < rows; ++row) {
+        const QSharedPointer<AreaObject> area = areas.area(row);
+        area->setMutingEnabled(true);
+        for (int i = 0; i < area->regionCount(RegionType::MutingRegionType); ++i) {
+            if (auto *zone
+                = qobject_cast<RegionObject *>(area->region(RegionType::MutingRegionType, i)))
+                zone->addLine(QLineF(400, -800 - 100 * i, 400, 800 + 100 * i));
+        }
+    }
+    QObject owner;
+    AreaReportWidget whenRead;
+    AreaReportWidget atOnce;
+    QVERIFY(showVnSheet(whenRead));
+    QVERIFY(showVnSheet(atOnce));
+    for (const QVector<bool> &flags : visits) {
+        QList<MutingSetting *> muting;
+        for (bool enabled : flags) {
+            muting << new MutingSetting(&owner);
+            muting.last()->setEnabled(enabled);
+        }
+        for (AreaReportWidget *sheet : { &whenRead, &atOnce }) {
+            sheet->setMutingSettings(muting);
+            sheet->setAllAreas(areas.areas());
+            if (sheet == &atOnce)
+                sheet->areaModel();
+            sheet->applyMutingSettings();
+            sheet->resetAreaView();
+            QCoreApplication::processEvents();
+        }
+    }
+    const AreaTableModel *read = whenRead.areaModel();
+    const AreaTableModel *copied = atOnce.areaModel();
+    QCOMPARE(read->rowCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        const QSharedPointer<AreaObject> area = read->localArea(row);
+        const QSharedPointer<AreaObject> expected = copied->localArea(row);
+        QVERIFY2(area->contentState() == expected->contentState(),
+                 qPrintable(QString::number(row)));
+        for (int zone = 0; zone < 2; ++zone)
+            QCOMPARE(area->isMutingItemEnabled(zone), expected->isMutingItemEnabled(zone));
     }
 }
 
