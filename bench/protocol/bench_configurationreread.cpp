@@ -4,6 +4,7 @@
 
 #include "areas/areatablemodel.h"
 #include "link/kethernetconnection.h"
+#include "link/kserialconnection.h"
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 
@@ -23,31 +24,51 @@ qint64 threadCpuNanoseconds()
 } // namespace
 
 // What a configuration read costs the thread that decodes it, and nothing else: the sensor
-// object alone reads zebsim's RTVQ with all 176 areas (its own process, TCP loopback, no pause
-// between requests) into the table that holds the read before, as the Monitor mode reads it on
-// each entry. The measure of the real program's Monitor entry (bench/monitor/monitor_reentry.sh)
-// is this read and the mode switch itself, and no more.
+// object alone reads zebsim's RTVQ with all 176 areas (its own process, no pause between
+// requests) into the table that holds the read before, as the Monitor mode reads it on each
+// entry, over the serial link of a pseudo-terminal (as bench/monitor/monitor_reentry.sh
+// connects the real program) and over TCP. The real program's Monitor entry costs this read
+// and the mode switch itself.
 class BenchConfigurationReread : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void rtvq176_data();
     void rtvq176();
 };
 
+void BenchConfigurationReread::rtvq176_data()
+{
+    QTest::addColumn<bool>("serial");
+    QTest::newRow("pseudo-terminal") << true;
+    QTest::newRow("tcp") << false;
+}
+
 void BenchConfigurationReread::rtvq176()
 {
+    QFETCH(bool, serial);
     QProcess zebsim;
     QString failure;
-    const quint16 port = ZebsimProcess::start(zebsim, { "--fixture", "rtvq-176" }, &failure);
+    QString path;
+    const quint16 port
+        = ZebsimProcess::start(zebsim, { "--fixture", "rtvq-176", "--pty" }, &failure, &path);
     QVERIFY2(port != 0, qPrintable(failure));
     KEthernetConnection tcp;
-    tcp.setConfirmTime(5);
-    QSignalSpy connected(&tcp, &KEthernetConnection::connectionFinished);
-    tcp.connectToDevice(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(connected.wait(5000) && connected.first().first().toBool());
+    KSerialConnection pty;
+    KConnection *link = &tcp;
+    if (serial) {
+        QVERIFY2(!path.isEmpty(), "no pseudo-terminal");
+        QVERIFY2(pty.open(path, 921600), qPrintable(pty.errorString()));
+        link = &pty;
+    } else {
+        tcp.setConfirmTime(5);
+        QSignalSpy connected(&tcp, &KEthernetConnection::connectionFinished);
+        tcp.connectToDevice(QStringLiteral("127.0.0.1"), port);
+        QVERIFY(connected.wait(5000) && connected.first().first().toBool());
+    }
 
     SafetySensor sensor(nullptr, nullptr, protocolTableForTests());
-    sensor.setConnection(&tcp);
+    sensor.setConnection(link);
     sensor.clearProtocolQueues();
     sensor.setVersionType(1, SensorTypeInformation::RTVQ);
     sensor.unsetUnsupportConnection();
@@ -73,8 +94,9 @@ void BenchConfigurationReread::rtvq176()
         cpu.append(double(threadCpuNanoseconds() - before) / 1e6);
     }
     std::sort(cpu.begin(), cpu.end());
-    qInfo("rtvq-176 read again: %d reads, thread CPU ms min/median/max %.1f/%.1f/%.1f",
-          int(cpu.size()), cpu.first(), cpu.at(cpu.size() / 2), cpu.last());
+    qInfo("rtvq-176 read again over %s: %d reads, thread CPU ms min/median/max %.1f/%.1f/%.1f",
+          serial ? "a pseudo-terminal" : "TCP", int(cpu.size()), cpu.first(),
+          cpu.at(cpu.size() / 2), cpu.last());
     sensor.setConnection(nullptr);
     ZebsimProcess::stop(zebsim);
 }
