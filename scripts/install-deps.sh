@@ -4,7 +4,6 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config zlib1g-dev
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-    qtbase5-private-dev  # the report's page recorder reads glyph runs through Qt's text classes
     libqt5serialport5-dev libqt5opengl5-dev qtdeclarative5-dev libqt5svg5-dev
     libqt5webkit5-dev
     xvfb xauth fonts-liberation

@@ -4,9 +4,11 @@
 # PAIR is a name as the test rows give it ("VN 0", "VNQ 3", "RTV 1", "RTVQ 1"). Each pair's
 # walks run in one process (WALK_BATCH seeds at a time, default 10), WALK_JOBS processes side
 # by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own) and
-# WALK_FIRST_SEED the first seed (default: a fresh one from the clock). The path of every walk
-# that fails lands in build/randomwalk/, with the line that replays it; a table of walks run,
-# failures and time ends the run.
+# WALK_FIRST_SEED the first seed (default: a fresh one from the clock). A seed chooses the
+# configuration the sensor holds and how the walk starts (see tests/app/randomwalk.cpp), so
+# consecutive seeds take every configuration of a pair in turn. The path of every walk that
+# fails lands in build/randomwalk/, with the line that replays it; tables of walks run, failures
+# and time, by pair and by configuration, end the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 walks=${1:-20}
@@ -35,7 +37,8 @@ class_of() {
     esac
 }
 
-# One batch of seeds of one pair: prints "<pair>|<walks>|<failures>|<seconds>".
+# One batch of seeds of one pair: prints "<pair>|<walks>|<failures>|<seconds>", and for each
+# walk "walk|<pair>|<configuration>|<start>|<1 when it failed>".
 run_batch() {
     local pair=$1 seeds=$2 log
     log=$(mktemp "$out/walk.XXXXXX")
@@ -49,6 +52,11 @@ run_batch() {
     local failed walked
     walked=$(grep -c '^PASS   : .*walkWritesWhatItRead' "$log")
     failed=$(grep -c '^FAIL!  : .*walkWritesWhatItRead' "$log")
+    # "walkWritesWhatItRead(<pair> seed <n>: <configuration>[, window made under <pair>])"
+    sed -n 's/^\(PASS\|FAIL!\)  *: .*walkWritesWhatItRead(\([^)]*\) seed [0-9]*: \([^)]*\)).*/\1|\2|\3/p' "$log" |
+        awk -F'|' '{ start = "own"; config = $3
+                     if (sub(/, window made under .*/, "", config)) start = "another model first"
+                     print "walk|" $2 "|" config "|" start "|" ($1 == "FAIL!" ? 1 : 0) }'
     # A process that died mid-walk leaves its walk without a verdict.
     local listed
     listed=$(echo "$seeds" | tr ',' '\n' | wc -l)
@@ -91,5 +99,10 @@ for pair in "${pairs[@]}"; do
     total=$((total + w))
     failures=$((failures + f))
 done
+echo
+printf '%-8s %-32s %-20s %6s %8s\n' pair configuration start walks failed
+echo "$results" | awk -F'|' '$1 == "walk" { key = $2 "|" $3 "|" $4; w[key]++; f[key] += $5 }
+    END { for (key in w) { split(key, k, "|")
+              printf "%-8s %-32s %-20s %6d %8d\n", k[1], k[2], k[3], w[key], f[key] } }' | sort
 echo "walks: $total, failed: $failures, seeds $first..$((first + walks - 1)), $((SECONDS - start)) s"
 [ "$failures" -eq 0 ]

@@ -116,6 +116,11 @@ shot() {
     import -window root "$out/$1.png"
     echo "$out/$1.png"
 }
+# Saves the part WIDTHxHEIGHT+X+Y of the screen, where a whole screen would show it too small.
+shot_part() {
+    import -window root -crop "$2" +repage "$out/$1.png"
+    echo "$out/$1.png"
+}
 # Starts another simulated sensor (zebsim's arguments given) on a pseudo-terminal of its own and
 # waits for it; $simulator_pty names the terminal. Its input stays open until the script ends.
 start_simulator() {
@@ -888,6 +893,15 @@ for language in en_US ja_JP zh_CN de_GR; do
     start_connected_varolan
     sleep 3
     shot "monitor-tree-detection-$code"
+    # The Function dock (top right) with every row expanded: from its last row up, each row
+    # opens all below it. The Value column must stay in sight beside the names.
+    xdotool mousemove 1120 140 click 1
+    settle
+    xdotool key End
+    for _ in $(seq 60); do xdotool key asterisk Up; done
+    settle
+    shot "monitor-function-expanded-$code"
+    shot_part "monitor-function-expanded-dock-$code" 300x620+980+70
     xdotool mousemove 646 84 click 1
     sleep 15
     xdotool mousemove 52 186 click 1
@@ -906,6 +920,8 @@ for language in en_US ja_JP zh_CN de_GR; do
     draw_zone 800 300 960 400
     tick_muting_in_function_window
     shot "area-edition-rtvq-muting-$code"
+    # Its tool bar above the area count, whose label keeps off its box.
+    shot_part "area-toolbar-rtvq-$code" 560x220+0+120
     xdotool mousemove 700 110 click 1
     settle
     settle
@@ -930,6 +946,8 @@ for language in en_US ja_JP zh_CN de_GR; do
     settle
     settle
     shot "area-edition-vn-muting-$code"
+    # The area column's tool bar: Import and Export both whole.
+    shot_part "area-toolbar-$code" 560x220+0+120
     kill_varolan
 done
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"

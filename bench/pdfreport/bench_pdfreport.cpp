@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <ctime>
+
 namespace {
 // The process's resident and peak resident memory in MB (Linux: VmRSS, VmHWM).
 double statusMb(const QByteArray &key)
@@ -29,6 +31,14 @@ double statusMb(const QByteArray &key)
             return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// The CPU time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec used {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return used.tv_sec * 1000.0 + used.tv_nsec / 1.0e6;
 }
 
 // Peak memory is a high-water mark of the whole process: each model runs in a process of its
@@ -107,8 +117,10 @@ void BenchPdfReport::fullReport()
     QElapsedTimer sinceTick;
     QObject::connect(&ticks, &QTimer::timeout,
                      [&] { longestStallMs = qMax(longestStallMs, sinceTick.restart()); });
+    double mainCpuMs = 0;
     QBENCHMARK_ONCE
     {
+        const double cpuBefore = threadCpuMs();
         longestStallMs = 0;
         sinceTick.start();
         ticks.start();
@@ -123,14 +135,18 @@ void BenchPdfReport::fullReport()
         report->setAllAreas(areas);
         report->setAreaPictures(pictures);
         report->setDetectionLogs(logs);
-        QVERIFY(report->generate(path));
+        QSignalSpy done(report.data(), &SafetyProjectReport::generateDone);
+        report->generate(path);
+        QVERIFY(done.wait(600000));
+        QVERIFY(done.first().first().toBool());
         longestStallMs = qMax(longestStallMs, sinceTick.elapsed());
         ticks.stop();
+        mainCpuMs = threadCpuMs() - cpuBefore;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qInfo("%s: picture copies %lld ms, longest stall of the event loop %lld ms; memory %.0f MB "
-          "before, peak %.0f MB (+%.0f), %.0f MB after; PDF %lld kB",
-          QTest::currentDataTag(), copiesMs, longestStallMs, before, statusMb("VmHWM:"),
+    qInfo("%s: picture copies %lld ms, longest stall of the event loop %lld ms, main thread CPU "
+          "%.0f ms; memory %.0f MB before, peak %.0f MB (+%.0f), %.0f MB after; PDF %lld kB",
+          QTest::currentDataTag(), copiesMs, longestStallMs, mainCpuMs, before, statusMb("VmHWM:"),
           statusMb("VmHWM:") - before, statusMb("VmRSS:"), QFileInfo(path).size() / 1024);
 }
 

@@ -7,7 +7,9 @@
 #
 #   report_pdf.sh BIN_DIR vn24|rtv|vnq|rtvq [KEEP.pdf]
 #
-# Prints one line: wall time from Save until the file is there, process and main-thread CPU,
+# Prints one line: wall time from Save until the file is there, process and main-thread CPU
+# until then and until the message that the file was saved shows (main_cpu_to_message_s: the
+# whole report, what follows the file's writing included),
 # resident memory before, at its peak and AFTER_WAIT (default 3) seconds after (all of it, and the
 # process's own memory without the mapped files, anon_kept_mb), the longest
 # stretch the main thread did not wait for events, how soon the window answered a window
@@ -15,10 +17,10 @@
 # read: answer_max_ms is the longest the window left its events waiting),
 # the pages and size of the PDF and the load average. KEEP.pdf
 # keeps the report (compare two with pdftoppm). With PERF_OUT set the report is recorded with
-# perf (call graphs: PERF_CALLS, default dwarf); with HEAPTRACK_OUT the allocations from Save on
-# are recorded with heaptrack attached to the program (heaptrack_print HEAPTRACK_OUT.zst tells what
-# was held at the peak). Positions are those of a 1280 x 900 window in
-# English.
+# perf (call graphs: PERF_CALLS, default dwarf; samples a second: PERF_FREQ, default 499); with
+# HEAPTRACK_OUT the allocations from Save on are recorded with heaptrack attached to the program
+# (heaptrack_print HEAPTRACK_OUT.zst tells what was held at the peak). Positions are those of a
+# 1280 x 900 window in English.
 set -u
 bin=$(realpath "$1")
 model=$2
@@ -63,6 +65,9 @@ done
 rss() { awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
 # The process's own memory (heap, stacks), without the pages of files it maps (libraries).
 anon() { awk '/^RssAnon:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status"; }
+# The main thread's run time in nanoseconds, and the process's CPU in clock ticks.
+main_ns() { cut -d' ' -f1 "/proc/$varolan/task/$varolan/schedstat"; }
+process_ticks() { awk '{ print $14 + $15 }' "/proc/$varolan/stat"; }
 first=$(rss)
 for report in $(seq "${REPORTS:-1}"); do
     xdotool mousemove "${OUTPUT_X:-1237}" "${OUTPUT_Y:-849}" click 1
@@ -73,8 +78,7 @@ for report in $(seq "${REPORTS:-1}"); do
     name="Report file.pdf"
     if [ "$report" -gt 1 ]; then
         name="Report file $report.pdf"
-        xdotool key --window "$dialog" ctrl+a
-        xdotool type --window "$dialog" "$name"
+        xdotool windowfocus --sync "$dialog" key ctrl+a type "$name"
     fi
     target="$work/projects/$name"
     # The memory before, and the high-water mark reset to it (clear_refs 5).
@@ -83,7 +87,7 @@ for report in $(seq "${REPORTS:-1}"); do
     echo 5 >"/proc/$varolan/clear_refs" 2>/dev/null
     load=$(cut -d' ' -f1-3 /proc/loadavg)
     if [ -n "${PERF_OUT:-}" ]; then
-        perf record -F 499 ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" \
+        perf record -F "${PERF_FREQ:-499}" ${PERF_CALLS:---call-graph dwarf,16384} -o "$PERF_OUT" -p "$varolan" \
             >/dev/null 2>&1 &
         perf=$!
         sleep 2
@@ -96,12 +100,21 @@ for report in $(seq "${REPORTS:-1}"); do
     fi
     "$work/windowping" "$window" 10 >"$work/ping.txt" &
     ping=$!
+    main_ns_before=$(main_ns)
+    ticks_before=$(process_ticks)
+    # Keys go to the focused dialog through the server (XTEST): one sent to a window that has
+    # lost the focus by its release would come as a synthetic event the server never sees, and
+    # the key would repeat into the next window (the message after the report).
     figures=$(python3 "$here/report_sampler.py" "$varolan" "$target" 600 \
-        xdotool key --window "$dialog" Return)
+        xdotool windowfocus --sync "$dialog" key Return)
     hwm=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$varolan/status")
     # The message that says the file was saved, then a few seconds for the memory to settle.
+    # The CPU until it shows covers the whole report, what follows the file's writing too.
     wait_window '^Varolan$' 300
-    [ -n "$found" ] && xdotool key --window "$found" Return
+    to_message="main_cpu_to_message_s=$(awk -v a="$main_ns_before" -v b="$(main_ns)" \
+        'BEGIN { printf "%.2f", (b - a) / 1e9 }') cpu_to_message_s=$(awk -v a="$ticks_before" \
+        -v b="$(process_ticks)" -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", (b - a) / hz }')"
+    [ -n "$found" ] && xdotool windowfocus --sync "$found" key Return
     sleep "${AFTER_WAIT:-3}"
     kill -INT "$ping"
     wait "$ping"
@@ -111,7 +124,7 @@ for report in $(seq "${REPORTS:-1}"); do
     anon_after=$(anon)
     pages=$(pdfinfo "$target" 2>/dev/null | awk '/^Pages:/ { print $2 }')
     size=$(du -k "$target" 2>/dev/null | cut -f1)
-    echo "$model: $figures $(cat "$work/ping.txt") rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
+    echo "$model: $figures $to_message $(cat "$work/ping.txt") rss_before_mb=$before hwm_mb=$hwm over_mb=$((hwm - before))" \
         "rss_after_mb=$after kept_mb=$((after - before)) kept_since_first_mb=$((after - first))" \
         "anon_kept_mb=$((anon_after - anon_before))" \
         "pages=${pages:-0} pdf_kb=${size:-0} load=${load// /,}"

@@ -8,6 +8,10 @@ of key=value figures.
 COMMAND (the user's action that starts the report, e.g. an xdotool key) is run once the first
 figures are taken.
 
+With THREADS_CPU set, the CPU of each thread other than the main one is added up by the thread's
+name (threads that end during the report are counted up to their last sample) and printed as
+`threads_cpu_s=name:seconds,...`.
+
 The main thread counts as not answering for as long as it does not once wait voluntarily (an
 event loop that has nothing to do waits in poll); the longest such stretch is `stall_ms`.
 """
@@ -38,12 +42,31 @@ def main_thread_run_seconds(pid):
         return int(f.read().split()[0]) / 1e9
 
 
+def thread_run_seconds(pid):
+    """Run time of every thread but the main one, by thread id, with its name."""
+    threads = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        if int(tid) == pid:
+            continue
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                threads[tid] = (name, int(f.read().split()[0]) / 1e9)
+        except OSError:
+            pass
+    return threads
+
+
 def main():
     pid, target = int(sys.argv[1]), sys.argv[2]
     timeout = float(sys.argv[3])
     start = time.monotonic()
     cpu_start = cpu_seconds(pid)
     main_start = main_thread_run_seconds(pid)
+    watch_threads = bool(os.environ.get("THREADS_CPU"))
+    threads_start = thread_run_seconds(pid) if watch_threads else {}
+    threads_seen = dict(threads_start)
     subprocess.run(sys.argv[4:], check=True)
     peak_kb = 0
     switches = None
@@ -58,6 +81,8 @@ def main():
         except OSError:
             break
         peak_kb = max(peak_kb, int(process["VmRSS"][0]))
+        if watch_threads:
+            threads_seen.update(thread_run_seconds(pid))
         voluntary = int(thread["voluntary_ctxt_switches"][0])
         if switches is not None and voluntary == switches:
             if stall_start is None:
@@ -72,9 +97,19 @@ def main():
             break
         time.sleep(0.01)
     wall = time.monotonic() - start
+    if watch_threads:
+        threads_seen.update(thread_run_seconds(pid))
+    by_name = {}
+    for tid, (name, seconds) in threads_seen.items():
+        used = seconds - threads_start.get(tid, (name, 0.0))[1]
+        if used > 0.0005:
+            by_name[name] = by_name.get(name, 0.0) + used
     print(f"done={int(done)} wall_s={wall:.2f} cpu_s={cpu_seconds(pid) - cpu_start:.2f} "
           f"main_cpu_s={main_thread_run_seconds(pid) - main_start:.2f} "
-          f"peak_rss_mb={peak_kb / 1024:.0f} stall_ms={longest_stall * 1000:.0f}")
+          f"peak_rss_mb={peak_kb / 1024:.0f} stall_ms={longest_stall * 1000:.0f}"
+          + (" threads_cpu_s=" + ",".join(f"{name.replace(' ', '_')}:{seconds:.2f}"
+                                         for name, seconds in sorted(by_name.items()))
+             if watch_threads else ""))
 
 
 if __name__ == "__main__":

@@ -154,8 +154,8 @@ void ImportModelSelectorWidget::changeEvent(QEvent *event)
 void ImportModelSelectorWidget::prepare(const QString &path, const QString &caption,
                                         const QString &filter, const bool &lockSelection)
 {
-    if (!m_listsGiven) {
-        m_listsGiven = true;
+    {
+        // The catalogue's lists as they are now; the selection follows below.
         const QSignalBlocker modelBlocker(m_modelSelection);
         const QSignalBlocker versionBlocker(m_versionSelection);
         m_modelSelection->setModel(m_catalogue->sensorList());

@@ -79,7 +79,6 @@ private:
     bool m_imported = false;
     bool m_locked = false;
     PluginsManager *m_catalogue;
-    bool m_listsGiven = false;
     FileAnalyzerManager m_analyzer;
     QHash<int, QHash<int, bool>> m_compatibility;
     int m_fileModel = -1;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -35,6 +36,14 @@ int main(int argc, char **argv)
         StartupConfiguration::selectSoftwareRendering();
 
     auto *application = new QApplication(argc, argv);
+    // A termination request (SIGTERM, SIGINT, SIGHUP) ends every event loop: a message box or
+    // dialog then returns unanswered, no new one waits for an answer, and the program ends as
+    // soon as the code under way has returned to the main loop (a save under way finishes
+    // first). No question is asked. Everything that may show a box runs from the main loop, so
+    // that no loop started before it can take the request for itself.
+    auto *termination = new TerminationWatcher(application);
+    QObject::connect(termination, &TerminationWatcher::terminationRequested, application,
+                     &QCoreApplication::quit);
     qSetMessagePattern(
         QStringLiteral("%{time h:mm:ss.zzz t} %{type} %{file}:%{line} - %{message}"));
     initVarolanResources();
@@ -43,23 +52,20 @@ int main(int argc, char **argv)
     FileAreaManager::registerAsAreaFileRegistry();
     PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
 
-    auto *splash = new SplashScreen;
-    splash->show();
-    auto *window = new MainWindow(nullptr, splash);
-    // A termination request closes the window as the user would, then ends the loop. Watched
-    // before the window is announced, since whoever waits for that may ask the program to end
-    // at once; the quit is queued, so that a request handled before the loop runs still ends it.
-    TerminationWatcher termination;
-    QObject::connect(&termination, &TerminationWatcher::terminationRequested, window, [window] {
-        window->close();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    MainWindow *window = nullptr;
+    QTimer::singleShot(0, application, [&window, fileToOpen] {
+        auto *splash = new SplashScreen;
+        splash->show();
+        window = new MainWindow(nullptr, splash);
+        splash->handOverTo(window);
+        delete splash;
+        qInfo("Main window shown");
+        // Opened once the window is on the screen, at its own size, from the main loop.
+        QTimer::singleShot(0, window,
+                           [window, fileToOpen] { window->openCommandLineFile(fileToOpen); });
     });
-    splash->handOverTo(window);
-    delete splash;
-    qInfo("Main window shown");
-    window->openCommandLineFile(fileToOpen);
-
-    const int code = termination.wasRequested() ? 0 : QApplication::exec();
+    const int code = QApplication::exec();
+    // The window saves "Settings.ini" and closes the sensor's link as it goes.
     delete window;
     delete application;
     return code;

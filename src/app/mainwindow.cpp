@@ -221,9 +221,15 @@ void MainWindow::setUpToolBars()
             &VersionSelectionWidget::setVersionSelection);
     connect(m_welcomePage, &WelcomeWindowWidget::modelSelectionChanged, m_modelSelector,
             &ModelSelectionWidget::setModelSelection);
-    connect(
-        m_versionSelector, &VersionSelectionWidget::versionSelectionChanged, this,
-        [this](int version) { selectModelAndVersion(m_modelSelector->modelSelection(), version); });
+    connect(m_versionSelector, &VersionSelectionWidget::versionSelectionChanged, this,
+            [this](int version) {
+                const int shown = m_catalogue->currentVersion();
+                selectModelAndVersion(m_modelSelector->modelSelection(), version);
+                // Another version chosen for the project being edited changes what a save writes.
+                if (m_catalogue->currentVersion() != shown && m_modeBar->isConfigurationChecked()
+                    && m_pages->madeEdition())
+                    m_pages->madeEdition()->markEdited();
+            });
     connect(m_modelSelector, &ModelSelectionWidget::modelSelectionChanged, this,
             [this](SensorTypeInformation::SensorModel model) { selectModelAndVersion(model, -1); });
 

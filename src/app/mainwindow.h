@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 
@@ -83,6 +84,9 @@ public:
     void openCommandLineFile(const QString &path);
     // Writes the window's "Settings.ini" keys.
     void savePreferences();
+    // The size the window opens at when "Settings.ini" holds no geometry: the one its pages
+    // and tool bars are laid out for, within the primary screen.
+    static QSize defaultSize();
 
 public Q_SLOTS:
     void switchToWelcomeWindow();

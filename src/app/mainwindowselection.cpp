@@ -30,9 +30,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+
+QSize MainWindow::defaultSize()
+{
+    const QSize laidOutFor(1280, 900);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? laidOutFor.boundedTo(screen->availableSize()) : laidOutFor;
+}
 
 void MainWindow::selectModelAndVersion(int model, int version)
 {
@@ -214,7 +222,10 @@ void MainWindow::restorePreferences()
     // selection sees a change.
     {
         const QSettings settings(UserIniFile::path(), QSettings::IniFormat);
-        restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray());
+        // Without a stored geometry the window opens at the size its pages and tool bars are
+        // laid out for, as far as the screen holds it: the form's own size is only its least.
+        if (!restoreGeometry(settings.value(QStringLiteral("MainWindowGeometry")).toByteArray()))
+            resize(defaultSize());
         restoreState(settings.value(QStringLiteral("MainWindowState")).toByteArray(), 0);
         const bool serial
             = settings.value(QStringLiteral("SerialConnectionDefault"), true).toBool();

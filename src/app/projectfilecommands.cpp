@@ -22,7 +22,6 @@
 #include "link/kconnection.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/currentfolder.h"
-#include "platform/inputfile.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 #include "settingfields/modelselectionwidget.h"
@@ -37,7 +36,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window)
@@ -58,10 +56,11 @@ ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window
 void ProjectFileCommands::resetTitle()
 {
     m_projectFilePath.clear();
-    m_titleBase = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                              QCoreApplication::applicationVersion())
-        + QStringLiteral(" -* ");
-    m_windowTitle = m_titleBase;
+    // Named by the program alone: the base's "*" stands for a file name, and left in an
+    // untitled project's title it would read as changes not saved.
+    m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                QCoreApplication::applicationVersion());
+    m_titleBase = m_windowTitle + QStringLiteral(" -* ");
     m_window->setWindowTitle(m_windowTitle);
 }
 
@@ -150,8 +149,8 @@ void ProjectFileCommands::setTitleFileName(const QString &path)
 bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,
                                     bool dataSource)
 {
-    // Nothing to lose: the project file already holds what a save would write.
-    if (!ask || isSavedAsShown(dataSource))
+    // Nothing to lose: the user has not edited the project since it was saved, opened or made.
+    if (!ask || !isProjectChanged())
         return true;
     const QMessageBox::StandardButton answer = Prompts::instance()->message(
         IPrompter::Warning, m_window, QCoreApplication::applicationName(),
@@ -344,6 +343,15 @@ void ProjectFileCommands::openWith(const QString &path, const QString &title, co
         startSelectImportFile(false);
         return;
     }
+    // A project no open could read is refused now, before its pair, the configuration page or
+    // the project's name change for it.
+    if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::ProjectFile
+        && !m_parts.fileRegistry->canOpen(m_parts.importSelector->fileName())) {
+        Prompts::warning(m_window, QCoreApplication::applicationName(),
+                         QCoreApplication::translate("MainWindow", "Project could not be opened."));
+        startSelectImportFile(false);
+        return;
+    }
     if (m_parts.importSelector->fileType() == AbstractFileAnalyzer::MeasurementFile
         || (asRecorded && m_parts.importSelector->importsAsRecorded())) {
         startSelectImportFile(true);
@@ -371,7 +379,11 @@ void ProjectFileCommands::probeOpenGLForPlotPage()
 void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
 {
     m_parts.importSelector->restoreModelAndVersion();
-    if (isImportFlag) {
+    if (isImportFlag
+        && m_parts.importSelector->fileType() == AbstractFileAnalyzer::MeasurementFile) {
+        openLogFile(m_parts.importSelector->fileName(), m_parts.importSelector->importModel(),
+                    m_parts.importSelector->importVersion());
+    } else if (isImportFlag) {
         // The area page is sized for the new pair once, when the file's areas reach it.
         SensorEditionWidget *edition = m_parts.pages->madeEdition();
         const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
@@ -381,14 +393,8 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         const QString path = m_parts.importSelector->fileName();
         // Asked already while the selector was open, or now while the pair is changed.
         probeOpenGLForPlotPage();
-        showFileProgress(
-            QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
-            OperationProgress::Receiving);
-        // The reset empties the area table too: a model change then hands the new sensor's
-        // defaults to no areas the file replaces anyway.
-        m_parts.pages->resetEditionDefaults();
-        emit pairWanted(m_parts.importSelector->importModel(),
-                        m_parts.importSelector->importVersion(), project);
+        takePairOfFile(m_parts.importSelector->importModel(),
+                       m_parts.importSelector->importVersion(), project);
         if (project) {
             // The panel stays up and only changes its title: hiding and showing the window
             // again between the two steps costs the user time for nothing.
@@ -427,18 +433,49 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
             }
         } else {
             hideFileProgress();
-            if (kind == AbstractFileAnalyzer::MeasurementFile) {
-                emit monitorModeWanted();
-                // A configuration page not made yet has no changes to forget: it is not made
-                // for a replay.
-                if (m_parts.pages->monitor()->openLogFile(path) && m_parts.pages->madeEdition())
-                    m_parts.pages->madeEdition()->resetChangeState();
-            }
         }
     } else {
         m_parts.pages->monitor()->enableLogPlayerOpen();
     }
     m_parts.session->pauseStreams(false);
+}
+
+void ProjectFileCommands::takePairOfFile(int model, int version, bool configurationShownAfter)
+{
+    // Behind the panel: the new pair asks nothing the open asked before.
+    showFileProgress(QCoreApplication::translate("MainWindow", "Initializing sensor settings..."),
+                     OperationProgress::Receiving);
+    // The reset empties the area table too: a model change then hands the new sensor's
+    // defaults to no areas the file replaces anyway.
+    m_parts.pages->resetEditionDefaults();
+    emit pairWanted(model, version, configurationShownAfter);
+}
+
+void ProjectFileCommands::openLogFile(const QString &path, int model, int version)
+{
+    // The log is read before anything changes: an open the user cancels, or a log that cannot
+    // be read, leaves the program where it was.
+    SensorMonitorWidget *monitor = m_parts.pages->monitor();
+    if (!monitor->readLogFile(path, FirmwareProfile::of(version, model)))
+        return;
+    {
+        // The area page is sized for the new pair once.
+        SensorEditionWidget *edition = m_parts.pages->madeEdition();
+        const AreaEditionWidget::SensorLayoutHeld layoutHeld(edition ? edition->areaPage()
+                                                                     : nullptr);
+        takePairOfFile(model, version, false);
+        hideFileProgress();
+    }
+    // The pair stayed (a change the window refused): the log is not shown in a page of
+    // another sensor.
+    if (m_profile.model() != model || m_profile.version() != version) {
+        monitor->discardReadLogFile();
+        return;
+    }
+    emit monitorModeWanted();
+    // A configuration page not made yet has no changes to forget: it is not made for a replay.
+    if (monitor->showReadLogFile() && m_parts.pages->madeEdition())
+        m_parts.pages->madeEdition()->resetChangeState();
 }
 
 void ProjectFileCommands::warnUnsupportedCurrentSettings(int errors)
@@ -527,7 +564,14 @@ void ProjectFileCommands::copySensorIdentityToFileRegistry()
     m_parts.fileRegistry->setMaxRange(int(information->maxRange()));
 }
 
-bool ProjectFileCommands::writeProjectFile(const QString &path, bool fromConfigurationPage)
+bool ProjectFileCommands::isProjectChanged() const
+{
+    // A configuration page not made yet holds nothing the user edited.
+    const SensorEditionWidget *page = m_parts.pages->madeEdition();
+    return page && page->isProjectChanged();
+}
+
+bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
 {
     m_parts.pages->edition()->syncAreaPageSettings();
     copySensorIdentityToFileRegistry();
@@ -538,35 +582,8 @@ bool ProjectFileCommands::writeProjectFile(const QString &path, bool fromConfigu
         m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
         m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
     }
-    return QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
-        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked());
-}
-
-bool ProjectFileCommands::isSavedAsShown(bool fromConfigurationPage)
-{
-    if (m_projectFilePath.isEmpty()
-        || QFileInfo(m_projectFilePath).suffix().toLower() != kzxSuffix())
-        return false;
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        return false;
-    const QString probe = folder.filePath(QStringLiteral("unsaved.") + kzxSuffix());
-    if (!writeProjectFile(probe, fromConfigurationPage))
-        return false;
-    const qint64 bound = largestFileOfSuffix(kzxSuffix());
-    const auto bytesOf = [bound](const QString &path, QByteArray *bytes) {
-        QFile file;
-        return InputFile::open(file, path, bound) == InputFile::Opened
-            && InputFile::readAll(&file, bound, bytes);
-    };
-    QByteArray written;
-    QByteArray stored;
-    return bytesOf(probe, &written) && bytesOf(m_projectFilePath, &stored) && written == stored;
-}
-
-bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurationPage)
-{
-    if (writeProjectFile(path, fromConfigurationPage))
+    if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
+        && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))
         return true;
     Prompts::warning(m_window, QCoreApplication::applicationName(),
                      QCoreApplication::translate("MainWindow", "Project could not be saved"));

@@ -38,7 +38,7 @@ public:
     QString projectFilePath() const { return m_projectFilePath; }
     // The title shown now; the window shows it again after a language change.
     QString windowTitle() const { return m_windowTitle; }
-    // An untitled project: "<application> <version> -* ".
+    // An untitled project: "<application> <version>".
     void resetTitle();
     // Asks to save the changes when `ask`; false when the user cancelled or the save failed.
     // dataSource: the settings come from the configuration page.
@@ -85,16 +85,20 @@ private:
     bool save(bool fromConfigurationPage);
     // Writes the project, telling the user when it could not be written.
     bool writeProject(const QString &path, bool fromConfigurationPage);
-    bool writeProjectFile(const QString &path, bool fromConfigurationPage);
-    // The project's file holds byte for byte what a save would write now. A file of another
-    // kind or generation, one changed on disk, or one that cannot be read counts as not saved.
-    bool isSavedAsShown(bool fromConfigurationPage);
+    // The user edited the project since it was saved, opened or made new.
+    bool isProjectChanged() const;
     // defaultsLoaded: the configuration page holds the defaults of the pair in force, given
     // just before by the caller; the load then starts from them without giving them again.
     bool openProjectStep(const QString &path, int *errors, bool defaultsLoaded);
     void openFile(const QString &path);
     // asRecorded: a project whose recorded model and version the selector would propose
     // unchanged is imported without showing it.
+    // The pair of a file to be opened, with the configuration page's defaults for it; the
+    // progress panel shows meanwhile and stays up.
+    void takePairOfFile(int model, int version, bool configurationShownAfter);
+    // Reads a scan log of the given pair, then switches to that pair and the monitor mode and
+    // replays it.
+    void openLogFile(const QString &path, int model, int version);
     void openWith(const QString &path, const QString &title, const QString &filter, bool showDialog,
                   bool asRecorded = false);
     // Starts the OpenGL question when the selector's pair opens a project on its plot.

@@ -27,6 +27,7 @@ SensorSession::SensorSession(QWidget *window) : QObject(window), m_window(window
     m_sensor = std::make_unique<SafetySensor>();
     m_connectionWidget = new ConnectionWidget(window);
     m_progressPanel = std::make_unique<OperationProgress>();
+    m_progressPanel->setOwner(window);
     m_versionReadMachine = std::make_unique<VersionReadMachine_V2>();
     m_versionReadMachine->setProgressPanel(m_progressPanel.get());
     m_readMachine = new SettingsCollectionMachine(this);

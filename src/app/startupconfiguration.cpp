@@ -2,6 +2,7 @@
 
 #include "commandline.h"
 #include "platform/resourceicon.h"
+#include "widgets/grouptitlestyle.h"
 
 #include "catalogue/pluginloader.h"
 
@@ -48,6 +49,7 @@ void StartupConfiguration::selectSoftwareRendering()
 
 void setupApplication()
 {
+    QApplication::setStyle(new GroupTitleStyle);
     QApplication::setWindowIcon(resourceIcon(QStringLiteral(":/icons/varolan")));
     QCoreApplication::setOrganizationName(StartupConfiguration::organizationName());
     QCoreApplication::setOrganizationDomain(StartupConfiguration::organizationDomain());

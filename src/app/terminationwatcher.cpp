@@ -52,6 +52,5 @@ void TerminationWatcher::readSignal()
     char byte = 0;
     if (::read(terminationPipe[0], &byte, 1) != 1)
         return;
-    m_requested = true;
     emit terminationRequested();
 }

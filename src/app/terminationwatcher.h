@@ -5,9 +5,10 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGINT and SIGHUP (the end of the user's session) into a signal on the GUI
-// thread, so that the program ends through its event loop (windows closed, preferences saved)
-// rather than being cut off. One per process.
+// Turns SIGTERM, SIGINT and SIGHUP (the end of the user's session, kill, Ctrl+C) into a signal
+// on the GUI thread, delivered by whichever event loop runs (the main loop or a message box's),
+// so that the program ends through its event loop (preferences saved, the sensor's link
+// closed) rather than being cut off. One per process.
 class TerminationWatcher : public QObject
 {
     Q_OBJECT
@@ -16,9 +17,6 @@ public:
     ~TerminationWatcher() override;
 
     bool isActive() const { return m_notifier != nullptr; }
-    // A request was handled. One handled inside a loop that ran before the main loop (a message
-    // box at start) ended that loop only: the main loop must then not start.
-    bool wasRequested() const { return m_requested; }
 
 Q_SIGNALS:
     void terminationRequested();
@@ -28,7 +26,6 @@ private:
     void readSignal();
 
     QSocketNotifier *m_notifier = nullptr;
-    bool m_requested = false;
 };
 
 #endif // TERMINATIONWATCHER_H

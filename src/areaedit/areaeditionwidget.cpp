@@ -16,6 +16,7 @@
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
@@ -77,6 +78,13 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     m_xmlToolBar->addAction(m_xmlMenu->action(AreaSelectorActionMenu::ImportAction));
     m_xmlToolBar->addAction(m_xmlMenu->action(AreaSelectorActionMenu::ExportAction));
     m_areaLayout->insertWidget(2, m_xmlToolBar);
+    // The column is as wide as the tool bar's texts in every language: none goes behind the
+    // bar's extension button.
+    const auto keepToolBarWhole
+        = [this] { m_xmlToolBar->setMinimumWidth(m_xmlToolBar->sizeHint().width()); };
+    for (QAction *action : m_xmlToolBar->actions())
+        connect(action, &QAction::changed, this, keepToolBarWhole);
+    keepToolBarWhole();
 
     connect(m_xmlMenu.data(), &AreaSelectorActionMenu::currentAreasUnsupported, this,
             &AreaEditionWidget::reportUnsupportedAreas);
@@ -104,6 +112,8 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     connect(m_activeAreas, &QSpinBox::editingFinished, this, &AreaEditionWidget::activeAreasEdited);
     connect(m_model.data(), &AbstractAreaTableModel::areaChanged, this,
             &AreaEditionWidget::modelAreaChanged);
+    connect(m_model.data(), &AreaTableModel::localAreasEdited, this,
+            &AreaEditionWidget::areasEdited);
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,
             [this] { emit functionSettingWindowWanted(-1); });
     updateRestRegions();

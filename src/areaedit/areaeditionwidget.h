@@ -222,6 +222,9 @@ Q_SIGNALS:
     // The function setting window is to open on the page given (-1: the one it shows).
     void functionSettingWindowWanted(int page);
     void areaSettingsChanged();
+    // The user changed the areas: an edit of a zone or an area's values, an undo or redo, an
+    // import; never a load.
+    void areasEdited();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -252,6 +255,8 @@ private:
     void updateDrawingEnabled();
     void setDrawingEnabled(bool on);
     void updateWarningVisibility();
+    // The compatibility mode of the coupling, where the coupling is on.
+    void applyCompatibleMode();
     void applyAreaInputVisibility();
     void showAreaInputPattern(int area);
     void buildAreaInputHeader();

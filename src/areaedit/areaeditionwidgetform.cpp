@@ -49,6 +49,7 @@ void AreaEditionWidget::buildForm()
     splitter->addWidget(m_plot);
 
     m_xmlToolBar = new QToolBar(this);
+    m_xmlToolBar->setObjectName(QStringLiteral("xmlToolBar"));
     m_xmlToolBar->setIconSize(QSize(32, 32));
     retranslate();
 }
@@ -79,7 +80,8 @@ QBoxLayout *AreaEditionWidget::buildAreaColumn(QWidget *parent)
     m_activeAreasWidget = new QWidget(parent);
     m_activeAreasWidget->setObjectName(QStringLiteral("activeAreasWidget"));
     m_activeAreasWidget->setMinimumWidth(ActiveAreasRowMinimumWidth);
-    auto *activeLayout = formLayout<QHBoxLayout>(m_activeAreasWidget, 0, QMargins(3, 0, 3, 0));
+    // The style's spacing keeps the label off its box.
+    auto *activeLayout = formLayout<QHBoxLayout>(m_activeAreasWidget, -1, QMargins(3, 0, 3, 0));
     m_activeAreasLabel = new QLabel(m_activeAreasWidget);
     m_activeAreasLabel->setObjectName(QStringLiteral("activeAreasLabel"));
     activeLayout->addWidget(m_activeAreasLabel);

@@ -14,6 +14,31 @@
 
 // The area page: settings handed down to the areas, editing commands and the plot posture.
 
+namespace {
+// Whether a model's sensors keep a detection width for each zone, or one width (the sensing
+// setting's) for all of them.
+struct ZoneWidthKeeping
+{
+    SensorTypeInformation::SensorModel model;
+    bool perZone;
+};
+constexpr ZoneWidthKeeping ZoneWidthKeepings[] = {
+    { SensorTypeInformation::VN, false },
+    { SensorTypeInformation::RTV, true },
+    { SensorTypeInformation::VNQ, true },
+    { SensorTypeInformation::RTVQ, true },
+};
+
+bool keepsWidthPerZone(int model)
+{
+    for (const ZoneWidthKeeping &keeping : ZoneWidthKeepings) {
+        if (keeping.model == model)
+            return keeping.perZone;
+    }
+    return false;
+}
+} // namespace
+
 // Forwarding to the area table
 
 void AreaEditionWidget::setChangeState(bool state)
@@ -86,7 +111,11 @@ AreaEditionWidget::SettingsLoad::~SettingsLoad()
 void AreaEditionWidget::setMinDetectionWidth(int width)
 {
     const AreaChangesHeld held(this);
-    if (m_settingsLoads > 0)
+    // Where the sensor keeps a width for each zone, the loaded areas bring their zones' own:
+    // a load gives its width to what is made later, an edit to every zone.
+    if (m_settingsLoads > 0 && keepsWidthPerZone(m_profile.model()))
+        m_model->loadDefaultMinDetectionWidth(width);
+    else if (m_settingsLoads > 0)
         m_model->loadMinDetectionWidth(width);
     else
         m_model->setMinDetectionWidth(width);
@@ -339,7 +368,7 @@ void AreaEditionWidget::updateWarningVisibility()
     const bool visible = (m_responseTimeWarningTextVisible || m_vnCompatibleMode)
         && m_masterSlaveEnabled && m_currentDevice == 0;
     m_areaView->setWarningVisible(visible);
-    m_areaView->setWarningMasterDelayVisible(m_transmitSlaveOssd);
+    m_areaView->setWarningMasterDelayVisible(m_masterSlaveEnabled && m_transmitSlaveOssd);
 }
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
@@ -347,7 +376,7 @@ void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
     m_waiting.masterSlave = m_waiting.masterSlave || m_sensorLayoutDue;
     m_masterSlaveEnabled = enabled;
     m_model->setMasterSlaveEnabled(enabled);
-    updateWarningVisibility();
+    applyCompatibleMode();
 }
 
 void AreaEditionWidget::setCurrentDevice(int device)
@@ -376,6 +405,13 @@ void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
     m_waiting.compatibleMode = m_waiting.compatibleMode || m_sensorLayoutDue;
     m_vnCompatibleMode = on;
+    applyCompatibleMode();
+}
+
+void AreaEditionWidget::applyCompatibleMode()
+{
+    // A coupling that is off keeps its mode for when it is switched on again, unapplied.
+    const bool on = m_masterSlaveEnabled && m_vnCompatibleMode;
     if (on) {
         // The warning zones switch with their protection zone.
         for (int row = 0; row < m_model->rowCount(); ++row) {

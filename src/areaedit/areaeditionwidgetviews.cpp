@@ -188,4 +188,5 @@ void AreaEditionWidget::loadImportedAreas(const QVector<QSharedPointer<AreaObjec
         m_model->setLocalContent(row, area ? area->content() : QString());
     }
     emit areaSettingsChanged();
+    emit areasEdited();
 }

@@ -71,8 +71,7 @@ void AreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestin
     if (!m_table)
         return;
     m_table->setAreaCount(list.size());
-    for (const AreaSequenceDestination &entry : list)
-        m_table->setDestination(entry.areaId(), entry.destination());
+    m_table->setDestinations(list);
 }
 
 void AreaSequenceSettingWidget::setAreaSequence(const QList<AreaSequenceDestination> &list)

@@ -120,6 +120,24 @@ void AreaSequenceTable::setDestination(int area, const QVector<int> &args)
     }
 }
 
+void AreaSequenceTable::setDestinations(const QVector<AreaSequenceDestination> &sequence)
+{
+    if (!m_model)
+        return;
+    QHash<int, int> rowOfArea;
+    rowOfArea.reserve(m_areaIdHash.size());
+    for (auto it = m_areaIdHash.cbegin(); it != m_areaIdHash.cend(); ++it)
+        rowOfArea.insert(it.value(), it.key());
+    QVector<QPair<int, QVector<int>>> rows;
+    rows.reserve(sequence.size());
+    for (const AreaSequenceDestination &entry : sequence) {
+        const auto row = rowOfArea.constFind(entry.areaId());
+        if (row != rowOfArea.cend())
+            rows.append({ *row, entry.destination() });
+    }
+    m_model->setDestinations(rows);
+}
+
 void AreaSequenceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);

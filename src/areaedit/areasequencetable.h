@@ -48,6 +48,8 @@ public slots:
     void setSelectAll(int row, Qt::CheckState state);
     // Gives the row that shows the source area its destinations; no row, no change.
     void setDestination(int area, const QVector<int> &args);
+    // The same for every entry of a sequence at once.
+    void setDestinations(const QVector<AreaSequenceDestination> &sequence);
 
 signals:
     void encoderEnabledChanged(bool enabled);

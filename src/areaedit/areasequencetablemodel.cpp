@@ -222,6 +222,21 @@ void AreaSequenceTableModel::setDestination(int row, const QVector<int> &destina
     emitRowChanged(row);
 }
 
+void AreaSequenceTableModel::setDestinations(const QVector<QPair<int, QVector<int>>> &rows)
+{
+    bool any = false;
+    for (const auto &row : rows) {
+        if (!isValidRow(row.first))
+            continue;
+        m_rows[row.first].setAllAssigned(m_rows.size() == row.second.size() + 1);
+        m_rows[row.first].setDestination(row.second);
+        any = true;
+    }
+    if (any)
+        emit dataChanged(index(0, SelectAllColumn), index(m_rows.size() - 1, ConfirmColumn),
+                         ChangedRoles);
+}
+
 void AreaSequenceTableModel::setAreaIdHash(const QHash<int, int> &hash)
 {
     if (hash == m_areaIdHash)

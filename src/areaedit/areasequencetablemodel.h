@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
+#include <QPair>
 #include <QVector>
 
 // One row per source area, with the areas that may follow it. The rows follow the ascending
@@ -49,6 +50,9 @@ public slots:
     void setSelectAll(int row, Qt::CheckState state);
     void setSelectAlls(Qt::CheckState state);
     void setDestination(int row, const QVector<int> &destination);
+    // Gives each row listed its destinations, telling the views once: a whole sequence loads
+    // in time in proportion to its rows.
+    void setDestinations(const QVector<QPair<int, QVector<int>>> &rows);
     void setAreaIdHash(const QHash<int, int> &hash);
 
 signals:

@@ -214,6 +214,26 @@ void AreaTeachingForm::setPlotter(PlotAreaForm *plotter)
     connect(plotter, &PlotAreaForm::redoTriggered, this, &AreaTeachingForm::redoRegion);
 }
 
+void AreaTeachingForm::setZone(RegionObject *zone)
+{
+    if (m_zone)
+        disconnect(m_zone, nullptr, this, nullptr);
+    m_zone = zone;
+    if (!zone)
+        return;
+    const auto showRanges = [this] {
+        setMaxRange(qint64(m_zone->maxRange()));
+        setMinRange(qint64(m_zone->minRange()));
+    };
+    const auto showOffset
+        = [this] { setOffsetEnabled(m_zone->zoneType() != RegionType::ReferenceRegionType); };
+    showRanges();
+    showOffset();
+    connect(zone, &AbstractRegionObject::maxRangeChanged, this, showRanges);
+    connect(zone, &AbstractRegionObject::minRangeChanged, this, showRanges);
+    connect(zone, &RegionObject::onZoneTypeChanged, this, showOffset);
+}
+
 void AreaTeachingForm::setMaxRange(qint64 range)
 {
     m_offset->setRange(0, int(range));

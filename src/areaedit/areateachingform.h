@@ -40,6 +40,9 @@ public:
     void setPlotter(PlotAreaForm *plotter);
     // One teaching step; ignored unless a run is in progress.
     void processMeasurement(const MeasurementResponse &scan, QPointF origin);
+    // The zone being taught, followed while it is set: its range limits bound the teaching, and
+    // every zone but the reference zone is taught with an offset. None keeps what was shown.
+    void setZone(RegionObject *zone);
     void setMaxRange(qint64 range);
     void setMinRange(qint64 range);
     void setOffsetEnabled(bool on);
@@ -90,6 +93,7 @@ private:
     double capAtStep(int step) const;
 
     bool m_teaching = false;
+    QPointer<RegionObject> m_zone;
     QPointer<PlotAreaForm> m_plotter;
     QVector<QGraphicsMovableItem *> m_handles;
     qint64 m_maxRange = 0;

@@ -3,6 +3,7 @@
 #include "formlayout.h"
 #include "ktoolbox.h"
 #include "platform/resourceicon.h"
+#include "settings/fieldbounds.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -42,10 +43,12 @@ void AreaView::buildForm()
     m_scanSkipLabel = new QLabel(m_scanSkipWidget);
     m_scanSkipSpinBox = new QSpinBox(m_scanSkipWidget);
     m_scanSkipSpinBox->setObjectName(QStringLiteral("scanSkipSpinBox"));
-    m_scanSkipSpinBox->setRange(0, 3);
+    const FieldBounds::Bounds skips = FieldBounds::of(FieldBounds::ScanSkipCount);
+    m_scanSkipSpinBox->setRange(skips.minimum, skips.maximum);
     scanSkipRow->addWidget(m_scanSkipLabel);
     scanSkipRow->addWidget(m_scanSkipSpinBox, 1);
-    scanSkipRow->addWidget(new QLabel(QStringLiteral("(0 - 3)"), m_scanSkipWidget));
+    scanSkipRow->addWidget(new QLabel(
+        QStringLiteral("(%1 - %2)").arg(skips.minimum).arg(skips.maximum), m_scanSkipWidget));
     settingsLayout->addWidget(m_scanSkipWidget);
 
     m_regionWidget = new QWidget(m_areaSettings);

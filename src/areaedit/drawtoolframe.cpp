@@ -101,10 +101,9 @@ template<typename Form> Form *DrawToolFrame::makeForm() const
 {
     auto *form = new Form(const_cast<DrawToolFrame *>(this));
     form->setWindowFlags(Qt::Popup);
-    // A form's fields start at zero, inside any range: applying only the last range set leaves
+    // A form's fields start at zero, inside any range: applying only the range set last leaves
     // it as every range set since would have.
-    if (m_formsRange)
-        form->setRange(*m_formsRange);
+    form->setRange(m_formsRange);
     return form;
 }
 
@@ -139,8 +138,7 @@ CircleDrawForm *DrawToolFrame::circleForm() const
 {
     if (!m_circleForm) {
         m_circleForm = makeForm<CircleDrawForm>();
-        if (m_circleSteps)
-            m_circleForm->setStepsPerTurn(*m_circleSteps);
+        m_circleForm->setStepsPerTurn(m_circleSteps);
         connect(m_circleForm, &CircleDrawForm::arcReady, this, &DrawToolFrame::arcReady);
     }
     return m_circleForm;

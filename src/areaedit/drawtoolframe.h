@@ -5,8 +5,6 @@
 #include <QPointF>
 #include <QVector>
 
-#include <optional>
-
 namespace Ui {
 class DrawToolFrame;
 }
@@ -88,9 +86,9 @@ private:
     mutable MultiLineDrawForm *m_multiLineForm = nullptr;
     mutable SquareDrawForm *m_squareForm = nullptr;
     mutable CircleDrawForm *m_circleForm = nullptr;
-    // What the forms were set to, kept for those not made yet.
-    std::optional<int> m_formsRange;
-    std::optional<int> m_circleSteps;
+    // What the forms show, made or not; at first what a form starts with.
+    int m_formsRange = 20000;
+    int m_circleSteps = 1440;
 };
 
 #endif // DRAWTOOLFRAME_H

@@ -56,6 +56,9 @@ public:
     // What the scene draws behind its items changed: a plain viewport draws it again at its
     // next paint.
     void redrawBackground() { m_backgroundDue = true; }
+    // The picture of the background a plain viewport keeps for its next paints (null until
+    // the first paint, and where the view keeps none); painting into it changes its cache key.
+    const QPixmap &keptBackground() const { return m_background; }
 
 public Q_SLOTS:
     void updateFPS();

@@ -13,15 +13,16 @@
 #include "settingfields/widgetmanager.h"
 #include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"
+#include "widgets/latepage.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -67,11 +68,6 @@ RegionView::RegionView(QWidget *parent) : QWidget(parent)
 
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
-
-    connect(m_controls, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1)
-            makeTeachingForm();
-    });
 
     connect(m_tolerance, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
         if (m_region)
@@ -155,48 +151,30 @@ AreaTeachingForm *RegionView::teachingForm() const
 {
     // The form is the page's content: making it when first read changes nothing a caller of a
     // const function could see otherwise.
-    const_cast<RegionView *>(this)->makeTeachingForm();
-    return m_teachingForm;
+    return m_teachingPlace->page<AreaTeachingForm>();
 }
 
-void RegionView::makeTeachingForm()
+AreaTeachingForm *RegionView::madeTeachingForm() const
 {
-    if (m_teachingForm)
-        return;
-    m_teachingForm = new AreaTeachingForm;
-    m_teachingForm->setObjectName(QStringLiteral("teachingWidget"));
-    m_teachingScroll->setWidget(m_teachingForm);
+    return m_teachingPlace->madePage<AreaTeachingForm>();
+}
+
+QWidget *RegionView::makeTeachingForm(QWidget *place)
+{
+    auto *form = new AreaTeachingForm(place);
+    form->setObjectName(QStringLiteral("teachingWidget"));
     // The form runs the teaching and hands its result over; it knows nothing of this page.
-    connect(m_teachingForm, &AreaTeachingForm::teachingStoped, this,
-            &RegionView::releaseTeachingButton);
-    connect(m_teachingForm, &AreaTeachingForm::teachingDataReady, this,
-            &RegionView::applyTaughtOutline);
-    if (m_plotter)
-        m_teachingForm->setPlotter(m_plotter);
-    if (m_rangesApplied) {
-        m_teachingForm->setMaxRange(qint64(m_maxSensorRange));
-        m_teachingForm->setMinRange(qint64(m_minSensorRange));
-    }
-    if (m_teachingOffset >= 0)
-        m_teachingForm->setOffsetEnabled(m_teachingOffset == 1);
-}
-
-void RegionView::applyMaxRange(double range)
-{
-    m_maxSensorRange = range;
-    m_rangesApplied = true;
-    if (m_teachingForm)
-        m_teachingForm->setMaxRange(qint64(range));
+    connect(form, &AreaTeachingForm::teachingStoped, this, &RegionView::releaseTeachingButton);
+    connect(form, &AreaTeachingForm::teachingDataReady, this, &RegionView::applyTaughtOutline);
+    form->setPlotter(m_plotter);
+    form->setZone(m_region);
+    return form;
 }
 
 void RegionView::applyMinRange(double range)
 {
-    m_minSensorRange = range;
-    m_rangesApplied = true;
     m_xyTable->setMinSensorRange(range);
     m_rthTable->setMinSensorRange(range);
-    if (m_teachingForm)
-        m_teachingForm->setMinRange(qint64(range));
 }
 
 bool RegionView::minDetectionGroupShown() const
@@ -217,13 +195,13 @@ void RegionView::setRegion(RegionObject *region)
         disconnect(m_parameters, nullptr, this, nullptr);
         m_region = region;
         m_drawingTools->setRegion(region);
+        if (AreaTeachingForm *form = madeTeachingForm())
+            form->setZone(region);
         if (m_region) {
             connect(m_region, &AbstractRegionObject::regionChanged, this,
                     &RegionView::refreshFromRegion, Qt::UniqueConnection);
             connect(m_region, &QObject::destroyed, this, &RegionView::forgetRegion,
                     Qt::UniqueConnection);
-            connect(m_region, &AbstractRegionObject::maxRangeChanged, this,
-                    &RegionView::applyMaxRange);
             connect(m_region, &AbstractRegionObject::minRangeChanged, this,
                     &RegionView::applyMinRange);
             connect(m_region, &RegionObject::onLabelChanged, this, &RegionView::regionLabelChanged);
@@ -251,11 +229,7 @@ void RegionView::setRegion(RegionObject *region)
                 reloadMinDetectionItems(m_minDetectionDescription);
                 setMinDetectionWidth(m_region->minDetectionWidth());
             }
-            applyMaxRange(m_region->maxRange());
             applyMinRange(m_region->minRange());
-            m_teachingOffset = type != RegionType::ReferenceRegionType ? 1 : 0;
-            if (m_teachingForm)
-                m_teachingForm->setOffsetEnabled(m_teachingOffset == 1);
             m_controls->setTabEnabled(1,
                                       type != RegionType::MutingRegionType && m_plotter
                                           && m_plotter->teachingEnabled());

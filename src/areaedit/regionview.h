@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class AreaTeachingForm;
+class LatePage;
 class ControlsTable;
 class MeasurementResponse;
 class PlotAreaForm;
@@ -20,7 +21,6 @@ class QComboBox;
 class QGraphicsMovableItem;
 class QGroupBox;
 class QLabel;
-class QScrollArea;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -139,8 +139,8 @@ private:
     void updateControls(int exceptIndex);
     void setControlsVisible(bool visible);
     ControlsTable *currentTable() const;
-    void makeTeachingForm();
-    void applyMaxRange(double range);
+    QWidget *makeTeachingForm(QWidget *place);
+    AreaTeachingForm *madeTeachingForm() const;
     void applyMinRange(double range);
 
     int m_pageIndex = -1;
@@ -148,8 +148,6 @@ private:
     QPointer<PlotAreaForm> m_plotter;
     QColor m_handleColor = Qt::darkBlue;
     QRectF m_handleRect = QRectF(-5, -5, 10, 10);
-    double m_maxSensorRange = 60000.0;
-    double m_minSensorRange = 0.0;
     // The plot's scene deletes the outline when it goes first; the guard then forgets it.
     QPointer<QGraphicsSelectablePathItem> m_outline;
     QCheckBox *m_visibilityCheck = nullptr;
@@ -183,12 +181,8 @@ private:
     QTabWidget *m_tableTabs = nullptr;
     ControlsTable *m_xyTable = nullptr;
     ControlsTable *m_rthTable = nullptr;
-    AreaTeachingForm *m_teachingForm = nullptr;
-    QScrollArea *m_teachingScroll = nullptr;
-    // What the teaching form is handed once it is made: the ranges and offset of the last zone
-    // shown (-1 while none was).
-    bool m_rangesApplied = false;
-    int m_teachingOffset = -1;
+    // Where the teaching form is made when its tab is first shown or it is asked for.
+    LatePage *m_teachingPlace = nullptr;
     RegionDrawingTools *m_drawingTools = nullptr;
 };
 

@@ -1,11 +1,12 @@
 #include "regionview.h"
 
 #include "areateachingform.h"
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "controlstable.h"
 #include "formlayout.h"
 #include "platform/resourceicon.h"
 #include "regionparametersview.h"
+#include "widgets/latepage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,10 +162,13 @@ QWidget *RegionView::buildControlTabs()
     teaching->setObjectName(QStringLiteral("teachingTab"));
     auto *teachingLayout = new QVBoxLayout(teaching);
     teachingLayout->setContentsMargins(0, 0, 0, 0);
-    m_teachingScroll = new QScrollArea(teaching);
-    m_teachingScroll->setObjectName(QStringLiteral("teachingScrollArea"));
-    m_teachingScroll->setWidgetResizable(true);
-    teachingLayout->addWidget(m_teachingScroll);
+    auto *teachingScroll = new QScrollArea(teaching);
+    teachingScroll->setObjectName(QStringLiteral("teachingScrollArea"));
+    teachingScroll->setWidgetResizable(true);
+    m_teachingPlace
+        = new LatePage([this](QWidget *place) { return makeTeachingForm(place); }, teachingScroll);
+    teachingScroll->setWidget(m_teachingPlace);
+    teachingLayout->addWidget(teachingScroll);
 
     m_controls->addTab(coordinates, QString());
     m_controls->addTab(teaching, QString());

@@ -5,8 +5,10 @@
 #include "controlstable.h"
 #include "plotareaform.h"
 #include "qgraphicsmovableitem.h"
+#include "regiondrawingtools.h"
 #include "zonestacking.h"
 
+#include <QCheckBox>
 #include <QPen>
 #include <QTabWidget>
 
@@ -34,8 +36,8 @@ void RegionView::setPlotter(PlotAreaForm *plotter)
         return;
     if (m_outline)
         m_plotter->addPlotItem(m_outline);
-    if (m_teachingForm)
-        m_teachingForm->setPlotter(m_plotter);
+    if (AreaTeachingForm *form = madeTeachingForm())
+        form->setPlotter(m_plotter);
     m_drawingTools->setPlotter(m_plotter);
     setSensorRotation(m_plotter->sensorRotation());
     setSensorFlipped(m_plotter->isSensorFlipped());

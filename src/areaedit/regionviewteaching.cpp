@@ -33,8 +33,8 @@ void RegionView::showTeaching(bool shown)
         m_outline->setVisible(m_visibilityCheck->isChecked() && !shown);
     m_controls->setTabEnabled(1, false);
     m_controls->setCurrentIndex(0);
-    if (m_teachingForm)
-        m_teachingForm->setActive(false);
+    if (AreaTeachingForm *form = madeTeachingForm())
+        form->setActive(false);
     if (shown && isEnabled() && m_plotter) {
         // A muting region cannot be taught: the plot's teaching button goes back up.
         QMetaObject::invokeMethod(m_plotter, "setTeachingButtonClicked", Qt::QueuedConnection,
@@ -45,8 +45,9 @@ void RegionView::showTeaching(bool shown)
 void RegionView::measurementReady(const MeasurementResponse &response)
 {
     // A form not made yet has no teaching running.
-    if (m_region && m_teachingForm)
-        m_teachingForm->processMeasurement(response, QPointF());
+    AreaTeachingForm *form = madeTeachingForm();
+    if (m_region && form)
+        form->processMeasurement(response, QPointF());
 }
 
 void RegionView::releaseTeachingButton()
@@ -93,7 +94,8 @@ void RegionView::applyTaughtOutline(const QVector<QPointF> &points)
         step.isVertex = range >= 1;
     }
     // A form not made yet shows its first choice: the corners only.
-    if (!m_teachingForm || !m_teachingForm->isShowAllPoints()) {
+    const AreaTeachingForm *form = madeTeachingForm();
+    if (!form || !form->isShowAllPoints()) {
         // The five vertex steps after (or before) a step, in the flags' current state.
         auto neighbours = [&region, steps](int from, int direction, QPointF *out) {
             int found = 0;

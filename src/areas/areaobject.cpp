@@ -117,6 +117,11 @@ void AreaObject::onUndoStackChanged()
     emit undoStackChanged();
 }
 
+void AreaObject::onEdited()
+{
+    emit edited();
+}
+
 void AreaObject::onBeginUpdate()
 {
     blockSignals(true);

@@ -175,6 +175,9 @@ public Q_SLOTS:
     void setTolerance(int tolerance);
     void setResponseTime(int value);
     void setMinDetectionWidth(int value);
+    // The width zones added later take (and a reset gives every zone); the zones the area holds
+    // keep their own.
+    void setDefaultMinDetectionWidth(int value) { m_minDetectionWidth = value; }
     void setRainFilterEnable(bool isEnable);
     void setOnDelay(int delay);
     void setOffDelay(int delay);
@@ -226,6 +229,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void undoStackChanged();
+    // The user changed the area: its history took a new state, or an undo or redo; never a load.
+    void edited();
     void areaChanged();
     void onLabelChanged(QString arg);
     void enabledChanged(bool state);
@@ -241,6 +246,7 @@ protected:
     void restore(const QString &state) override;
     bool isUndoRedoAllowed() const override;
     void onUndoStackChanged() override;
+    void onEdited() override;
     void onBeginUpdate() override;
     void onEndUpdate() override;
     HeldStatePointer stateHeld() const override;

@@ -56,6 +56,7 @@ AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
             [this] { emit areaChanged(RemoteAreaType); });
     connect(m_local.data(), &AreaObject::undoStackChanged, this,
             [this] { emit undoStackChanged(LocalAreaType); });
+    connect(m_local.data(), &AreaObject::edited, this, &AreaTableItem::localAreaEdited);
 }
 
 AreaTableItem::AreaTableItem(QObject *parent, const AreaSettings &settings)
@@ -233,6 +234,11 @@ void AreaTableItem::setProtectionRange(double range, AreaTypes type)
 void AreaTableItem::setMinDetectionWidth(int value, AreaTypes type)
 {
     apply(type, &AreaObject::setMinDetectionWidth, value);
+}
+
+void AreaTableItem::setDefaultMinDetectionWidth(int value, AreaTypes type)
+{
+    apply(type, &AreaObject::setDefaultMinDetectionWidth, value);
 }
 
 void AreaTableItem::setIsRainFilter(bool isEnable, AreaTypes type)

@@ -60,6 +60,7 @@ public Q_SLOTS:
     void setWarningRange(double range, AreaTypes type = AllAreaType);
     void setProtectionRange(double range, AreaTypes type = AllAreaType);
     void setMinDetectionWidth(int value, AreaTypes type = AllAreaType);
+    void setDefaultMinDetectionWidth(int value, AreaTypes type = AllAreaType);
     void setIsRainFilter(bool isEnable, AreaTypes type = AllAreaType);
     void setMaxRange(double range, AreaTypes type = AllAreaType);
     void setMinRange(double range, AreaTypes type = AllAreaType);
@@ -122,6 +123,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     void areaChanged(AreaTableItem::AreaType type);
     void undoStackChanged(AreaTableItem::AreaType type);
+    // The user changed the project's version of the area (AreaObject::edited).
+    void localAreaEdited();
     void previewChanged(AreaTableItem::AreaType type);
     void errorChanged(bool error);
 

@@ -147,6 +147,7 @@ void AreaTableModel::connectItem(AreaTableItem *item)
                 if (r >= 0 && type == AreaTableItem::LocalAreaType)
                     emit actionStateChanged(index(r, 0), index(r, 0));
             });
+    connect(item, &AreaTableItem::localAreaEdited, this, &AreaTableModel::localAreasEdited);
 }
 
 void AreaTableModel::renumber(int from)
@@ -587,6 +588,13 @@ void AreaTableModel::loadMinDetectionWidth(int value)
                 area->endLoad();
         }
     }
+}
+
+void AreaTableModel::loadDefaultMinDetectionWidth(int value)
+{
+    m_minDetectionWidth = value;
+    for (const auto &item : qAsConst(m_items))
+        item->setDefaultMinDetectionWidth(value, AreaTableItem::AllAreaType);
 }
 
 void AreaTableModel::setMinRange(double range)

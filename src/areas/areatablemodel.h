@@ -109,6 +109,10 @@ public Q_SLOTS:
     // The width a read or a file brings: a load, so the rows take no undo snapshots and their
     // histories start at the loaded width.
     void loadMinDetectionWidth(int value);
+    // The width that loaded settings bring to areas loaded with their zones' own widths (a
+    // file, a read, the defaults): areas and zones made later take it, the zones held keep
+    // theirs.
+    void loadDefaultMinDetectionWidth(int value);
     void setIsRainFilter(int areaNum, bool isEnable) override;
     void setIsRainFilter(bool isEnable);
     void setWarningRange(double range) override;
@@ -157,6 +161,8 @@ public Q_SLOTS:
     void forEachRemote(const std::function<void(AreaObject *)> &func);
 
 Q_SIGNALS:
+    // The user changed the project's version of an area (AreaObject::edited).
+    void localAreasEdited();
     void rotationOffsetChanged(double offset);
     void isMirroredChanged(bool state);
     void resolutionChanged(int resolution);

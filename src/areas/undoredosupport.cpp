@@ -204,6 +204,8 @@ void UndoRedoSupport::saveUndoState()
     starts.append(state.size() + 1);
     for (int i = 0; i < next.size(); ++i)
         next.at(i)->setPlain(state, starts.at(i), starts.at(i + 1) - starts.at(i) - 1);
+    // A state after the one the history started at, not the start itself.
+    const bool edited = m_index >= 0;
     while (m_snapshots.size() > m_index + 1)
         m_snapshots.removeLast();
     m_snapshots.append(next);
@@ -216,6 +218,8 @@ void UndoRedoSupport::saveUndoState()
         --m_index;
     }
     onUndoStackChanged();
+    if (edited)
+        onEdited();
 }
 
 void UndoRedoSupport::resetUndoState()
@@ -271,4 +275,5 @@ void UndoRedoSupport::step(int delta)
     restore(state);
     m_restoring = false;
     onUndoStackChanged();
+    onEdited();
 }

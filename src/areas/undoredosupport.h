@@ -58,6 +58,9 @@ protected:
     virtual void restore(const QString &state) = 0;
     virtual bool isUndoRedoAllowed() const = 0;
     virtual void onUndoStackChanged() = 0;
+    // The history took a new state of the host after the one it started at, or an undo or a
+    // redo moved through it: the host was edited. A restart of the history is none.
+    virtual void onEdited() { }
 
     // Null (the default) for a host that only writes its state.
     virtual HeldStatePointer stateHeld() const { return HeldStatePointer(); }

@@ -95,7 +95,8 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     // A value out of range is named as found, also where a rule brings it back first.
     const QVector<SettingFieldRanges::Outside> outside
         = settings ? m_ranges.valuesOutside(*settings) : QVector<SettingFieldRanges::Outside>();
-    int flags = 0;
+    // Tables longer than the model holds are cut before any rule goes through them.
+    int flags = tellCorrections(m_ranges.cutTables(settings));
     for (int rule = 0; rule < RuleCount; ++rule)
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
     // The areas loaded with the configuration bound its count of areas.

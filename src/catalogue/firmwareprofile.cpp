@@ -108,7 +108,8 @@ FirmwareProfile FirmwareProfile::build(const Sources &sources, const PluginLoade
     data->checker.reset(
         UnSupportSettingManager::createCheckerFor(sources.model, sources.version, nullptr));
     data->checker->setFieldRanges(SettingFieldRanges(objectMember(file, "SettingEditionModel"),
-                                                     modelAreas(sources.productInformation)));
+                                                     modelAreas(sources.productInformation),
+                                                     sources.model));
     return FirmwareProfile(data);
 }
 

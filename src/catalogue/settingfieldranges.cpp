@@ -1,12 +1,14 @@
 #include "settingfieldranges.h"
 
+#include "jsonvalues.h"
+
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
-#include "fieldbounds.h"
-#include "jsonvalues.h"
 #include "settings/activearealimits.h"
+#include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortext.h"
+#include "settings/sensortypeinformation.h"
 
 #include <algorithm>
 #include <limits>
@@ -59,12 +61,12 @@ NumberField partNumber(const char *name, int channel, PartOf partOf, Value (Part
 
 Range boundsRange(const FieldBounds::Bounds &bounds)
 {
-    return { bounds.minimum, bounds.maximum, {} };
+    return { bounds.minimum, bounds.maximum, {}, {} };
 }
 
 Range onlyValue(int value)
 {
-    return { value, value, {} };
+    return { value, value, {}, {} };
 }
 
 // A number of a description: an integer, or a text of one ("0x" hexadecimal).
@@ -120,7 +122,7 @@ bool descriptionRange(const QJsonObject &description, Range *range)
         return false;
     std::sort(codes.begin(), codes.end());
     codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-    *range = { codes.first(), codes.last(), codes };
+    *range = { codes.first(), codes.last(), codes, {} };
     return true;
 }
 
@@ -161,52 +163,26 @@ QString shownText(const QString &text)
 }
 } // namespace
 
-bool SettingFieldRanges::Range::contains(int value) const
-{
-    if (!codes.isEmpty())
-        return codes.contains(value);
-    return value >= minimum && value <= maximum;
-}
-
-int SettingFieldRanges::Range::nearest(int value) const
-{
-    if (codes.isEmpty())
-        return qBound(minimum, value, maximum);
-    int best = codes.first();
-    for (const int code : codes) {
-        if (qAbs(qint64(code) - value) < qAbs(qint64(best) - value))
-            best = code;
-    }
-    return best;
-}
-
-SettingFieldRanges::Range SettingFieldRanges::Range::open()
-{
-    return { std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {} };
-}
-
-bool SettingFieldRanges::Range::isOpen() const
-{
-    return codes.isEmpty() && minimum == std::numeric_limits<int>::min()
-        && maximum == std::numeric_limits<int>::max();
-}
-
 QString SettingFieldRanges::NumberField::title() const
 {
     const QString text = tr(name);
     return channel > 0 ? text.arg(channel) : text;
 }
 
-SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas)
+SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas,
+                                       int model)
 {
     if (settingEditionModel.isEmpty())
         return;
     addChannelFields(settingEditionModel);
     addFieldsOfTheirOwn(settingEditionModel);
-    addSensingFields(settingEditionModel,
-                     modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount);
-    addFunctionFields(settingEditionModel);
+    const int areas = modelAreas > 0 ? modelAreas : ActiveAreaLimits::LargestAreaCount;
+    addSensingFields(settingEditionModel, areas);
+    addFunctionFields(settingEditionModel, model);
     addEncoderFields(settingEditionModel);
+    addAreaFields(settingEditionModel);
+    m_patterns = EncoderPatternRanges::bounded(model);
+    m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
         m_zoneWidthsDescription = zones;
@@ -225,13 +201,14 @@ QStringList SettingFieldRanges::describedPaths() const
     return paths;
 }
 
-void SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
+bool SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
                                       const QString &path)
 {
     if (!descriptionRange(describedAt(model, path), &field.range))
-        return;
+        return false;
     field.description = path;
     m_numbers.append(field);
+    return true;
 }
 
 void SettingFieldRanges::addChannelFields(const QJsonObject &model)
@@ -306,9 +283,21 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
         ? boundsRange(fsoeBounds)
         : onlyValue(fsoeBounds.minimum);
     m_numbers.append(fsoe);
-    addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
-                            &MasterSlaveSetting::slaveCount, &MasterSlaveSetting::setSlaveCount),
-                 model, QStringLiteral("master_slave/slave_count"));
+    // A sensor never coupled holds no slaves: 0 while the coupling is off.
+    if (addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
+                                &MasterSlaveSetting::slaveCount,
+                                &MasterSlaveSetting::setSlaveCount),
+                     model, QStringLiteral("master_slave/slave_count"))) {
+        NumberField &count = m_numbers.last();
+        const Range counts = count.range;
+        count.follows = [counts](const Settings &s) {
+            const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
+            Range range = counts;
+            if (masterSlave && !masterSlave->enabled())
+                range.none = { 0 };
+            return range;
+        };
+    }
     const struct
     {
         const char *name;
@@ -328,7 +317,7 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
     }
     NumberField mode = partNumber(QT_TR_NOOP("UDP output mode"), 0, udp, &Udp::communicationMode,
                                   &Udp::setCommunicationMode);
-    mode.range = { Udp::OnRequestMode, Udp::TargetMode, {} };
+    mode.range = { Udp::OnRequestMode, Udp::TargetMode, {}, {} };
     m_numbers.append(mode);
     addDescribed(partNumber(QT_TR_NOOP("UDP data type"), 0, udp, &Udp::communicationData,
                             &Udp::setCommunicationData),
@@ -357,7 +346,9 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     addDescribed(partNumber(QT_TR_NOOP("Minimum detection width"), 0, sensing,
                             &Sensing::minimumDetectionWidth, &Sensing::setMinimumDetectionWidth),
                  model, QStringLiteral("sensing/minimum_detection_width"));
-    // A slave device switches areas as its master does: the page holds its first delay.
+    // A slave device switches areas as its master does: while the coupling is on, the page
+    // holds its first delay. A coupling held off keeps the device it had, and the sensor its
+    // own delay.
     NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, sensing,
                                    &Sensing::areaInputDelay, &Sensing::setAreaInputDelay);
     const Range delays = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
@@ -365,8 +356,8 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
         = !describedAt(model, QStringLiteral("master_slave/current_device")).isEmpty();
     delay.follows = [delays, slaveDevices](const Settings &s) {
         const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
-        return slaveDevices && masterSlave && !masterSlave->isMaster() ? onlyValue(delays.minimum)
-                                                                       : delays;
+        const bool slave = masterSlave && masterSlave->enabled() && !masterSlave->isMaster();
+        return slaveDevices && slave ? onlyValue(delays.minimum) : delays;
     };
     m_numbers.append(delay);
     addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 1"), 0, sensing, &Sensing::auxOutput1,
@@ -401,21 +392,26 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
         return Range { ActiveAreaLimits::SmallestAreaCount,
                        countShown ? ActiveAreaLimits::maximumOf(s, encoderMaximumCheck)
                                   : modelAreas,
+                       {},
                        {} };
     };
     m_numbers.append(areas);
-    // The laser-off area is one of the active areas, counted from 0.
+    // The laser-off area is one of the active areas, counted from 0; with the mode off, -1
+    // says that there is none.
     NumberField laserOff = partNumber(
         QT_TR_NOOP("Laser off area"), 0, [](const Settings &s) { return s.laserOffModeSetting(); },
         &LaserOffModeSetting::areaNumber, &LaserOffModeSetting::setAreaNumber);
     laserOff.follows = [](const Settings &s) {
-        const int areas = s.sensingSetting() ? s.sensingSetting()->activeAreas() : 1;
-        return Range { 0, qMax(0, areas - 1), {} };
+        // Any count a file gives, also the smallest int, leaves at least one area.
+        const int areas = s.sensingSetting() ? qMax(1, s.sensingSetting()->activeAreas()) : 1;
+        const LaserOffModeSetting *mode = s.laserOffModeSetting();
+        const bool off = mode && !mode->enabled();
+        return Range { 0, areas - 1, {}, off ? QVector<int> { -1 } : QVector<int>() };
     };
     m_numbers.append(laserOff);
 }
 
-void SettingFieldRanges::addFunctionFields(const QJsonObject &model)
+void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorModel)
 {
     NumberField response = partNumber(
         QT_TR_NOOP("Reference monitor response time"), 0,
@@ -424,7 +420,13 @@ void SettingFieldRanges::addFunctionFields(const QJsonObject &model)
     const int before = m_numbers.size();
     addDescribed(response, model, QStringLiteral("reference_monitor/response_time"));
     if (m_numbers.size() == before) {
-        response.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
+        // The VN line's records carry the kind alone: one second or the operating area's.
+        response.range = sensorModel == SensorTypeInformation::VN
+            ? Range { ReferenceMonitorSetting::OneSecond,
+                      ReferenceMonitorSetting::ActiveResponseTime,
+                      {},
+                      {} }
+            : boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
         m_numbers.append(response);
     }
     for (int index = 0; index < Settings::EdmCount; ++index) {
@@ -444,7 +446,9 @@ int SettingFieldRanges::encoderToleranceMaximum(const QJsonObject &encoderInput,
     return jsonIntValue(encoderInput, QStringLiteral("tolerance_max"), fallback);
 }
 
-// The encoder fields, where the catalogue gives the encoder input a tolerance of its own.
+// The encoder fields, where the catalogue gives the encoder input a tolerance of its own. The
+// pages hide them while the encoder input (or encoders 3 and 4) is off, and the sensor keeps
+// them and shows them again when it is on: they are bounded all the same.
 void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
 {
     const QJsonObject encoderInput = memberObject(model, "encoder_input");
@@ -452,35 +456,28 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         return;
     const auto encoder = [](const Settings &s) { return s.encoderInputSetting(); };
     using E = EncoderInputSetting;
-    const int first = m_numbers.size();
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
     NumberField tolerance12 = partNumber(QT_TR_NOOP("Encoder 1/2 tolerance"), 0, encoder,
                                          &E::errorTolerance, &E::setErrorTolerance);
     tolerance12.range
-        = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {} };
+        = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {}, {} };
     m_numbers.append(tolerance12);
     struct EncoderField
     {
         const char *name;
         int (E::*get)() const;
         void (E::*set)(int);
-        bool ofEncoders34 = false; // counts only where encoders 3 and 4 are in use
     };
     const EncoderField fixedTolerances[] = {
-        { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34,
-          true },
+        { QT_TR_NOOP("Encoder 3/4 tolerance"), &E::errorTolerance34, &E::setErrorTolerance34 },
         { QT_TR_NOOP("FSoE encoder 1/2 tolerance"), &E::fsoeErrorTolerance12,
           &E::setFSoEErrorTolerance12 },
         { QT_TR_NOOP("FSoE encoder 3/4 tolerance"), &E::fsoeErrorTolerance34,
-          &E::setFSoEErrorTolerance34, true },
+          &E::setFSoEErrorTolerance34 },
     };
-    // The fields of encoders 3 and 4 count only where those encoders are in use.
-    QVector<int> ofFourEncoders;
     for (const auto &field : fixedTolerances) {
         NumberField number = partNumber(field.name, 0, encoder, field.get, field.set);
         number.range = boundsRange(tolerance);
-        if (field.ofEncoders34)
-            ofFourEncoders << m_numbers.size();
         m_numbers.append(number);
     }
     // Only the counts the configuration lists: a missing one reads as the default.
@@ -501,18 +498,34 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
                             boundsRange(FieldBounds::of(FieldBounds::EncoderPulse)),
                             {},
                             {} };
-        if (index >= 2)
-            ofFourEncoders << m_numbers.size();
+        // A count the builders have nothing to write for goes as 0: a sensor whose encoder
+        // (or whose encoders 3 and 4) are not in use may hold that.
+        const Range pulses = pulse.range;
+        const bool ofEncoders34 = index >= 2;
+        pulse.follows = [pulses, ofEncoders34](const Settings &s) {
+            const E *part = s.encoderInputSetting();
+            const bool used = part && part->enabled() && (!ofEncoders34 || part->encoder34Use());
+            Range range = pulses;
+            if (!used)
+                range.none = { 0 };
+            return range;
+        };
         m_numbers.append(pulse);
     }
     addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
                             &E::areaSwitchType, &E::setAreaSwitchType),
                  model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
-    // The vehicle width and the inputs of encoders 3 and 4 count only with those encoders.
-    const int fourEncoders = m_numbers.size();
+    // Without encoders 3 and 4 the sensors hold no vehicle width: 0.
     NumberField width
         = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
-    width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
+    const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
+    width.follows = [widths](const Settings &s) {
+        const E *part = s.encoderInputSetting();
+        Range range = widths;
+        if (!part || !part->encoder34Use())
+            range.none = { 0 };
+        return range;
+    };
     m_numbers.append(width);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
@@ -521,16 +534,17 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     for (const auto &terminal : terminals)
         addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
                      QStringLiteral("encoder_input/input_combination"));
-    // A sensor whose encoder input is off keeps these as it likes, and the pages hide them.
-    for (int index = first; index < m_numbers.size(); ++index) {
-        const Range range = m_numbers.at(index).range;
-        const bool needsFour = index >= fourEncoders || ofFourEncoders.contains(index);
-        m_numbers[index].follows = [range, needsFour](const Settings &s) {
-            const E *part = s.encoderInputSetting();
-            const bool used = part && part->enabled() && (!needsFour || part->encoder34Use());
-            return used ? range : Range::open();
-        };
-    }
+}
+
+// The numbers each area holds: its scan skip count, where the area page edits it.
+void SettingFieldRanges::addAreaFields(const QJsonObject &model)
+{
+    const bool skipShown = jsonBoolValue(memberObject(model, "area_edition"),
+                                         QStringLiteral("scanSkipComboBoxVisible"), false);
+    const Range skips = boundsRange(FieldBounds::of(FieldBounds::ScanSkipCount));
+    m_areaFields.append({ QT_TR_NOOP("Area %1 scan skip count"), &AreaObject::scanSkipCount,
+                          &AreaObject::setScanSkipCount,
+                          skipShown ? skips : onlyValue(skips.minimum) });
 }
 
 QVector<SettingFieldRanges::Outside>
@@ -582,13 +596,37 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         (general->*field.set)(now);
         corrections.append({ tr(field.name), shownText(found), shownText(now) });
     }
+    corrections += cutTables(settings);
+    const SensingSetting *sensing = settings->sensingSetting();
+    corrections += m_patterns.bringIntoRange(settings->encoderInputSetting(),
+                                             sensing ? sensing->activeAreas() : 1);
     return corrections;
+}
+
+QVector<SettingFieldRanges::Correction> SettingFieldRanges::cutTables(Settings *settings) const
+{
+    if (!settings)
+        return {};
+    return m_patterns.cutRows(settings->encoderInputSetting())
+        + m_sequence.bringIntoRange(settings->areaSequenceSetting());
 }
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
 {
     QVector<Correction> corrections;
+    for (int number = 0; number < areas.size(); ++number) {
+        AreaObject *area = areas.at(number).data();
+        for (const AreaField &field : m_areaFields) {
+            const int found = area ? (area->*field.get)() : 0;
+            if (!area || field.range.contains(found))
+                continue;
+            const int now = field.range.nearest(found);
+            (area->*field.set)(now);
+            corrections.append(
+                { tr(field.name).arg(number), QString::number(found), QString::number(now) });
+        }
+    }
     if (m_zoneWidths.isOpen())
         return corrections;
     for (int number = 0; number < areas.size(); ++number) {

@@ -1,6 +1,10 @@
 #ifndef SETTINGFIELDRANGES_H
 #define SETTINGFIELDRANGES_H
 
+#include "areasequenceranges.h"
+#include "encoderpatternranges.h"
+#include "fieldrange.h"
+
 #include <functional>
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -29,32 +33,9 @@ public:
     using Settings = SafetyData::SafetySensorSettings;
 
     // One value brought into range: the field, the value found and the value now, as shown.
-    struct Correction
-    {
-        QString field;
-        QString found;
-        QString now;
-        bool operator==(const Correction &other) const
-        {
-            return field == other.field && found == other.found && now == other.now;
-        }
-    };
-
-    // The values a field takes: every whole number between the bounds, or only the codes
-    // listed.
-    struct Range
-    {
-        int minimum = 0;
-        int maximum = 0;
-        QVector<int> codes; // ascending; empty: every value between the bounds
-
-        bool contains(int value) const;
-        // The value in range nearest to it; of two as near, the lower.
-        int nearest(int value) const;
-        // Every value: the field is not bounded in this configuration.
-        static Range open();
-        bool isOpen() const;
-    };
+    using Correction = FieldCorrection;
+    // The values a field takes.
+    using Range = FieldRange;
 
     // A bounded number of a configuration.
     struct NumberField
@@ -79,6 +60,14 @@ public:
             return follows ? follows(settings) : range;
         }
     };
+    // A bounded number of each area; %1 of its name the area's number (0 the reference area).
+    struct AreaField
+    {
+        const char *name; // a source text of this context
+        int (AreaObject::*get)() const;
+        void (AreaObject::*set)(int);
+        Range range;
+    };
     // A text of the general setting, cut to the width its page gives it.
     struct TextField
     {
@@ -90,9 +79,11 @@ public:
 
     // No pair: no field is bounded.
     SettingFieldRanges() = default;
-    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel")
-    // and the number of user areas the model holds (0: the area table's usual bound).
-    explicit SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas = 0);
+    // The ranges of a pair from its setting definitions (the catalogue's "SettingEditionModel"),
+    // the number of user areas the model holds (0: the area table's usual bound) and its model
+    // code (-1: none in particular).
+    explicit SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas = 0,
+                                int model = -1);
 
     // A value out of its field's range: the field's place in numberFields() and the value.
     struct Outside
@@ -112,14 +103,23 @@ public:
     // count of areas is no larger.
     QVector<Correction> bringIntoRange(Settings *settings, const QVector<Outside> &before = {},
                                        int areas = -1) const;
-    // Brings the detection width of every protection zone of the areas (the reference area
-    // first) into the widths the catalogue offers zones; the corrections made.
+    // Cuts the tables of a configuration to the rows the model holds: the encoder patterns and
+    // their speed tables, and the area sequence (whose rows and areas must be the model's);
+    // the cuts made. Done first, a table a file makes long costs the checks no time.
+    QVector<Correction> cutTables(Settings *settings) const;
+    // Brings the numbers of every area and the detection width of every protection zone of the
+    // areas (the reference area first) into their ranges; the corrections made.
     QVector<Correction> bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
     // The line of the unsupported-settings warning that names a correction.
     static QString correctionText(const Correction &correction);
 
     const QVector<NumberField> &numberFields() const { return m_numbers; }
     const QVector<TextField> &textFields() const { return m_texts; }
+    const QVector<AreaField> &areaFields() const { return m_areaFields; }
+    const EncoderPatternRanges &patternRanges() const { return m_patterns; }
+    const AreaSequenceRanges &sequenceRanges() const { return m_sequence; }
+    // The user areas the model holds.
+    int modelAreas() const { return m_sequence.modelAreas(); }
     // The widths protection zones take; an open range where the catalogue gives none.
     const Range &zoneWidths() const { return m_zoneWidths; }
     // The catalogue descriptions the ranges come from, as NumberField::description gives them.
@@ -133,14 +133,19 @@ private:
     void addChannelFields(const QJsonObject &settingEditionModel);
     void addFieldsOfTheirOwn(const QJsonObject &settingEditionModel);
     void addSensingFields(const QJsonObject &settingEditionModel, int modelAreas);
-    void addFunctionFields(const QJsonObject &settingEditionModel);
+    void addFunctionFields(const QJsonObject &settingEditionModel, int model);
     void addEncoderFields(const QJsonObject &settingEditionModel);
-    // A field whose range the catalogue describes at that path; none when it describes none.
-    void addDescribed(NumberField field, const QJsonObject &settingEditionModel,
+    void addAreaFields(const QJsonObject &settingEditionModel);
+    // A field whose range the catalogue describes at that path, last in numberFields(); none
+    // (false) when it describes none.
+    bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,
                       const QString &path);
 
     QVector<NumberField> m_numbers;
     QVector<TextField> m_texts;
+    QVector<AreaField> m_areaFields;
+    EncoderPatternRanges m_patterns;
+    AreaSequenceRanges m_sequence;
     Range m_zoneWidths = Range::open();
     QString m_zoneWidthsDescription;
 };

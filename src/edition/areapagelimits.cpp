@@ -3,15 +3,13 @@
 #include "areaedit/areaeditionwidget.h"
 #include "edition/editionstate.h"
 #include "edition/functionpagefields.h"
-#include "functionpages/functionselector.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/settingtexts.h"
 
 using SafetyData::SafetySensorSettings;
 
-AreaPageLimits::AreaPageLimits(AreaEditionWidget *areaPage, const FunctionSelector *functionPage,
-                               const EditionState &state)
-    : m_areaPage(areaPage), m_functionPage(functionPage), m_state(state)
+AreaPageLimits::AreaPageLimits(AreaEditionWidget *areaPage, const EditionState &state)
+    : m_areaPage(areaPage), m_state(state)
 { }
 
 bool AreaPageLimits::anyMutingEntryEnabled(const SafetySensorSettings *settings)
@@ -43,26 +41,11 @@ void AreaPageLimits::showMutingOf(const SafetySensorSettings *settings)
     m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
 }
 
-void AreaPageLimits::showSelectorMuting()
-{
-    const bool muting = m_functionPage->isMutingChecked();
-    m_areaPage->setMutingEnabled(muting);
-    for (int i = 0; i < SafetySensorSettings::ProtectionCount; ++i)
-        m_areaPage->setMutingItemEnabled(i, muting && m_functionPage->isMutingFunctionChecked(i));
-}
-
 void AreaPageLimits::showLimitsOf(const SafetySensorSettings *settings)
 {
     showLimits(settings->sensingSetting()->minimumDetectionWidth(), anyMutingEntryEnabled(settings),
                settings->referenceMonitorSetting()->enabled(),
                settings->referenceMonitorSetting()->tolerance());
-}
-
-void AreaPageLimits::showSelectorLimits()
-{
-    showLimits(m_functionPage->minDetectWidth(), m_functionPage->isMutingChecked(),
-               m_functionPage->isReferenceMonitorChecked(),
-               m_functionPage->referenceMonitorTolerance());
 }
 
 void AreaPageLimits::showLimits(int widthIndex, bool muting, bool reference, int tolerance)
@@ -85,16 +68,6 @@ void AreaPageLimits::loadLimits(const SafetySensorSettings *settings, double war
     m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
     showMutingItems(settings);
     m_areaPage->setAreaCount(settings->sensingSetting()->activeAreas(), true);
-}
-
-void AreaPageLimits::startFromSelector(double warningRangeMm, int minimumDetectionWidth)
-{
-    m_areaPage->setDualProtectionEnabled(m_functionPage->isDualProtectionChecked());
-    m_areaPage->setReferenceMonitorEnabled(m_functionPage->isReferenceMonitorChecked());
-    showSelectorMuting();
-    m_areaPage->setAreaCount(m_functionPage->definedArea(), true);
-    m_areaPage->setWarningRange(warningRangeMm);
-    m_areaPage->setProtectionRange(protectionRangeMm(minimumDetectionWidth));
 }
 
 void AreaPageLimits::showEditedWidth(int minimumDetectionWidth)

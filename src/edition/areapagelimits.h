@@ -2,22 +2,20 @@
 #define AREAPAGELIMITS_H
 
 class AreaEditionWidget;
-class FunctionSelector;
 struct EditionState;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // What the area page takes from the functions being edited: the protection and warning ranges,
-// muting, reference monitoring, dual protection and master/slave. The values come either from
-// a configuration (the function setting window's form) or from the function page.
+// muting, reference monitoring, dual protection and master/slave, each from a configuration
+// (the one the configuration page collects).
 class AreaPageLimits
 {
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
-    AreaPageLimits(AreaEditionWidget *areaPage, const FunctionSelector *functionPage,
-                   const EditionState &state);
+    AreaPageLimits(AreaEditionWidget *areaPage, const EditionState &state);
 
     static bool anyMutingEntryEnabled(const Settings *settings);
 
@@ -25,14 +23,10 @@ public:
     void followConfiguration(const Settings *settings);
     // The muting switches alone.
     void showMutingOf(const Settings *settings);
-    void showSelectorMuting();
     // The limits that depend on the functions: protection range, muting, reference monitoring.
     void showLimitsOf(const Settings *settings);
-    void showSelectorLimits();
-    // A loaded configuration's limits and area count; the muting switches are left to the caller.
+    // A loaded configuration's limits, muting switches and area count.
     void loadLimits(const Settings *settings, double warningRangeMm);
-    // The function page's state at the start, with the default detection width.
-    void startFromSelector(double warningRangeMm, int minimumDetectionWidth);
     // The protection range of the detection width being edited, where the catalogue offers it.
     void showEditedWidth(int minimumDetectionWidth);
 
@@ -41,7 +35,6 @@ private:
     void showLimits(int widthIndex, bool muting, bool reference, int tolerance);
 
     AreaEditionWidget *m_areaPage;
-    const FunctionSelector *m_functionPage;
     const EditionState &m_state;
 };
 

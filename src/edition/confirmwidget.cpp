@@ -1,6 +1,7 @@
 #include "confirmwidget.h"
 #include "ui_confirmwidget.h"
 
+#include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
@@ -13,6 +14,7 @@
 #include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportpdfoutput.h"
+#include "widgets/latepage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,9 +22,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QScrollArea>
-#include <QVBoxLayout>
-
-#include <utility>
 
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent),
@@ -30,15 +29,15 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
       m_ownSettings(new SafetyData::SafetySensorSettings(this))
 {
     ui->setupUi(this);
-    // One holder per sheet, in tab order; a sheet moves in when first shown or asked for.
-    for (int sheet = 0; sheet < SheetCount; ++sheet) {
-        auto *holder = new QWidget(ui->stackedWidget);
-        auto *layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        ui->stackedWidget->addWidget(holder);
-    }
+    // One late place per sheet, in tab order: a sheet is made when first shown or asked for.
+    ui->stackedWidget->addWidget(new LatePage(
+        [this](QWidget *place) { return makeGeneralSheet(place); }, ui->stackedWidget));
+    ui->stackedWidget->addWidget(new LatePage(
+        [this](QWidget *place) { return makeFunctionSheet(place); }, ui->stackedWidget));
+    ui->stackedWidget->addWidget(
+        new LatePage([this](QWidget *place) { return makeAreaSheet(place); }, ui->stackedWidget));
     m_reportProgress = new ReportSaveProgress(this);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ConfirmWidget::reportSaved);
     m_settings = m_ownSettings;
 
     m_tabs.setExclusive(true);
@@ -53,106 +52,105 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     ui->general->setChecked(true);
 }
 
-void ConfirmWidget::ensureSheet(Sheet sheet) const
+LatePage *ConfirmWidget::latePage(Sheet sheet) const
 {
-    // The sheets are the page's content: making one when first read changes nothing a
-    // caller of a const function could see otherwise.
-    auto *self = const_cast<ConfirmWidget *>(this);
-    switch (sheet) {
-    case GeneralSheet:
-        if (!m_generalSheet)
-            self->makeGeneralSheet();
-        break;
-    case FunctionSheet:
-        if (!m_functionSheet)
-            self->makeFunctionSheet();
-        break;
-    case AreaSheet:
-        if (!m_areaSheet)
-            self->makeAreaSheet();
-        break;
-    default:
-        break;
-    }
+    return static_cast<LatePage *>(ui->stackedWidget->widget(sheet));
 }
 
-void ConfirmWidget::placeSheet(Sheet sheet, QWidget *content)
-{
-    QWidget *holder = ui->stackedWidget->widget(sheet);
-    holder->layout()->addWidget(content);
-    // A holder already shown shows what moves in.
-    content->show();
-}
-
-void ConfirmWidget::makeGeneralSheet()
+// Each sheet shows what the page holds when it is made and again at every change, through the
+// one function below; the page keeps no note of what a sheet missed.
+QWidget *ConfirmWidget::makeGeneralSheet(QWidget *place)
 {
     // The general sheet is taller than the page: it scrolls, as the other two do themselves.
-    auto *generalScroll = new QScrollArea;
+    auto *generalScroll = new QScrollArea(place);
     generalScroll->setWidgetResizable(true);
     generalScroll->setFrameShape(QFrame::NoFrame);
     m_generalSheet = new GeneralReportWidget(this);
     generalScroll->setWidget(m_generalSheet);
-    placeSheet(GeneralSheet, generalScroll);
-    applyWidgetModel(GeneralSheet);
-    if (m_versionInfo)
-        m_generalSheet->setVersionInfo(*m_versionInfo);
-    m_generalSheet->setSensorSettings(m_settings);
+    showOnSheets(AllAspects, GeneralSheet);
+    return generalScroll;
 }
 
-void ConfirmWidget::makeFunctionSheet()
+QWidget *ConfirmWidget::makeFunctionSheet(QWidget *place)
 {
-    m_functionSheet = new FunctionReportWidget(this);
-    placeSheet(FunctionSheet, m_functionSheet);
-    if (m_versionType != -1)
-        m_functionSheet->setVersionType(m_versionType, m_sensorModel);
-    applyWidgetModel(FunctionSheet);
-    // The count first: the sheets take it at the refill the settings make.
-    if (m_protectionCount >= 0)
-        m_functionSheet->setProtectionCount(m_protectionCount);
-    m_functionSheet->setSensorSettings(m_settings);
+    m_functionSheet = new FunctionReportWidget(place);
+    showOnSheets(AllAspects, FunctionSheet);
+    return m_functionSheet;
 }
 
-void ConfirmWidget::makeAreaSheet()
+QWidget *ConfirmWidget::makeAreaSheet(QWidget *place)
 {
-    m_areaSheet = new AreaReportWidget(this);
-    placeSheet(AreaSheet, m_areaSheet);
-    // In the order the configuration page hands them over.
-    if (m_sharedAreaModel)
+    m_areaSheet = new AreaReportWidget(place);
+    showOnSheets(AllAspects, AreaSheet);
+    // The sheet's verification belongs to the walk under way, which made nothing verified yet.
+    m_areaSheet->resetAreaView();
+    return m_areaSheet;
+}
+
+void ConfirmWidget::showOnSheets(Aspects aspects, Sheet only)
+{
+    const auto wanted = [only](Sheet sheet) { return only == SheetCount || only == sheet; };
+    if (m_generalSheet && wanted(GeneralSheet)) {
+        if (aspects & WidgetModelAspect)
+            applyWidgetModel(GeneralSheet);
+        if ((aspects & VersionInfoAspect) && m_versionInfo)
+            m_generalSheet->setVersionInfo(*m_versionInfo);
+        if (aspects & SettingsAspect)
+            m_generalSheet->setSensorSettings(sensorSettings());
+    }
+    if (m_functionSheet && wanted(FunctionSheet)) {
+        if ((aspects & VersionAspect) && m_versionType != -1)
+            m_functionSheet->setVersionType(m_versionType, m_sensorModel);
+        if (aspects & WidgetModelAspect)
+            applyWidgetModel(FunctionSheet);
+        // The count before the settings: the sheets take it at the refill the settings make.
+        if ((aspects & ProtectionCountAspect) && m_protectionCount >= 0)
+            m_functionSheet->setProtectionCount(m_protectionCount);
+        if (aspects & SettingsAspect)
+            m_functionSheet->setSensorSettings(sensorSettings());
+    }
+    if (m_areaSheet && wanted(AreaSheet))
+        showOnAreaSheet(aspects);
+}
+
+// In the order the configuration page hands them over.
+void ConfirmWidget::showOnAreaSheet(Aspects aspects)
+{
+    if ((aspects & SharedAreasAspect) && m_sharedAreaModel)
         m_areaSheet->showAreaModel(m_sharedAreaModel);
-    if (m_sensor)
+    if ((aspects & SensorAspect) && m_sensor)
         m_areaSheet->setSensor(m_sensor);
-    if (m_versionType != -1)
+    if ((aspects & VersionAspect) && m_versionType != -1)
         m_areaSheet->setVersionType(m_versionType, m_sensorModel);
-    applyWidgetModel(AreaSheet);
-    applySettingsToAreaSheet();
-    if (!m_areaSheet->showsSharedAreas() && !m_areas.isEmpty()) {
+    if (aspects & WidgetModelAspect)
+        applyWidgetModel(AreaSheet);
+    if (aspects & SettingsAspect) {
+        SafetyData::SafetySensorSettings *shown = sensorSettings();
+        m_areaSheet->setMutingSettings(shown->mutingSettings());
+        m_areaSheet->setReferenceMonitor(shown->referenceMonitorSetting());
+        m_areaSheet->setEncoderInput(shown->encoderInputSetting()->enabled());
+        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->slaveOssdTransmitted());
+        m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
+        m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
+    }
+    if ((aspects & AreasAspect) && !m_areaSheet->showsSharedAreas() && !m_areas.isEmpty()) {
         m_areaSheet->setAllAreas(m_areas);
         m_areaSheet->applyMutingSettings();
         m_areaSheet->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
     }
-    if (m_rotationSet)
+    if (aspects & PlotViewAspect) {
         m_areaSheet->setSensorRotation(m_sensorRotation);
-    if (m_flipSet)
         m_areaSheet->setSensorFlipped(m_sensorFlipped);
-    if (m_zoomSet)
-        m_areaSheet->setZoomLevel(m_zoomLevel);
-    if (m_centerSet)
-        m_areaSheet->setCenterPos(m_centerPos);
-    if (std::exchange(m_areaResetDue, false))
-        m_areaSheet->resetAreaView();
+        if (m_zoomLevel)
+            m_areaSheet->setZoomLevel(*m_zoomLevel);
+        if (m_centerPos)
+            m_areaSheet->setCenterPos(*m_centerPos);
+    }
 }
 
 void ConfirmWidget::showSheet(Sheet sheet)
 {
     ui->stackedWidget->setCurrentIndex(sheet);
-    if (isVisible())
-        ensureSheet(sheet);
-}
-
-void ConfirmWidget::showEvent(QShowEvent *event)
-{
-    ensureSheet(Sheet(ui->stackedWidget->currentIndex()));
-    QWidget::showEvent(event);
 }
 
 ConfirmWidget::~ConfirmWidget()
@@ -160,21 +158,23 @@ ConfirmWidget::~ConfirmWidget()
     delete ui;
 }
 
+// The sheets are the page's content: making one when first read changes nothing a caller of a
+// const function could see otherwise.
 GeneralReportWidget *ConfirmWidget::generalSheet() const
 {
-    ensureSheet(GeneralSheet);
+    latePage(GeneralSheet)->page();
     return m_generalSheet;
 }
 
 FunctionReportWidget *ConfirmWidget::functionSheet() const
 {
-    ensureSheet(FunctionSheet);
+    latePage(FunctionSheet)->page();
     return m_functionSheet;
 }
 
 AreaReportWidget *ConfirmWidget::areaSheet() const
 {
-    ensureSheet(AreaSheet);
+    latePage(AreaSheet)->page();
     return m_areaSheet;
 }
 
@@ -183,8 +183,7 @@ void ConfirmWidget::setSensor(SafetySensor *sensor)
     if (!sensor)
         return;
     m_sensor = sensor;
-    if (m_areaSheet)
-        m_areaSheet->setSensor(sensor);
+    showOnSheets(SensorAspect);
     m_productName = sensor->information()->productName();
 }
 
@@ -192,21 +191,18 @@ void ConfirmWidget::setVersionType(int versionType, SensorTypeInformation::Senso
 {
     m_versionType = versionType;
     m_sensorModel = model;
-    if (m_functionSheet)
-        m_functionSheet->setVersionType(versionType, model);
-    if (m_areaSheet)
-        m_areaSheet->setVersionType(versionType, model);
+    showOnSheets(VersionAspect);
 }
 
 void ConfirmWidget::setWidgetModel(const QJsonArray &model)
 {
     m_widgetModel = model;
-    applyWidgetModel();
+    showOnSheets(WidgetModelAspect);
 }
 
 void ConfirmWidget::applyWidgetModel(Sheet only)
 {
-    const auto wanted = [only](Sheet sheet) { return only == SheetCount || only == sheet; };
+    const auto wanted = [only](Sheet sheet) { return only == sheet; };
     for (const QJsonValue &value : qAsConst(m_widgetModel)) {
         const QJsonObject element = value.toObject();
         const QString name
@@ -234,16 +230,12 @@ void ConfirmWidget::enableFunctionTab()
     // areas were verified without making it (allAreasVerified does).
     if (m_areaSheet)
         m_areaSheet->resetAreaView();
-    else
-        m_areaResetDue = true;
 }
 
 void ConfirmWidget::setProtectionCount(int count)
 {
     m_protectionCount = count;
-    m_protectionCountGiven = true;
-    if (m_functionSheet)
-        m_functionSheet->setProtectionCount(count);
+    showOnSheets(ProtectionCountAspect);
     if (m_fileManager)
         m_fileManager->setProtectionCount(count);
 }
@@ -256,24 +248,7 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     // The sheets keep plain pointers: when the configuration goes, they show the page's own.
     if (m_settings != m_ownSettings)
         connect(m_settings, &QObject::destroyed, this, [this] { setSensorSettings(nullptr); });
-    applySettingsToAreaSheet();
-    if (m_generalSheet)
-        m_generalSheet->setSensorSettings(m_settings);
-    if (m_functionSheet)
-        m_functionSheet->setSensorSettings(m_settings);
-}
-
-void ConfirmWidget::applySettingsToAreaSheet()
-{
-    SafetyData::SafetySensorSettings *shown = m_settings;
-    if (m_areaSheet) {
-        m_areaSheet->setMutingSettings(shown->mutingSettings());
-        m_areaSheet->setReferenceMonitor(shown->referenceMonitorSetting());
-        m_areaSheet->setEncoderInput(shown->encoderInputSetting()->enabled());
-        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->sendSlaveOssd());
-        m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
-        m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
-    }
+    showOnSheets(SettingsAspect);
 }
 
 SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
@@ -284,26 +259,20 @@ SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
 void ConfirmWidget::showAreaModel(AreaTableModel *model)
 {
     m_sharedAreaModel = model;
-    if (m_areaSheet)
-        m_areaSheet->showAreaModel(model);
+    showOnSheets(SharedAreasAspect);
 }
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
-    if (m_areaSheet && !m_areaSheet->showsSharedAreas()) {
-        m_areaSheet->setAllAreas(areas);
-        m_areaSheet->applyMutingSettings();
-        m_areaSheet->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
-    }
+    showOnSheets(AreasAspect);
     if (m_fileManager)
         m_fileManager->setAllAreas(areas);
 }
 
 bool ConfirmWidget::allAreasVerified() const
 {
-    ensureSheet(AreaSheet);
-    return m_areaSheet && m_areaSheet->allAreasVerified();
+    return areaSheet()->allAreasVerified();
 }
 
 bool ConfirmWidget::isAreaTabEnabled() const
@@ -324,40 +293,31 @@ QString ConfirmWidget::configurationIDNotFull() const
 void ConfirmWidget::changeVersionInfo(const GeneralSetting &info)
 {
     m_versionInfo = std::make_unique<GeneralSetting>(info);
-    if (m_generalSheet)
-        m_generalSheet->setVersionInfo(info);
+    showOnSheets(VersionInfoAspect);
 }
 
 void ConfirmWidget::setSensorRotation(double rotation)
 {
     m_sensorRotation = rotation;
-    m_rotationSet = true;
-    if (m_areaSheet)
-        m_areaSheet->setSensorRotation(rotation);
+    showOnSheets(PlotViewAspect);
 }
 
 void ConfirmWidget::setSensorFlipped(bool state)
 {
     m_sensorFlipped = state;
-    m_flipSet = true;
-    if (m_areaSheet)
-        m_areaSheet->setSensorFlipped(state);
+    showOnSheets(PlotViewAspect);
 }
 
 void ConfirmWidget::setZoomLevel(int level)
 {
     m_zoomLevel = level;
-    m_zoomSet = true;
-    if (m_areaSheet)
-        m_areaSheet->setZoomLevel(level);
+    showOnSheets(PlotViewAspect);
 }
 
 void ConfirmWidget::setCenterPos(QPointF pos)
 {
     m_centerPos = pos;
-    m_centerSet = true;
-    if (m_areaSheet)
-        m_areaSheet->setCenterPos(pos);
+    showOnSheets(PlotViewAspect);
 }
 
 // Each slot runs on checking and on unchecking; in the exclusive group the newly checked
@@ -397,6 +357,8 @@ bool ConfirmWidget::mayReplace(const QString &chosen, const QString &path)
 
 void ConfirmWidget::outputPDFFile()
 {
+    if (m_reportProgress->isRunning())
+        return;
     const QString chosen = Prompts::instance()->saveFileName(
         this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File (*.pdf)"));
@@ -405,15 +367,20 @@ void ConfirmWidget::outputPDFFile()
     const QString path = ReportPdfOutput::targetPath(chosen);
     if (mayReplace(chosen, path)) {
         CurrentFolder::follow(path);
-        // A cancelled report wrote nothing, as the user asked: no message.
-        if (writeReport(path))
-            Prompts::information(this, QCoreApplication::applicationName(),
-                                 tr("Report file was saved."));
-        else if (!(m_fileManager && m_reportProgress->wasCanceled()))
-            Prompts::warning(this, QCoreApplication::applicationName(),
-                             tr("Report file could not be saved."));
+        writeReport(path);
     }
     setWindowFilePath(path);
+}
+
+// A cancelled report wrote nothing, as the user asked: no message.
+void ConfirmWidget::reportSaved(bool saved)
+{
+    if (saved)
+        Prompts::information(this, QCoreApplication::applicationName(),
+                             tr("Report file was saved."));
+    else if (!m_reportProgress->wasCanceled())
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
 }
 
 // The report replaces an existing file only once it is complete, so a failed or cancelled write
@@ -422,19 +389,19 @@ FileAreaManager *ConfirmWidget::reportFileManager()
 {
     if (!m_fileManager) {
         m_fileManager = new FileAreaManager(this);
-        if (m_protectionCountGiven)
+        if (m_protectionCount >= 0)
             m_fileManager->setProtectionCount(m_protectionCount);
         m_fileManager->setAllAreas(m_areas);
     }
     return m_fileManager;
 }
 
-bool ConfirmWidget::writeReport(const QString &path)
+// The areas' pictures are taken behind the panel, a few areas between turns of the event loop.
+void ConfirmWidget::writeReport(const QString &path)
 {
     SafetyData::SafetySensorSettings *settings = sensorSettings();
-    if (!reportFileManager())
-        return false;
-    ensureSheet(GeneralSheet);
+    reportFileManager();
+    generalSheet();
     m_fileManager->setVersionType(m_versionType, m_sensorModel);
     if (m_generalSheet) {
         GeneralSetting *general = settings->generalSetting();
@@ -445,18 +412,8 @@ bool ConfirmWidget::writeReport(const QString &path)
     m_fileManager->setProductName(m_productName);
     m_fileManager->setSensorSettings(settings);
     m_fileManager->setProjectDataOnly(true);
-    FileAreaManager *registry = m_fileManager;
-    const bool reference = settings->referenceMonitorSetting()->enabled();
-    return m_reportProgress->run(registry, [this, registry, path, reference] {
-        // The areas' pictures are taken behind the panel, a few areas between turns of the
-        // event loop.
-        QVector<AreaPicture> pictures;
-        if (!ReportPdfOutput::areaPictures(
-                m_areas, reference, [this] { return m_reportProgress->letEventsIn(); }, &pictures))
-            return false;
-        registry->setAreaPictures(pictures);
-        return registry->saveFile(path, false);
-    });
+    m_reportProgress->start(m_fileManager, path, m_areas,
+                            settings->referenceMonitorSetting()->enabled());
 }
 
 void ConfirmWidget::changeEvent(QEvent *event)

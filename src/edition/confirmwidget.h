@@ -14,12 +14,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class AreaReportWidget;
 class AreaTableModel;
 class FunctionReportWidget;
 class GeneralReportWidget;
 class GeneralSetting;
+class LatePage;
 class ReportSaveProgress;
 class SafetySensor;
 namespace SafetyData {
@@ -33,8 +35,8 @@ class ConfirmWidget;
 // area sheets, walked through in that order by three tab buttons. Reaching the Area sheet tells
 // the configuration page the configuration was looked over; going back withdraws that. The
 // area sheet itself tracks which areas were really shown. "Output PDF" writes the shown
-// configuration as a settings report. Each sheet is made when it is first shown or asked for:
-// until then the page keeps what it was handed and gives it to the sheet then.
+// configuration as a settings report. Each sheet is made when it is first shown or asked for and
+// shows what the page holds then and at every change, as a sheet made with the page would.
 class ConfirmWidget : public QWidget
 {
     Q_OBJECT
@@ -86,7 +88,6 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void switchToGeneralMode(bool toggled);
@@ -97,20 +98,35 @@ private Q_SLOTS:
 private:
     // The sheets in tab order, as the stack holds them.
     enum Sheet { GeneralSheet = 0, FunctionSheet = 1, AreaSheet = 2, SheetCount = 3 };
-    // Makes the sheet, once, and hands it what the page was given so far.
-    void ensureSheet(Sheet sheet) const;
-    void makeGeneralSheet();
-    void makeFunctionSheet();
-    void makeAreaSheet();
-    void placeSheet(Sheet sheet, QWidget *content);
+    // What the page holds, by what the sheets show of it.
+    enum Aspect {
+        SensorAspect = 0x001,
+        VersionAspect = 0x002,
+        WidgetModelAspect = 0x004,
+        ProtectionCountAspect = 0x008,
+        SettingsAspect = 0x010,
+        SharedAreasAspect = 0x020,
+        AreasAspect = 0x040,
+        VersionInfoAspect = 0x080,
+        PlotViewAspect = 0x100,
+        AllAspects = 0x1ff
+    };
+    Q_DECLARE_FLAGS(Aspects, Aspect)
+
+    LatePage *latePage(Sheet sheet) const;
+    QWidget *makeGeneralSheet(QWidget *place);
+    QWidget *makeFunctionSheet(QWidget *place);
+    QWidget *makeAreaSheet(QWidget *place);
     void showSheet(Sheet sheet);
-    void applySettingsToAreaSheet();
-    // SheetCount: to every sheet made.
-    void applyWidgetModel(Sheet only = SheetCount);
+    // Shows the aspects on every sheet made, or on the one sheet given.
+    void showOnSheets(Aspects aspects, Sheet only = SheetCount);
+    void showOnAreaSheet(Aspects aspects);
+    void applyWidgetModel(Sheet sheet);
     // Whether the report may go to path: yes unless the suffix appended to the dialog's answer
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
-    bool writeReport(const QString &path);
+    void writeReport(const QString &path);
+    void reportSaved(bool saved);
     // The report's writer, made for the first report with what the page was given so far.
     FileAreaManager *reportFileManager();
 
@@ -125,23 +141,17 @@ private:
     SafetyData::SafetySensorSettings *m_ownSettings;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QVector<QSharedPointer<AreaObject>> m_areas;
-    // What the sheets are given once made.
     QPointer<SafetySensor> m_sensor;
     QJsonArray m_widgetModel;
     QPointer<AreaTableModel> m_sharedAreaModel;
-    int m_protectionCount = -1;
-    bool m_protectionCountGiven = false;
+    int m_protectionCount = -1; // none known
     std::unique_ptr<GeneralSetting> m_versionInfo;
+    // The plot as the user left it on the area page: turned and mirrored as it shows, zoomed and
+    // moved once the user zoomed or moved it (before that the sheet keeps its own view).
     double m_sensorRotation = 0;
-    bool m_rotationSet = false;
     bool m_sensorFlipped = false;
-    bool m_flipSet = false;
-    int m_zoomLevel = 0;
-    bool m_zoomSet = false;
-    QPointF m_centerPos;
-    bool m_centerSet = false;
-    // The walk restarted before the area sheet was made.
-    bool m_areaResetDue = false;
+    std::optional<int> m_zoomLevel;
+    std::optional<QPointF> m_centerPos;
     QString m_productName;
     QButtonGroup m_tabs;
 };

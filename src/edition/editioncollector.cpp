@@ -51,7 +51,8 @@ EditionCollector::EditionCollector(const EditionPages &pages, const EditionState
       m_limits(limits),
       m_settings(new SafetySensorSettings),
       m_baseSettings(new SafetySensorSettings),
-      m_shownSettings(new SafetySensorSettings)
+      m_shownSettings(new SafetySensorSettings),
+      m_restSettings(new SafetySensorSettings)
 { }
 
 EditionCollector::~EditionCollector()
@@ -60,6 +61,7 @@ EditionCollector::~EditionCollector()
     delete m_settings;
     delete m_baseSettings;
     delete m_shownSettings;
+    delete m_restSettings;
 }
 
 void EditionCollector::setEditionModel(const QJsonObject &model)
@@ -76,9 +78,14 @@ void EditionCollector::setEditionModel(const QJsonObject &model)
 FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
 {
     if (!m_functionWindow) {
-        // The page's configuration as it stands, before there is a window to collect from.
-        if (m_state.usesFunctionWindow)
-            collectSettingsFromWindow();
+        // The page's configuration as it stands, before there is a window to collect from;
+        // what the user changed of it (the active areas) stays changed once the window gives
+        // back what it shows.
+        std::optional<RestScope> load;
+        if (m_state.usesFunctionWindow) {
+            collect();
+            load.emplace(*this);
+        }
         // Counted before the window exists: laying the area page out for the sensor tells the
         // page of a new area count, which collects, and a window not yet loaded would give its
         // own defaults.
@@ -99,7 +106,7 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
                          m_functionWindow, [this] { followWindowFunctions(); });
         // Made on first use, the window shows the configuration loaded last: what it shows
         // now is what it was loaded with, as if it had been made at the load.
-        if (m_state.usesFunctionWindow)
+        if (load)
             rememberShownSettings();
     }
     return m_functionWindow;
@@ -130,8 +137,37 @@ SafetySensorSettings *EditionCollector::collect()
     return settings;
 }
 
+EditionCollector::RestScope::RestScope(EditionCollector &collector) : m_collector(collector)
+{
+    m_collector.beginLoad();
+}
+
+EditionCollector::RestScope::~RestScope()
+{
+    m_collector.endLoad();
+}
+
+EditionCollector::LoadScope::LoadScope(EditionCollector &collector)
+    : m_collector(collector),
+      m_outermost(!collector.m_loading),
+      m_rest(collector),
+      m_areasLoad(collector.m_pages.areas)
+{
+    m_collector.m_loading = true;
+}
+
+EditionCollector::LoadScope::~LoadScope()
+{
+    if (!m_outermost)
+        return;
+    m_collector.m_loading = false;
+    // Only now does a collection know what the editors showed of the load.
+    m_collector.m_limits.followConfiguration(m_collector.collect());
+}
+
 void EditionCollector::load(SafetySensorSettings *settings)
 {
+    const LoadScope scope(*this);
     // Corrections made in the page's own configuration are kept as well.
     m_baseSettings->assignValues(*settings);
     if (m_state.usesFunctionWindow)
@@ -146,8 +182,13 @@ void EditionCollector::load(SafetySensorSettings *settings)
 
 void EditionCollector::resetToDefaults()
 {
+    // The defaults of the pair the page edits now, not of the pair when it was made. Until
+    // they are loaded into the widgets, what the widgets give back over them is the load's too.
+    const RestScope scope(*this);
+    const int model = m_pages.areas->profile().model();
+    for (SafetySensorSettings *settings : { m_settings, m_baseSettings, m_shownSettings })
+        settings->setModel(model);
     m_settings->init();
-    m_baseSettings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
     m_baseSettings->init();
 }
 
@@ -167,6 +208,53 @@ SafetySensorSettings *EditionCollector::collectSettingsFromEditors()
 void EditionCollector::rememberShownSettings()
 {
     m_shownSettings->assignValues(*collectSettingsFromEditors());
+}
+
+bool EditionCollector::isEdited()
+{
+    return m_editedBeforeLoad || movedFromRest();
+}
+
+void EditionCollector::settle()
+{
+    m_editedBeforeLoad = false;
+    takeRest();
+}
+
+void EditionCollector::takeEditedValues(Settings *into) const
+{
+    if (m_state.usesFunctionWindow)
+        gatherWindowValues(into);
+    else
+        gatherPageValues(into);
+}
+
+bool EditionCollector::movedFromRest() const
+{
+    if (!m_restTaken)
+        return false;
+    SafetySensorSettings now;
+    takeEditedValues(&now);
+    return !UntouchedSettings::sameValues(now, *m_restSettings);
+}
+
+void EditionCollector::beginLoad()
+{
+    // A load within a load (the settings the areas' load gives back) is part of the outer one.
+    if (m_loadDepth++ == 0 && movedFromRest())
+        m_editedBeforeLoad = true;
+}
+
+void EditionCollector::endLoad()
+{
+    if (--m_loadDepth == 0)
+        takeRest();
+}
+
+void EditionCollector::takeRest()
+{
+    takeEditedValues(m_restSettings);
+    m_restTaken = true;
 }
 
 void EditionCollector::stampApplicationFields(const QStringList &identifiers) const
@@ -195,22 +283,32 @@ void EditionCollector::startFromBaseSettings(SafetySensorSettings *settings) con
 SafetySensorSettings *EditionCollector::collectSettingsFromWindow()
 {
     const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(m_settings);
-    if (m_functionWindow)
-        m_functionWindow->saveSettings(m_settings);
+    gatherWindowValues(m_settings);
     stampApplicationFields(identifiers);
-    m_settings->sensingSetting()->setActiveAreas(m_pages.areas->areaCount());
     return m_settings;
 }
 
 SafetySensorSettings *EditionCollector::collectSettingsFromPages()
 {
     const QStringList identifiers = confirmedIdentifiers();
-    startFromBaseSettings(m_settings);
-    FunctionPageFields::collect({ m_pages.general, m_pages.functions, m_pages.areas },
-                                m_state.model, *m_settings);
+    gatherPageValues(m_settings);
     stampApplicationFields(identifiers);
     return m_settings;
+}
+
+void EditionCollector::gatherWindowValues(SafetySensorSettings *into) const
+{
+    startFromBaseSettings(into);
+    if (m_functionWindow)
+        m_functionWindow->saveSettings(into);
+    into->sensingSetting()->setActiveAreas(m_pages.areas->areaCount());
+}
+
+void EditionCollector::gatherPageValues(SafetySensorSettings *into) const
+{
+    startFromBaseSettings(into);
+    FunctionPageFields::collect({ m_pages.general, m_pages.functions, m_pages.areas },
+                                m_state.model, *into);
 }
 
 void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
@@ -219,7 +317,6 @@ void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
         // The window is made when first opened, from the page's own configuration.
         if (settings != m_settings)
             collectSettingsFromWindow();
-        followWindowFunctions();
         return;
     }
     m_functionWindow->setProtectionCount(
@@ -232,7 +329,6 @@ void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
         collectSettingsFromWindow();
         m_functionWindow->setSensorSettings(m_settings);
     }
-    followWindowFunctions();
 }
 
 void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
@@ -242,7 +338,6 @@ void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
                                selectorProtectionCount(settings) },
                              *settings);
     m_limits.loadLimits(settings, warningRangeMm());
-    showAreaMuting();
 }
 
 int EditionCollector::selectorProtectionCount(SafetySensorSettings *settings) const
@@ -266,32 +361,32 @@ SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *se
     if (settings)
         return settings;
     // The window's values live only in the window: they are checked as collected.
-    return m_state.usesFunctionWindow ? collectSettingsFromWindow() : nullptr;
+    return m_state.usesFunctionWindow ? collect() : nullptr;
 }
+
+// The area page takes what the write would carry, never an editor's own view of it: an editor
+// that cannot show a loaded value (a function another one excludes, a choice it lacks) gives
+// back another, which the collection puts back as loaded while the user leaves it alone.
 
 void EditionCollector::showAreaMuting()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.showMutingOf(collectSettingsFromWindow());
-    else
-        m_limits.showSelectorMuting();
+    if (!m_loading)
+        m_limits.showMutingOf(collect());
 }
 
 void EditionCollector::showAreaLimits()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.showLimitsOf(collectSettingsFromWindow());
-    else
-        m_limits.showSelectorLimits();
+    if (!m_loading)
+        m_limits.showLimitsOf(collect());
 }
 
 void EditionCollector::followWindowFunctions()
 {
-    if (m_state.usesFunctionWindow)
-        m_limits.followConfiguration(collectSettingsFromWindow());
+    if (m_state.usesFunctionWindow && !m_loading)
+        m_limits.followConfiguration(collect());
 }
 
-void EditionCollector::initAreaPageFromSelector(int minimumDetectionWidth)
+void EditionCollector::initAreaPage()
 {
-    m_limits.startFromSelector(warningRangeMm(), minimumDetectionWidth);
+    m_limits.loadLimits(collect(), warningRangeMm());
 }

@@ -1,10 +1,12 @@
 #ifndef EDITIONCOLLECTOR_H
 #define EDITIONCOLLECTOR_H
 
+#include "areaedit/areaeditionwidget.h"
 #include "edition/editionpages.h"
 
 #include <QJsonObject>
 #include <QStringList>
+
 
 class AreaPageLimits;
 class FunctionSettingWindow;
@@ -23,6 +25,42 @@ class EditionCollector
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
+    // Held while the editing widgets are given a load (settings, defaults, the areas, which give
+    // the active-area count): before the outermost one, what the user had changed counts as
+    // changed; after it, what the widgets give back is the load's.
+    class RestScope
+    {
+    public:
+        explicit RestScope(EditionCollector &collector);
+        ~RestScope();
+        RestScope(const RestScope &) = delete;
+        RestScope &operator=(const RestScope &) = delete;
+
+    private:
+        EditionCollector &m_collector;
+    };
+
+    // Held while a configuration (or its areas) is loaded into the editors, which announce
+    // what they are given as they load: a collection then would mix the editors loaded already
+    // with those still holding the last configuration, in the very configuration being loaded.
+    // The area page follows the collected configuration when the outermost load ends.
+    class LoadScope
+    {
+    public:
+        explicit LoadScope(EditionCollector &collector);
+        ~LoadScope();
+        LoadScope(const LoadScope &) = delete;
+        LoadScope &operator=(const LoadScope &) = delete;
+
+    private:
+        EditionCollector &m_collector;
+        bool m_outermost;
+        // Ends last: what the widgets give back after the whole load is its rest.
+        RestScope m_rest;
+        // What the area page takes from the load is part of it, its following included.
+        AreaEditionWidget::SettingsLoad m_areasLoad;
+    };
+
     EditionCollector(const EditionPages &pages, const EditionState &state, AreaPageLimits &limits);
     ~EditionCollector();
     EditionCollector(const EditionCollector &) = delete;
@@ -34,6 +72,7 @@ public:
     // The sensor's password goes into every collected configuration.
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     FunctionSettingWindow *functionWindow() const { return m_functionWindow; }
+    bool isLoading() const { return m_loading; }
     // The function setting window, made and loaded with the page's configuration on first use.
     FunctionSettingWindow *ensureFunctionWindow();
     void closeFunctionWindow();
@@ -51,24 +90,41 @@ public:
     void resetToDefaults();
     // The form the pair does not edit in shows the page's own configuration as well.
     void loadOwnSettingsIntoOtherForm();
-    Settings *collectSettingsFromWindow();
+
+    // Whether the user changed a setting in the editing widgets since the last settle: what
+    // they give back now differs from what they gave back then or after a load, or differed
+    // before a load replaced it. Loads and defaults change nothing of it.
+    bool isEdited();
+    // What the editing widgets give back now is the project as saved, opened or made new.
+    void settle();
     // The configuration a check reads: the given one; without one, in the function-window form
     // the collected one, else none (the checks read the pages).
     Settings *settingsToCheck(Settings *settings);
 
-    // The area page follows the functions being edited, from the window's configuration or
-    // from the function page.
+    // The area page follows the functions being edited, as collect() gives them: what the
+    // user did not edit, as it was loaded.
     void showAreaMuting();
     void showAreaLimits();
     void followWindowFunctions();
-    // The area page starts from the function page's state.
-    void initAreaPageFromSelector(int minimumDetectionWidth);
+    // The area page starts from the editors' state before any load.
+    void initAreaPage();
 
 private:
+    Settings *collectSettingsFromWindow();
     // The editing form's own gathering, before untouched fields are put back as loaded.
     Settings *collectSettingsFromEditors();
     Settings *collectSettingsFromPages();
     void rememberShownSettings();
+    // What the editing widgets give back over the configuration loaded last, without what
+    // every collection stamps on it (the application's version, the sensor's password, the
+    // confirmed identifiers); in the page's own configuration or another.
+    void gatherWindowValues(Settings *into) const;
+    void gatherPageValues(Settings *into) const;
+    void takeEditedValues(Settings *into) const;
+    bool movedFromRest() const;
+    void takeRest();
+    void beginLoad();
+    void endLoad();
     void stampApplicationFields(const QStringList &identifiers) const;
     // The configuration identifiers the confirmation page shows.
     QStringList confirmedIdentifiers() const;
@@ -90,7 +146,17 @@ private:
     Settings *m_baseSettings;
     // What the editing widgets gave back right after that load.
     Settings *m_shownSettings;
+    // What they gave back at the last settle or the end of the last load (without the stamps);
+    // none before the first load.
+    Settings *m_restSettings;
+    bool m_restTaken = false;
+    // Open Load scopes.
+    int m_loadDepth = 0;
+    // A setting was changed before a load replaced it, since the last settle.
+    bool m_editedBeforeLoad = false;
     FunctionSettingWindow *m_functionWindow = nullptr;
+    // Set while a configuration is being loaded into the editors.
+    bool m_loading = false;
 };
 
 #endif // EDITIONCOLLECTOR_H

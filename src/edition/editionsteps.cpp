@@ -71,8 +71,7 @@ void EditionSteps::transitionToAreaEdition(bool value)
         m_pages.stepBar->setConfirmEnabled(true);
     m_pages.functions->closeEncoderCalculator();
     m_pages.stack->setCurrentIndex(AreaStackPage);
-    handEditedSensingToAreaPage();
-    m_collector.showAreaLimits();
+    handEditedToAreaPage();
     SafetySensor *sensor = m_state.sensor;
     if (sensor && sensor->isConnected() && !sensor->isMeasurementRunning())
         sensor->startMeasurement();
@@ -108,28 +107,17 @@ void EditionSteps::showAreaStep()
     m_state.step = EditionStep::EditArea;
 }
 
-void EditionSteps::handEditedSensingToAreaPage()
+void EditionSteps::handEditedToAreaPage()
 {
-    // The function page's values, or in the window's form the window's configuration.
-    int inputMode = 0;
-    bool encoder = false;
-    int width = 0;
-    if (m_state.usesFunctionWindow) {
-        const SafetyData::SafetySensorSettings *edited = m_collector.collectSettingsFromWindow();
-        inputMode = int(edited->sensingSetting()->inputModeType());
-        encoder = edited->encoderInputSetting()->enabled();
-        width = edited->sensingSetting()->minimumDetectionWidth();
-    } else {
-        inputMode = int(m_pages.functions->inputModeType());
-        encoder = m_pages.functions->isEncoderInputChecked();
-        width = m_pages.functions->minDetectWidth();
-    }
+    // The configuration as the write would carry it, gathered once.
+    const SafetyData::SafetySensorSettings *edited = m_collector.collect();
     AreaEditionWidget *areas = m_pages.areas;
-    areas->setAreaInputModeType(inputMode);
-    areas->setEncoderInputEnabled(encoder);
+    areas->setAreaInputModeType(int(edited->sensingSetting()->inputModeType()));
+    areas->setEncoderInputEnabled(edited->encoderInputSetting()->enabled());
     areas->updateAreas();
     areas->setEditionEnabled(true);
-    m_collector.showAreaMuting();
+    m_limits.showMutingOf(edited);
     // The width being edited, not the default given for new areas.
-    m_limits.showEditedWidth(width);
+    m_limits.showEditedWidth(edited->sensingSetting()->minimumDetectionWidth());
+    m_limits.showLimitsOf(edited);
 }

@@ -36,9 +36,10 @@ Q_SIGNALS:
     void areaStepReady();
 
 private:
-    // Entering the Area step: the area page takes the input mode, the encoder input and the
-    // detection width being edited, and opens for drawing.
-    void handEditedSensingToAreaPage();
+    // Entering the Area step: the area page takes the input mode, the encoder input, the
+    // detection width, muting and the other limits of the configuration being edited, and
+    // opens for drawing.
+    void handEditedToAreaPage();
 
     EditionPages m_pages;
     EditionState &m_state;

@@ -2,6 +2,7 @@
 
 #include "devicelisttext.h"
 #include "serialnumberwidget.h"
+#include "transmitcontext.h"
 
 #include "areas/areatablemodel.h"
 #include "files/projectfilesuffixes.h"
@@ -161,6 +162,7 @@ FileTransmitWidget::FileTransmitWidget(QWidget *parent)
     m_saveButton->setEnabled(false);
     m_excludeIp->setChecked(false);
     insertDeviceRow(0);
+    applyInputTypes();
 }
 
 FileTransmitWidget::~FileTransmitWidget() = default;
@@ -176,16 +178,13 @@ void FileTransmitWidget::retranslate()
     m_ipLabel->setText(tr("IP settings"));
     m_excludeIp->setText(tr("Exclude  IP address settings"));
     m_saveButton->setText(tr("Save"));
-    m_groupBox->setTitle(tr("FoE settings"));
-    m_note->setText(tr("Enter 7 digits serial number and 8 digits password."));
 }
 
 void FileTransmitWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_saveButton) {
         retranslate();
-        if (m_inputTypesApplied)
-            applyInputTypes();
+        applyInputTypes();
     }
     QWidget::changeEvent(event);
 }
@@ -194,6 +193,18 @@ void FileTransmitWidget::setSensor(SafetySensor *sensor)
 {
     if (sensor)
         m_sensor = sensor;
+}
+
+void FileTransmitWidget::follow(const TransmitContext *context)
+{
+    const auto show = [this, context] {
+        setSensor(context->sensor());
+        setIPAddressVisible(context->isIpAddressVisible());
+        setSerialPlusType(context->isSerialPlusType());
+        setOutputFoeType(context->isOutputFoeType());
+    };
+    show();
+    connect(context, &TransmitContext::changed, this, show);
 }
 
 void FileTransmitWidget::setTransmitData(SafetyData::SafetySensorSettings *settings,
@@ -287,7 +298,6 @@ QString FileTransmitWidget::filterSerial(const QString &text) const
 
 void FileTransmitWidget::applyInputTypes()
 {
-    m_inputTypesApplied = true;
     m_note->setText(m_plusType ? tr("Enter product serial number and 8 digits password.")
                                : tr("Enter 7 digits serial number and 8 digits password."));
     m_groupBox->setTitle(m_foeType ? tr("FoE settings") : tr("SD card settings"));

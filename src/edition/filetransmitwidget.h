@@ -20,6 +20,7 @@ class QTableWidget;
 class QToolButton;
 class SafetySensor;
 class SerialNumberWidget;
+class TransmitContext;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -35,6 +36,8 @@ public:
     ~FileTransmitWidget() override;
 
     void setSensor(SafetySensor *sensor);
+    // Shows the context's sensor and file description, now and at every change.
+    void follow(const TransmitContext *context);
     // The configuration of the next save; the catalogue's file choice comes with the area
     // model's profile.
     void setTransmitData(SafetyData::SafetySensorSettings *settings, AreaTableModel *areaModel);
@@ -86,7 +89,6 @@ private:
     bool m_fileTransmitModelSet = false;
     bool m_plusType = false;
     bool m_foeType = false;
-    bool m_inputTypesApplied = false;
 
     QPointer<QGroupBox> m_groupBox;
     QPointer<QLabel> m_countLabel;

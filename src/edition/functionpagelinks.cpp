@@ -53,8 +53,9 @@ const QVector<Link> &links()
         // The laser-off area is always the first one.
         react(&F::selectorLaserOffChecked,
               [](const T &t, bool checked) { t.areas->setLaserOffArea(checked, 1); }),
+        // The muting switches come from the collected configuration alone, which keeps what a
+        // load gave where the user changed nothing.
         react(&F::updateMutingEnable, [](const T &t) { t.showMuting(); }),
-        forward(&F::selectorMutEnabled, &A::setMutingItemEnabled),
         forward(&F::selectorRefMoniEnabled, &A::setReferenceMonitorEnabled),
         forward(&F::selectorToleranceChanged, &A::setRefMoniTolerance),
         forward(&F::selectorMasterSlaveEnabled, &A::setMasterSlaveEnabled),

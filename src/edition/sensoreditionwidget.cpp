@@ -69,7 +69,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
       m_defaultMachine(new SensorDefaultMachine(this)),
       m_rebootMachine(new SensorRebootMachine(this)),
       m_catalogue(catalogue),
-      m_limits(std::make_unique<AreaPageLimits>(m_pages.areas, m_pages.functions, m_state)),
+      m_limits(std::make_unique<AreaPageLimits>(m_pages.areas, m_state)),
       m_collector(std::make_unique<EditionCollector>(m_pages, m_state, *m_limits)),
       m_guard(std::make_unique<EditionStepGuard>(this, m_pages, m_state, *m_collector))
 {
@@ -107,6 +107,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
             [this](int type) { m_guard->configurationChecks().warnResolutionChange(type); });
     connect(areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
+    connect(areaPage, &AreaEditionWidget::areasEdited, this, [this] { m_edited = true; });
     // The area sheet shows the plot as the user last left it on the area page.
     connect(areaPage, &AreaEditionWidget::sensorRotationChanged, confirmPage,
             &ConfirmWidget::setSensorRotation);
@@ -117,7 +118,7 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
     connect(areaPage, &AreaEditionWidget::plotMoved, confirmPage, &ConfirmWidget::setCenterPos);
     connect(areaPage, &AreaEditionWidget::functionSettingWindowWanted, this,
             [this](int page) { openFunctionSettingWindow(page); });
-    m_collector->initAreaPageFromSelector(m_minDetectionWidth);
+    m_collector->initAreaPage();
     // The area sheet shows the configuration being edited: the area page's own table.
     confirmPage->showAreaModel(areaPage->areaTableModel());
     forwardPartSignals();
@@ -542,11 +543,21 @@ const SafetySensorSettings *SensorEditionWidget::shownSettings() const
     return m_collector->shownSettings();
 }
 
+bool SensorEditionWidget::isProjectChanged() const
+{
+    return m_edited || m_collector->isEdited();
+}
+
+void SensorEditionWidget::resetChangeState()
+{
+    m_edited = false;
+    m_collector->settle();
+}
+
 void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
         return;
-    const AreaEditionWidget::SettingsLoad load(m_pages.areas);
     m_collector->load(settings);
     m_pages.stepBar->setFunctionDirty(false);
 }
@@ -555,6 +566,7 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 {
     if (areas.isEmpty())
         return;
+    const EditionCollector::RestScope settingsLoad(*m_collector);
     AreaEditionWidget *areaPage = m_pages.areas;
     // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;
@@ -604,7 +616,7 @@ void SensorEditionWidget::changeAreaSettings()
 {
     // The window's values where the user changed them and the loaded ones elsewhere: a field
     // the window cannot show keeps what was loaded.
-    if (m_state.usesFunctionWindow)
+    if (m_state.usesFunctionWindow && !m_collector->isLoading())
         SensorEditionWidget::loadSettings(m_collector->collect());
 }
 
@@ -669,8 +681,13 @@ void SensorEditionWidget::adjustUnsupportedSettings()
     // the undo history and which fields the user touched).
     if (!corrected)
         return;
-    SensorEditionWidget::setAllAreas(areas);
-    SensorEditionWidget::loadSettings(settings);
+    {
+        // The corrected configuration is the page's own: nothing collects over it before it
+        // is loaded.
+        const EditionCollector::LoadScope load(*m_collector);
+        SensorEditionWidget::setAllAreas(areas);
+        SensorEditionWidget::loadSettings(settings);
+    }
     if (isAreaEditionPage())
         m_pages.areas->updateAreas();
 }

@@ -102,7 +102,15 @@ public:
     // the main window resets them so under the older name.
     virtual void clearFileTransmitInputs();
     void resetTransmitSerialNumbers() { clearFileTransmitInputs(); }
-    virtual void resetChangeState() { }
+    // The user edited the configuration or the areas since the last resetChangeState (a save,
+    // an open, a New): a setting the editing widgets give back otherwise, a zone, an area's
+    // values, an undo or redo, an import. Loads, reads, defaults and pages built late are no
+    // edits. Asks the editing widgets, writes nothing.
+    virtual bool isProjectChanged() const;
+    // What the page holds now is the project as saved, opened or made new.
+    virtual void resetChangeState();
+    // An edit the page does not see itself: the user chose another version for the project.
+    void markEdited() { m_edited = true; }
     virtual void resetArrowSteps();
     virtual void showGeneralEdition(bool blockSignals);
     virtual void setReadFromSensorEnabled(bool enabled);
@@ -253,6 +261,8 @@ private:
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
+    // A user's edit of the areas, or markEdited, since the last resetChangeState.
+    bool m_edited = false;
     int m_unsupportedFlags = 0;
     int m_readFlags = 0;
     PluginsManager *m_catalogue = nullptr;

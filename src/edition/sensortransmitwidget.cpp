@@ -1,4 +1,5 @@
 #include "sensortransmitwidget.h"
+#include "transmitcontext.h"
 
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
@@ -124,6 +125,13 @@ void SensorTransmitWidget::setSensor(SafetySensor *sensor)
     // A link the sensor drops is reported as failed, one closed from here as disconnected.
     connect(sensor, &KSensor::disconnected, this, &SensorTransmitWidget::failOnLinkLoss);
     connect(sensor, &KSensor::connectionFailed, this, &SensorTransmitWidget::failOnLinkLoss);
+}
+
+void SensorTransmitWidget::follow(const TransmitContext *context)
+{
+    const auto show = [this, context] { setSensor(context->sensor()); };
+    show();
+    connect(context, &TransmitContext::changed, this, show);
 }
 
 QString SensorTransmitWidget::failureText(StateType step)

@@ -18,6 +18,7 @@ class QPushButton;
 class QTableWidget;
 class QTimer;
 class SafetySensor;
+class TransmitContext;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -34,6 +35,8 @@ public:
     ~SensorTransmitWidget() override;
 
     void setSensor(SafetySensor *sensor);
+    // Writes to the context's sensor, now and at every change.
+    void follow(const TransmitContext *context);
     // Rebuilds the rows for the write about to start.
     void prepareTransmission(SafetyData::SafetySensorSettings *settings, AreaTableModel *areaModel);
 

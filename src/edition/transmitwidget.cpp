@@ -2,93 +2,66 @@
 
 #include "filetransmitwidget.h"
 #include "sensortransmitwidget.h"
+#include "transmitcontext.h"
 
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
+#include "widgets/latepage.h"
 
-#include <QEvent>
-
-namespace {
-bool transmitModelFlag(const QJsonObject &model, const char *key, bool fallback)
-{
-    const QJsonValue value = model.value(QLatin1String(key));
-    return value.isBool() ? value.toBool() : fallback;
-}
-} // namespace
-
-TransmitWidget::TransmitWidget(QWidget *parent) : QStackedWidget(parent)
+TransmitWidget::TransmitWidget(QWidget *parent)
+    : QStackedWidget(parent), m_context(new TransmitContext(this))
 {
     setObjectName(QStringLiteral("TransmitWidget"));
     resize(250, 208);
-    // Stand-ins until the pages are built, one a type in the order of TransmitType.
-    for (int type = SensorTransmit; type <= FileTransmit; ++type) {
-        auto *standIn = new QWidget(this);
-        standIn->installEventFilter(this);
-        addWidget(standIn);
-    }
+    // In the order of TransmitType.
+    addWidget(new LatePage([this](QWidget *place) { return makeSensorPage(place); }, this));
+    addWidget(new LatePage([this](QWidget *place) { return makeFilePage(place); }, this));
     setCurrentIndex(SensorTransmit);
+}
+
+LatePage *TransmitWidget::latePage(TransmitType type) const
+{
+    return static_cast<LatePage *>(widget(type));
 }
 
 bool TransmitWidget::isPageBuilt(TransmitType type) const
 {
-    return type == SensorTransmit ? m_sensorPage != nullptr : m_filePage != nullptr;
+    return latePage(type)->isMade();
 }
 
-bool TransmitWidget::eventFilter(QObject *watched, QEvent *event)
+QWidget *TransmitWidget::makeSensorPage(QWidget *place)
 {
-    if (event->type() == QEvent::Show && watched == widget(SensorTransmit))
-        sensorPage();
-    else if (event->type() == QEvent::Show && watched == widget(FileTransmit))
-        filePage();
-    return QStackedWidget::eventFilter(watched, event);
+    auto *page = new SensorTransmitWidget(place);
+    page->setObjectName(QStringLiteral("page1"));
+    page->follow(m_context);
+    connect(page, &SensorTransmitWidget::transmissionSucceeded, this,
+            &TransmitWidget::transmissionSucceeded);
+    connect(page, &SensorTransmitWidget::transmissionFailed, this,
+            &TransmitWidget::transmissionFailed);
+    connect(page, &SensorTransmitWidget::sensorWaitingStarted, this,
+            &TransmitWidget::sensorWaitStarted);
+    connect(page, &SensorTransmitWidget::cancelTriggered, this, &TransmitWidget::cancelTriggered);
+    return page;
 }
 
-// The page takes its stand-in's place, current if the stand-in was.
-void TransmitWidget::placePage(TransmitType type, QWidget *page)
+QWidget *TransmitWidget::makeFilePage(QWidget *place)
 {
-    QWidget *standIn = widget(type);
-    standIn->removeEventFilter(this);
-    insertWidget(type, page);
-    if (currentWidget() == standIn)
-        setCurrentWidget(page);
-    removeWidget(standIn);
-    standIn->deleteLater();
+    auto *page = new FileTransmitWidget(place);
+    page->setObjectName(QStringLiteral("page2"));
+    page->follow(m_context);
+    connect(page, &FileTransmitWidget::sdCardSaveSucceeded, this,
+            &TransmitWidget::sdCardSaveSucceeded);
+    return page;
 }
 
 SensorTransmitWidget *TransmitWidget::sensorPage()
 {
-    if (m_sensorPage)
-        return m_sensorPage;
-    m_sensorPage = new SensorTransmitWidget(this);
-    m_sensorPage->setObjectName(QStringLiteral("page1"));
-    if (m_sensor)
-        m_sensorPage->setSensor(m_sensor);
-    connect(m_sensorPage, &SensorTransmitWidget::transmissionSucceeded, this,
-            &TransmitWidget::transmissionSucceeded);
-    connect(m_sensorPage, &SensorTransmitWidget::transmissionFailed, this,
-            &TransmitWidget::transmissionFailed);
-    connect(m_sensorPage, &SensorTransmitWidget::sensorWaitingStarted, this,
-            &TransmitWidget::sensorWaitStarted);
-    connect(m_sensorPage, &SensorTransmitWidget::cancelTriggered, this,
-            &TransmitWidget::cancelTriggered);
-    placePage(SensorTransmit, m_sensorPage);
-    return m_sensorPage;
+    return latePage(SensorTransmit)->page<SensorTransmitWidget>();
 }
 
 FileTransmitWidget *TransmitWidget::filePage()
 {
-    if (m_filePage)
-        return m_filePage;
-    m_filePage = new FileTransmitWidget(this);
-    m_filePage->setObjectName(QStringLiteral("page2"));
-    if (m_sensor)
-        m_filePage->setSensor(m_sensor);
-    if (m_fileModelGiven)
-        updateSettingsModel(m_fileModel);
-    connect(m_filePage, &FileTransmitWidget::sdCardSaveSucceeded, this,
-            &TransmitWidget::sdCardSaveSucceeded);
-    placePage(FileTransmit, m_filePage);
-    return m_filePage;
+    return latePage(FileTransmit)->page<FileTransmitWidget>();
 }
 
 void TransmitWidget::setTransmitType(TransmitWidget::TransmitType type,
@@ -104,31 +77,19 @@ void TransmitWidget::setTransmitType(TransmitWidget::TransmitType type,
 
 void TransmitWidget::setSensor(SafetySensor *sensor)
 {
-    if (!sensor)
-        return;
-    m_sensor = sensor;
-    if (m_sensorPage)
-        m_sensorPage->setSensor(sensor);
-    if (m_filePage)
-        m_filePage->setSensor(sensor);
+    m_context->setSensor(sensor);
 }
 
-// A file page not yet built starts with its inputs empty.
+// A file page not made yet starts with its inputs empty.
 void TransmitWidget::clearFileInputs()
 {
-    if (m_filePage)
-        m_filePage->clearInputs();
+    if (auto *page = latePage(FileTransmit)->madePage<FileTransmitWidget>())
+        page->clearInputs();
 }
 
 void TransmitWidget::updateSettingsModel(const QJsonObject &model)
 {
-    m_fileModel = model;
-    m_fileModelGiven = true;
-    if (!m_filePage)
-        return;
-    m_filePage->setIPAddressVisible(transmitModelFlag(model, "isIpAddressVisible", true));
-    m_filePage->setSerialPlusType(transmitModelFlag(model, "isSerialPlusType", false));
-    m_filePage->setOutputFoeType(transmitModelFlag(model, "isOutputFoeType", false));
+    m_context->setFileModel(model);
 }
 
 void TransmitWidget::followSensorWrite(SafetySensor *sensor)

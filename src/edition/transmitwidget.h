@@ -7,20 +7,22 @@
 #include "protocol/sdcardsettings.h"
 
 #include <QJsonObject>
-#include <QPointer>
 #include <QStackedWidget>
 
 class AreaTableModel;
 class FileTransmitWidget;
+class LatePage;
 class SafetySensor;
 class SensorTransmitWidget;
+class TransmitContext;
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The page of the Transmit step: the sensor transmission view when a sensor is connected, the
 // settings-file output without one. The configuration page reaches both only through it. Each
-// is built when first shown or asked for; until then this page keeps what it was told for it.
+// is made when first shown or asked for and reads the sensor and the file description from
+// this page's context, then and at every change.
 class TransmitWidget : public QStackedWidget
 {
     Q_OBJECT
@@ -76,17 +78,12 @@ Q_SIGNALS:
     void cancelTriggered();
     void sdCardSaveSucceeded();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void placePage(TransmitType type, QWidget *page);
+    LatePage *latePage(TransmitType type) const;
+    QWidget *makeSensorPage(QWidget *place);
+    QWidget *makeFilePage(QWidget *place);
 
-    SensorTransmitWidget *m_sensorPage = nullptr;
-    FileTransmitWidget *m_filePage = nullptr;
-    QPointer<SafetySensor> m_sensor;
-    QJsonObject m_fileModel;
-    bool m_fileModelGiven = false;
+    TransmitContext *m_context;
 };
 
 #endif // TRANSMITWIDGET_H

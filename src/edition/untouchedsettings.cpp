@@ -5,8 +5,6 @@
 #include <QMetaProperty>
 #include <QVector>
 
-#include <utility>
-
 using SafetyData::SafetySensorSettings;
 
 namespace {
@@ -63,62 +61,64 @@ void keepLoadedPart(QObject *edited, const QObject *shown, const QObject *loaded
     }
 }
 
-// A value the parts keep without a property.
-template<typename Part, typename Value, typename Argument>
-void keepLoadedField(Part *edited, const Part *shown, const Part *loaded,
-                     Value (Part::*get)() const, void (Part::*set)(Argument))
+// The values the parts keep without a property, each as the part that holds it, its getter and
+// its setter, handed to `visit`.
+template<typename Visit> void visitUnpropertiedFields(Visit &&visit)
 {
-    if (!edited || !shown || !loaded)
-        return;
-    const Value now = (edited->*get)();
-    const Value was = (loaded->*get)();
-    if (!(now == was) && now == (shown->*get)())
-        (edited->*set)(was);
+    using S = SafetySensorSettings;
+    using Sensing = SensingSetting;
+    visit(&S::sensingSetting, &Sensing::contamiWarning, &Sensing::setContamiWarningValue);
+    visit(&S::sensingSetting, &Sensing::inputModeType, &Sensing::setInputModeType);
+    using Encoder = EncoderInputSetting;
+    visit(&S::encoderInputSetting, &Encoder::errorTolerance34, &Encoder::setErrorTolerance34);
+    visit(&S::encoderInputSetting, &Encoder::rightSide, &Encoder::setRightSide);
+    visit(&S::encoderInputSetting, &Encoder::encoder3Tarminal, &Encoder::setEncoder3Tarminal);
+    visit(&S::encoderInputSetting, &Encoder::encoder4Tarminal, &Encoder::setEncoder4Tarminal);
+    visit(&S::encoderInputSetting, &Encoder::baseLine, &Encoder::setBaseLine);
+    visit(&S::encoderInputSetting, &Encoder::fsoeErrorTolerance12,
+          &Encoder::setFSoEErrorTolerance12);
+    visit(&S::encoderInputSetting, &Encoder::fsoeErrorTolerance34,
+          &Encoder::setFSoEErrorTolerance34);
+    visit(&S::encoderInputSetting, &Encoder::encoder34Use, &Encoder::setEncoder34Use);
+    visit(&S::encoderInputSetting, &Encoder::areaSwitchType, &Encoder::setAreaSwitchType);
+    visit(&S::areaSequenceSetting, &AreaSequenceSetting::destination,
+          &AreaSequenceSetting::setDestination);
+    visit(&S::ipAddressSetting, &IPAddressSetting::tcpReTransmissionTime,
+          &IPAddressSetting::setTCPReTransmissonTime);
+    using MasterSlave = MasterSlaveSetting;
+    visit(&S::masterSlaveSetting, &MasterSlave::sendSlaveOssd, &MasterSlave::setSendSlaveOssd);
+    visit(&S::masterSlaveSetting, &MasterSlave::vnCompatibleModeEnabled,
+          &MasterSlave::setVNCompatibleModeEnabled);
 }
 
 void keepLoadedFields(SafetySensorSettings *edited, const SafetySensorSettings &shown,
                       const SafetySensorSettings &loaded)
 {
-    using Sensing = SensingSetting;
-    const auto sensing = [](const SafetySensorSettings &s) { return s.sensingSetting(); };
-    keepLoadedField(edited->sensingSetting(), sensing(shown), sensing(loaded),
-                    &Sensing::contamiWarning, &Sensing::setContamiWarningValue);
-    keepLoadedField(edited->sensingSetting(), sensing(shown), sensing(loaded),
-                    &Sensing::inputModeType, &Sensing::setInputModeType);
+    visitUnpropertiedFields([&](auto partOf, auto get, auto set) {
+        auto *editedPart = (edited->*partOf)();
+        const auto *shownPart = (shown.*partOf)();
+        const auto *loadedPart = (loaded.*partOf)();
+        if (!editedPart || !shownPart || !loadedPart)
+            return;
+        const auto now = (editedPart->*get)();
+        const auto was = (loadedPart->*get)();
+        if (!(now == was) && now == (shownPart->*get)())
+            (editedPart->*set)(was);
+    });
+}
 
-    using Encoder = EncoderInputSetting;
-    const auto encoder = [](const SafetySensorSettings &s) { return s.encoderInputSetting(); };
-    Encoder *editedEncoder = edited->encoderInputSetting();
-    for (const auto &field :
-         { std::make_pair(&Encoder::errorTolerance34, &Encoder::setErrorTolerance34),
-           std::make_pair(&Encoder::rightSide, &Encoder::setRightSide),
-           std::make_pair(&Encoder::encoder3Tarminal, &Encoder::setEncoder3Tarminal),
-           std::make_pair(&Encoder::encoder4Tarminal, &Encoder::setEncoder4Tarminal),
-           std::make_pair(&Encoder::baseLine, &Encoder::setBaseLine),
-           std::make_pair(&Encoder::fsoeErrorTolerance12, &Encoder::setFSoEErrorTolerance12),
-           std::make_pair(&Encoder::fsoeErrorTolerance34, &Encoder::setFSoEErrorTolerance34) })
-        keepLoadedField(editedEncoder, encoder(shown), encoder(loaded), field.first, field.second);
-    keepLoadedField(editedEncoder, encoder(shown), encoder(loaded), &Encoder::encoder34Use,
-                    &Encoder::setEncoder34Use);
-    keepLoadedField(editedEncoder, encoder(shown), encoder(loaded), &Encoder::areaSwitchType,
-                    &Encoder::setAreaSwitchType);
-
-    const auto sequence = [](const SafetySensorSettings &s) { return s.areaSequenceSetting(); };
-    keepLoadedField(edited->areaSequenceSetting(), sequence(shown), sequence(loaded),
-                    &AreaSequenceSetting::destination, &AreaSequenceSetting::setDestination);
-
-    const auto address = [](const SafetySensorSettings &s) { return s.ipAddressSetting(); };
-    keepLoadedField(edited->ipAddressSetting(), address(shown), address(loaded),
-                    &IPAddressSetting::tcpReTransmissionTime,
-                    &IPAddressSetting::setTCPReTransmissonTime);
-
-    using MasterSlave = MasterSlaveSetting;
-    const auto masterSlave = [](const SafetySensorSettings &s) { return s.masterSlaveSetting(); };
-    keepLoadedField(edited->masterSlaveSetting(), masterSlave(shown), masterSlave(loaded),
-                    &MasterSlave::sendSlaveOssd, &MasterSlave::setSendSlaveOssd);
-    keepLoadedField(edited->masterSlaveSetting(), masterSlave(shown), masterSlave(loaded),
-                    &MasterSlave::vnCompatibleModeEnabled,
-                    &MasterSlave::setVNCompatibleModeEnabled);
+bool samePart(const QObject *one, const QObject *other)
+{
+    const QMetaObject *meta = one->metaObject();
+    if (other->metaObject() != meta)
+        return false;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.isWritable() && property.isStored()
+            && property.read(one) != property.read(other))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -136,4 +136,28 @@ void UntouchedSettings::keepLoaded(SafetySensorSettings *edited, const SafetySen
             keepLoadedPart(editedParts.at(i), shownParts.at(i), loadedParts.at(i));
     }
     keepLoadedFields(edited, shown, loaded);
+}
+
+bool UntouchedSettings::sameValues(const SafetySensorSettings &one,
+                                   const SafetySensorSettings &other)
+{
+    registerUntouchedComparators();
+    const QVector<QObject *> oneParts = untouchedParts(one);
+    const QVector<QObject *> otherParts = untouchedParts(other);
+    for (int i = 0; i < oneParts.size(); ++i) {
+        if (!oneParts.at(i) != !otherParts.at(i))
+            return false;
+        if (oneParts.at(i) && !samePart(oneParts.at(i), otherParts.at(i)))
+            return false;
+    }
+    bool same = true;
+    visitUnpropertiedFields([&](auto partOf, auto get, auto) {
+        const auto *onePart = (one.*partOf)();
+        const auto *otherPart = (other.*partOf)();
+        if (!onePart != !otherPart)
+            same = false;
+        else if (onePart && !((onePart->*get)() == (otherPart->*get)()))
+            same = false;
+    });
+    return same;
 }

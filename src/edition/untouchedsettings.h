@@ -17,6 +17,10 @@ void keepLoaded(SafetyData::SafetySensorSettings *edited,
                 const SafetyData::SafetySensorSettings &shown,
                 const SafetyData::SafetySensorSettings &loaded);
 
+// Whether every stored property and every value kept without a property is the same in both.
+bool sameValues(const SafetyData::SafetySensorSettings &one,
+                const SafetyData::SafetySensorSettings &other);
+
 } // namespace UntouchedSettings
 
 #endif // UNTOUCHEDSETTINGS_H

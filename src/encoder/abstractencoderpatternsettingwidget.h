@@ -84,7 +84,7 @@ protected:
 private:
     QSharedPointer<EncoderPatternSetting> m_pattern;
     int m_areaCount = 1;
-    int m_baseLine = 10;
+    int m_baseLine = 100; // as the encoder input page's base line box starts
     int m_rightSideEncoder = 0;
     int m_speedLimit12 = 2000;
     int m_speedLimit34 = 2000;

@@ -1,6 +1,8 @@
 #include "encoderfromtoinputwidget.h"
 
 #include "formstyle.h"
+#include "settings/fieldbounds.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,12 +19,11 @@ QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout>
 {
     auto *column = new QWidget(parent);
     column->setObjectName(name + QStringLiteral("Widget"));
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    column->setSizePolicy(policy);
     layout = new QVBoxLayout(column);
     layout->setSpacing(5);
     layout->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(column);
+    // The caption breaks into lines where the row is narrower than its words.
+    label = new WrappingLabel(column);
     label->setObjectName(name + QStringLiteral("Label"));
     FormStyle::setFontWeight(label, FormStyle::Normal);
     label->setText(name + QStringLiteral("Label"));
@@ -30,7 +31,8 @@ QWidget *speedColumn(QWidget *parent, const QString &name, QPointer<QVBoxLayout>
     box = new QSpinBox(column);
     box->setObjectName(name + QStringLiteral("SpinBox"));
     FormStyle::setFontWeight(box, FormStyle::Normal);
-    box->setRange(-2000, 2000);
+    const FieldBounds::Bounds speeds = FieldBounds::of(FieldBounds::EncoderSpeed);
+    box->setRange(speeds.minimum, speeds.maximum);
     layout->addWidget(box);
     return column;
 }
@@ -72,7 +74,7 @@ void EncoderFromToInputWidget::setupUi()
     m_horizontalLayout_2->addWidget(m_contentCheckBox);
     m_horizontalLayout->addWidget(m_widget);
 
-    m_contentLabel = new QLabel(this);
+    m_contentLabel = new WrappingLabel(this);
     m_contentLabel->setObjectName(QStringLiteral("ContentLabel"));
     FormStyle::setFontWeight(m_contentLabel, FormStyle::Normal);
     m_contentLabel->setText(QStringLiteral("Encoder"));

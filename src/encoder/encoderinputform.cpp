@@ -1,6 +1,6 @@
 #include "encoderinputform.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "encoderpatternpanel.h"
 #include "encoderpatternstackedwidget.h"
 #include "formstyle.h"
@@ -124,11 +124,11 @@ const EncoderPatternPanel::Layout inputPagePatternPanel = {
     nullptr, // type label
     false, // bold title
     800, // minimum height
-    431, // comment minimum width
-    420, // input table minimum width
+    300, // comment minimum width
     false, // compact
     10, // page stack stretch
     false, // centred type column
+    true, // type above the input table
     false, // bounded selection
     -1, // first selection
 };
@@ -156,6 +156,9 @@ void EncoderInputForm::setupUi(QWidget *page)
                                       inputFormLabel(encoderGroup, "label_5", inputFormRedStyle));
     pulseWarning = inputFormAppend(
         encoderLayout, inputFormLabel(encoderGroup, "encoderPulseWarn", inputFormRedStyle));
+    // The warnings break into lines where the page is narrower than the sentence.
+    distanceWarning->setWordWrap(true);
+    pulseWarning->setWordWrap(true);
     buildEncoder12(encoderLayout);
     buildEncoder34(encoderLayout);
     contentsLayout->addWidget(encoderGroup);

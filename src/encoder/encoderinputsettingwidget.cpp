@@ -83,6 +83,7 @@ void EncoderInputSettingWidget::connectForm()
             &EncoderInputSettingWidget::patternCountSpinChanged);
     connect(m_form.baseLine, QOverload<int>::of(&QSpinBox::valueChanged), m_form.patternStack,
             &EncoderPatternStackedWidget::setCalculatorBaseLine);
+    m_form.patternStack->setCalculatorBaseLine(m_form.baseLine->value());
     connect(m_terminals, &EncoderTerminalControls::inputEValueChanged, this,
             &EncoderInputSettingWidget::inputEValueChanged);
     connect(m_terminals, &EncoderTerminalControls::terminalChanged, this,

@@ -1,7 +1,7 @@
 #ifndef ENCODERINPUTSETTINGWIDGET_H
 #define ENCODERINPUTSETTINGWIDGET_H
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "encoderinputform.h"
 #include "encoderpatternset.h"
 #include "settings/encoderpatternsetting.h"

@@ -5,6 +5,7 @@
 #include "formstyle.h"
 #include "platform/prompts.h"
 #include "settings/encoderinputsetting.h"
+#include "widgets/flowlayout.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,32 +118,41 @@ void EncoderPattern4EncoderTableWidget::setupUi()
     groupLayout->setSpacing(5);
     groupLayout->setContentsMargins(5, 5, 5, 5);
 
-    auto *toolRow = new QHBoxLayout();
-    auto *rows = new QHBoxLayout();
-    rows->setContentsMargins(-1, -1, 5, -1);
-    m_speedDivisorLabel = new QLabel(m_groupBox);
+    // The two counts and the buttons on one line, or on more where the page is narrow.
+    auto *tools = new QWidget(m_groupBox);
+    tools->setObjectName(QStringLiteral("toolWidget"));
+    auto *toolRow = new FlowLayout(tools);
+    toolRow->setContentsMargins(0, 0, 0, 0);
+    const auto toolGroup = [tools, toolRow] {
+        auto *group = new QWidget(tools);
+        auto *row = new QHBoxLayout(group);
+        row->setContentsMargins(0, 0, 5, 0);
+        toolRow->addWidget(group);
+        return group;
+    };
+    QWidget *rows = toolGroup();
+    m_speedDivisorLabel = new QLabel(rows);
     m_speedDivisorLabel->setObjectName(QStringLiteral("label_10"));
     FormStyle::setFontWeight(m_speedDivisorLabel, FormStyle::Normal);
-    rows->addWidget(m_speedDivisorLabel);
-    m_speedDivisorSpinBox = countBox(m_groupBox, "speedDivisorSpinBox", 32);
-    rows->addWidget(m_speedDivisorSpinBox);
-    toolRow->addLayout(rows);
-    auto *columns = new QHBoxLayout();
-    m_angularSpeedDivisorLabel = new QLabel(m_groupBox);
+    rows->layout()->addWidget(m_speedDivisorLabel);
+    m_speedDivisorSpinBox = countBox(rows, "speedDivisorSpinBox", 32);
+    rows->layout()->addWidget(m_speedDivisorSpinBox);
+    QWidget *columns = toolGroup();
+    m_angularSpeedDivisorLabel = new QLabel(columns);
     m_angularSpeedDivisorLabel->setObjectName(QStringLiteral("label_12"));
     FormStyle::setFontWeight(m_angularSpeedDivisorLabel, FormStyle::Normal);
-    columns->addWidget(m_angularSpeedDivisorLabel);
-    m_angularSpeedDivisorSpinBox = countBox(m_groupBox, "angularSpeedDivisorSpinBox", 15);
-    columns->addWidget(m_angularSpeedDivisorSpinBox);
-    toolRow->addLayout(columns);
-    toolRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_calculatorButton = FormStyle::toolButton(m_groupBox, "calculator", QStringLiteral(":/agv/calculator"));
-    toolRow->addWidget(m_calculatorButton);
-    m_copyButton = FormStyle::toolButton(m_groupBox, "copyButton", QStringLiteral(":/icons/copy"));
-    toolRow->addWidget(m_copyButton);
-    m_pasteButton = FormStyle::toolButton(m_groupBox, "pasteButton", QStringLiteral(":/icons/paste"));
-    toolRow->addWidget(m_pasteButton);
-    groupLayout->addLayout(toolRow);
+    columns->layout()->addWidget(m_angularSpeedDivisorLabel);
+    m_angularSpeedDivisorSpinBox = countBox(columns, "angularSpeedDivisorSpinBox", 15);
+    columns->layout()->addWidget(m_angularSpeedDivisorSpinBox);
+    QWidget *buttons = toolGroup();
+    m_calculatorButton
+        = FormStyle::toolButton(buttons, "calculator", QStringLiteral(":/agv/calculator"));
+    buttons->layout()->addWidget(m_calculatorButton);
+    m_copyButton = FormStyle::toolButton(buttons, "copyButton", QStringLiteral(":/icons/copy"));
+    buttons->layout()->addWidget(m_copyButton);
+    m_pasteButton = FormStyle::toolButton(buttons, "pasteButton", QStringLiteral(":/icons/paste"));
+    buttons->layout()->addWidget(m_pasteButton);
+    groupLayout->addWidget(tools);
 
     m_warningLabel = FormStyle::warningLabel(m_groupBox, "label_13");
     groupLayout->addWidget(m_warningLabel);
@@ -203,15 +213,13 @@ AngularVelocityCalculator *EncoderPattern4EncoderTableWidget::calculator()
 }
 
 // The calculator is a window of its own that most users never open, so it is made on first use
-// and then given the settings it missed: the last of each, and the last side that named a pair,
-// whose captions stay while no pair is named.
+// and reads the editor's settings: the area count, the base line and the last side that named a
+// pair, whose captions stay while no pair is named.
 void EncoderPattern4EncoderTableWidget::createCalculator()
 {
     m_calculator = new AngularVelocityCalculator(nullptr);
-    if (m_calculatorAreaCountSet)
-        m_calculator->setAreaCount(areaCount());
-    if (m_calculatorBaseLineSet)
-        m_calculator->setBaseLine(baseLine());
+    m_calculator->setAreaCount(areaCount());
+    m_calculator->setBaseLine(baseLine());
     m_calculator->setRightEncoder(m_calculatorNamedSide);
     m_calculator->setRightEncoder(m_calculatorSide);
     connect(m_calculator, &AngularVelocityCalculator::updateVelocity, this,
@@ -243,13 +251,42 @@ void EncoderPattern4EncoderTableWidget::setPattern(
     m_table->setSelectAreas(pattern->selectAreas4InputList());
 }
 
+void EncoderPattern4EncoderTableWidget::follow(const EncoderPatternContext *context)
+{
+    m_context = context;
+    showContext(EncoderPatternContext::AllAspects);
+    connect(context, &EncoderPatternContext::changed, this,
+            &EncoderPattern4EncoderTableWidget::showContext);
+}
+
+// The limits before the pattern: the grid ends showing the pattern as it is.
+void EncoderPattern4EncoderTableWidget::showContext(EncoderPatternContext::Aspects aspects)
+{
+    using C = EncoderPatternContext;
+    const QSignalBlocker self(this);
+    const QSignalBlocker table(m_table);
+    const QSignalBlocker rows(m_speedDivisorSpinBox);
+    const QSignalBlocker columns(m_angularSpeedDivisorSpinBox);
+    if (aspects & C::AreaCountAspect)
+        setAreaCount(m_context->areaCount());
+    if (aspects & C::AreaCommentsAspect)
+        setAreaComments(m_context->areaComments());
+    if (aspects & C::BaseLineAspect)
+        setBaseLine(m_context->baseLine());
+    if (aspects & C::RightSideAspect)
+        setRightSideEncoder(m_context->rightSide());
+    if (aspects & C::LimitsAspect)
+        setSpeedRange(m_context->limit12(), m_context->limit34());
+    if (aspects & (C::PatternAspect | C::AreaCountAspect))
+        setPattern(m_context->pattern());
+}
+
 void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
 {
     AbstractEncoderPatternSettingWidget::setAreaCount(count);
     m_table->setAreaCount(count);
     m_speedDivisorSpinBox->setMaximum(count);
     m_speedDivisorSpinBox->setMinimum(1);
-    m_calculatorAreaCountSet = true;
     if (m_calculator)
         m_calculator->setAreaCount(count);
 }
@@ -257,7 +294,6 @@ void EncoderPattern4EncoderTableWidget::setAreaCount(const int &count)
 void EncoderPattern4EncoderTableWidget::setBaseLine(const int &baseLine)
 {
     AbstractEncoderPatternSettingWidget::setBaseLine(baseLine);
-    m_calculatorBaseLineSet = true;
     if (m_calculator)
         m_calculator->setBaseLine(baseLine);
 }

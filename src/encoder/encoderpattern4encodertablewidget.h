@@ -3,6 +3,7 @@
 
 #include "abstractencoderpatternsettingwidget.h"
 #include "angularvelocitycalculator.h"
+#include "encoderpatterncontext.h"
 
 #include <QPointer>
 
@@ -40,6 +41,10 @@ public:
     void changeSpeedDivisor(int count);
     void changeAngularSpeedDivisor(int count);
 
+    // Shows what the encoder input page's context holds, now and at each change. Showing
+    // writes nothing into the pattern and tells the holder nothing: only edits do.
+    void follow(const EncoderPatternContext *context);
+
 public slots:
     void windowCloseEvent() override;
     void calculatorClicked();
@@ -64,6 +69,7 @@ private:
     // The grid follows a changed count at once, and the owner learns of it.
     void writeGridAfterCountChange();
     void createCalculator();
+    void showContext(EncoderPatternContext::Aspects aspects);
 
     QPointer<QGroupBox> m_groupBox;
     QPointer<QLabel> m_speedDivisorLabel;
@@ -78,8 +84,7 @@ private:
     QPointer<QGraphicsView> m_velocityUnit;
     QPointer<EncoderAngularSpeedTable> m_table;
     QPointer<AngularVelocityCalculator> m_calculator;
-    bool m_calculatorAreaCountSet = false;
-    bool m_calculatorBaseLineSet = false;
+    QPointer<const EncoderPatternContext> m_context;
     AngularVelocityCalculator::RightEncoder m_calculatorSide
         = AngularVelocityCalculator::RightEncoder12;
     AngularVelocityCalculator::RightEncoder m_calculatorNamedSide

@@ -105,25 +105,29 @@ QWidget *EncoderPatternPanel::buildSelectedPatternColumn(QWidget *pageStack)
     if (m_layout.commentMinimumWidth > 0)
         m_comment->setMinimumWidth(m_layout.commentMinimumWidth);
     grid->addWidget(m_comment, 0, 1);
-    auto *typeColumn = new QVBoxLayout;
-    if (m_layout.centredTypeColumn)
-        typeColumn->addStretch(1);
     m_typeLabel = patternPanelLabel(column, m_layout.typeLabelName);
-    typeColumn->addWidget(m_typeLabel);
     m_useType = new QComboBox(column);
     m_useType->setObjectName(QStringLiteral("useType"));
-    typeColumn->addWidget(m_useType);
-    if (m_layout.centredTypeColumn)
-        typeColumn->addStretch(1);
-    grid->addLayout(typeColumn, 1, 0);
+    if (m_layout.typeAboveInputs) {
+        grid->addWidget(m_typeLabel, 1, 0);
+        grid->addWidget(m_useType, 1, 1, Qt::AlignLeft);
+        grid->setColumnStretch(1, 1);
+    } else {
+        auto *typeColumn = new QVBoxLayout;
+        if (m_layout.centredTypeColumn)
+            typeColumn->addStretch(1);
+        typeColumn->addWidget(m_typeLabel);
+        typeColumn->addWidget(m_useType);
+        if (m_layout.centredTypeColumn)
+            typeColumn->addStretch(1);
+        grid->addLayout(typeColumn, 1, 0);
+    }
     m_inputTable = new QTableWidget(1, PatternInputTable::ColumnCount, column);
     m_inputTable->setObjectName(QStringLiteral("inputTable"));
     m_inputTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_inputTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_inputTable->setTabKeyNavigation(false);
     m_inputTable->setShowGrid(true);
-    if (m_layout.inputTableMinimumWidth > 0)
-        m_inputTable->setMinimumWidth(m_layout.inputTableMinimumWidth);
     if (m_layout.compact) {
         m_inputTable->setWordWrap(true);
         m_inputTable->horizontalHeader()->setMinimumSectionSize(10);
@@ -131,7 +135,10 @@ QWidget *EncoderPatternPanel::buildSelectedPatternColumn(QWidget *pageStack)
         m_inputTable->verticalHeader()->setMinimumSectionSize(20);
         m_inputTable->verticalHeader()->setDefaultSectionSize(10);
     }
-    grid->addWidget(m_inputTable, 1, 1);
+    if (m_layout.typeAboveInputs)
+        grid->addWidget(m_inputTable, 2, 0, 1, 2);
+    else
+        grid->addWidget(m_inputTable, 1, 1);
     columnLayout->addLayout(grid, 1);
     pageStack->setParent(column);
     columnLayout->addWidget(pageStack, m_layout.pageStackStretch);

@@ -40,10 +40,12 @@ public:
         bool boldTitle; // the title bold, the contents in normal weight
         int minimumHeight;
         int commentMinimumWidth;
-        int inputTableMinimumWidth;
         bool compact; // 5-pixel spacing around the selected pattern's controls
         int pageStackStretch;
         bool centredTypeColumn; // the type caption and selector centred in their cell
+        // The type caption and selector in a row above the input table, which then takes the
+        // column's whole width; beside it otherwise.
+        bool typeAboveInputs;
         // A selection outside the list falls back to the row selected before, inside the list.
         bool boundedSelection;
         int firstSelection;

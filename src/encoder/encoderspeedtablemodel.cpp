@@ -74,11 +74,12 @@ QVariant EncoderSpeedTableModel::headerData(int section, Qt::Orientation orienta
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
+    // Column headers, which a language may break into lines to fit the narrow columns.
     switch (section) {
     case FromSpeedColumn:
-        return tr("From velocity [cm/sec]");
+        return tr("From velocity [cm/sec]", "column header");
     case ToSpeedColumn:
-        return tr("To velocity [cm/sec]");
+        return tr("To velocity [cm/sec]", "column header");
     case AreaColumn:
         return tr("Select area");
     default:

@@ -23,6 +23,8 @@ QLabel *FormStyle::warningLabel(QWidget *parent, const char *objectName)
     label->setObjectName(QString::fromLatin1(objectName));
     setFontWeight(label, Bold);
     setRedText(label);
+    // A warning breaks into lines where its page is narrower than the sentence.
+    label->setWordWrap(true);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "patterninputtable.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 void PatternInputTable::setup(QTableWidget *table, const QString &typeHeader)
@@ -52,20 +53,31 @@ void PatternInputTable::fill(QTableWidget *table, int patternIndex, const QStrin
     setCell(TypeColumn, typeText);
 
     QHeaderView *header = table->horizontalHeader();
+    // The cell's text with the margins an item view gives it on either side.
+    const int textMargin
+        = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table);
+    const int typeWidth
+        = qMax(header->sectionSizeHint(TypeColumn),
+               table->fontMetrics().horizontalAdvance(typeText) + 2 * (textMargin + 1));
+    int inputsWidth = 0;
     bool anyInput = false;
     for (int input = 0; input < InputCount; ++input)
         anyInput = anyInput || !table->isColumnHidden(input);
     if (!anyInput) {
         header->setStretchLastSection(true);
         header->setSectionResizeMode(QHeaderView::Stretch);
-        return;
+    } else {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        table->resizeColumnsToContents();
+        int widest = 0;
+        for (int column = 0; column < TypeColumn; ++column)
+            widest = qMax(widest, table->columnWidth(column));
+        for (int column = 0; column < TypeColumn; ++column) {
+            table->setColumnWidth(column, widest);
+            inputsWidth += table->isColumnHidden(column) ? 0 : widest;
+        }
+        header->setStretchLastSection(true);
     }
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    table->resizeColumnsToContents();
-    int widest = 0;
-    for (int column = 0; column < TypeColumn; ++column)
-        widest = qMax(widest, table->columnWidth(column));
-    for (int column = 0; column < TypeColumn; ++column)
-        table->setColumnWidth(column, widest);
-    header->setStretchLastSection(true);
+    table->setMinimumWidth(table->verticalHeader()->sizeHint().width() + inputsWidth + typeWidth
+                           + 2 * table->frameWidth());
 }

@@ -19,7 +19,8 @@ public:
     static int inputsForPatternCount(int count);
     // Shows the first inputs (with their twins), hides the others.
     static void showInputs(QTableWidget *table, int inputs);
-    // The levels of pattern index, the type text in the last cell, then the column widths.
+    // The levels of pattern index, the type text in the last cell, then the column widths; the
+    // table is kept at least as wide as the columns it shows, the type's text whole.
     static void fill(QTableWidget *table, int patternIndex, const QString &typeText);
 };
 

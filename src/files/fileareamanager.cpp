@@ -56,6 +56,7 @@ FileAreaManager::FileAreaManager(QObject *parent)
                 &IAreaFileRegistry::xmlFileImportErrors);
         connect(manager, &ProjectManager::saveProgressChanged, this,
                 &FileAreaManager::saveProgressChanged);
+        connect(manager, &ProjectManager::saveDone, this, &FileAreaManager::endSave);
     }
 }
 
@@ -108,6 +109,13 @@ bool FileAreaManager::openFile(const QString &fileName, int *flags)
     return result == ProjectManager::NoError;
 }
 
+bool FileAreaManager::canOpen(const QString &fileName) const
+{
+    return run(OpenOperation, fileName,
+               [&](ProjectManager *manager) { return manager->check(fileName); })
+        == ProjectManager::NoError;
+}
+
 bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
 {
     const bool saved
@@ -118,6 +126,24 @@ bool FileAreaManager::saveFile(const QString &fileName, bool remoteAreas)
     // the next one would keep a report's worth of pictures in every manager.
     forward(&ProjectManager::releaseAreaPictures);
     return saved;
+}
+
+void FileAreaManager::startSave(const QString &fileName, bool remoteAreas)
+{
+    bool found = false;
+    run(SaveOperation, fileName, [&](ProjectManager *manager) {
+        found = true;
+        manager->startSave(fileName, remoteAreas);
+        return int(ProjectManager::NoError);
+    });
+    if (!found)
+        endSave(ProjectManager::ExtensionNotSupportedError);
+}
+
+void FileAreaManager::endSave(int result)
+{
+    forward(&ProjectManager::releaseAreaPictures);
+    emit saveDone(result == ProjectManager::NoError);
 }
 
 void FileAreaManager::cancelSave()

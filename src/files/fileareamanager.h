@@ -47,10 +47,17 @@ public:
     QList<ProjectManager *> managers() const;
 
     bool openFile(const QString &fileName, int *flags);
-    // Saving lets go of the area pictures: they are handed in again for each report. While a
-    // report is written, saveProgressChanged tells how far it is and cancelSave() stops it
-    // (false, the file as it was).
+    // Whether openFile would get past opening the file, read into nothing
+    // (ProjectManager::check); false for a kind no manager opens.
+    bool canOpen(const QString &fileName) const;
+    // Saves through the manager of the file's kind, for the kinds that save in one step (the
+    // project files); a report is written with startSave().
     bool saveFile(const QString &fileName, bool remoteAreas);
+    // Starts a save of any kind, and saveDone tells its end: at once for a kind that saves in
+    // one step; a report ends after turns of the event loop, while saveProgressChanged tells
+    // how far it is and cancelSave() stops it (not saved, the file as it was). Saving lets go
+    // of the area pictures: they are handed in again for each report.
+    void startSave(const QString &fileName, bool remoteAreas);
     bool importFile(const QString &fileName, int *flags) override;
     bool exportFile(const QString &fileName, bool remoteAreas) override;
 
@@ -85,6 +92,7 @@ Q_SIGNALS:
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
     void readSdCardInfoChanged(SDCardSettings sdCardInfo);
     void saveProgressChanged(int percent);
+    void saveDone(bool saved);
 
 private:
     struct Entry
@@ -107,6 +115,7 @@ private:
         }
     }
     static ReportManagerFactory &reportManagerFactory();
+    void endSave(int result);
 
     QString m_filename;
     QList<Entry> m_entries;

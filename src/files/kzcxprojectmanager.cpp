@@ -34,6 +34,11 @@ int KzcxProjectManager::load(const QString &fileName, int *unsupportedFlags)
                        Order::SettingsFirst, true);
 }
 
+int KzcxProjectManager::check(const QString &fileName)
+{
+    return checkByLoading(fileName);
+}
+
 int KzcxProjectManager::save(const QString &fileName, bool remoteAreas)
 {
     // The registry never saves this kind; the legacy object writes the current format.

@@ -26,6 +26,11 @@ int KzxProjectManager::load(const QString &fileName, int *unsupportedFlags)
                        Order::CatalogueModel);
 }
 
+int KzxProjectManager::check(const QString &fileName)
+{
+    return checkByLoading(fileName);
+}
+
 int KzxProjectManager::save(const QString &fileName, bool remoteAreas)
 {
     return saveProject(m_file.get(), fileName, remoteAreas, false);

@@ -18,6 +18,7 @@ public:
     QString description() const override;
     QString extension() const override;
     int load(const QString &fileName, int *unsupportedFlags) override;
+    int check(const QString &fileName) override;
     int save(const QString &fileName, bool remoteAreas) override;
 
 protected:

@@ -131,6 +131,13 @@ void applyRegionPart(AreaObject &area, const QString &part, int minDetectionWidt
     }
 }
 
+// An area type of the file, where it is one: the reference area or any other.
+void takeAreaType(AreaObject &area, int type)
+{
+    if (type == AreaObject::ReferenceArea || type == AreaObject::SafetyArea)
+        area.setAreaType(AreaObject::AreaType(type));
+}
+
 // The area of one line as the current area text, or empty when the line's area is dropped.
 QString areaText(const QString &line, const AreaFrame &frame, AbstractRegionFactory *factory,
                  int *number)
@@ -152,7 +159,7 @@ QString areaText(const QString &line, const AreaFrame &frame, AbstractRegionFact
         if (key == QLatin1String("Area"))
             area.setId(Parsing::toInt(value));
         else if (key == QLatin1String("Type"))
-            area.setAreaType(AreaObject::AreaType(Parsing::toInt(value)));
+            takeAreaType(area, Parsing::toInt(value));
         else if (key == QLatin1String("Comment"))
             area.setComment(value);
         else if (key == QLatin1String("ScanSkipCount"))

@@ -39,6 +39,11 @@ int ProjectManager::save(const QString &, bool)
     return NoError;
 }
 
+void ProjectManager::startSave(const QString &fileName, bool remoteAreas)
+{
+    emit saveDone(save(fileName, remoteAreas));
+}
+
 SafetySensorSettings *ProjectManager::sensorSettings() const
 {
     // Settings given by a caller that has since deleted them fall back to the manager's own.
@@ -54,6 +59,7 @@ void ProjectManager::setVersionType(int type, SensorTypeInformation::SensorModel
 {
     m_versionType = type;
     m_model = model;
+    m_ownSettings->setModel(model);
 }
 
 AreaTableModel *ProjectManager::areaModel() const
@@ -166,13 +172,27 @@ int ProjectManager::saveProject(SafetyProjectFile05 *file, const QString &fileNa
     return closeFile(file);
 }
 
+int ProjectManager::check(const QString &)
+{
+    return NoError;
+}
+
+int ProjectManager::checkByLoading(const QString &fileName)
+{
+    m_checkOnly = true;
+    int flags = 0;
+    const int result = load(fileName, &flags);
+    m_checkOnly = false;
+    return result;
+}
+
 int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileName,
                                 int *unsupportedFlags, bool scrambled, Order order,
                                 bool countActiveAreas)
 {
     const int opened = openToRead(file, fileName, scrambled);
-    if (opened != NoError)
-        return opened;
+    if (opened != NoError || m_checkOnly)
+        return opened == NoError ? closeFile(file) : opened;
     file->setAreaTableModel(m_areaModel);
     SafetySensorSettings *settings = nullptr;
     Areas areas;

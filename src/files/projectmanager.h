@@ -62,8 +62,16 @@ public:
     // Why the last load refused its file, naming it, where the result code does not tell it
     // (a file that is no regular file or too large for its kind); empty otherwise.
     virtual QString loadProblem() const { return QString(); }
+    // Whether a load of the file would get past its opening (a regular file within its kind's
+    // bound, its trailer verified) without reading it into anything: a file refused here is
+    // refused before the caller changes anything for it. An OperationError value; a kind read
+    // in one step answers NoError and tells at its load.
+    virtual int check(const QString &fileName);
     // remoteAreas: the table's sensor copies, else its project copies.
     virtual int save(const QString &fileName, bool remoteAreas);
+    // A save whose end saveDone tells: by default at once, through save(); a kind whose save
+    // takes long (the report) tells it later, after turns of the event loop.
+    virtual void startSave(const QString &fileName, bool remoteAreas);
     // Asks a save that is still running to stop and leave the file as it was; only saves that
     // take long (reports) heed it.
     virtual void cancelSave() { }
@@ -142,6 +150,8 @@ Q_SIGNALS:
     void projectFileErrorDetected(FileErrorResponse response);
     // 0 to 100, rising, while a long save runs (reports); 100 once its file is written.
     void saveProgressChanged(int percent);
+    // The end of a save begun with startSave(): an OperationError value.
+    void saveDone(int result);
 
 protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
@@ -154,6 +164,9 @@ protected:
     // Makes a project file object work for the pair of the area table, else the catalogue's.
     void followProfile(SafetyProjectFile05 *file) const;
 
+    // check() for a kind whose load reads through loadProject: the load, stopped once the file
+    // is open and accepted.
+    int checkByLoading(const QString &fileName);
     // The steps the project-file managers share. Opening for a load gives NoError or why not:
     // a missing file, a file that cannot be opened, or one its acceptance test refuses.
     int openToRead(SafetyProjectFile05 *file, const QString &fileName, bool scrambled);
@@ -175,6 +188,8 @@ private:
 
     SafetyData::SafetySensorSettings *m_ownSettings;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
+    // A load run by checkByLoading: it stops once the file is open.
+    bool m_checkOnly = false;
     QString m_productName;
     QString m_firmwareVersion;
     QString m_serialNumber;

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QScopedPointer>
 
@@ -23,6 +24,14 @@ ProjectManager::Areas localAreas(const AreaTableModel *table)
     for (int row = 0; table && row < table->rowCount(); ++row)
         areas.append(table->localArea(row));
     return areas;
+}
+
+int xmlFileAreaCount(const XmlAreaDetails &details)
+{
+    int count = 0;
+    for (const auto &ofType : details.areas)
+        count += ofType.size();
+    return count;
 }
 } // namespace
 
@@ -94,6 +103,11 @@ int XmlProjectManager::load(const QString &fileName, int *unsupportedFlags)
         return CorruptedContentError;
     buffer.close();
     bytes.clear();
+    // A document of this program that holds no area would import nothing: refused, saying so.
+    if (details.complete && xmlFileAreaCount(details) == 0) {
+        m_loadProblem = tr("%1 holds no area.").arg(QDir::toNativeSeparators(fileName));
+        return CorruptedContentError;
+    }
 
     XmlCheckManager checks;
     checks.check(table, details);

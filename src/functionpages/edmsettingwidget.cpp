@@ -1,6 +1,6 @@
 #include "edmsettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "functionpageform.h"
 
 #include <iterator>

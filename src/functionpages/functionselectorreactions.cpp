@@ -153,6 +153,7 @@ void FunctionSelectorReactions::masterSlaveCheckChanged(bool on)
         m_settings.interlockPage()->setCommunicationErrorChecked(1, false);
     }
     m_settings.interlockPage()->applyCommunicationErrorVisible(on);
+    applySlaveAreaInputDelay();
     emit selectorMasterSlaveEnabled(on);
     m_settings.pinsChanged();
 }
@@ -212,10 +213,17 @@ void FunctionSelectorReactions::setSelectorCurrentDevice(int device)
     m_settings.setSlave(slave);
     m_settings.encoderPage()->setPulseWarningVisibled(slave);
     m_settings.encoderPage()->setSlaveEnabled(slave);
-    m_settings.sensingPage()->setAreaInputDelayEnabled(!slave);
+    applySlaveAreaInputDelay();
     applyCombinationRules();
     m_settings.pinsChanged();
     emit selectorCurrentDeviceChanged(device);
+}
+
+void FunctionSelectorReactions::applySlaveAreaInputDelay()
+{
+    const bool slave = m_settings.masterSlavePage()->currentDevice() != 0;
+    m_settings.sensingPage()->setAreaInputDelayEnabled(
+        !(slave && m_rows->isTicked(MasterSlaveFunction)));
 }
 
 void FunctionSelectorReactions::slaveOutputsUsed(bool used)

@@ -70,6 +70,9 @@ signals:
     void selectorEncInputEnabled(bool on);
 
 private:
+    // A slave switches areas as its master does: while the coupling is on, its area input
+    // delay is the first. A coupling held off leaves the delay to the sensor.
+    void applySlaveAreaInputDelay();
     // Area sequence can be offered only with at least two areas to sequence.
     void offerAreaSequenceFor(const QList<int> &encoderAreas);
 

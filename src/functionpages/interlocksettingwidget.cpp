@@ -1,6 +1,6 @@
 #include "interlocksettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"

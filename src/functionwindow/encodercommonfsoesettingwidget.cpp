@@ -1,6 +1,6 @@
 #include "encodercommonfsoesettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "encodercommonsettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/settingfieldranges.h"
 #include "encodercommonfsoesettingwidget.h"
 #include "encodercommonzebsettingwidget.h"

@@ -1,6 +1,6 @@
 #include "encodercommonzebsettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"
 

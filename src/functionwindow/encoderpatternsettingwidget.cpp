@@ -51,10 +51,10 @@ const EncoderPatternPanel::Layout windowPatternPanel = {
     true, // bold title
     0, // minimum height
     0, // comment minimum width
-    0, // input table minimum width
     true, // compact
     1010, // page stack stretch
     true, // centred type column
+    false, // type beside the input table
     true, // bounded selection
     0, // first selection
 };

@@ -249,6 +249,7 @@ void FunctionSettingWindow::applyDefinition(const QJsonObject &settingEditionMod
 void FunctionSettingWindow::setFirmwareProfile(const FirmwareProfile &profile)
 {
     m_profile = profile;
+    m_ownSettings->setModel(profile.model());
     for (ISensorSettingWidget *tab : qAsConst(m_tabList))
         tab->setFirmwareProfile(profile);
     m_pinAssignWidget->setFirmwareProfile(profile);
@@ -305,7 +306,7 @@ void FunctionSettingWindow::guardedPinRefresh()
 void FunctionSettingWindow::refreshPinAssign()
 {
     // A scratch copy: the preview never touches the live settings.
-    auto *copy = new SafetyData::SafetySensorSettings;
+    auto *copy = new SafetyData::SafetySensorSettings(nullptr, m_profile);
     saveSettings(copy);
     m_pinAssignWidget->setSensorSettings(copy);
 }

@@ -1,6 +1,6 @@
 #include "interlocksettingoncewidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/cataloguecontrol.h"
 #include "settingfields/currentlanguagecode.h"

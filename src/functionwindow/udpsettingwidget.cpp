@@ -1,6 +1,6 @@
 #include "udpsettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/addresslineedit.h"
 #include "settingfields/cataloguecontrol.h"

@@ -288,6 +288,11 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
                 }
                 if (m_storeReplies)
                     m_storedReplies.append(reply);
+            } else if (unchanged && m_awaitedRefused) {
+                // The sensor refused the request: asked again, it would refuse again.
+                trace("Request refused: " + KSecretMask::maskPayload(awaited));
+                m_receptionFailureCount = 0;
+                giveUp(RunEndCause::Refused);
             } else if (unchanged) {
                 onReceptionFailure();
             }
@@ -407,8 +412,12 @@ bool AbstractProtocol::countFailure(int &counter, const QString &text)
         return true;
     }
     counter = 0;
-    const RunEndCause::Cause cause
-        = m_awaitedRefused ? RunEndCause::Refused : RunEndCause::Unanswered;
+    giveUp(RunEndCause::Unanswered);
+    return false;
+}
+
+void AbstractProtocol::giveUp(RunEndCause::Cause cause)
+{
     // Emptied before the signals, so that a listener may queue anew.
     emptyLists();
     // A listener that closes the link meanwhile does not make this end a loss.
@@ -416,7 +425,6 @@ bool AbstractProtocol::countFailure(int &counter, const QString &text)
     emit retryCountError();
     m_endingCause = RunEndCause::None;
     emit exchangeEnded(cause);
-    return false;
 }
 
 void AbstractProtocol::dropRequestsOfLostLink()
@@ -499,7 +507,7 @@ void AbstractProtocol::onCommandErrorDetected(AbstractProtocolCommand::CommandEr
 {
     if (error == AbstractProtocolCommand::NoError)
         return;
-    // A refusal of the request being answered: it is repeated, but the sensor has spoken.
+    // A refusal of the request being answered: the sensor has spoken, it is not repeated.
     if (error == AbstractProtocolCommand::StatusError && m_answering)
         m_awaitedRefused = true;
     // A rejected reply's layout is in doubt: one that can carry the password goes out masked.

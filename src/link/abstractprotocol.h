@@ -19,7 +19,9 @@ class ProtocolManager;
 
 // The request/reply engine of every protocol: one request at a time, framed by the
 // protocol's format, answered under a reply time-out, judged, and repeated on failure until
-// one of two separate counters (time-outs, rejected replies) reaches its limit.
+// one of two separate counters (time-outs, replies that are not the request's answer) reaches
+// its limit. A request the sensor refuses (a status it does not accept) is not repeated: it
+// ends at once, as the attempt limit ends one.
 class AbstractProtocol : public QObject
 {
     Q_OBJECT
@@ -139,6 +141,8 @@ protected:
 
 private:
     bool countFailure(int &counter, const QString &text);
+    // Drops what is held and tells why: retryCountError, then exchangeEnded with the cause.
+    void giveUp(RunEndCause::Cause cause);
     // A sending of the awaited request whose reply may still come (it timed out, or a reply of
     // another request came in its place): sent again, the request is answered once more.
     void noteUnansweredSending(const QByteArray &payload);
@@ -174,7 +178,7 @@ private:
     int m_commandInterval = 0;
     // The loss of the current link was reported.
     bool m_lossReported = false;
-    // The sensor refused the awaited request at least once; it is being repeated.
+    // The sensor refused the awaited request (set while its reply is judged).
     bool m_awaitedRefused = false;
     // The cause of the attempt limit being told, while it is told.
     RunEndCause::Cause m_endingCause = RunEndCause::None;

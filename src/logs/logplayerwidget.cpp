@@ -42,9 +42,12 @@ QToolButton *playerToolButton(QWidget *parent, const char *name, const QString &
 LogPlayerWidget::LogPlayerWidget(QWidget *parent, const FirmwareProfile &profile)
     : QWidget(parent),
       m_readingThread(new Thread(&LogPlayerWidget::readingLoop, this)),
+      m_profile(profile),
       m_manager(new MeasurementManager(nullptr, profile)),
       m_progress(new OperationProgress)
 {
+    m_progress->setObjectName(QStringLiteral("logPlayerProgress"));
+    m_progress->setOwner(this);
     LogWidgetTexts::initResources();
     qRegisterMetaType<MeasurementResponse>();
     SafetyOperatingStatus::registerMetaTypes();
@@ -251,11 +254,22 @@ void LogPlayerWidget::setAreaModel(AreaTableModel *model)
 
 bool LogPlayerWidget::openFile(const QString &path)
 {
+    return readFile(path, m_profile) && showReadFile();
+}
+
+bool LogPlayerWidget::readFile(const QString &path, const FirmwareProfile &profile)
+{
     if (m_opening)
         return false;
-    // The reading loop must not be inside the manager while it replaces its files.
+    m_manager->discardOpen();
+    m_replayedBefore = m_readingThread->isRunning();
+    // The reads of the earlier log and the new one do not compete; the earlier replay goes on
+    // if this read ends without a log to show.
     m_readingThread->wait();
-    const bool openWasEnabled = m_openButton->isEnabled();
+    // Open was enabled before, or pressed for this read.
+    m_openWasEnabled = m_openButton->isEnabled() || m_openPressed;
+    m_openPressed = false;
+    m_readPath = path;
     m_opening = true;
     m_openCancelled = false;
     m_openButton->setEnabled(false);
@@ -264,19 +278,20 @@ bool LogPlayerWidget::openFile(const QString &path)
     m_progress->setPeerType(OperationProgress::StoragePeer);
     m_progress->setTitle(tr("Retrieving the sensor settings from file..."));
     m_progress->setCancelable(true);
-    m_progress->show();
-    m_progress->setDirection(1);
+    m_progress->setDirection(OperationProgress::Receiving);
     m_progress->setTotal(100);
     m_progress->setValue(0);
+    m_progress->show();
+    m_manager->setFileProfile(profile);
     m_manager->setAreaModel(m_areaModel.data());
 
     // The log is read once on a worker thread; the window goes on answering meanwhile, and the
     // panel's Cancel ends the read.
-    bool opened = false;
+    bool scanned = false;
     if (m_manager->startOpen(path, true)) {
         QEventLoop reading;
-        connect(m_manager, &MeasurementManager::openDone, &reading, [&](bool done) {
-            opened = done;
+        connect(m_manager, &MeasurementManager::scanDone, &reading, [&](bool done) {
+            scanned = done;
             reading.quit();
         });
         reading.exec();
@@ -286,43 +301,71 @@ bool LogPlayerWidget::openFile(const QString &path)
     m_opening = false;
     // The panel is gone before the outcome is told: its Cancel has nothing left to end.
     m_progress->hide();
-    if (opened) {
-        m_filenameLine->setText(path);
-        setConverter(m_manager->converter());
-        const int last = m_manager->totalRecords() - 1;
-        for (QSpinBox *box : { m_positionBox.data() }) {
-            const QSignalBlocker block(box);
-            box->setMaximum(qMax(0, last));
-            box->setValue(0);
-        }
-        {
-            const QSignalBlocker block(m_progressSlider);
-            m_progressSlider->setMaximum(qMax(0, last));
-            m_progressSlider->setValue(0);
-        }
-        m_isEndData = false;
-        startReading();
-        m_startButton->setEnabled(true);
-        m_playButton->setEnabled(true);
-        m_endButton->setEnabled(true);
-        m_progressWidget->setEnabled(true);
-        m_openButton->setEnabled(false);
-        m_pauseButton->setEnabled(false);
-        m_stopButton->setEnabled(false);
-    } else if (m_openCancelled) {
-        m_openButton->setEnabled(true);
-    } else {
-        m_openButton->setEnabled(openWasEnabled);
+    if (scanned)
+        return true;
+    if (!m_openCancelled) {
         QString text = tr("Measurement file could not be opened.");
         if (!m_manager->problem().isEmpty())
             text += QLatin1Char('\n') + m_manager->problem();
         Prompts::warning(this, QCoreApplication::applicationName(), text);
     }
-    return opened;
+    resumeEarlierReplay();
+    return false;
+}
+
+bool LogPlayerWidget::showReadFile()
+{
+    m_readingThread->wait();
+    const bool opened = m_manager->finishOpen();
+    if (!opened) {
+        resetControls();
+        m_openButton->setEnabled(m_openWasEnabled);
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Measurement file could not be opened."));
+        return false;
+    }
+    m_filenameLine->setText(m_readPath);
+    setConverter(m_manager->converter());
+    const int last = m_manager->totalRecords() - 1;
+    {
+        const QSignalBlocker block(m_positionBox);
+        m_positionBox->setMaximum(qMax(0, last));
+        m_positionBox->setValue(0);
+    }
+    {
+        const QSignalBlocker block(m_progressSlider);
+        m_progressSlider->setMaximum(qMax(0, last));
+        m_progressSlider->setValue(0);
+    }
+    m_isEndData = false;
+    startReading();
+    m_startButton->setEnabled(true);
+    m_playButton->setEnabled(true);
+    m_endButton->setEnabled(true);
+    m_progressWidget->setEnabled(true);
+    m_openButton->setEnabled(false);
+    m_pauseButton->setEnabled(false);
+    m_stopButton->setEnabled(false);
+    return true;
+}
+
+void LogPlayerWidget::discardReadFile()
+{
+    m_manager->discardOpen();
+    resumeEarlierReplay();
+}
+
+void LogPlayerWidget::resumeEarlierReplay()
+{
+    m_openButton->setEnabled(m_openWasEnabled);
+    if (m_replayedBefore && isReadOpen())
+        startReading();
+    m_replayedBefore = false;
 }
 
 void LogPlayerWidget::enableOpenButton()
 {
+    m_openPressed = false;
     m_openButton->setEnabled(true);
 }
 
@@ -419,6 +462,7 @@ void LogPlayerWidget::replayProcess()
 
 void LogPlayerWidget::openButtonClicked()
 {
+    m_openPressed = true;
     m_openButton->setEnabled(false);
     emit measurementFileOpened();
 }

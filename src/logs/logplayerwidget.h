@@ -40,8 +40,18 @@ public:
     // Stops and joins the reading thread first.
     ~LogPlayerWidget() override;
 
-    // Opens a log and starts replaying it; false (with a warning) when it cannot be read or
-    // the user cancelled the opening.
+    // Reads the log at path for replay behind the progress panel, with the file classes and
+    // settings of the log's model and firmware (profile); the window answers meanwhile and the
+    // panel's Cancel ends the read. The log then waits for showReadFile or discardReadFile:
+    // until then the log replayed before stays as it was. False when the user cancelled, or the
+    // log cannot be read (a warning tells why).
+    bool readFile(const QString &path, const FirmwareProfile &profile);
+    // Shows the log read last: its names, areas and settings are announced and it is replayed
+    // from its start; false (with a warning) when that fails.
+    bool showReadFile();
+    // Forgets the log read last; the log replayed before goes on as it was.
+    void discardReadFile();
+    // readFile with the player's own profile, then showReadFile.
     bool openFile(const QString &path);
     void enableOpenButton();
     // Stops the replay, closes the log and resets the controls.
@@ -110,6 +120,8 @@ private:
     void updatePlayEnabled();
     void stepTo(int index, int maximum);
     void startReading();
+    // Back to the replay as it was before the read: Open as it was, the replay going on.
+    void resumeEarlierReplay();
     // The valid flag: fewer distances at or above the limit than the threshold.
     void judgeDistances(MeasurementResponse &response) const;
     Converter currentConverter() const;
@@ -126,10 +138,17 @@ private:
     QPointer<AreaTableModel> m_areaModel;
     mutable QMutex m_converterMutex;
     Converter m_converter;
+    FirmwareProfile m_profile;
     MeasurementManager *m_manager;
     OperationProgress *m_progress;
     bool m_opening = false;
     bool m_openCancelled = false;
+    // The Open button's state and whether the replay ran before the log being read.
+    bool m_openWasEnabled = true;
+    // Open was pressed and its file is still to come (or to be given up by enableOpenButton).
+    bool m_openPressed = false;
+    bool m_replayedBefore = false;
+    QString m_readPath;
 
     QPointer<QLineEdit> m_filenameLine;
     QPointer<QToolButton> m_openButton;

@@ -40,6 +40,7 @@ LogRecorderWidget::LogRecorderWidget(QWidget *parent)
 {
     LogWidgetTexts::initResources();
     FileErrorResponse::registerMetaType();
+    m_progress->setOwner(this);
     buildForm();
     retranslate();
     resetCounters();

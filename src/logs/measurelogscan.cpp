@@ -94,7 +94,9 @@ void MeasureLogScan::scan()
         m_positions.squeeze();
         m_projectText.clear();
     }
-    emit progressChanged(100, -1);
+    // Only a whole pass reaches its end: a cancelled or refused one stops where it stood.
+    if (m_outcome == Scanned)
+        emit progressChanged(100, -1);
     QIODevice *device = m_lines->device();
     device->reset();
     device->seek(0);

@@ -68,6 +68,12 @@ void MeasurementManager::setFileVariant(int model, int versionIndex)
     m_fileVersion = versionIndex;
 }
 
+void MeasurementManager::setFileProfile(const FirmwareProfile &profile)
+{
+    m_profile = profile;
+    setFileVariant(profile.model(), profile.version());
+}
+
 void MeasurementManager::setSensorSettings(SafetySensorSettings *settings)
 {
     m_sensorSettings = settings;
@@ -86,7 +92,7 @@ QString MeasurementManager::applicationVersionText()
 
 void MeasurementManager::deleteFiles()
 {
-    for (QPointer<ISafetyMeasureFile> *file : { &m_writeFile, &m_readFile }) {
+    for (QPointer<ISafetyMeasureFile> *file : { &m_writeFile, &m_readFile, &m_pendingFile }) {
         if (*file) {
             (*file)->disconnect(this);
             delete file->data();
@@ -98,25 +104,35 @@ void MeasurementManager::deleteFiles()
 void MeasurementManager::createFiles()
 {
     deleteFiles();
-    m_readFile = createMeasureFile(m_fileModel, m_fileVersion, 0, m_profile);
+    m_readFile = createReadFile();
     m_writeFile = createMeasureFile(m_fileModel, m_fileVersion, 1, m_profile);
-    for (ISafetyMeasureFile *file : { m_readFile.data(), m_writeFile.data() })
-        connect(file, &ISafetyProjectFile::onErrorDetected, this,
-                &MeasurementManager::measFileErrorDetected);
-    // The count of a file object already replaced (an aborted open) may still be queued; a new
-    // object can even have the old one's address, so each set of files has a number.
+    connect(m_writeFile, &ISafetyProjectFile::onErrorDetected, this,
+            &MeasurementManager::measFileErrorDetected);
+}
+
+ISafetyMeasureFile *MeasurementManager::createReadFile()
+{
+    ISafetyMeasureFile *file = createMeasureFile(m_fileModel, m_fileVersion, 0, m_profile);
+    connect(file, &ISafetyProjectFile::onErrorDetected, this,
+            &MeasurementManager::measFileErrorDetected);
+    // The count of a file object already dropped (an aborted open) may still be queued; a new
+    // object can even have the old one's address, so each read file has a number.
     const int generation = ++m_fileGeneration;
-    connect(m_readFile, &ISafetyMeasureFile::onTotalRecordsCountReady, this, [this, generation] {
+    connect(file, &ISafetyMeasureFile::onTotalRecordsCountReady, this, [this, generation] {
         if (generation == m_fileGeneration && m_opening)
-            finishOpen();
+            endScan();
     });
-    connect(m_readFile, &ISafetyMeasureFile::initProgress, this,
+    connect(file, &ISafetyMeasureFile::initProgress, this,
             [this, generation](int progress, qlonglong left) {
-                if (generation == m_fileGeneration && m_opening)
+                // Progress the count made before a Cancel reached it is no longer news.
+                if (generation == m_fileGeneration && m_opening && !m_openAborted)
                     emit loadProgress(progress, left);
             });
-    connect(m_readFile, &ISafetyMeasureFile::onStartPositionChanged, this,
-            [this](qlonglong position) { m_position = int(position); });
+    connect(file, &ISafetyMeasureFile::onStartPositionChanged, this, [this, file](qlonglong at) {
+        if (file == m_readFile)
+            m_position = int(at);
+    });
+    return file;
 }
 
 bool MeasurementManager::save(const QString &path, bool scrambled)
@@ -191,9 +207,55 @@ bool MeasurementManager::startOpen(const QString &path, bool scrambled)
     if (m_opening)
         return false;
     m_problem.clear();
+    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
+    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
+    // The log open for replay stays as it is until the new one is shown.
+    discardOpen();
+    m_pendingFile = createReadFile();
+    if (!m_pendingFile->open(path, scrambled)) {
+        m_problem = m_pendingFile->problem();
+        discardOpen();
+        return false;
+    }
+    m_opening = true;
+    m_openAborted = false;
+    m_scanned = false;
+    m_pendingFile->startCount();
+    return true;
+}
+
+bool MeasurementManager::open(const QString &path, bool scrambled)
+{
+    if (!startOpen(path, scrambled))
+        return false;
+    // The count's own report, queued to this thread, then finds the read ended.
+    return endScan() && finishOpen();
+}
+
+bool MeasurementManager::endScan()
+{
+    m_opening = false;
+    if (m_pendingFile)
+        m_pendingFile->waitForCount();
+    // A refused file is closed with the reason; an aborted read leaves none.
+    m_scanned = m_pendingFile && !m_openAborted && m_pendingFile->recordCount() >= 0;
+    if (!m_scanned) {
+        m_problem = m_pendingFile && !m_openAborted ? m_pendingFile->problem() : QString();
+        discardOpen();
+    }
+    emit scanDone(m_scanned);
+    return m_scanned;
+}
+
+bool MeasurementManager::finishOpen()
+{
+    if (m_opening || !m_scanned || !m_pendingFile)
+        return false;
+    m_scanned = false;
+    // Replayed areas are drawn out to a range of their own; a range set for a replay is no
+    // edit of the area: it takes no undo snapshot.
     if (m_areaModel) {
         for (int row = 0; row < m_areaModel->rowCount(); ++row) {
-            // The replay's range is no edit of the area: it takes no undo snapshot.
             if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row)) {
                 area->beginLoad();
                 area->setProtectionRange(ReplayProtectionRange);
@@ -201,48 +263,21 @@ bool MeasurementManager::startOpen(const QString &path, bool scrambled)
             }
         }
     }
-    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
-    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
-    createFiles();
-    m_readFile->setAreaModel(m_areaModel);
-    m_totalRecords = 0;
-    m_position = -1;
-    if (!m_readFile->open(path, scrambled)) {
-        m_problem = m_readFile->problem();
-        return false;
+    if (m_readFile) {
+        m_readFile->disconnect(this);
+        delete m_readFile.data();
     }
-    m_opening = true;
-    m_openAborted = false;
-    m_readFile->startCount();
-    return true;
-}
-
-bool MeasurementManager::open(const QString &path, bool scrambled)
-{
-    // The count's own report, queued to this thread, then finds the open ended.
-    return startOpen(path, scrambled) && finishOpen();
-}
-
-bool MeasurementManager::finishOpen()
-{
-    m_opening = false;
+    m_readFile = m_pendingFile;
+    m_pendingFile = nullptr;
     QPointer<ISafetyMeasureFile> file = m_readFile;
-    if (file)
-        file->waitForCount();
-    // A refused file is closed with the reason; an aborted open leaves none.
-    if (!file || m_openAborted || file->recordCount() < 0) {
-        m_problem = file && !m_openAborted ? file->problem() : QString();
-        if (file)
-            file->close();
-        emit openDone(false);
-        return false;
-    }
+    file->setAreaModel(m_areaModel);
     const MeasurementFileHeader header = file->header();
     file->setDetectAreaOnly(header.detectArea);
     SafetySensorSettings *settings = file->readSettings();
     const Areas areas = file->readAreas();
     m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
     m_totalRecords = int(file->recordCount());
+    m_position = -1;
     file->seek(0);
     if (header.modelName != QLatin1String("Model_Unknown"))
         emit sensorModelNameChanged(header.modelName);
@@ -253,9 +288,17 @@ bool MeasurementManager::finishOpen()
     emit allAreasChanged(areas);
     emit sensorSettingsChanged(settings);
     // The receivers may have closed the log meanwhile.
-    const bool opened = file && file->isOpen();
-    emit openDone(opened);
-    return opened;
+    return file && file->isOpen();
+}
+
+void MeasurementManager::discardOpen()
+{
+    m_scanned = false;
+    if (!m_pendingFile)
+        return;
+    m_pendingFile->disconnect(this);
+    delete m_pendingFile.data();
+    m_pendingFile = nullptr;
 }
 
 void MeasurementManager::abort()
@@ -263,8 +306,8 @@ void MeasurementManager::abort()
     if (!m_opening)
         return;
     m_openAborted = true;
-    if (m_readFile)
-        m_readFile->abortCount();
+    if (m_pendingFile)
+        m_pendingFile->abortCount();
 }
 
 int MeasurementManager::readNext(MeasurementResponse *response, SafetyOperatingStatus *status)
@@ -289,7 +332,7 @@ int MeasurementManager::readNext(MeasurementResponse *response, SafetyOperatingS
 
 int MeasurementManager::setPosition(qint64 index)
 {
-    if (m_readFile && m_readFile->isOpen() && !m_opening) {
+    if (m_readFile && m_readFile->isOpen()) {
         m_readFile->seek(index);
         return m_position;
     }

@@ -25,9 +25,11 @@ class SafetySensorSettings;
 // record per scan) and opens one for replay, then reads its records one by one or from a chosen
 // index. Opening checks the file at once (its kind, its size within the bound of a scan log) and
 // reads it once on a worker thread (project part, header, where each record begins; the count)
-// while the caller's thread goes on; the settings, areas and names are then announced on the
-// caller's thread. The file class is chosen from the model and firmware version of the profile
-// the manager was made for.
+// while the caller's thread goes on. The log open before stays open until the caller shows the
+// new one (finishOpen), which then announces its settings, areas and names on the caller's
+// thread; a cancelled, refused or discarded open leaves it as it was. The file class is chosen
+// from the model and firmware version of the profile the manager was made for, or the variant
+// set since.
 class MeasurementManager : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
                                                  const FirmwareProfile &profile);
     // Another (model, version index) for the files to come than the profile's.
     void setFileVariant(int model, int versionIndex);
+    // The files to come are of this profile's model and firmware, and read with it.
+    void setFileProfile(const FirmwareProfile &profile);
 
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreaModel(AreaTableModel *model) { m_areaModel = model; }
@@ -59,14 +63,19 @@ public:
     // Appends one record; 0 for a scan without distances, -1 without an open log. Called from
     // the recorders' writer threads.
     int writeScan(const SafetyLogData &log);
-    // Starts opening a log for reading: false at once, with problem() naming the file and the
+    // Starts reading a log for replay: false at once, with problem() naming the file and the
     // reason where the file is the reason, when it cannot be opened or another open runs;
-    // otherwise the count runs on a worker thread and openDone follows, on this thread.
+    // otherwise the count runs on a worker thread and scanDone follows, on this thread.
     bool startOpen(const QString &path, bool scrambled);
-    // The same, waiting for the count on this thread (tools and tests).
+    // The same and finishOpen, waiting for the count on this thread (tools and tests).
     bool open(const QString &path, bool scrambled);
-    // Ends a running open: openDone(false) follows.
+    // Ends a running read: scanDone(false) follows.
     void abort();
+    // The log read last becomes the one open for replay, at its first record, and is announced;
+    // false when no read ended well since, or the receivers closed the log.
+    bool finishOpen();
+    // Forgets the log read last without showing it.
+    void discardOpen();
     bool isOpening() const { return m_opening; }
     // Why the last open failed, naming the file, where the file is the reason (not a regular
     // file, too large, too many records, a damaged project part); empty otherwise.
@@ -88,8 +97,8 @@ public:
 
 Q_SIGNALS:
     void loadProgress(int progress, qlonglong left);
-    // The end of an open started by startOpen: whether the log is open for replay.
-    void openDone(bool opened);
+    // The end of the read started by startOpen: whether the log can be shown (finishOpen).
+    void scanDone(bool scanned);
     void measFileErrorDetected(FileErrorResponse response);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> allAreas);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
@@ -105,11 +114,16 @@ Q_SIGNALS:
 private:
     void createFiles();
     void deleteFiles();
-    // Announces the log read, or closes a refused one; emits openDone with the result.
-    bool finishOpen();
+    // A file object in read mode, whose count and position reach this manager.
+    ISafetyMeasureFile *createReadFile();
+    // The read ended: keeps the log read for finishOpen, or drops a refused or aborted one;
+    // emits scanDone with the result.
+    bool endScan();
 
     QPointer<ISafetyMeasureFile> m_readFile;
     QPointer<ISafetyMeasureFile> m_writeFile;
+    // The log being read, or read and not yet shown.
+    QPointer<ISafetyMeasureFile> m_pendingFile;
     int m_totalRecords = 0;
     std::atomic<int> m_position { -1 };
     std::atomic<qint64> m_writtenCount { 0 };
@@ -126,6 +140,7 @@ private:
     QString m_problem;
     bool m_opening = false;
     bool m_openAborted = false;
+    bool m_scanned = false;
     int m_fileGeneration = 0;
     Converter m_converter;
     AreaTableModel *m_areaModel = nullptr;

@@ -220,7 +220,7 @@ void FunctionTreeRows::addAreaRows(FunctionItem *configuration, const AreaObject
 
 void FunctionTreeRows::addResponseTimeRows(FunctionItem *parent, int onDelay, int offDelay) const
 {
-    if (m_settings.masterSlaveSetting()->sendSlaveOssd()) {
+    if (m_settings.masterSlaveSetting()->slaveOssdTransmitted()) {
         //: Response time of the safety outputs when they switch on (Off: when they switch off).
         FunctionItem *on = addRow(parent, tr("On"));
         addRow(on, tr("Slave"), responseTimeText(onDelay));

@@ -50,6 +50,7 @@ SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
       m_progress(new OperationProgress)
 {
     setObjectName(QStringLiteral("SensorMonitorWidget"));
+    m_progress->setOwner(this);
     auto *row = new QHBoxLayout(this);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(0);
@@ -478,6 +479,24 @@ void SensorMonitorWidget::stopRecording()
 bool SensorMonitorWidget::isRecording() const
 {
     return m_toolBox && m_toolBox->isRecording();
+}
+
+bool SensorMonitorWidget::readLogFile(const QString &path, const FirmwareProfile &profile)
+{
+    return m_toolBox->player()->readFile(path, profile);
+}
+
+bool SensorMonitorWidget::showReadLogFile()
+{
+    if (!m_toolBox->player()->showReadFile())
+        return false;
+    m_toolBox->setCurrentIndex(m_toolBox->count() - 1);
+    return true;
+}
+
+void SensorMonitorWidget::discardReadLogFile()
+{
+    m_toolBox->player()->discardReadFile();
 }
 
 bool SensorMonitorWidget::openLogFile(const QString &path)

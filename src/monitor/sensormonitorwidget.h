@@ -77,7 +77,16 @@ public:
     virtual void clearIfPlayerShown();
     virtual int zoomLevel() const;
     virtual void setZoomLevel(int level);
-    // Opens a scan log in the player; false when it cannot be read.
+    // Reads a scan log for replay in the player, with the log's model and firmware (profile);
+    // nothing on the page changes until the log is shown. False when the user cancelled or the
+    // log cannot be read (the player tells why).
+    virtual bool readLogFile(const QString &path, const FirmwareProfile &profile);
+    // Shows the log read last on the player's page and replays it.
+    virtual bool showReadLogFile();
+    // Forgets the log read last; what the player replayed before goes on.
+    virtual void discardReadLogFile();
+    // Reads and shows a scan log with the player's own model and firmware; false when it cannot
+    // be read.
     virtual bool openLogFile(const QString &path);
     virtual void enableLogPlayerOpen();
 

@@ -2,8 +2,6 @@
 
 #include "pdfgenerator.h"
 
-#include "platform/freedmemory.h"
-
 #include "settings/areasequencesetting.h"
 #include "settings/edmsetting.h"
 #include "settings/encoderinputsetting.h"
@@ -31,29 +29,15 @@ CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
     m_zoneColors.insert(QStringLiteral("reference"), referenceZoneColor().name());
 }
 
+// A document goes when its report has ended, from the printer's own signal: the printer goes
+// at the next turn of the event loop, having let go of its web view. One that still prints (the
+// program ends meanwhile) goes at once, and with it what it has written beside the target.
 CreatePDF::~CreatePDF()
 {
-    releasePrinter(false);
-}
-
-// The web view, its laid-out pages and decoded pictures go with the printer at once: a later
-// deletion would wait for the event loop the caller returns to, and a message box shown after
-// the report runs a loop of its own. The heap they used goes back to the system. After a report
-// the event loop turns first, and the web engine frees the rest of the page on its own timers
-// over the next second: that goes back a little later.
-void CreatePDF::releasePrinter(bool turning)
-{
-    if (!m_printer)
-        return;
-    delete m_printer.data();
-    if (turning)
-        PDFGenerator::letEventsIn();
-    FreedMemory::returnToSystem();
-    if (turning) {
-        // The window answers before whatever the caller shows next.
-        PDFGenerator::letEventsIn();
-        FreedMemory::returnToSystemLater(EngineSettleMs);
-    }
+    if (m_printer && m_printer->isRunning())
+        delete m_printer.data();
+    else if (m_printer)
+        m_printer->deleteLater();
 }
 
 QString CreatePDF::numberedTitle(int n, const QString &title)
@@ -439,19 +423,13 @@ QHash<QString, UrlBasedRenderer::ImageSource> CreatePDF::imageMap() const
 
 PDFGenerator *CreatePDF::printer()
 {
-    if (!m_printer) {
-        // The libraries the printer and its web view take come first, on a thread, with the
-        // print support and network plug-ins (see ReportWebModule).
-        PDFGenerator::letEventsIn();
-        PDFGenerator::loadModule();
+    if (!m_printer)
         m_printer = new PDFGenerator;
-    }
     return m_printer;
 }
 
-bool CreatePDF::generate()
+void CreatePDF::generate()
 {
-    const QString html = page();
     PDFGenerator *generator = printer();
     generator->setLoadTimeout(m_loadTimeout);
     generator->setFilename(m_fileName);
@@ -459,8 +437,5 @@ bool CreatePDF::generate()
     generator->setExpectedPages(m_pageBreaks + 1);
     generator->setPageBreak(pageBreakMark());
     m_areaPictures.clear();
-    const bool written = generator->generate(html);
-    PDFGenerator::letEventsIn();
-    releasePrinter(true);
-    return written;
+    generator->generate(page());
 }

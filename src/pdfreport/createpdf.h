@@ -34,8 +34,7 @@ public:
     QString page() const;
     // The pictures by the addresses the body refers to, each made when the page asks for it.
     QHash<QString, UrlBasedRenderer::ImageSource> imageMap() const;
-    // The printer of this document, made on first use (the event loop turns meanwhile); it goes
-    // with the document.
+    // The printer of this document, made on first use; it goes with the document.
     PDFGenerator *printer();
 
     void addTitlePage(bool projectDataOnly);
@@ -72,8 +71,8 @@ public:
     void addDetectionLogEntry(int index, const ReportRows &rows, const QString &updateText, int *n);
     void addNoDetectionLogSection(const ReportRows &rows, const QString &updateText, int *n);
 
-    // Prints the page to the file; false when no complete PDF was written.
-    bool generate();
+    // Starts to print the page to the file: the printer's `printDone` tells the end.
+    void generate();
 
     // What starts every page but the first. Texts from data are escaped, so none holds it.
     static QString pageBreakMark() { return QStringLiteral("<p class=\"printLayout\" />"); }
@@ -81,8 +80,6 @@ public:
     static QString subSectionTitle(int s, int m, const QString &label);
     // Area pictures are served at this scale of their full size.
     static constexpr double AreaPictureScale = 0.5;
-    // How long after a report the memory the web engine has freed by then is handed back.
-    static constexpr int EngineSettleMs = 3000;
 
 private:
     void addFunctionSection(const QString &label, const ReportRows &rows, int s, int m);
@@ -91,7 +88,6 @@ private:
     void closeGroup(bool *open);
     void addGroupedTable(const ReportRows &rows, int columns, const QString &attributes,
                          bool groupEndsOnMark);
-    void releasePrinter(bool turning);
 
     QString m_fileName;
     QString m_body;

@@ -9,8 +9,6 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 
-#include <QScopedPointer>
-
 PdfProjectManager::PdfProjectManager(QWidget *parent) : ProjectManager(parent)
 { }
 
@@ -40,10 +38,19 @@ SafetyProjectReport *PdfProjectManager::createReport()
 
 int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
 {
+    Q_UNUSED(fileName)
     Q_UNUSED(remoteAreas)
-    QScopedPointer<SafetyProjectReport> report { createReport() };
-    if (!report)
-        return FileAccessError;
+    return ExtensionNotSupportedError;
+}
+
+void PdfProjectManager::startSave(const QString &fileName, bool remoteAreas)
+{
+    Q_UNUSED(remoteAreas)
+    SafetyProjectReport *report = m_report ? nullptr : createReport();
+    if (!report) {
+        emit saveDone(FileAccessError);
+        return;
+    }
     initReportResources();
     report->setResponseTimeTexts(delayTexts());
     report->setSecondResponseTimeTexts(rtvOnlyDelayTexts());
@@ -68,10 +75,15 @@ int PdfProjectManager::save(const QString &fileName, bool remoteAreas)
     report->setDetectionLogUpdateTime(detectionLogUpdateTime());
     report->setErrorLogUpdateTime(errorLogUpdateTime());
     report->setLoadTimeout(m_loadTimeout);
-    connect(report.data(), &SafetyProjectReport::progressChanged, this,
+    connect(report, &SafetyProjectReport::progressChanged, this,
             &ProjectManager::saveProgressChanged);
-    m_report = report.data();
-    return report->generate(fileName) ? NoError : ExtensionNotSupportedError;
+    connect(report, &SafetyProjectReport::generateDone, this, [this, report](bool written) {
+        report->deleteLater();
+        m_report.clear();
+        emit saveDone(written ? NoError : ExtensionNotSupportedError);
+    });
+    m_report = report;
+    report->generate(fileName);
 }
 
 void PdfProjectManager::cancelSave()

@@ -22,11 +22,13 @@ public:
 
     QString description() const override;
     QString extension() const override;
-    // NoError once the report is written; FileAccessError when the pair has no report (nothing
-    // is written); ExtensionNotSupportedError when no complete PDF came out (the file is as it
-    // was).
-    // ExtensionNotSupportedError as well when the save was cancelled.
+    // A report takes many turns of the event loop and is written with startSave() alone: this
+    // writes nothing and says so (ExtensionNotSupportedError).
     int save(const QString &fileName, bool remoteAreas) override;
+    // saveDone tells NoError once the report is written; FileAccessError when the pair has no
+    // report or a report runs already (nothing is written); ExtensionNotSupportedError when no
+    // complete PDF came out or the save was cancelled (the file is as it was).
+    void startSave(const QString &fileName, bool remoteAreas) override;
     void cancelSave() override;
 
     // The catalogue the reports take their product name and connection type from; none: no

@@ -71,7 +71,7 @@ ReportRows ReportAreaSections::zoneDelayRows(const AreaObject *area) const
     const bool widths = form == ReportForms::ZoneWidths || form == ReportForms::ZoneAndWarningWidths
         || form == ReportForms::ZoneWidthsAndDevices;
     const bool devices = form == ReportForms::ZoneWidthsAndDevices
-        && m_settings->masterSlaveSetting()->sendSlaveOssd();
+        && m_settings->masterSlaveSetting()->slaveOssdTransmitted();
     // The caption's words are the report builders' own texts.
     const QString onWord = QCoreApplication::translate("SafetyProjectReport05", "On");
     const QString offWord = QCoreApplication::translate("SafetyProjectReport05", "Off");

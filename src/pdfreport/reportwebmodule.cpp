@@ -11,9 +11,13 @@
 #include <QPrinterInfo>
 #include <QSslSocket>
 
+#include <atomic>
+
 namespace {
+// Held while the module loads; the entry is read without it, so that a look never waits for a
+// load under way on another thread.
 QMutex webModuleMutex;
-CreateReportWebView webModuleEntry = nullptr;
+std::atomic<CreateReportWebView> webModuleEntry { nullptr };
 } // namespace
 
 QString ReportWebModule::filePath()
@@ -28,15 +32,21 @@ bool ReportWebModule::load(QString *error)
         return true;
     QLibrary module(filePath());
     module.setLoadHints(QLibrary::PreventUnloadHint);
-    webModuleEntry
+    const auto entry
         = reinterpret_cast<CreateReportWebView>(module.resolve(VAROLAN_REPORT_WEB_VIEW_ENTRY));
-    if (!webModuleEntry) {
+    if (!entry) {
         if (error)
             *error = module.errorString();
         return false;
     }
     loadPlugins();
+    webModuleEntry = entry;
     return true;
+}
+
+bool ReportWebModule::isLoaded()
+{
+    return webModuleEntry != nullptr;
 }
 
 // The plug-ins and libraries the printer and the web engine load the first time they are used,
@@ -56,6 +66,6 @@ void ReportWebModule::loadPlugins()
 
 std::unique_ptr<ReportWebView> ReportWebModule::createView()
 {
-    const QMutexLocker lock(&webModuleMutex);
-    return std::unique_ptr<ReportWebView>(webModuleEntry ? webModuleEntry() : nullptr);
+    const CreateReportWebView entry = webModuleEntry;
+    return std::unique_ptr<ReportWebView>(entry ? entry() : nullptr);
 }

@@ -15,6 +15,7 @@ public:
     // Loads the module, and the plug-ins the engine takes on first use; may run on any thread.
     // False, with the reason in error, when the module is missing or not a report view module.
     static bool load(QString *error = nullptr);
+    static bool isLoaded();
     // A new view; null unless load() succeeded. GUI thread only.
     static std::unique_ptr<ReportWebView> createView();
     static QString filePath();

@@ -14,12 +14,12 @@ class QUrl;
 class ReportWebView
 {
 public:
-    using LoadStarted = std::function<void()>;
     using LoadFinished = std::function<void(bool ok)>;
 
     virtual ~ReportWebView() = default;
 
-    virtual void setLoadNotices(const LoadStarted &started, const LoadFinished &finished) = 0;
+    // Called when a load has finished, whether or not every resource came.
+    virtual void setLoadFinished(const LoadFinished &finished) = 0;
     // Starts the web engine, with a memory cache of a single byte.
     virtual void startEngine() = 0;
     // The page: scripts, plug-ins and file access off; the page and its pictures come through

@@ -8,12 +8,16 @@
 #include "reportgeneralsections.h"
 #include "reportlogsections.h"
 
+#include "turnpacer.h"
+
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
 
 SafetyProjectReport::SafetyProjectReport(QObject *parent, const ReportForms &forms)
-    : ISafetyProjectReport(parent), m_forms(forms), m_ownSettings(new SafetySensorSettings(this))
+    : ISafetyProjectReport(parent),
+      m_forms(forms),
+      m_ownSettings(new SafetySensorSettings(this, forms.sensorModel))
 {
     m_sensorSettings = m_ownSettings;
 }
@@ -215,19 +219,45 @@ void SafetyProjectReport::setAreaImages(const QVector<QPixmap> &images)
         m_areaPictures.append(AreaPicture(image.toImage()));
 }
 
-bool SafetyProjectReport::generate(const QString &fileName)
+// The document is written over a few turns of the event loop (the sections of many areas take
+// long), then printed; a Cancel meanwhile ends the report without printing.
+void SafetyProjectReport::generate(const QString &fileName)
 {
-    if (m_canceled)
-        return false;
-    CreatePDF document(fileName);
-    document.setLoadTimeout(m_loadTimeout);
-    m_printer = document.printer();
+    if (m_document)
+        return;
+    m_document = std::make_unique<CreatePDF>(fileName);
+    m_document->setLoadTimeout(m_loadTimeout);
+    m_printer = m_document->printer();
     connect(m_printer, &PDFGenerator::progressChanged, this, &SafetyProjectReport::progressChanged);
-    // The event loop turned while the printer was made.
-    if (m_canceled)
-        return false;
-    buildDocument(document);
-    return document.generate();
+    connect(m_printer, &PDFGenerator::printDone, this, &SafetyProjectReport::endGeneration);
+    m_build = DocumentBuild();
+    m_steps = std::make_unique<TurnPacer>(1);
+    m_steps->add([this] {
+        if (!m_canceled)
+            addLeadingSections(m_document.get(), &m_build);
+    });
+    for (int from = 0; from < m_areaPictures.size(); from += AreasBetweenTurns) {
+        m_steps->add([this, from] {
+            if (!m_canceled)
+                addAreaSections(m_document.get(), &m_build, from, from + AreasBetweenTurns);
+        });
+    }
+    m_steps->add([this] {
+        if (m_canceled) {
+            endGeneration(false);
+            return;
+        }
+        addLogSections(m_document.get(), &m_build);
+        m_document->generate();
+    });
+}
+
+void SafetyProjectReport::endGeneration(bool written)
+{
+    // The document, and with it the printer, goes at the next turn: this may be the printer's
+    // own signal.
+    m_document.reset();
+    emit generateDone(written);
 }
 
 void SafetyProjectReport::cancel()
@@ -239,85 +269,101 @@ void SafetyProjectReport::cancel()
 
 void SafetyProjectReport::buildDocument(CreatePDF &document) const
 {
-    document.setProductName(m_productName);
-    document.setLogo(m_logo);
-    document.setModel(sensorModel());
-    document.addTitlePage(m_projectDataOnly);
+    DocumentBuild build;
+    addLeadingSections(&document, &build);
+    addAreaSections(&document, &build, 0, m_areaPictures.size());
+    addLogSections(&document, &build);
+}
 
-    int n = 1;
-    document.addApplicationAndGeneralSections(applicationInformationRows(), generalSettingRows(),
-                                              &n);
-    document.addFunctionSettingsSection(functionSettingRows(), &n);
+// The title page and every section before the areas' own, the reference area's included.
+void SafetyProjectReport::addLeadingSections(CreatePDF *document, DocumentBuild *build) const
+{
+    document->setProductName(m_productName);
+    document->setLogo(m_logo);
+    document->setModel(sensorModel());
+    document->addTitlePage(m_projectDataOnly);
+
+    int &n = build->section;
+    document->addApplicationAndGeneralSections(applicationInformationRows(), generalSettingRows(),
+                                               &n);
+    document->addFunctionSettingsSection(functionSettingRows(), &n);
 
     const int s = 3;
     int m = 1;
     if (isEdmSupported() && isEdmUsed()) {
-        document.addEdmSection(edmRows(), s, m);
+        document->addEdmSection(edmRows(), s, m);
         ++m;
     }
     const auto addTables = [&](const QList<ReportRows> &tables,
                                void (CreatePDF::*addFirst)(const ReportRows &, int, int)) {
         if (tables.isEmpty())
             return;
-        (document.*addFirst)(tables.first(), s, m);
+        (document->*addFirst)(tables.first(), s, m);
         ++m;
         for (int i = 1; i < tables.size(); ++i)
-            document.addContinuationTable(tables.at(i));
+            document->addContinuationTable(tables.at(i));
     };
     if (isInterlockUsed())
         addTables(interlockTables(), &CreatePDF::addInterlockSection);
     if (isMutingUsed())
         addTables(mutingTables(), &CreatePDF::addMutingSection);
     if (isAreaSequenceUsed()) {
-        document.addAreaSequenceSection(areaSequenceRows(), s, m);
+        document->addAreaSequenceSection(areaSequenceRows(), s, m);
         ++m;
     }
     if (isMasterSlaveSupported() && isMasterSlaveUsed()) {
-        document.addMasterSlaveSection(masterSlaveRows(), s, m);
+        document->addMasterSlaveSection(masterSlaveRows(), s, m);
         ++m;
     }
     if (isEncoderSupported() && isEncoderUsed()) {
-        document.addEncoderHeading(s, m);
+        document->addEncoderHeading(s, m);
         ++m;
-        document.addTable(encoderInputRows(), 2);
-        document.addTable(patternListRows(), 3);
+        document->addTable(encoderInputRows(), 2);
+        document->addTable(patternListRows(), 3);
         for (int pattern = 0; pattern < patternPageCount(); ++pattern)
-            addPatternSection(&document, pattern);
+            addPatternSection(document, pattern);
     }
 
-    bool areasHeading = false;
-    const auto addAreasHeading = [&] {
-        document.addHeading(QStringLiteral("areas"),
-                            CreatePDF::numberedTitle(n++, QObject::tr("Areas")));
-        areasHeading = true;
-    };
     if (isReferenceMonitorUsed()) {
-        document.addPicturePage(m_referencePicture, false);
-        addAreasHeading();
-        document.addTable(referenceMonitorRows(), 2);
-        document.addAreaPicture(false);
+        document->addPicturePage(m_referencePicture, false);
+        addAreasHeading(document, build);
+        document->addTable(referenceMonitorRows(), 2);
+        document->addAreaPicture(false);
     }
-    for (int i = 0; i < m_areaPictures.size(); ++i) {
-        // The window answers while the sections of many areas are written.
-        if (i > 0 && i % AreasBetweenTurns == 0)
-            PDFGenerator::letEventsIn();
-        document.addPicturePage(m_areaPictures.at(i), true);
-        if (i == 0 && !areasHeading)
-            addAreasHeading();
-        addAreaSection(&document, i);
-        document.addAreaPicture(true);
-    }
+}
 
-    if (!m_projectDataOnly) {
-        document.addErrorLogSection(ramErrorLogRows(), flashErrorLogRows(),
-                                    errorLogUpdateTimeText(), &n);
-        if (m_detectionLogs.isEmpty()) {
-            document.addNoDetectionLogSection(noDetectionLogRows(), detectionLogUpdateTimeText(),
-                                              &n);
-        } else {
-            for (int i = 0; i < m_detectionLogs.size(); ++i)
-                document.addDetectionLogEntry(i, detectionLogRows(i), detectionLogUpdateTimeText(),
-                                              &n);
-        }
+void SafetyProjectReport::addAreasHeading(CreatePDF *document, DocumentBuild *build) const
+{
+    document->addHeading(QStringLiteral("areas"),
+                         CreatePDF::numberedTitle(build->section++, QObject::tr("Areas")));
+    build->areasHeading = true;
+}
+
+// The sections of the area pictures from `from` up to before `to`.
+void SafetyProjectReport::addAreaSections(CreatePDF *document, DocumentBuild *build, int from,
+                                          int to) const
+{
+    for (int i = from; i < qMin(to, int(m_areaPictures.size())); ++i) {
+        document->addPicturePage(m_areaPictures.at(i), true);
+        if (i == 0 && !build->areasHeading)
+            addAreasHeading(document, build);
+        addAreaSection(document, i);
+        document->addAreaPicture(true);
+    }
+}
+
+void SafetyProjectReport::addLogSections(CreatePDF *document, DocumentBuild *build) const
+{
+    if (m_projectDataOnly)
+        return;
+    int &n = build->section;
+    document->addErrorLogSection(ramErrorLogRows(), flashErrorLogRows(), errorLogUpdateTimeText(),
+                                 &n);
+    if (m_detectionLogs.isEmpty()) {
+        document->addNoDetectionLogSection(noDetectionLogRows(), detectionLogUpdateTimeText(), &n);
+    } else {
+        for (int i = 0; i < m_detectionLogs.size(); ++i)
+            document->addDetectionLogEntry(i, detectionLogRows(i), detectionLogUpdateTimeText(),
+                                           &n);
     }
 }

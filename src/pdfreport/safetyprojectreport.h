@@ -18,6 +18,8 @@
 #include <QSharedPointer>
 #include <QVector>
 
+#include <memory>
+
 class AreaObject;
 class CreatePDF;
 class PDFGenerator;
@@ -25,6 +27,7 @@ class ReportAreaSections;
 class ReportEncoderSections;
 class ReportFunctionSections;
 class ReportLogSections;
+class TurnPacer;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -57,9 +60,9 @@ public:
     virtual void setFlashErrorData(const SafetyErrorData &data) { m_flashErrorData = data; }
     virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { m_detectionLogs = logs; }
 
-    // Writes the report to the file; false when no complete PDF was written or it was
-    // cancelled (the file is then as it was). Progress is reported while the page loads.
-    virtual bool generate(const QString &fileName);
+    // Starts to write the report to the file, over turns of the event loop: `generateDone`
+    // tells the end. Ignored while a report runs.
+    void generate(const QString &fileName);
     // The whole report written into a document, without printing it.
     void buildDocument(CreatePDF &document) const;
 
@@ -151,12 +154,15 @@ public:
     }
 
 public Q_SLOTS:
-    // Stops the report being generated; generate() returns false and writes nothing.
+    // Stops the report being generated: it writes nothing.
     void cancel();
 
 Q_SIGNALS:
-    // 0 to 100, rising, while generate() runs.
+    // 0 to 100, rising, while a report runs.
     void progressChanged(int percent);
+    // The report has ended: `written` once the file is complete; false, with the file as it
+    // was, when no complete PDF came out or the report was cancelled.
+    void generateDone(bool written);
 
 protected:
     SafetyProjectReport(QObject *parent, const ReportForms &forms);
@@ -170,7 +176,20 @@ private:
     void addAreaSection(CreatePDF *document, int pictureIndex) const;
     void addPatternSection(CreatePDF *document, int pattern) const;
 
-    // The areas whose sections are written between two turns of the event loop.
+    // Where the writing of a document has come: the next section's number and whether the
+    // areas' heading is written.
+    struct DocumentBuild
+    {
+        int section = 1;
+        bool areasHeading = false;
+    };
+    void addLeadingSections(CreatePDF *document, DocumentBuild *build) const;
+    void addAreasHeading(CreatePDF *document, DocumentBuild *build) const;
+    void addAreaSections(CreatePDF *document, DocumentBuild *build, int from, int to) const;
+    void addLogSections(CreatePDF *document, DocumentBuild *build) const;
+    void endGeneration(bool written);
+
+    // The areas whose sections are written at one turn of the event loop.
     static constexpr int AreasBetweenTurns = 8;
 
     ReportForms m_forms;
@@ -194,6 +213,10 @@ private:
     SafetyData::SafetySensorSettings *m_ownSettings;
     int m_loadTimeout = 60000;
     bool m_canceled = false;
+    // One report: its document, how far it is written, and the steps that write the rest.
+    std::unique_ptr<CreatePDF> m_document;
+    DocumentBuild m_build;
+    std::unique_ptr<TurnPacer> m_steps;
     QPointer<PDFGenerator> m_printer;
 };
 

@@ -28,14 +28,15 @@ UrlBasedRenderer::~UrlBasedRenderer()
     qDeleteAll(findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-void UrlBasedRenderer::setImages(const QHash<QString, QImage> &images)
+QHash<QString, UrlBasedRenderer::ImageSource>
+UrlBasedRenderer::sourcesOf(const QHash<QString, QImage> &images)
 {
     QHash<QString, ImageSource> sources;
     for (auto image = images.constBegin(); image != images.constEnd(); ++image) {
         const QImage ready = image.value();
         sources.insert(image.key(), [ready] { return ready; });
     }
-    setImageSources(sources);
+    return sources;
 }
 
 void UrlBasedRenderer::setImageSources(const QHash<QString, ImageSource> &sources)

@@ -37,7 +37,8 @@ public:
 
     int imageCount() const { return m_images.size(); }
     // Pictures that are ready.
-    void setImages(const QHash<QString, QImage> &images);
+    void setImages(const QHash<QString, QImage> &images) { setImageSources(sourcesOf(images)); }
+    static QHash<QString, ImageSource> sourcesOf(const QHash<QString, QImage> &images);
     // Pictures made when the page asks for them, each on a pool thread before it is encoded.
     void setImageSources(const QHash<QString, ImageSource> &sources);
 

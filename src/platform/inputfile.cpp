@@ -192,11 +192,18 @@ QString InputFile::tooLargeText(const QString &path, qint64 size, qint64 maxSize
                                 const QString &kinds)
 {
     const QString file = QDir::toNativeSeparators(path);
+    QString sizeShown = sizeText(size);
+    QString boundShown = sizeText(maxSize);
+    // Rounded alike, the two figures would not show why the file is refused: told in bytes.
+    if (sizeShown == boundShown) {
+        sizeShown = tr("%1 bytes").arg(QLocale().toString(size));
+        boundShown = tr("%1 bytes").arg(QLocale().toString(maxSize));
+    }
     if (kinds.isEmpty())
         return tr("%1 was not opened: it takes %2, and files of its kind take at most %3.")
-            .arg(file, sizeText(size), sizeText(maxSize));
+            .arg(file, sizeShown, boundShown);
     return tr("%1 was not opened: it takes %2, and %3 take at most %4.")
-        .arg(file, sizeText(size), kinds, sizeText(maxSize));
+        .arg(file, sizeShown, kinds, boundShown);
 }
 
 QString InputFile::overlongLineText(const QString &path, qint64 maxLine)

@@ -69,7 +69,8 @@ public:
     static Identity identity(const QFile &file);
 
     // The messages of a refused file, naming it and the reason. `kinds` names the files of its
-    // kind in the plural ("project files"); empty, the sentence says "files of its kind".
+    // kind in the plural ("project files"); empty, the sentence says "files of its kind". A
+    // size and a bound that read alike once rounded are given in bytes.
     static QString notRegularText(const QString &path);
     static QString tooLargeText(const QString &path, qint64 size, qint64 maxSize,
                                 const QString &kinds = QString());

@@ -5,10 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,13 +87,6 @@ bool ReplacingFileWriter::finish(const QString &temporaryPath, const QString &ta
 bool ReplacingFileWriter::write(const QString &target,
                                 const std::function<bool(const QString &path)> &fill, Access access)
 {
-    return write(target, fill, std::function<void()>(), access);
-}
-
-bool ReplacingFileWriter::write(const QString &target,
-                                const std::function<bool(const QString &path)> &fill,
-                                const std::function<void()> &waiting, Access access)
-{
     if (target.isEmpty())
         return false;
     QTemporaryFile temporary(temporaryTemplate(target));
@@ -103,19 +94,7 @@ bool ReplacingFileWriter::write(const QString &target,
         return false;
     temporary.close();
     const QString path = temporary.fileName();
-    if (!fill(path))
-        return false;
-    bool finished = false;
-    if (waiting) {
-        std::future<bool> step = std::async(
-            std::launch::async, [path, target, access] { return finish(path, target, access); });
-        while (step.wait_for(std::chrono::milliseconds(WaitingMs)) != std::future_status::ready)
-            waiting();
-        finished = step.get();
-    } else {
-        finished = finish(path, target, access);
-    }
-    if (!finished)
+    if (!fill(path) || !finish(path, target, access))
         return false;
     temporary.setAutoRemove(false);
     return true;

@@ -28,16 +28,12 @@ public:
     // succeeded.
     static bool write(const QString &target, const std::function<bool(const QString &path)> &fill,
                       Access access = Shared);
-    // The same, with the last step (the data to the disk, then the name) on a thread of its
-    // own, which may take long on a busy disk: `waiting` is called every WaitingMs meanwhile, for
-    // a window to answer.
-    static bool write(const QString &target, const std::function<bool(const QString &path)> &fill,
-                      const std::function<void()> &waiting, Access access = Shared);
-    static constexpr int WaitingMs = 5;
     static bool writeBytes(const QString &target, const QByteArray &bytes, Access access = Shared);
 
-    // The same for a writer that fills the file piece by piece: open, write to device(), then
-    // commit; destroying the writer before commit, or cancel, drops what was written.
+    // The same for a writer that fills the file piece by piece: open, write to device() (or have
+    // another writer put its file at temporaryPath()), then commit; destroying the writer before
+    // commit, or cancel, drops what was written. Commit may run on another thread, the data
+    // reaching the disk there, as long as nothing else uses the writer meanwhile.
     explicit ReplacingFileWriter(const QString &target, Access access = Shared);
     ~ReplacingFileWriter();
     ReplacingFileWriter(const ReplacingFileWriter &) = delete;
@@ -45,6 +41,8 @@ public:
 
     bool open();
     QIODevice *device();
+    // Where the file is written until commit; it ends in the target's suffix.
+    QString temporaryPath() const { return m_temporary.fileName(); }
     // False, and the target as it was, when any write failed or the file could not take the
     // target's name.
     bool commit();

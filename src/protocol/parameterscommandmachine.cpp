@@ -42,6 +42,7 @@ void ParametersCommandMachine::setProtocol(SafetyProtocol *protocol)
     m_protocol = protocol;
     m_versionType = protocol->versionType();
     m_model = protocol->model();
+    m_ownSettings->setModel(m_model);
     m_single.reset(new SingleCommandMachine);
     m_single->setProtocol(protocol);
     m_groups = protocol->parameterGroups();

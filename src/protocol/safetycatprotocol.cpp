@@ -161,8 +161,11 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
         return;
     if (type == 0) {
         decodeEncoderBasics(data);
+        // After the fresh start of the basics, which clears the records held.
+        encoder->setHeldRecord(G::EncoderBasic, data);
         return;
     }
+    encoder->setHeldRecord(G::EncoderBasic + type, data);
     // Lower speeds in replies 1 to 8, upper ones in 9 to 16, four patterns each.
     const int first = PatternsPerReply * ((int(type) - 1) % 8);
     decodeEncoderSpeeds(data, type <= 8, first, PatternsPerReply, EtherCatRecords::Areas);

@@ -6,6 +6,8 @@
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
+#include "protocol/commands/generatorshortname.h"
+
 #include "link/hexfields.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
@@ -105,6 +107,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QB
     EncoderInputSetting *encoder = encoderSetting();
     if (!encoder)
         return;
+    encoder->setHeldRecord(G::GeneralVexEncoderInput, data);
     ReplyFieldReader rest(data);
     Patterns_t patterns = encoder->patterns();
     encoder->setEnabled(rest.flag(1));
@@ -136,6 +139,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoder1234VelocityReadDone(const QByteArra
     EncoderInputSetting *encoder = encoderSetting();
     if (!encoder)
         return;
+    encoder->setHeldRecord(G::RTVQ_Encoder1234MinVelocity1 + type, data);
     const bool four = encoder->encoder34Use();
     // Minimum replies (0 to 3) fill the four-encoder to-speeds and the two-encoder
     // from-speeds; maximum replies (4 to 7) the other column.
@@ -174,7 +178,10 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderAngularVelocityReadDone(const QByteA
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->encoder34Use())
+    if (!encoder)
+        return;
+    encoder->setHeldRecord(G::RTVQ_EncoderAngularVelocity, data);
+    if (!encoder->encoder34Use())
         return;
     ReplyFieldReader rest(data);
     QVector<RtvqSpeedTable> lists(EtherCatRecords::Patterns);
@@ -210,7 +217,10 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on2EncoderVelocityReadDone(const QByteArray &
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || encoder->encoder34Use())
+    if (!encoder)
+        return;
+    encoder->setHeldRecord(G::RTVQ_2EncoderDynamicArea1 + type, data);
+    if (encoder->encoder34Use())
         return;
     Patterns_t patterns = encoder->patterns();
     ReplyFieldReader rest(data);
@@ -235,7 +245,10 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on4EncoderVelocityReadDone(const QByteArray &
 {
     setReadData(data);
     EncoderInputSetting *encoder = encoderSetting();
-    if (!encoder || !encoder->encoder34Use() || int(type) >= encoder->patterns().size() || type < 0)
+    if (!encoder)
+        return;
+    encoder->setHeldRecord(G::RTVQ_4EncoderDynamicArea1 + type, data);
+    if (!encoder->encoder34Use() || int(type) >= encoder->patterns().size() || type < 0)
         return;
     Patterns_t patterns = encoder->patterns();
     EncoderPatternSetting &pattern = patterns[type];

@@ -194,6 +194,15 @@ protected:
     // What a sensing reply says of the areas: the active count, the rows of the area model,
     // and one or two protection regions per area with the auxiliary flags that go with them.
     void applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary, bool dualProtection);
+    // The fields behind the four master/slave fields that every generation has.
+    enum MasterSlaveTail {
+        NoTail, // none, or reserved characters (VNQ 1.0)
+        CompatibleTail, // VN-compatible mode, one reserved character
+        SendOssdTail // VN-compatible mode, send slave OSSD
+    };
+    // Enabled flag, device, slave count, outputs flag and the generation's tail, kept whether
+    // the coupling is on or off (without fields the defaults stand); then handed on.
+    void decodeMasterSlave(const QByteArray &data, MasterSlaveTail tail);
     // Hands a decoded master/slave function to the catalogue and the area model.
     void publishMasterSlave(MasterSlaveSetting *masterSlave);
     // Off and on delays of both protection regions, areas values each, into the sensor-side

@@ -4,6 +4,8 @@
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
+#include "protocol/commands/safetycommandgenerator_t05_v02.h"
+
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
@@ -148,6 +150,8 @@ void SafetyProtocol_t05_Ver2_4_X::onExtendedEncoder1ReadCommandReady(const QByte
         decodeEncoderHeader(data);
     else if (type == 32 || type == 33)
         decodeEncoderSpeeds(data, type == 32, 0, EncoderPatterns, WiredRecords::Areas);
+    // After the header's fresh start, which clears the records held.
+    encoder->setHeldRecord(SafetyCommandGenerator_t05_v02::encoderPartGroup(type), data);
     emit extendedEncoderInputReady(encoder, type);
 }
 

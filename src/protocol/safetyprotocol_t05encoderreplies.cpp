@@ -1,7 +1,7 @@
 // Decoders of the encoder-input replies of the first message set: four patterns in the basic
 // reply, eight and the input-E flag in the extended one.
-#include "safetyprotocol_t05.h"
 #include "protocol/commands/generatorshortname.h"
+#include "safetyprotocol_t05.h"
 
 #include "replyfieldreader.h"
 
@@ -98,6 +98,7 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
         return;
     ReplyFieldReader fields(data);
     encoder->init();
+    encoder->setHeldRecord(G::EncoderInput, data);
     encoder->setEnabled(fields.flag(G::Enable_Size));
     // Kept whether the input is on or off; without fields the model's defaults stand.
     if (!fields.atEnd()) {

@@ -1,8 +1,8 @@
 // Decoders of the setting read replies of the first message set. Each keeps the reply as the
 // last read data (write verification compares with it), decodes into the protocol's own
 // settings objects and announces them. Fields run in the order of the matching write payload.
-#include "safetyprotocol_t05.h"
 #include "protocol/commands/generatorshortname.h"
+#include "safetyprotocol_t05.h"
 
 #include "replyfieldreader.h"
 
@@ -117,6 +117,11 @@ void SafetyProtocol_t05::onMutingReadCommandReady(const QByteArray &data)
 
 void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
 {
+    decodeMasterSlave(data, NoTail);
+}
+
+void SafetyProtocol_t05::decodeMasterSlave(const QByteArray &data, MasterSlaveTail tail)
+{
     setReadData(data);
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     MasterSlaveSetting *masterSlave = settings ? settings->masterSlaveSetting() : nullptr;
@@ -125,10 +130,16 @@ void SafetyProtocol_t05::onMasSlaReadCommandReady(const QByteArray &data)
     ReplyFieldReader fields(data);
     masterSlave->init();
     masterSlave->setEnabled(fields.flag(G::Enable_Size));
-    if (masterSlave->enabled()) {
+    // A sensor whose coupling is off keeps its device, count and flags for when it is switched
+    // on again, and a write gives them back.
+    if (!fields.atEnd()) {
         masterSlave->setCurrentDevice(fields.value(G::MasterOrSlaveNumber_Size));
         masterSlave->setSlaveCount(fields.value(G::SlaveCount_Size));
         masterSlave->setSlaveOutputsUsed(fields.flag(G::SlaveOutputEnable_Size));
+        if (tail == CompatibleTail || tail == SendOssdTail)
+            masterSlave->setVNCompatibleModeEnabled(fields.flag(1));
+        if (tail == SendOssdTail)
+            masterSlave->setSendSlaveOssd(fields.flag(1));
     }
     publishMasterSlave(masterSlave);
     emit masterSlaveReady(masterSlave);

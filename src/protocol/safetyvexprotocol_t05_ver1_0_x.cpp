@@ -124,34 +124,3 @@ void SafetyVexProtocol_t05_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray 
 {
     decodeReferenceMonitor(data, true);
 }
-
-void SafetyVexProtocol_t05_Ver1_0_X::onMasSlaReadCommandReady(const QByteArray &data)
-{
-    decodeMasterSlave(data, ReservedTail);
-}
-
-void SafetyVexProtocol_t05_Ver1_0_X::decodeMasterSlave(const QByteArray &data, MasterSlaveTail tail)
-{
-    setReadData(data);
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    MasterSlaveSetting *setting = settings ? settings->masterSlaveSetting() : nullptr;
-    if (!setting)
-        return;
-    ReplyFieldReader rest(data);
-    setting->init();
-    setting->setEnabled(rest.flag(2));
-    if (setting->enabled()) {
-        setting->setCurrentDevice(rest.value(2));
-        setting->setSlaveCount(rest.value(2));
-        setting->setSlaveOutputsUsed(rest.flag(2));
-        if (tail == ReservedTail) {
-            rest.take(2);
-        } else {
-            setting->setVNCompatibleModeEnabled(rest.flag(1));
-            if (tail == SendOssdTail)
-                setting->setSendSlaveOssd(rest.flag(1));
-        }
-    }
-    publishMasterSlave(setting);
-    emit masterSlaveReady(setting);
-}

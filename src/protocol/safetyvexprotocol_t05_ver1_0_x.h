@@ -54,7 +54,6 @@ public Q_SLOTS:
     void onGeneralEncoderInputSettingReadDone(const QByteArray &data) override;
     void onEncoder2InputSettingReadDone(const QByteArray &data, EncoderParameterType type) override;
     void onEncoder4InputSettingReadDone(const QByteArray &data, EncoderParameterType type) override;
-    void onMasSlaReadCommandReady(const QByteArray &data) override;
     void onRefMoniReadCommandReady(const QByteArray &data) override;
     // Zones always at full resolution; protection and warning zones take the delays,
     // detection width and rain filter of their header.
@@ -63,14 +62,7 @@ public Q_SLOTS:
 protected:
     SafetyVexProtocol_t05_Ver1_0_X(int versionType, SensorModel model, QObject *parent);
 
-    // The fields behind the four master/slave fields of an enabled function.
-    enum MasterSlaveTail {
-        ReservedTail, // two reserved characters
-        CompatibleTail, // VN-compatible mode, one reserved character
-        SendOssdTail // VN-compatible mode, send slave OSSD
-    };
     void decodeSensing(const QByteArray &data, bool withInputMode);
-    void decodeMasterSlave(const QByteArray &data, MasterSlaveTail tail);
 };
 
 #endif // SAFETYVEXPROTOCOL_T05_VER1_0_X_H

@@ -5,6 +5,8 @@
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
+#include "protocol/commands/generatorshortname.h"
+
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
@@ -78,7 +80,9 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoderPatternCommentReadDone(const QByte
     if (!encoder)
         return;
     ReplyFieldReader rest(data);
-    // Every read starts the patterns afresh; the later encoder replies fill them in.
+    // Every read starts the patterns and the records held afresh; the later encoder replies
+    // fill them in.
+    encoder->setHeldRecords({});
     QVector<EncoderPatternSetting> patterns;
     patterns.reserve(WiredRecords::VnqPatterns);
     for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
@@ -97,6 +101,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return;
+    encoder->setHeldRecord(G::GeneralVexEncoderInput, data);
     ReplyFieldReader rest(data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     encoder->setEnabled(rest.flag(1));
@@ -135,8 +140,9 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckIndepend(v == 1); });
 
     using P = EncoderPatternSetting;
-    // Blocks 1 and 2: the static limits; in the two-input layout only without the
-    // independent check, where blocks 5 and 6 write the same fields after them.
+    // Blocks 1 and 2: the static limits. In the two-input layout blocks 1 and 2 carry the
+    // shared pair without the independent check and blocks 5 and 6 with it, as a write sends
+    // them: the block the pattern does not use is given back from the record held.
     applyBlock(rest, patterns, [fourInput](P &p, long v) {
         if (fourInput)
             p.setStatic1234_FromSpeed_4Input(v);
@@ -153,13 +159,13 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     applyBlock(rest, patterns, [fourInput](P &p, long v) {
         if (fourInput)
             p.setIndepend1_FromSpeed_4Input(v);
-        else if (p.checkSpeed())
+        else if (p.checkIndepend())
             p.setIndepend1_or_Static12_FromSpeed_2Input(v);
     });
     applyBlock(rest, patterns, [fourInput](P &p, long v) {
         if (fourInput)
             p.setIndepend1_ToSpeed_4Input(v);
-        else if (p.checkSpeed())
+        else if (p.checkIndepend())
             p.setIndepend1_or_Static12_ToSpeed_2Input(v);
     });
     applyBlock(rest, patterns, [fourInput](P &p, long v) {
@@ -190,6 +196,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return;
+    encoder->setHeldRecord(G::Vex2EncoderInputSetting1 + type / 2, data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     // The tables of the layout in use, also while the input is off.
     if (!encoder->encoder34Use()) {
@@ -219,6 +226,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteA
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return;
+    encoder->setHeldRecord(G::Vex4EncoderInputSetting1 + type, data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     if (type >= 0 && type < patterns.size()) {
         EncoderPatternSetting &pattern = patterns[type];

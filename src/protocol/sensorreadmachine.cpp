@@ -52,7 +52,7 @@ void SensorReadMachine::setProtocol(SafetyProtocol *protocol)
     m_model = protocol->model();
     // Every read starts from the defaults of the bound protocol's model, not of the pair the
     // catalogue held when the machine was made.
-    m_settings->encoderInputSetting()->setModel(m_model);
+    m_settings->setModel(m_model);
     buildStates();
 }
 
@@ -261,6 +261,7 @@ void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,
     encoder->setEncoderPulse(data->encoderPulse());
     encoder->setErrorTolerance(data->errorTolerance());
     encoder->setPatterns(data->patterns());
+    encoder->setHeldRecords(data->heldRecords());
     m_settings->setEncoderInputSetting(encoder);
 }
 

@@ -51,6 +51,9 @@ void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
     if (!protocol || m_protocol)
         return;
     m_protocol = protocol;
+    // The read-backs are the sensor's records: they decode with the defaults of its model.
+    m_readBacks->setModel(protocol->model());
+    m_ownSettings->setModel(protocol->model());
     m_parameters->setProtocol(protocol);
     const bool etherCat = protocol->model() == SensorTypeInformation::RTV
         || protocol->model() == SensorTypeInformation::RTVQ;

@@ -15,6 +15,7 @@
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
 #include "settings/settingtexts.h"
+#include "sheets/areareportwidget.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItemGroup>
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineF>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,9 +62,8 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
     m_plot->showDetectionLegend(5);
     m_plot->centerView(QPointF(0, 0));
 
-    const QSettings store;
-    restoreGeometry(store.value(QStringLiteral("MainWindowGeometry")).toByteArray());
-    const int zoom = store.value(QStringLiteral("confirmZoomLevel"), 50).toInt();
+    // The report is a part of its page: its size is the page's, and only the zoom is kept.
+    const int zoom = AreaReportWidget::storedZoomLevel();
     m_plot->setZoomLevel(zoom);
     m_plotter.setZoomLevel(zoom);
     connect(m_plot, &PlotAreaForm::zoomLevelChanged, this, [this](int level) {

@@ -11,7 +11,6 @@
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
-#include "platform/replacingfilewriter.h"
 #include "protocol/safetysensor.h"
 #include "settings/areasequencesetting.h"
 #include "settings/auxiliarysetting.h"
@@ -25,6 +24,7 @@
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
+#include "widgets/latepage.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -100,9 +100,13 @@ ReportWidget::ReportWidget(QWidget *parent)
     auto *detectionLayout = new QVBoxLayout(m_ui->detectionLogReport);
     detectionLayout->setContentsMargins(5, 5, 5, 5);
     detectionLayout->setSpacing(0);
+    m_detectionPlace = new LatePage(
+        [this](QWidget *place) { return makeDetectionLogReport(place); }, m_ui->detectionLogReport);
+    detectionLayout->addWidget(m_detectionPlace);
 
     for (QPushButton *output : { m_ui->outputPDF, m_ui->outputErrorPDF, m_ui->outputDetectionPDF })
         connect(output, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ReportWidget::reportSaved);
     connect(m_ui->general, &QToolButton::toggled, this, &ReportWidget::showGeneralInfo);
     connect(m_ui->function, &QToolButton::toggled, this, &ReportWidget::showFunctionInfo);
     connect(m_ui->areaConfig, &QToolButton::toggled, this, &ReportWidget::showAreaConfigration);
@@ -146,36 +150,55 @@ AreaReportWidget *ReportWidget::areaSheet() const
 
 DetectionLogReportWidget *ReportWidget::detectionLogReport() const
 {
-    const_cast<ReportWidget *>(this)->makeDetectionLogReport();
+    return m_detectionPlace->page<DetectionLogReportWidget>();
+}
+
+// The detection log's tab is made when it is first shown or asked for; it shows what the page
+// holds through the one function below, at its making and at every change.
+QWidget *ReportWidget::makeDetectionLogReport(QWidget *place)
+{
+    m_detectionReport = new DetectionLogReportWidget(place);
+    showOnDetectionReport(AllAspects);
     return m_detectionReport;
 }
 
-// The detection log's tab is made when it is first shown or asked for, and takes then what the
-// page was given before.
-void ReportWidget::makeDetectionLogReport()
+void ReportWidget::showOnDetectionReport(Aspects aspects)
 {
-    if (m_detectionReport)
+    DetectionLogReportWidget *report = m_detectionReport;
+    if (!report)
         return;
-    m_detectionReport = new DetectionLogReportWidget(m_ui->detectionLogReport);
-    m_ui->detectionLogReport->layout()->addWidget(m_detectionReport);
-    if (m_sensor)
-        m_detectionReport->setSensor(m_sensor);
-    if (m_settings)
-        m_detectionReport->setSensorSettings(m_settings);
-    if (!m_areas.isEmpty())
-        m_detectionReport->setAllAreas(m_areas);
-    if (m_protectionCount >= 0)
-        m_detectionReport->setProtectionCount(m_protectionCount);
-    if (m_reportModelApplied) {
-        m_detectionReport->updateDetectionLogModel();
-        m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
+    if ((aspects & SensorAspect) && m_sensor)
+        report->setSensor(m_sensor);
+    if ((aspects & SettingsAspect) && m_settings)
+        report->setSensorSettings(m_settings);
+    if (aspects & AreasAspect)
+        report->setAllAreas(m_areas);
+    if ((aspects & ProtectionCountAspect) && m_protectionCount >= 0)
+        report->setProtectionCount(m_protectionCount);
+    if (aspects & ReportModelAspect) {
+        report->updateDetectionLogModel();
+        report->setSlaveIOVisible(m_logProfile.slaveIOVisible);
     }
-    if (m_sensorRotation)
-        m_detectionReport->setSensorRotation(*m_sensorRotation);
-    if (m_sensorFlipped)
-        m_detectionReport->setSensorFlipped(*m_sensorFlipped);
-    if (m_detectionLogUpdateTime.isValid())
-        showDetectionLog(m_detectionLogShownRead);
+    if (aspects & PlotViewAspect) {
+        report->setSensorRotation(m_sensorRotation);
+        report->setSensorFlipped(m_sensorFlipped);
+    }
+    // A log read shows the configuration's monitoring flags with it; a clear empties the tab.
+    if ((aspects & LogAspect) && m_detectionLogUpdateTime.isValid()) {
+        if (m_detectionLogShownRead && m_settings) {
+            report->setReferenceMonitorEnabled(m_settings->referenceMonitorSetting()->enabled());
+            report->setDualProtectEnabled(m_settings->auxiliarySetting()->dualProtectionEnabled());
+            report->setMasterSlaveSettings(m_settings->masterSlaveSetting());
+        }
+        report->setAreaVisible(!m_detectionLogs.isEmpty());
+        report->setUpdateTimeText(m_detectionLogUpdateTime);
+        if (m_detectionLogs.isEmpty()) {
+            report->clear();
+        } else {
+            report->setDetectionDataLogs(m_detectionLogs);
+            report->showFirstEntry();
+        }
+    }
 }
 
 SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
@@ -196,8 +219,7 @@ void ReportWidget::setSensor(SafetySensor *sensor)
     m_sensor = sensor;
     if (m_area)
         m_area->setSensor(sensor);
-    if (m_detectionReport)
-        m_detectionReport->setSensor(sensor);
+    showOnDetectionReport(SensorAspect);
     m_ramErrors->setErrorDetails(sensor->errorDetails());
     m_flashErrors->setErrorDetails(sensor->errorDetails());
 }
@@ -223,12 +245,11 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
         m_area->setMutingSettings(settings->mutingSettings());
         m_area->setReferenceMonitor(settings->referenceMonitorSetting());
         m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
-        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->sendSlaveOssd());
+        m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->slaveOssdTransmitted());
         m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
         m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
     }
-    if (m_detectionReport)
-        m_detectionReport->setSensorSettings(settings);
+    showOnDetectionReport(SettingsAspect);
 }
 
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -240,8 +261,7 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
         handAreasToSheet();
     if (m_fileManager)
         m_fileManager->setAllAreas(areas);
-    if (m_detectionReport)
-        m_detectionReport->setAllAreas(areas);
+    showOnDetectionReport(AreasAspect);
 }
 
 void ReportWidget::setProtectionCount(int count)
@@ -251,14 +271,17 @@ void ReportWidget::setProtectionCount(int count)
         m_function->setProtectionCount(count);
     if (m_fileManager)
         m_fileManager->setProtectionCount(count);
-    if (m_detectionReport)
-        m_detectionReport->setProtectionCount(count);
+    showOnDetectionReport(ProtectionCountAspect);
 }
 
 void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
     m_versionType = type;
     m_sensorModel = model;
+    // The page's own configuration is the blank one of the pair in force, not of the pair when
+    // the page was made.
+    m_ownSettings->setModel(model);
+    ReportBlankConfiguration::apply(m_ownSettings);
     if (m_function)
         m_function->setVersionType(type, model);
     // The sheet empties for the pair; areas handed before are no longer its to show.
@@ -298,11 +321,7 @@ void ReportWidget::setVersionInfo(const GeneralSetting &info)
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
     m_logProfile = ReportLogProfile::fromReportModel(model);
-    m_reportModelApplied = true;
-    if (m_detectionReport) {
-        m_detectionReport->updateDetectionLogModel();
-        m_detectionReport->setSlaveIOVisible(m_logProfile.slaveIOVisible);
-    }
+    showOnDetectionReport(ReportModelAspect);
     if (m_general && !m_logProfile.generalModel.isEmpty())
         m_general->setWidgetModel(m_logProfile.generalModel);
     if (m_function && !m_logProfile.functionModel.isEmpty())
@@ -357,8 +376,7 @@ void ReportWidget::setSensorRotation(double rotation)
     m_sensorRotation = rotation;
     if (m_area)
         m_area->setSensorRotation(rotation);
-    if (m_detectionReport)
-        m_detectionReport->setSensorRotation(rotation);
+    showOnDetectionReport(PlotViewAspect);
 }
 
 void ReportWidget::setSensorFlipped(bool state)
@@ -366,8 +384,7 @@ void ReportWidget::setSensorFlipped(bool state)
     m_sensorFlipped = state;
     if (m_area)
         m_area->setSensorFlipped(state);
-    if (m_detectionReport)
-        m_detectionReport->setSensorFlipped(state);
+    showOnDetectionReport(PlotViewAspect);
 }
 
 void ReportWidget::setZoomLevel(int level)
@@ -412,7 +429,7 @@ bool ReportWidget::sensorConnected() const
 void ReportWidget::tabEntered(int index)
 {
     if (index == DetectionTab)
-        makeDetectionLogReport();
+        detectionLogReport();
     if (index != ErrorTab && index != DetectionTab)
         return;
     const bool errorTab = index == ErrorTab;
@@ -529,27 +546,10 @@ void ReportWidget::clearDetectionLog()
     refreshAfterClear(m_ui->refreshDetectionLog);
 }
 
-// A log read shows the configuration's monitoring flags with it; a clear empties the tab.
 void ReportWidget::showDetectionLog(bool read)
 {
     m_detectionLogShownRead = read;
-    if (!m_detectionReport)
-        return;
-    if (read && m_settings) {
-        m_detectionReport->setReferenceMonitorEnabled(
-            m_settings->referenceMonitorSetting()->enabled());
-        m_detectionReport->setDualProtectEnabled(
-            m_settings->auxiliarySetting()->dualProtectionEnabled());
-        m_detectionReport->setMasterSlaveSettings(m_settings->masterSlaveSetting());
-    }
-    m_detectionReport->setAreaVisible(!m_detectionLogs.isEmpty());
-    m_detectionReport->setUpdateTimeText(m_detectionLogUpdateTime);
-    if (m_detectionLogs.isEmpty()) {
-        m_detectionReport->clear();
-    } else {
-        m_detectionReport->setDetectionDataLogs(m_detectionLogs);
-        m_detectionReport->showFirstEntry();
-    }
+    showOnDetectionReport(LogAspect);
 }
 
 SafetyErrorData ReportWidget::ramErrorData() const
@@ -589,9 +589,12 @@ void ReportWidget::handReportData()
 }
 
 // The report is written to a temporary file beside the target and moved over it only once
-// complete, so a failed or cancelled write never costs an existing report.
+// complete, so a failed or cancelled write never costs an existing report. The areas' pictures
+// are taken behind the panel, a few areas between turns of the event loop.
 void ReportWidget::outputPDFFile()
 {
+    if (m_reportProgress->isRunning())
+        return;
     const QString chosen = Prompts::instance()->saveFileName(
         this, tr("Save project report"), CurrentFolder::proposal(QStringLiteral("Report file.pdf")),
         tr("Report File") + QStringLiteral(" (*.pdf)"));
@@ -599,35 +602,26 @@ void ReportWidget::outputPDFFile()
         return;
     const QString target = ReportPdfOutput::targetPath(chosen);
     CurrentFolder::follow(target);
-    bool saved = false;
-    bool canceled = false;
-    if (m_fileManager) {
-        handReportData();
-        FileAreaManager *registry = m_fileManager;
-        const bool reference = m_settings && m_settings->referenceMonitorSetting()->enabled();
-        saved = m_reportProgress->run(registry, [this, registry, target, reference] {
-            // The areas' pictures are taken behind the panel, a few areas between turns of the
-            // event loop.
-            QVector<AreaPicture> pictures;
-            if (!ReportPdfOutput::areaPictures(
-                    m_areas, reference, [this] { return m_reportProgress->letEventsIn(); },
-                    &pictures))
-                return false;
-            registry->setAreaPictures(pictures);
-            return ReplacingFileWriter::write(target, [registry](const QString &path) {
-                return registry->saveFile(path, false);
-            });
-        });
-        canceled = m_reportProgress->wasCanceled();
+    setWindowFilePath(target);
+    if (!m_fileManager) {
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
+        return;
     }
-    // A cancelled report wrote nothing, as the user asked: no message.
+    handReportData();
+    m_reportProgress->start(m_fileManager, target, m_areas,
+                            m_settings && m_settings->referenceMonitorSetting()->enabled());
+}
+
+// A cancelled report wrote nothing, as the user asked: no message.
+void ReportWidget::reportSaved(bool saved)
+{
     if (saved)
         Prompts::information(this, QCoreApplication::applicationName(),
                              tr("Report file was saved."));
-    else if (!canceled)
+    else if (!m_reportProgress->wasCanceled())
         Prompts::warning(this, QCoreApplication::applicationName(),
                          tr("Report file could not be saved."));
-    setWindowFilePath(target);
 }
 
 void ReportWidget::changeEvent(QEvent *event)

@@ -18,8 +18,6 @@
 #include <QTabWidget>
 #include <QVector>
 
-#include <optional>
-
 class AreaReportWidget;
 class AreaSequenceSetting;
 class DetectionLogReportWidget;
@@ -29,6 +27,7 @@ class FileAreaManager;
 class FunctionReportWidget;
 class GeneralReportWidget;
 class GeneralSetting;
+class LatePage;
 class QButtonGroup;
 class QPushButton;
 class ReportSaveProgress;
@@ -140,9 +139,23 @@ private:
     void refreshAfterClear(QPushButton *refresh);
     void showErrorLogUpdateTime();
     void handReportData();
+    void reportSaved(bool saved);
     // The areas handed last, copied into the area sheet once, when it is to show them.
     void handAreasToSheet();
-    void makeDetectionLogReport();
+    // What the page holds, by what the detection log's tab shows of it.
+    enum Aspect {
+        SensorAspect = 0x01,
+        SettingsAspect = 0x02,
+        AreasAspect = 0x04,
+        ProtectionCountAspect = 0x08,
+        ReportModelAspect = 0x10,
+        PlotViewAspect = 0x20,
+        LogAspect = 0x40,
+        AllAspects = 0x7f
+    };
+    Q_DECLARE_FLAGS(Aspects, Aspect)
+    QWidget *makeDetectionLogReport(QWidget *place);
+    void showOnDetectionReport(Aspects aspects);
     void showDetectionLog(bool read);
 
     ReportWidgetForm *m_ui;
@@ -154,6 +167,7 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QPointer<FileAreaManager> m_fileManager;
     ReportSaveProgress *m_reportProgress;
+    LatePage *m_detectionPlace;
     QPointer<DetectionLogReportWidget> m_detectionReport;
     QPointer<GeneralReportWidget> m_general;
     QPointer<FunctionReportWidget> m_function;
@@ -165,10 +179,9 @@ private:
     QVector<DetectionLogData> m_detectionLogs;
     QDateTime m_detectionLogUpdateTime;
     bool m_detectionLogShownRead = false;
-    int m_protectionCount = -1;
-    bool m_reportModelApplied = false;
-    std::optional<double> m_sensorRotation;
-    std::optional<bool> m_sensorFlipped;
+    int m_protectionCount = -1; // none known
+    double m_sensorRotation = 0;
+    bool m_sensorFlipped = false;
     QVector<QSharedPointer<AreaObject>> m_areas;
     bool m_areaSheetDue = false;
     bool m_areaSheetResetDue = false;

@@ -13,9 +13,8 @@ namespace {
 class WebKitReportView : public ReportWebView
 {
 public:
-    void setLoadNotices(const LoadStarted &started, const LoadFinished &finished) override
+    void setLoadFinished(const LoadFinished &finished) override
     {
-        QObject::connect(&m_view, &QWebView::loadStarted, &m_view, started);
         QObject::connect(&m_view, &QWebView::loadFinished, &m_view, finished);
     }
 

@@ -1,6 +1,6 @@
 #include "contaminationwarningform.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "formchild.h"
 #include "pagefieldtable.h"

@@ -14,24 +14,18 @@ FieldComboBox::FieldComboBox(QWidget *parent) : QComboBox(parent)
 
 void FieldComboBox::showPopup()
 {
-    if (m_popupFontPending) {
-        m_popupFontPending = false;
-        QEvent fontChange(QEvent::FontChange);
-        QComboBox::changeEvent(&fontChange);
-    }
+    // The list takes the box's font as it is now, made with this show or before.
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
     QComboBox::showPopup();
 }
 
 void FieldComboBox::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange) {
-        // The box's own font, set before anything measured it: only the list is left to tell.
-        if (m_settingOwnFont) {
-            m_popupFontPending = true;
-            QWidget::changeEvent(event);
-            return;
-        }
-        m_popupFontPending = false;
+    // The box's own font, set before anything measured it: the list takes it when shown.
+    if (event->type() == QEvent::FontChange && m_settingOwnFont) {
+        QWidget::changeEvent(event);
+        return;
     }
     QComboBox::changeEvent(event);
 }

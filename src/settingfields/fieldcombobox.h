@@ -5,8 +5,8 @@
 
 // The combo box of a choice field: normal weight whatever its group's, as a field's value is
 // never bold. Setting that font makes a plain combo box build its popup list at once; this one
-// hands the font to the list only when the list is first shown, so that the many fields of a
-// page that are never opened cost no list.
+// lets the list take the box's font whenever it is shown, so that the many fields of a page that
+// are never opened cost no list.
 class FieldComboBox : public QComboBox
 {
     Q_OBJECT
@@ -20,8 +20,6 @@ protected:
 
 private:
     bool m_settingOwnFont = false;
-    // The font change the list has not had yet.
-    bool m_popupFontPending = false;
 };
 
 #endif // FIELDCOMBOBOX_H

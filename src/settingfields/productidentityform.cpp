@@ -1,6 +1,6 @@
 #include "productidentityform.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "editedtextfilter.h"
 #include "pagefieldtable.h"
 #include "settings/safetysensorsettings.h"

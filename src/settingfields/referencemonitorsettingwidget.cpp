@@ -1,6 +1,6 @@
 #include "referencemonitorsettingwidget.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "currentlanguagecode.h"
 #include "formchild.h"
 #include "localizedjsonstring.h"

@@ -1,6 +1,6 @@
 #include "sensinggroupform.h"
 
-#include "catalogue/fieldbounds.h"
+#include "settings/fieldbounds.h"
 #include "catalogue/jsonvalues.h"
 #include "cataloguecontrol.h"
 #include "currentlanguagecode.h"

@@ -1,6 +1,6 @@
 #include "edmsetting.h"
 
-#include "catalogue/fieldbounds.h"
+#include "fieldbounds.h"
 #include "storeifchanged.h"
 
 #include <iterator>

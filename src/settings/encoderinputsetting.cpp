@@ -157,6 +157,7 @@ EncoderInputSetting::EncoderInputSetting(const EncoderInputSetting &o)
         o.m_patterns, o.m_areaSwitchType, o.m_fsoeErrorTolerance12, o.m_fsoeErrorTolerance34)
 {
     m_model = o.m_model;
+    m_heldRecords = o.m_heldRecords;
 }
 
 int EncoderInputSetting::initialPatternCount(int model)
@@ -248,6 +249,7 @@ void EncoderInputSetting::init()
     m_areaSwitchType = ZebEncoderVelocity;
     m_fsoeErrorTolerance12 = 0;
     m_fsoeErrorTolerance34 = 0;
+    m_heldRecords.clear();
 }
 
 void EncoderInputSetting::setEnabled(bool enabled)
@@ -596,5 +598,6 @@ EncoderInputSetting &EncoderInputSetting::operator=(const EncoderInputSetting &o
     m_fsoeErrorTolerance12 = other.m_fsoeErrorTolerance12;
     m_fsoeErrorTolerance34 = other.m_fsoeErrorTolerance34;
     m_model = other.m_model;
+    m_heldRecords = other.m_heldRecords;
     return *this;
 }

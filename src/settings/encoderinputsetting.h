@@ -4,7 +4,9 @@
 #include "encoderpatternsetting.h"
 #include "usetype.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -167,6 +169,12 @@ public:
     EncoderAreaSwitchingType areaSwitchType() const { return m_areaSwitchType; }
     int fsoeErrorTolerance12() const { return m_fsoeErrorTolerance12; }
     int fsoeErrorTolerance34() const { return m_fsoeErrorTolerance34; }
+    // The encoder records of the last read as the sensor held them, by their request group:
+    // where the configuration leaves a field unused, a write gives it back as held. Empty for a
+    // configuration not read from a sensor.
+    using HeldRecords = QMap<int, QByteArray>;
+    QByteArray heldRecord(int group) const { return m_heldRecords.value(group); }
+    HeldRecords heldRecords() const { return m_heldRecords; }
 
     // Checks run before a configuration is written; they change nothing.
     // 0, or 1 / 2 when a speed limit lies in the dead band around standstill.
@@ -312,6 +320,8 @@ public slots:
     {
         m_fsoeErrorTolerance34 = errorTolerance34;
     }
+    void setHeldRecord(int group, const QByteArray &record) { m_heldRecords[group] = record; }
+    void setHeldRecords(const HeldRecords &records) { m_heldRecords = records; }
 
 private:
     int patternSpeedRangeResult(const EncoderPatternSetting &pattern, int model) const;
@@ -351,6 +361,7 @@ private:
     int m_fsoeErrorTolerance12;
     int m_fsoeErrorTolerance34;
     int m_model;
+    HeldRecords m_heldRecords;
 };
 
 Q_DECLARE_METATYPE(EncoderInputSetting)

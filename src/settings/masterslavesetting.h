@@ -32,6 +32,9 @@ public:
     bool sendSlaveOssd() const { return m_sendSlaveOssd; }
     bool vnCompatibleModeEnabled() const { return m_vnCompatibleModeEnabled; }
     bool isMaster() const { return m_currentDevice == 0; }
+    // Slaves send their output states to the master: the coupling is on and the flag set. A
+    // coupling that is off keeps the flag for when it is switched on again.
+    bool slaveOssdTransmitted() const { return m_enabled && m_sendSlaveOssd; }
 
     static QString deviceName(int device);
 

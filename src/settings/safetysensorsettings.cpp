@@ -160,6 +160,12 @@ void SafetySensorSettings::init()
     initPart(masterSlaveSetting());
 }
 
+void SafetySensorSettings::setModel(int model)
+{
+    if (m_encoderInputSetting)
+        m_encoderInputSetting->setModel(model);
+}
+
 void SafetySensorSettings::assignValues(const SafetySensorSettings &other)
 {
     if (this == &other)

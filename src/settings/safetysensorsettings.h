@@ -52,6 +52,10 @@ public:
     SafetySensorSettings(const SafetySensorSettings &other);
     SafetySensorSettings &operator=(const SafetySensorSettings &) = delete;
 
+    // The sensor model whose defaults a reset gives (the encoder's pattern count and checks
+    // follow it). A container that comes to hold another pair's configuration takes its model.
+    void setModel(int model);
+
     GeneralSetting *generalSetting() const { return m_generalSetting; }
     SensingSetting *sensingSetting() const { return m_sensingSetting; }
     ReferenceMonitorSetting *referenceMonitorSetting() const { return m_referenceMonitorSetting; }

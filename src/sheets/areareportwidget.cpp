@@ -87,8 +87,7 @@ AreaReportWidget::AreaReportWidget(QWidget *parent) : QWidget(parent)
     m_plot = form.plot;
     retranslateLegend();
 
-    const QSettings store(UserIniFile::path(), QSettings::IniFormat);
-    m_plot->setZoomLevel(store.value(QStringLiteral("confirmZoomLevel"), 50).toInt());
+    m_plot->setZoomLevel(storedZoomLevel());
     // The sheet shows its zones through the hidden editor's drawing on the plot.
     m_areaEditor->setEnabled(false);
     m_areaEditor->hide();
@@ -526,6 +525,12 @@ bool AreaReportWidget::allAreasVerified() const
             return false;
     }
     return true;
+}
+
+int AreaReportWidget::storedZoomLevel()
+{
+    const QSettings store(UserIniFile::path(), QSettings::IniFormat);
+    return store.value(QStringLiteral("confirmZoomLevel"), 50).toInt();
 }
 
 QString AreaReportWidget::wrapComment(const QString &comment)

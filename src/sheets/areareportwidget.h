@@ -53,6 +53,9 @@ public:
 
     static QString wrapComment(const QString &comment);
     static QString minDetectionWidthText(int index, bool rainFilter);
+    // The zoom level the plots of the sheets and reports open with: "confirmZoomLevel" in
+    // Settings.ini, where the other plots keep their zoom; 50 without it.
+    static int storedZoomLevel();
     // A zone's delay of `scans` scans in ms: 30 ms a scan, 20 ms more on RTV and RTVQ.
     static QString responseTimeText(int scans, int model);
 

@@ -34,28 +34,13 @@ SafetyErrorData ReportPdfOutput::errorData(const QAbstractItemModel *model, bool
 QVector<AreaPicture> ReportPdfOutput::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
                                                    bool referenceMonitorEnabled)
 {
-    QVector<AreaPicture> images;
-    areaPictures(areas, referenceMonitorEnabled, nullptr, &images);
-    return images;
-}
-
-bool ReportPdfOutput::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
-                                   bool referenceMonitorEnabled,
-                                   const std::function<bool()> &between,
-                                   QVector<AreaPicture> *pictures)
-{
-    pictures->clear();
-    // The list as it is now: the event loop may turn between the areas.
-    const QVector<QSharedPointer<AreaObject>> taken = areas;
-    for (int k = 0; k < taken.size(); ++k) {
-        if (between && k > 0 && k % AreasBetweenTurns == 0 && !between())
-            return false;
-        const QSharedPointer<AreaObject> area = taken.at(k);
+    QVector<AreaPicture> pictures;
+    for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
         const bool shown = area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled();
         if (shown)
-            pictures->append(AreaPicture::of(*area));
+            pictures.append(AreaPicture::of(*area));
     }
-    return true;
+    return pictures;
 }

@@ -9,8 +9,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 class QAbstractItemModel;
 
 // The PDF report's output apart from the widgets of the pages that write it (the report page and
@@ -33,13 +31,8 @@ public:
     // reference area only while reference monitoring is on.
     static QVector<AreaPicture> areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
                                              bool referenceMonitorEnabled);
-    // The same into `pictures`, with `between` called after every AreasBetweenTurns areas while
-    // more follow (a report lets the event loop turn there); false from it stops the taking,
-    // and false is returned.
-    static bool areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
-                             bool referenceMonitorEnabled, const std::function<bool()> &between,
-                             QVector<AreaPicture> *pictures);
-    // An area's picture takes its zones' outlines, a millisecond or more each on a slow machine.
+    // The areas a report takes at one turn of the event loop: an area's picture takes its
+    // zones' outlines, a millisecond or more each on a slow machine.
     static constexpr int AreasBetweenTurns = 4;
 };
 

@@ -37,6 +37,7 @@ ConnectionWidget::ConnectionWidget(QWidget *parent)
       m_ethernet(new KEthernetConnection(this))
 {
     hide();
+    m_progress->setOwner(this);
     m_progress->setCancelable(true);
     connect(m_progress, &OperationProgress::operationCanceled, this,
             &ConnectionWidget::cancelOperation);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
@@ -111,6 +112,31 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     m_title->clear();
     m_detail->clear();
     hide();
+}
+
+void OperationProgress::setOwner(QWidget *owner)
+{
+    m_owner = owner;
+}
+
+void OperationProgress::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        placeOverOwner();
+    QWidget::setVisible(visible);
+}
+
+void OperationProgress::placeOverOwner()
+{
+    QWidget *window = m_owner ? m_owner->window() : nullptr;
+    if (!window || window == this || !window->isVisible())
+        return;
+    // Laid out before it is placed: its texts may have widened it since it was last shown.
+    if (layout())
+        layout()->activate();
+    const QSize panel = size().expandedTo(minimumSizeHint());
+    resize(panel);
+    move(window->frameGeometry().center() - QPoint(panel.width() / 2, panel.height() / 2));
 }
 
 void OperationProgress::retranslate()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class MovieLabel;
@@ -24,6 +25,12 @@ public:
     enum PeerType { SensorPeer = 0, StoragePeer = 1 };
 
     explicit OperationProgress(QWidget *parent = nullptr);
+
+    // The widget whose window the panel belongs to: each time the panel shows, it is centred
+    // over that window. Without one, or while that window is hidden, the window system places
+    // it.
+    void setOwner(QWidget *owner);
+    void setVisible(bool visible) override;
 
     // Where every panel finds the picture path of the sensor in force (the application sets it
     // at start-up); without one, or for an empty path, the unknown sensor is shown.
@@ -71,7 +78,9 @@ protected:
 
 private:
     void retranslate();
+    void placeOverOwner();
 
+    QPointer<QWidget> m_owner;
     quint64 m_total = 1;
     QMovie *m_sending;
     QMovie *m_receiving;

@@ -602,7 +602,8 @@ void OpticalWindowReplacementWidget::configurationWriteFailed(const SharpGeneral
         QStringLiteral("OpticalWindowReplacementWidget::configurationWriteFailed"));
     // A write the link's loss cut short is told as the loss, which the sensor reports too.
     if (cause != RunEndCause::LinkLost && m_machine->isRunning())
-        emit m_machine->configurationWriteFailedSignal(data, cause);
+        emit m_machine->configurationWriteFailedSignal(
+            data, m_productCommand ? m_productCommand->valueTitle(data.name) : QString(), cause);
 }
 
 void OpticalWindowReplacementWidget::sensorRetryCountError()

@@ -3,6 +3,7 @@
 #include "owr_logsmanager.h"
 #include "owr_timing.h"
 
+#include <QLocale>
 #include <QMetaEnum>
 
 OWR_AbstractMachine::OWR_AbstractMachine(QObject *parent) : QStateMachine(parent)
@@ -88,21 +89,25 @@ void OWR_AbstractMachine::forceDisconnectedError()
 }
 
 void OWR_AbstractMachine::configurationWriteFailed(const SharpGeneralData &data,
-                                                   RunEndCause::Cause cause)
+                                                   const QString &title, RunEndCause::Cause cause)
 {
     OWR_LogsManager *logs = OWR_LogsManager::instance();
     logs->writeValue(QStringLiteral("configurationWriteFailed/") + data.name, data.value);
     logs->writeValue(QStringLiteral("cause"),
                      QMetaEnum::fromType<RunEndCause::Cause>().valueToKey(cause));
+    // The value as a number, as the user reads numbers; it travels in hexadecimal.
+    bool isNumber = false;
+    const qlonglong number = data.value.toLongLong(&isNumber, 16);
+    const QString value = isNumber ? QLocale().toString(number) : data.value;
+    const QString what = title.isEmpty() ? data.name : title;
     switch (cause) {
     case RunEndCause::Refused:
         failWith("OWR_AbstractMachine::configurationWriteFailed",
-                 tr("The sensor refused the value %1 for %2.").arg(data.value, data.name));
+                 tr("The sensor refused the value %1 for %2.").arg(value, what));
         break;
     case RunEndCause::Differs:
-        failWith(
-            "OWR_AbstractMachine::configurationWriteFailed",
-            tr("The sensor did not keep the value %1 written for %2.").arg(data.value, data.name));
+        failWith("OWR_AbstractMachine::configurationWriteFailed",
+                 tr("The sensor did not keep the value %1 written for %2.").arg(value, what));
         break;
     default:
         commandRetryCountError();

@@ -34,8 +34,10 @@ public Q_SLOTS:
     void commandRetryCountError();
     void forceDisconnectedError();
     void failedContamiAveSignal();
-    // A "#" value write the machine asked for did not succeed: told by what ended it.
-    void configurationWriteFailed(const SharpGeneralData &data, RunEndCause::Cause cause);
+    // A "#" value write the machine asked for did not succeed: told by what ended it, the
+    // value named by title in the user's words.
+    void configurationWriteFailed(const SharpGeneralData &data, const QString &title,
+                                  RunEndCause::Cause cause);
 
 Q_SIGNALS:
     void successSignal();

@@ -9,6 +9,7 @@
 namespace {
 const int OwrSerialReopenAttempts = 5;
 const int OwrMaxValueDigits = 7;
+const char OwrDeveloperModeName[] = "developer_mode";
 } // namespace
 
 OWR_AbstractProdutCommand::OWR_AbstractProdutCommand(const OWR_ProductTable &table, QObject *parent)
@@ -23,6 +24,32 @@ void OWR_AbstractProdutCommand::setSensor(SafetySensor *sensor)
 SafetySensor *OWR_AbstractProdutCommand::sensor() const
 {
     return m_sensor.data();
+}
+
+QString OWR_AbstractProdutCommand::valueTitle(const QString &name) const
+{
+    struct ValueRole
+    {
+        QString OWR_ProductTable::*name;
+        const char *title;
+    };
+    static const ValueRole roles[] = {
+        { &OWR_ProductTable::incompleteFlag, QT_TR_NOOP("the mark of an unfinished calibration") },
+        { &OWR_ProductTable::lowThreshold, QT_TR_NOOP("the contamination warning threshold") },
+        { &OWR_ProductTable::highThreshold, QT_TR_NOOP("the contamination error threshold") },
+        { &OWR_ProductTable::channelSelect, QT_TR_NOOP("the channel to calibrate") },
+        { &OWR_ProductTable::daSelect, QT_TR_NOOP("the DA value") },
+        { &OWR_ProductTable::averageCount, QT_TR_NOOP("the number of measurements averaged") },
+    };
+    if (name.isEmpty())
+        return name;
+    for (const ValueRole &role : roles) {
+        if (name == m_table.*role.name)
+            return tr(role.title);
+    }
+    if (name == QLatin1String(OwrDeveloperModeName))
+        return tr("the calibration mode");
+    return name;
 }
 
 void OWR_AbstractProdutCommand::readNamed(const QString &name)
@@ -276,7 +303,7 @@ void OWR_AbstractProdutCommand::writeCorrectionDatas(const QByteArray &dataType,
 
 void OWR_AbstractProdutCommand::setDeveloperMode(int value)
 {
-    writeConfigurationValue(QStringLiteral("developer_mode"), value);
+    writeConfigurationValue(QLatin1String(OwrDeveloperModeName), value);
 }
 
 void OWR_AbstractProdutCommand::setContamiChDa(int ch, int value)

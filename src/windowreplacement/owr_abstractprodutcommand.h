@@ -53,6 +53,9 @@ public:
     static bool formatValue(int value, const QString &width, QString *text);
 
     virtual bool isMSSettingSupported() const { return false; }
+    // What a "#" value the procedure writes is to the user, in the user's language; the name
+    // itself for a value the procedure does not write.
+    virtual QString valueTitle(const QString &name) const;
 
 public Q_SLOTS:
     virtual void changeSettingMode();

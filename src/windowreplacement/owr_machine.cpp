@@ -360,9 +360,9 @@ void OWR_Machine::connectStep(int key)
             step->forceDisconnectedError();
     });
     owrRoute(r, this, &M::configurationWriteFailedSignal, step,
-             [step](const SharpGeneralData &data, RunEndCause::Cause cause) {
+             [step](const SharpGeneralData &data, const QString &title, RunEndCause::Cause cause) {
                  if (step->isRunning())
-                     step->configurationWriteFailed(data, cause);
+                     step->configurationWriteFailed(data, title, cause);
              });
 
     if (auto *s = qobject_cast<OWR_StartCheckMachine *>(step)) {

@@ -102,7 +102,9 @@ Q_SIGNALS:
     void crcCalculationDone();
     void commandRetryCountError();
     void forceDisconnectedError();
-    void configurationWriteFailedSignal(SharpGeneralData data, RunEndCause::Cause cause);
+    // A value write failed; title names the value in the user's words.
+    void configurationWriteFailedSignal(SharpGeneralData data, QString title,
+                                        RunEndCause::Cause cause);
     void writeConfirmed(SafetyProtocolCommand::ConfirmStatus status);
     // Progress and result.
     void stateUpdate(QString msg);

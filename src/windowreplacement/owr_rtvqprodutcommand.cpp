@@ -3,6 +3,7 @@
 namespace {
 const int OwrRtvqChannels = 8;
 const char OwrAllDaValue[] = "contami_da_value_all";
+const char OwrChannelDaValue[] = "contami_da_value_ch%1";
 } // namespace
 
 OWR_ProductTable OWR_RTVQProdutCommand::table()
@@ -20,6 +21,17 @@ OWR_ProductTable OWR_RTVQProdutCommand::table()
 OWR_RTVQProdutCommand::OWR_RTVQProdutCommand(QObject *parent)
     : OWR_AbstractProdutCommand(table(), parent)
 { }
+
+QString OWR_RTVQProdutCommand::valueTitle(const QString &name) const
+{
+    if (name == QLatin1String(OwrAllDaValue))
+        return tr("the DA values of all channels");
+    for (int ch = 0; ch < OwrRtvqChannels; ++ch) {
+        if (name == QString::fromLatin1(OwrChannelDaValue).arg(ch + 1))
+            return tr("the DA value of channel %1").arg(ch + 1);
+    }
+    return OWR_AbstractProdutCommand::valueTitle(name);
+}
 
 void OWR_RTVQProdutCommand::clearAllDa(const QString &operation)
 {
@@ -44,5 +56,5 @@ void OWR_RTVQProdutCommand::setContamiChDa(int ch, int value)
 {
     if (ch < 0 || ch >= OwrRtvqChannels)
         return;
-    writeConfigurationValue(QStringLiteral("contami_da_value_ch%1").arg(ch + 1), value);
+    writeConfigurationValue(QString::fromLatin1(OwrChannelDaValue).arg(ch + 1), value);
 }

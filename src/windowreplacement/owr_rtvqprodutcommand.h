@@ -11,6 +11,7 @@ class OWR_RTVQProdutCommand : public OWR_AbstractProdutCommand
 public:
     explicit OWR_RTVQProdutCommand(QObject *parent = nullptr);
     static OWR_ProductTable table();
+    QString valueTitle(const QString &name) const override;
 
 public Q_SLOTS:
     // Both clear every channel's DA value: the argument has no meaning on this model.

@@ -20,6 +20,7 @@
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
 #include "areas/regionobject.h"
+#include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
 #include "edition/editiontransmission.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -61,6 +63,8 @@ const QString SaveQuestion = QStringLiteral("Do you want to save your changes?")
 const QString TransmitQuestion = QStringLiteral("Transmission will be started.");
 const QString UnverifiedQuestion = QStringLiteral("Verification is not complete for all areas.");
 const QString Succeeded = QStringLiteral("Transmission succeeded.");
+const QString Unsupported
+    = QStringLiteral("The connected sensor does not support the current setting.");
 
 bool isRecordRead(const QByteArray &request)
 {
@@ -68,6 +72,123 @@ bool isRecordRead(const QByteArray &request)
         if (request.startsWith(letters))
             return true;
     return false;
+}
+
+// A configuration the walked sensor may hold.
+struct WalkConfiguration
+{
+    const char *name;
+    SimFixture (*make)(const SensorPair &pair);
+};
+
+QVector<WalkConfiguration> walkConfigurations(const SensorPair &pair)
+{
+    using F = SimFullConfiguration;
+    const WalkConfiguration largest
+        = { "largest", [](const SensorPair &p) { return F::fixture(p.model, p.version); } };
+    const WalkConfiguration encoder
+        = { "encoder", [](const SensorPair &p) { return F::fixture(p.model, p.version, true); } };
+    // Functions the editors do not set together, and fields out of their ranges.
+    const WalkConfiguration interlockAndMuting
+        = { "interlock and muting", [](const SensorPair &p) {
+               return F::interlockAndMuting(p.model == SensorTypeInformation::RTV);
+           } };
+    switch (pair.model) {
+    case SensorTypeInformation::VNQ:
+        return { largest,
+                 { "encoder off, 8 patterns",
+                   [](const SensorPair &p) { return F::vnqEncoderOff(p.version, 8); } },
+                 { "encoder off, 2 patterns",
+                   [](const SensorPair &p) { return F::vnqEncoderOff(p.version, 2); } } };
+    case SensorTypeInformation::RTV:
+        return { { "muting", largest.make }, encoder, interlockAndMuting };
+    case SensorTypeInformation::RTVQ:
+        return { { "muting", largest.make },
+                 encoder,
+                 interlockAndMuting,
+                 { "scan skip count 9 in area 2", [](const SensorPair &p) {
+                      return F::withScanSkip(F::fixture(p.model, p.version), 2, 9);
+                  } } };
+    default:
+        return { largest };
+    }
+}
+
+WalkConfiguration walkConfiguration(const SensorPair &pair, quint32 seed)
+{
+    const QVector<WalkConfiguration> configurations = walkConfigurations(pair);
+    return configurations.at(int(seed % quint32(configurations.size())));
+}
+
+// The pair in force when the walk's window is made, when not the program's own first: one of
+// another model than the walked one, as the seed says.
+const SensorPair *pairInForce(const SensorPair &pair, quint32 seed)
+{
+    const quint32 configurations = quint32(walkConfigurations(pair).size());
+    if ((seed / configurations) % 2 == 0)
+        return nullptr;
+    QList<int> models;
+    for (int model = SensorTypeInformation::VN; model <= SensorTypeInformation::RTVQ; ++model) {
+        if (model != pair.model)
+            models << model;
+    }
+    const int model = models.at(int((seed + seed / (2 * configurations)) % quint32(models.size())));
+    QList<const SensorPair *> versions;
+    for (const SensorPair &other : allSensorPairs()) {
+        if (other.model == model)
+            versions << &other;
+    }
+    return versions.at(int((seed / (6 * configurations)) % quint32(versions.size())));
+}
+
+// A field of a stored record that a read's warning may name as brought into range: where it
+// lies, and the words and number by which the warning names it ("Area 2 scan skip count").
+// Its value is a hexadecimal number.
+struct NamedField
+{
+    int offset;
+    int width;
+    QString words;
+    int number;
+};
+
+QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
+{
+    constexpr int EtherCatAreas = 176;
+    QVector<NamedField> fields;
+    // The EtherCAT area counts: protection and warning counts, then scan skip counts.
+    if (isEtherCat(pair) && request == "SR01") {
+        for (int area = 1; area <= EtherCatAreas; ++area)
+            fields.append(
+                { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
+    }
+    return fields;
+}
+
+// Whether a line of the warning ("<field>: <found> is modified to <now>.") names the field
+// brought from one value to the other.
+bool correctionNamed(const QStringList &lines, const NamedField &field, int found, int now)
+{
+    static const QRegularExpression correction(
+        QStringLiteral("^(.*): (-?\\d+) is modified to (-?\\d+)\\.$"));
+    const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = correction.match(line);
+        if (match.hasMatch() && match.captured(1).contains(field.words, Qt::CaseInsensitive)
+            && match.captured(1).contains(number) && match.captured(2).toInt() == found
+            && match.captured(3).toInt() == now)
+            return true;
+    }
+    return false;
+}
+
+// The records with one date put in place of another, as a write stamps the day it is made.
+void redate(QMap<QByteArray, QByteArray> &records, const QByteArray &from, const QByteArray &to)
+{
+    if (from == to)
+        return;
+    for (QByteArray &record : records)
+        record.replace(from, to);
 }
 
 QList<quint32> numbersIn(const QByteArray &text)
@@ -90,17 +211,17 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
       m_steps(steps),
       m_projects(projects),
       m_random(seed),
-      // The EtherCAT sensors take muting or the encoder input: the seed chooses.
-      m_etherCatEncoder(isEtherCat(pair) && seed % 2 == 1),
+      m_walkedDate(EditionTransmission::stampDate().toLatin1()),
+      m_transmittedDate(m_walkedDate),
       m_walked(SimFullConfiguration::withDate(
-          withIdentity(pair,
-                       SimFullConfiguration::fixture(pair.model, pair.version, m_etherCatEncoder)),
-          EditionTransmission::stampDate().toLatin1()))
+          withIdentity(pair, walkConfiguration(pair, seed).make(pair)), m_walkedDate))
 {
     m_prompter.answerBy([this](const ScriptedPrompter::Asked &asked) {
         note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
              + (asked.details.isEmpty() ? QString()
                                         : QLatin1Char(' ') + asked.details.simplified()));
+        if (m_linked == &m_walked)
+            keepNamedCorrections(asked.text);
         if (asked.text.contains(ReadQuestion))
             return m_readAnswer ? QMessageBox::Yes : QMessageBox::No;
         if (asked.text.contains(SaveQuestion))
@@ -109,6 +230,12 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
             return m_transmitAnswer ? QMessageBox::Yes : QMessageBox::No;
         return QMessageBox::NoButton;
     });
+    // The window makes its sensor object under the model in force: the program's own first,
+    // or another than this sensor's (never what an earlier walk left).
+    const SensorPair *inForce = pairInForce(pair, seed);
+    m_madeUnderModel = inForce ? inForce->model : -1;
+    PluginsManager::instance()->setModelAndVersion(inForce ? inForce->model : 0,
+                                                   inForce ? inForce->version : 0);
     m_window = std::make_unique<MainWindow>(nullptr, nullptr, &m_pages);
     // The password dialog blocks every wait: it is given the linked sensor's password whenever
     // it asks, as a user would.
@@ -117,6 +244,19 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
     shortenSessionWaits(*m_window);
     m_window->resize(1400, 900);
     m_window->show();
+}
+
+void RandomWalk::keepNamedCorrections(const QString &told)
+{
+    if (!told.startsWith(Unsupported))
+        return;
+    for (const QString &line : told.split(QLatin1Char('\n')).mid(1)) {
+        const QString named = line.trimmed().mid(2);
+        if (line.trimmed().startsWith(QLatin1String("- ")) && !m_namedCorrections.contains(named)) {
+            m_namedCorrections << named;
+            note(QStringLiteral("  named: ") + named);
+        }
+    }
 }
 
 void RandomWalk::answerPassword()
@@ -138,6 +278,14 @@ RandomWalk::~RandomWalk()
     m_passwordWatch.stop();
     m_window.reset();
     qunsetenv("VAROLAN_SENSOR_DEVICES");
+}
+
+QString RandomWalk::startOf(const SensorPair &pair, quint32 seed)
+{
+    const SensorPair *inForce = pairInForce(pair, seed);
+    return QLatin1String(walkConfiguration(pair, seed).name)
+        + (inForce ? QStringLiteral(", window made under %1").arg(QLatin1String(inForce->name))
+                   : QString());
 }
 
 QList<quint32> RandomWalk::seeds(const QList<quint32> &fixed)
@@ -197,10 +345,11 @@ bool RandomWalk::fail(const QString &why)
 
 QString RandomWalk::failure() const
 {
-    return QStringLiteral("walk of %1, seed %2 (VAROLAN_WALK_PAIR=\"%1\" VAROLAN_WALK_SEED=%2 "
-                          "VAROLAN_WALK_STEPS=%3 to replay): %4\npath:\n%5")
+    return QStringLiteral("walk of %1, seed %2, %3 (VAROLAN_WALK_PAIR=\"%1\" VAROLAN_WALK_SEED=%2 "
+                          "VAROLAN_WALK_STEPS=%4 to replay): %5\npath:\n%6")
         .arg(QString::fromLatin1(m_pair.name))
         .arg(m_seed)
+        .arg(startOf(m_pair, m_seed))
         .arg(m_steps)
         .arg(m_failure, m_path.join(QLatin1Char('\n')));
 }
@@ -531,6 +680,11 @@ bool RandomWalk::refuseTransmission()
     return true;
 }
 
+bool RandomWalk::visitMonitor()
+{
+    return leaveForMode("monitor") && enterConfiguration(m_random.bounded(2) == 0);
+}
+
 bool RandomWalk::visitMode()
 {
     static const char *const modes[] = { "monitor", "report", "diagnostic" };
@@ -582,11 +736,16 @@ bool RandomWalk::openOtherProject()
         return true;
     const QString path = m_projects.value(models.at(int(m_random.bounded(models.size()))));
     note(QStringLiteral("project of another model: %1").arg(path.section(QLatin1Char('/'), -1)));
+    return openProject(path) && readWalkedSensor();
+}
+
+bool RandomWalk::openProject(const QString &path)
+{
     if (sensor()->isConnected() && !disconnect())
         return false;
     if (!enterConfiguration(false))
         return false;
-    QAction *open = WindowForm(window())->action_Open;
+    QAction *open = WindowForm(window()).action_Open;
     if (!waitUntil([open] { return open->isEnabled(); }, WalkWaitMs))
         return fail(QStringLiteral("Open is not offered"));
     auto *selector = window().findChild<ImportModelSelectorWidget *>();
@@ -599,7 +758,21 @@ bool RandomWalk::openOtherProject()
     selector->importButton()->click();
     if (!waitUntil([&] { return filesOf(window())->projectFilePath() == path; }, WalkWaitMs))
         return fail(QStringLiteral("the project did not open"));
-    return readWalkedSensor();
+    return true;
+}
+
+bool RandomWalk::openProjectOfEachModel()
+{
+    QList<int> models = m_projects.keys();
+    for (int i = models.size() - 1; i > 0; --i)
+        models.swapItemsAt(i, int(m_random.bounded(i + 1)));
+    for (const int model : qAsConst(models)) {
+        const QString path = m_projects.value(model);
+        note(QStringLiteral("project: %1").arg(path.section(QLatin1Char('/'), -1)));
+        if (!openProject(path))
+            return false;
+    }
+    return true;
 }
 
 bool RandomWalk::transmitAndEditOn()
@@ -632,8 +805,10 @@ bool RandomWalk::walkToConfirm()
 {
     if (!onPage(MainWindowUi::ConfigurationPage))
         return fail(QStringLiteral("the walk did not end on the configuration page"));
+    // Every step from the first, as a user looks the configuration over before writing it: the
+    // Area step takes again what the function editors hand it.
     for (const char *step :
-         { "functionButton", "editionButton", "detailedButton", "confirmButton" })
+         { "generalButton", "functionButton", "editionButton", "detailedButton", "confirmButton" })
         clickStep(step);
     if (!page()->confirmPage()->isVisible())
         return fail(QStringLiteral("the Confirm step was refused"));
@@ -648,6 +823,7 @@ bool RandomWalk::transmit()
     note(QStringLiteral("transmit, answered Yes"));
     const int told = m_prompter.asked().size();
     m_transmitAnswer = true;
+    m_transmittedDate = EditionTransmission::stampDate().toLatin1();
     button->click();
     // Anything told after the question but its success ends the transmission's wait.
     const auto ended = [&] {
@@ -679,10 +855,37 @@ QStringList RandomWalk::changedRecords(const Records &before, const Records &aft
     return recordDifferences(before, after);
 }
 
+bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
+                             const QByteArray &written) const
+{
+    if (read.size() != written.size())
+        return false;
+    const QVector<NamedField> fields = namedFieldsOf(m_pair, request);
+    for (int at = 0; at < read.size(); ++at) {
+        if (read.at(at) == written.at(at))
+            continue;
+        const auto field = std::find_if(fields.cbegin(), fields.cend(), [at](const NamedField &f) {
+            return at >= f.offset && at < f.offset + f.width;
+        });
+        if (field == fields.cend())
+            return false;
+        bool foundRead = false;
+        bool nowRead = false;
+        const int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
+        const int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
+        if (!foundRead || !nowRead || !correctionNamed(m_namedCorrections, *field, found, now))
+            return false;
+        at = field->offset + field->width - 1;
+    }
+    return true;
+}
+
 bool RandomWalk::checkUnchanged()
 {
     Records written = storedRecords();
     Records read = m_asRead;
+    // A walk may pass midnight: the write stamps its own day.
+    redate(read, m_walkedDate, m_transmittedDate);
     // The identifiers are those the Confirm step named.
     if (read.contains("SR18")) {
         const QByteArray confirmed = (page()->confirmPage()->configurationID().mid(2)
@@ -694,11 +897,29 @@ bool RandomWalk::checkUnchanged()
         read.remove("SR18");
         written.remove("SR18");
     }
-    const QStringList changed = changedRecords(read, written);
-    if (!changed.isEmpty())
-        return fail(QStringLiteral("records written unlike their read:\n")
-                    + changed.join(QLatin1Char('\n')));
-    return true;
+    // A record may differ only in fields the read's warning named, as it named them.
+    Records unexplainedRead;
+    Records unexplainedWritten;
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const QByteArray now = written.value(it.key());
+        if (now == it.value())
+            continue;
+        if (changeNamed(it.key(), it.value(), now)) {
+            note(QStringLiteral("  changed as the warning named: %1")
+                     .arg(QString::fromLatin1(it.key())));
+            continue;
+        }
+        unexplainedRead.insert(it.key(), it.value());
+        unexplainedWritten.insert(it.key(), now);
+    }
+    if (unexplainedRead.isEmpty())
+        return true;
+    return fail(QStringLiteral("records written unlike their read:\n")
+                + changedRecords(unexplainedRead, unexplainedWritten).join(QLatin1Char('\n'))
+                + (m_namedCorrections.isEmpty()
+                       ? QStringLiteral("\n(the reads' warnings named no field)")
+                       : QStringLiteral("\nthe reads' warnings named:\n")
+                           + m_namedCorrections.join(QLatin1Char('\n'))));
 }
 
 bool RandomWalk::readWalkedAsStored()
@@ -715,16 +936,24 @@ bool RandomWalk::readWalkedAsStored()
 
 bool RandomWalk::run()
 {
-    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    note(startOf(m_pair, m_seed)
+         + (m_madeUnderModel < 0 ? QString()
+                                 : QStringLiteral(", then a project of each model opened")));
+    if (m_madeUnderModel >= 0 && !openProjectOfEachModel())
+        return false;
     if (!readWalkedAsStored())
         return false;
-    // Every walk reads a sensor and opens a project of another model once, somewhere.
+    // Every walk reads a sensor and opens a project of another model once, somewhere, and
+    // goes to Monitor and back.
     const int otherSensorAt = int(m_random.bounded(m_steps + 1));
     const int otherProjectAt = int(m_random.bounded(m_steps + 1));
+    const int monitorAt = int(m_random.bounded(m_steps + 1));
     for (int step = 0; step <= m_steps; ++step) {
         if (step == otherSensorAt && !readOtherSensor())
             return false;
         if (step == otherProjectAt && !openOtherProject())
+            return false;
+        if (step == monitorAt && !visitMonitor())
             return false;
         if (step < m_steps && !walkStep())
             return false;
@@ -741,7 +970,7 @@ bool RandomWalk::run()
 
 bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst)
 {
-    note(QStringLiteral("%1 configuration").arg(m_etherCatEncoder ? "encoder" : "muting"));
+    note(startOf(m_pair, m_seed));
     if (projectFirst && !openOtherProject())
         return false;
     std::vector<std::unique_ptr<SimServer>> others;
@@ -840,6 +1069,7 @@ bool RandomWalk::editZoneVertex()
 bool RandomWalk::editAndCheck()
 {
     const Records transmitted = storedRecords();
+    const QByteArray transmittedDate = m_transmittedDate;
     if (!readWalkedSensor())
         return false;
     if (!editUserName() || !editFunctionSetting() || !editZoneVertex())
@@ -848,6 +1078,7 @@ bool RandomWalk::editAndCheck()
         return false;
     Records written = storedRecords();
     Records before = transmitted;
+    redate(before, transmittedDate, m_transmittedDate);
     before.remove("SR18");
     written.remove("SR18");
     QStringList differing;

@@ -20,12 +20,15 @@ class SafetySensor;
 class QPushButton;
 
 // A user who changes nothing, walking the whole program at random around a sensor of one pair
-// that holds its largest configuration: steps forwards and back, the function setting window
-// and its tabs, the areas, the other modes, a sensor and a project of another model in
-// between, the reads that bring this sensor's configuration back, and transmissions after
-// which the user edits on. Then the configuration
-// page's own transmission must give the sensor every record as it was read, and one edit on
-// each kind of page must change exactly its own record.
+// that holds one of the pair's configurations (its largest, and those a sensor may hold though
+// the editors do not make them): steps forwards and back, the function setting window and its
+// tabs, the areas, the other modes (Monitor and back at least once), a sensor and a project of
+// another model in between, the reads that bring this sensor's configuration back, and
+// transmissions after which the user edits on. Some walks start with a window (and so a sensor
+// object) made while another model was in force and a project of each model opened before the
+// sensor is connected. Then the configuration page's own transmission must give the sensor every
+// record as it was read, but for a field the read's warning named as brought into range, and one
+// edit on each kind of page must change exactly its own record.
 class RandomWalk
 {
 public:
@@ -46,6 +49,11 @@ public:
     // The seeds and steps a run takes: VAROLAN_WALK_SEEDS (comma-separated) or
     // VAROLAN_WALK_SEED replace the given seeds, VAROLAN_WALK_STEPS the steps of a walk.
     static QList<quint32> seeds(const QList<quint32> &fixed);
+    // The configuration the walked sensor holds and the start of a seed's walk: the pair's
+    // configurations are taken by the seed's remainder by their count, and an odd quotient
+    // starts with a window made while a pair of another model was in force ("interlock and
+    // muting, window made under RTV 1").
+    static QString startOf(const SensorPair &pair, quint32 seed);
     static int steps();
     // Whether VAROLAN_WALK_PAIR, when set, names this pair.
     static bool pairChosen(const SensorPair &pair);
@@ -57,6 +65,8 @@ private:
 
     bool fail(const QString &why);
     void answerPassword();
+    // The lines of a warning the walked sensor's read brought, kept for the final check.
+    void keepNamedCorrections(const QString &told);
     void note(const QString &step);
     MainWindow &window() { return *m_window; }
     SafetySensor *sensor();
@@ -89,6 +99,10 @@ private:
     bool visitMode();
     bool readOtherSensor();
     bool openOtherProject();
+    // A project opened in the configuration mode, the sensor let go first.
+    bool openProject(const QString &path);
+    bool openProjectOfEachModel();
+    bool visitMonitor();
     bool readFromStepBar();
     // The page's transmission in the middle of the walk, then on in the configuration mode.
     bool transmitAndEditOn();
@@ -98,6 +112,10 @@ private:
     bool transmit();
     Records storedRecords() const;
     QStringList changedRecords(const Records &before, const Records &after) const;
+    // Whether every difference of a record is a field the read's warning named, from the value
+    // found to the one written.
+    bool changeNamed(const QByteArray &request, const QByteArray &read,
+                     const QByteArray &written) const;
     bool checkUnchanged();
     bool editAndCheck();
     bool editFunctionSetting();
@@ -109,7 +127,11 @@ private:
     int m_steps;
     QMap<int, QString> m_projects;
     QRandomGenerator m_random;
-    bool m_etherCatEncoder;
+    // The day the sensor's configuration was dated with, and the day the last write stamped.
+    QByteArray m_walkedDate;
+    QByteArray m_transmittedDate;
+    // The model in force when the window was made, when not the program's own first.
+    int m_madeUnderModel = -1;
     SimServer m_walked;
     std::unique_ptr<SimServer> m_other;
     SimServer *m_linked = nullptr;
@@ -122,6 +144,8 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QList<QByteArray> m_recordReads;
     Records m_asRead;
+    // What the warnings after the walked sensor's reads named as brought into range.
+    QStringList m_namedCorrections;
     QStringList m_path;
     QElapsedTimer m_clock;
     QString m_failure;

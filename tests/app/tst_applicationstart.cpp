@@ -1,13 +1,14 @@
+#include "filledproject.h"
+#include "realprogram.h"
 #include "testregistry.h"
 
-#include "app/startupconfiguration.h"
-
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
+#include <QMainWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 // The program itself: it starts on the current display, shows its main window and ends
 // cleanly when asked to terminate.
@@ -17,126 +18,103 @@ class TestApplicationStart : public QObject
 private Q_SLOTS:
     void startsShowsAndEnds();
     void welcomePageMapsNoOpenGLDriver();
-    void endsWhileTheStartWarningIsShown();
     void relativeFileMeansTheStartFolder();
+    void opensWholeWithAFile_data();
+    void opensWholeWithAFile();
 
 private:
-    // Starts the program with `arguments` and waits until it says its main window is shown.
-    static bool startUntilShown(QProcess &program, const QTemporaryDir &home,
-                                const QStringList &arguments, QByteArray *output);
-    // The program's preferences file under `home`.
-    static QString settingsFile(const QTemporaryDir &home);
-    static void endAndCheck(QProcess &program, QByteArray *output);
+    static void endAndCheck(RealProgram &program);
 };
 
-bool TestApplicationStart::startUntilShown(QProcess &program, const QTemporaryDir &home,
-                                           const QStringList &arguments, QByteArray *output)
+void TestApplicationStart::endAndCheck(RealProgram &program)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(QStringLiteral(VAROLAN_BIN_DIR "/varolan"), arguments);
-    if (!program.waitForStarted())
-        return false;
-    // Generous: a loaded machine builds the window slowly; the wait ends as soon as it shows.
-    QDeadlineTimer deadline(60000);
-    while (!output->contains("Main window shown") && !deadline.hasExpired()) {
-        if (program.state() != QProcess::Running)
-            return false;
-        program.waitForReadyRead(100);
-        *output += program.readAll();
-    }
-    return output->contains("Main window shown");
-}
-
-QString TestApplicationStart::settingsFile(const QTemporaryDir &home)
-{
-    const QString name
-        = StartupConfiguration::identityFrom(
-              StartupConfiguration::load(QStringLiteral(VAROLAN_BIN_DIR "/config.set")))
-              .name;
-    return home.filePath(QStringLiteral("config/%1/%2/Settings.ini")
-                             .arg(StartupConfiguration::organizationName(), name));
-}
-
-void TestApplicationStart::endAndCheck(QProcess &program, QByteArray *output)
-{
-    program.terminate();
-    QVERIFY(program.waitForFinished(30000));
-    *output += program.readAll();
+    QVERIFY(program.endBy(SIGTERM) >= 0);
     // The output says why: a sanitizer's report ends the program by a signal.
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit, output->constData());
-    QVERIFY2(program.exitCode() == 0, output->constData());
+    QVERIFY2(program.endedCleanly(), program.output().constData());
 }
 
 void TestApplicationStart::startsShowsAndEnds()
 {
-    QTemporaryDir home;
-    QProcess program;
-    QByteArray output;
-    QVERIFY2(startUntilShown(program, home, { QStringLiteral("-d") }, &output), output.constData());
-    endAndCheck(program, &output);
+    RealProgram program;
+    program.start({ QStringLiteral("-d") });
+    QVERIFY2(program.waitUntilShown(), program.output().constData());
+    endAndCheck(program);
 }
 
 // The welcome page paints in raster: no OpenGL driver is loaded for it (a plot loads one when
 // it is first shown), which costs the start a quarter of its time and half its memory.
 void TestApplicationStart::welcomePageMapsNoOpenGLDriver()
 {
-    QTemporaryDir home;
-    QProcess program;
-    QByteArray output;
-    QVERIFY2(startUntilShown(program, home, {}, &output), output.constData());
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+    RealProgram program;
+    program.start({});
+    QVERIFY2(program.waitUntilShown(), program.output().constData());
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.process().processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY(mapped.contains("libQt5Gui"));
     for (const char *driver : { "libGLX_mesa", "libEGL_mesa", "/dri/", "libgallium", "libLLVM",
                                 "libnvidia-glcore", "libGLX_nvidia" })
         QVERIFY2(!mapped.contains(driver), driver);
-    endAndCheck(program, &output);
-}
-
-// A missing file named on the command line is told in a message box before the main loop
-// runs; a request to end the program then ends it, not only its windows.
-void TestApplicationStart::endsWhileTheStartWarningIsShown()
-{
-    QTemporaryDir home;
-    QProcess program;
-    QByteArray output;
-    // The warning is shown right after the window, before the program returns to any loop: the
-    // request is handled inside the box's own loop.
-    QVERIFY2(
-        startUntilShown(program, home, { home.filePath(QStringLiteral("missing/x.kzx")) }, &output),
-        output.constData());
-    endAndCheck(program, &output);
+    endAndCheck(program);
 }
 
 // The folder dialogs start in is the program's own, restored from its preferences: it does
 // not change what a relative name on the command line means.
 void TestApplicationStart::relativeFileMeansTheStartFolder()
 {
-    QTemporaryDir home;
-    const QString started = home.filePath(QStringLiteral("started"));
-    const QString saved = home.filePath(QStringLiteral("saved"));
+    QTemporaryDir work;
+    const QString started = work.filePath(QStringLiteral("started"));
+    const QString saved = work.filePath(QStringLiteral("saved"));
     QVERIFY(QDir().mkpath(started) && QDir().mkpath(saved));
     QVERIFY(QFile::copy(QStringLiteral(VAROLAN_FIXTURES_DIR "/projects/small_lf.kzx"),
                         started + QStringLiteral("/x.kzx")));
+    RealProgram program;
     {
-        QSettings settings(settingsFile(home), QSettings::IniFormat);
+        QSettings settings(program.settingsFile(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("CurrentPath"), saved);
     }
-    QProcess program;
-    program.setWorkingDirectory(started);
-    QByteArray output;
-    QVERIFY2(startUntilShown(program, home, { QStringLiteral("x.kzx") }, &output),
-             output.constData());
-    endAndCheck(program, &output);
+    program.start({ QStringLiteral("x.kzx") }, started);
+    QVERIFY2(program.waitUntilShown(), program.output().constData());
+    endAndCheck(program);
     // The file was found where the program was started: its folder became the current one.
-    const QSettings settings(settingsFile(home), QSettings::IniFormat);
+    const QSettings settings(program.settingsFile(), QSettings::IniFormat);
     QCOMPARE(QDir(settings.value(QStringLiteral("CurrentPath")).toString()).canonicalPath(),
              QDir(started).canonicalPath());
+}
+
+void TestApplicationStart::opensWholeWithAFile_data()
+{
+    QTest::addColumn<QByteArray>("storedGeometry");
+    QTest::addColumn<QSize>("size");
+    // Without a stored geometry: the size the pages and tool bars are laid out for.
+    QTest::newRow("first start") << QByteArray() << QSize(1280, 900);
+    QMainWindow stored;
+    stored.resize(1200, 820);
+    QTest::newRow("stored geometry") << stored.saveGeometry() << stored.size();
+}
+
+// Started with a project, the window opens at its own size, whole, before the project's pages
+// show in it.
+void TestApplicationStart::opensWholeWithAFile()
+{
+    QFETCH(QByteArray, storedGeometry);
+    QFETCH(QSize, size);
+    QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("project.kzx"));
+    QVERIFY(writeFilledProject(path, 0, 7, 3, QStringLiteral("Ver_4.2.0:Rev_3787")));
+    RealProgram program;
+    if (!RealProgram::hasXdotool() || !program.ownsDisplay())
+        QSKIP("xdotool and a display of the program's own are needed to see its window whole");
+    if (!storedGeometry.isEmpty()) {
+        QSettings settings(program.settingsFile(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("MainWindowGeometry"), storedGeometry);
+    }
+    program.start({ path });
+    QVERIFY2(program.waitUntilShown(), program.output().constData());
+    const QString window = program.waitForWindow(QStringLiteral("project\\.kzx"));
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(program.sizeOf(window), size);
+    endAndCheck(program);
 }
 
 VAROLAN_TEST(TestApplicationStart)

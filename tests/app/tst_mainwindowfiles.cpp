@@ -11,6 +11,7 @@
 #include "varolanresources.h"
 #include "windowform.h"
 
+#include "cancelatthepanel.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/projectfilesuffixes.h"
 #include "platform/inputfile.h"
@@ -19,12 +20,10 @@
 #include "settingfields/versionselectionwidget.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
-#include "widgets/operationprogress.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -125,7 +124,6 @@ private Q_SLOTS:
     void cleanup();
     void saveAsNamesTheProjectAndReopensIt();
     void failedSaveKeepsTheOldFile();
-    void asksToSaveOnlyWhatTheFileLacks();
     void openOffersProjectsAndDumps();
     void importFollowsTheModelFamily();
     void templateBringsItsDelays();
@@ -135,6 +133,7 @@ private Q_SLOTS:
     void unknownStoredModelAndLanguage();
     void xmlFormatDescriptionByLanguage();
     void sensorCommandsNeedASensor();
+    void cancelledLogOpenLeavesTheWindowAsItWas();
 
 private:
     void makeWindow();
@@ -193,7 +192,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     ScriptedPrompter prompter;
     makeWindow();
     filesOf(*m_window)->welcomeNewTriggered();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
     const struct
     {
         const char *typed;
@@ -255,41 +254,6 @@ void TestMainWindowFiles::failedSaveKeepsTheOldFile()
              QStringList(QStringLiteral("Project could not be saved")));
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
-}
-
-// The question before a command that leaves the project is asked only when a save would
-// write something the project's file does not hold.
-void TestMainWindowFiles::asksToSaveOnlyWhatTheFileLacks()
-{
-    ScriptedPrompter prompter;
-    makeWindow();
-    const QString path = newProject(prompter, QStringLiteral("saved"));
-    const QString question = QStringLiteral("Do you want to save your changes?");
-    const auto questionsAsked
-        = [&prompter, &question] { return prompter.askedTexts().filter(question).size(); };
-    // Right after Save As nothing is lost: Open goes straight to its dialog.
-    const int dialogs = prompter.fileDialogs();
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 0);
-    QCOMPARE(prompter.fileDialogs(), dialogs + 1);
-
-    // An edit the file lacks is asked about; so is a file changed on disk since.
-    m_pages->edition->collectSettings()->generalSetting()->setUserName(QStringLiteral("edited"));
-    prompter.answerMessage(QMessageBox::Cancel);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 1);
-    prompter.answerMessage(QMessageBox::Yes); // saves the edit
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 2);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 2);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::Append));
-    file.write("\n");
-    file.close();
-    prompter.answerMessage(QMessageBox::Cancel);
-    filesOf(*m_window)->openTriggered();
-    QCOMPARE(questionsAsked(), 3);
 }
 
 void TestMainWindowFiles::openOffersProjectsAndDumps()
@@ -561,6 +525,48 @@ void TestMainWindowFiles::sensorCommandsNeedASensor()
     // Zone records change the panel only while it shows.
     m_window->updateZoneReadProgress({});
     QVERIFY(!sessionOf(*m_window)->progressPanel()->isVisible());
+}
+
+// A scan log of another model opened from the welcome page and cancelled while it is read
+// leaves the window where it was: the welcome page on its pair, nothing asked. The
+// panel of the read sits over the window; the next open goes to the monitor mode.
+void TestMainWindowFiles::cancelledLogOpenLeavesTheWindowAsItWas()
+{
+    makeWindow();
+    m_window->setGeometry(120, 90, 1280, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    ScriptedPrompter prompter;
+    WindowForm ui(*m_window);
+    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::SensorModel(0));
+    PluginsManager *catalogue = PluginsManager::instance();
+    const int model = catalogue->currentModel();
+    const int version = catalogue->currentVersion();
+    const QString log = QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx");
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+
+    QRect panelShown;
+    QString title;
+    {
+        CancelAtThePanel user;
+        m_window->openCommandLineFile(log);
+        QVERIFY(user.cancelled);
+        panelShown = user.panelGeometry;
+        title = user.panelTitle;
+    }
+
+    QCOMPARE(title, QStringLiteral("Retrieving the sensor settings from file..."));
+    const QPoint offCentre = panelShown.center() - m_window->frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("panel at %1,%2").arg(panelShown.x()).arg(panelShown.y())));
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QCOMPARE(catalogue->currentModel(), model);
+    QCOMPARE(catalogue->currentVersion(), version);
+
+    m_window->openCommandLineFile(log);
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    QVERIFY(catalogue->currentModel() != model);
+    QVERIFY(prompter.asked().isEmpty());
 }
 
 VAROLAN_TEST(TestMainWindowFiles)

@@ -610,14 +610,15 @@ void TestMainWindowSession::refusedValueUnderTheWindowReplacementIsToldOnceByNam
     QVERIFY(hidden.wait(60000));
     OWR_Timing::restoreDefaults();
 
-    QVERIFY(s.requests("CWcontami_calibration_incomplete=01") > 1);
+    // A refusal is the sensor's answer: the value is not sent again.
+    QCOMPARE(s.requests("CWcontami_calibration_incomplete=01"), 1);
     QCOMPARE(s.sim.sensor()->value("contami_calibration_incomplete"), QByteArray("00"));
     const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
     QCOMPARE(told.size(), 1);
     const QString text = told.first().text;
     QCOMPARE(told.first().title, QStringLiteral("Error"));
     QCOMPARE(text.count(QStringLiteral(
-                 "The sensor refused the value 01 for contami_calibration_incomplete.")),
+                 "The sensor refused the value 1 for the mark of an unfinished calibration.")),
              1);
     QVERIFY2(!text.contains(QStringLiteral("Failed to obtain parameters.")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("The connection to the sensor has been closed. Connect "
@@ -959,13 +960,12 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
-    s.prompter.answerMessage(QMessageBox::No); // nothing to save
     QVERIFY(!s.window->close()); // waits for the sensor's normal mode
     QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 5000);
     QCOMPARE(s.requests("NM"), normalModes + 1);
+    // Nothing was edited: no question to save.
     QCOMPARE(s.prompter.askedTexts().mid(asked),
-             QStringList({ "The application is quitting.\n\nDo you want to save your changes?",
-                           "Sensor is in setting mode.\n\nNormal operation will continue with "
+             QStringList({ "Sensor is in setting mode.\n\nNormal operation will continue with "
                            "the previous settings if the sensor is disconnected." }));
     QVERIFY(!s.sensor()->isConnected());
 }

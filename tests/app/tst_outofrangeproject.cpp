@@ -52,6 +52,21 @@ QString lineValue(const QStringList &lines, const QString &key)
     return QString();
 }
 
+// The project of the window written again with these lines and opened as the command line
+// opens it: what the open asked, joined; "not opened" when the window did not take the file.
+QString askedWhenOpened(MainWindow &window, ScriptedPrompter &prompter, const QStringList &lines,
+                        bool scrambled)
+{
+    const QString path = filesOf(window)->projectFilePath();
+    if (!ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(lines, scrambled)))
+        return QStringLiteral("not written");
+    const int asked = prompter.asked().size();
+    window.openCommandLineFile(path);
+    if (filesOf(window)->projectFilePath() != path)
+        return QStringLiteral("not opened");
+    return prompter.askedTexts().mid(asked).join(QLatin1Char('|'));
+}
+
 void setLineValue(QStringList &lines, const QString &key, const QString &value)
 {
     for (QString &line : lines) {
@@ -78,8 +93,14 @@ private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void openedValuesComeIntoRange_data();
     void openedValuesComeIntoRange();
+    void longAreaSequenceIsCut();
+    void laserOffAreaOfNoneStaysAsRead();
 
 private:
+    // A new project of the model saved as the file of that name: its lines before the
+    // trailer, empty when it was not saved.
+    QStringList savedNewProject(MainWindow &window, ScriptedPrompter &prompter, int model,
+                                const QString &name, bool *scrambled);
     QTemporaryDir m_settings;
     QTemporaryDir m_work;
 };
@@ -140,15 +161,16 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                                                            { "EDM1 Off Delay", "-3" },
                                                            { "CurrentDevice", "999" },
                                                            { "User Name", userName } }
-        << LineValues { { "TCPretransmissonTime", "6000" }, { "AreaSwitchDelay", "0" },
-                        { "ContamiWarning", "2" },          { "ActiveAreas", "1" },
-                        { "LaserOffModeAreaNumber", "0" },  { "ResponseTime", "67" },
-                        { "EDM0 On Delay", "2" },           { "EDM1 Off Delay", "0" },
-                        { "CurrentDevice", "3" },           { "User Name", cut } }
+        << LineValues { { "TCPretransmissonTime", "250" }, { "AreaSwitchDelay", "4" },
+                        { "ContamiWarning", "2" },         { "ActiveAreas", "1" },
+                        { "LaserOffModeAreaNumber", "0" }, { "ResponseTime", "67" },
+                        { "EDM0 On Delay", "2" },          { "EDM1 Off Delay", "0" },
+                        { "CurrentDevice", "3" },          { "User Name", cut } }
         << QStringList { QStringLiteral("Master/slave device: 999 is modified to 3."),
-                         QStringLiteral("TCP retransmission time: 7000 is modified to 6000."),
-                         // A slave device keeps the first delay.
-                         QStringLiteral("Area input delay: 99 is modified to 0."),
+                         QStringLiteral("TCP retransmission time: 7000 is modified to 250."),
+                         // With the coupling off, as New leaves it, a slave device keeps a
+                         // delay of its own.
+                         QStringLiteral("Area input delay: 99 is modified to 4."),
                          QStringLiteral("Contamination warning: 7 is modified to 2."),
                          // No more than the areas the file holds.
                          QStringLiteral("Active areas: 999 is modified to 1."),
@@ -170,6 +192,20 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                          QStringLiteral("Encoder 1 pulse count: -7 is modified to 50."),
                          QStringLiteral("Encoder 2 pulse count: 2000 is modified to 1000.") }
         << QStringList();
+    // Off, the encoder's values are hidden but kept, and written: they are bounded all the
+    // same, and the file saved again holds them in range.
+    QTest::newRow("VNQ encoder off")
+        << int(SensorTypeInformation::VNQ)
+        << LineValues { { "ENCODERINPUT", "0" },
+                        { "ErrorTolerance", "99999" },
+                        { "EncoderPulse", "-7,100,100,100" } }
+        << LineValues { { "ENCODERINPUT", "0" },
+                        { "ErrorTolerance", "80" },
+                        { "EncoderPulse", "50,100,100,100" } }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 is modified to 80."),
+                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance"),
+                         QStringLiteral("Encoder 1 pulse count") };
 }
 
 void TestOutOfRangeProject::openedValuesComeIntoRange()
@@ -245,6 +281,79 @@ void TestOutOfRangeProject::openedValuesComeIntoRange()
     const int questions = prompter.askedTexts().size();
     filesOf(window)->openTriggered();
     QCOMPARE(prompter.askedTexts().size(), questions);
+}
+
+QStringList TestOutOfRangeProject::savedNewProject(MainWindow &window, ScriptedPrompter &prompter,
+                                                   int model, const QString &name, bool *scrambled)
+{
+    window.show();
+    modelSelectorOf(window)->setModelSelection(SensorTypeInformation::SensorModel(model));
+    filesOf(window)->welcomeNewTriggered();
+    WindowForm(window)->mode->setConfigurationChecked(true, true);
+    const QString path = m_work.filePath(name);
+    prompter.answerFile(path);
+    filesOf(window)->saveAsTriggered();
+    if (filesOf(window)->projectFilePath() != path)
+        return QStringList();
+    return projectLines(path, scrambled);
+}
+
+// A file may list more area sequence lines than the model has areas (one of 20,984 lines
+// kept the page busy for minutes): the open keeps one line an area, names the cut, and the
+// configuration page takes the rest at once.
+void TestOutOfRangeProject::longAreaSequenceIsCut()
+{
+    constexpr int Lines = 20984;
+    // The areas a VN holds.
+    constexpr int areas = 128;
+    ScriptedPrompter prompter;
+    ProjectEditionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    bool scrambled = false;
+    QStringList lines = savedNewProject(window, prompter, SensorTypeInformation::VN,
+                                        QStringLiteral("sequence.kzx"), &scrambled);
+    QVERIFY(!lines.isEmpty());
+    const int section = lines.indexOf(QStringLiteral("[AreaSequence]"));
+    QVERIFY(section >= 0);
+    int end = section + 1;
+    while (end < lines.size() && !lines.at(end).startsWith(QLatin1Char('[')))
+        ++end;
+    QStringList sequence = { QStringLiteral("AREASEQUENCE=1") };
+    for (int line = 0; line < Lines; ++line)
+        sequence << QStringLiteral("AreaSequenceId=%1:AreaSequenceTable=%2")
+                        .arg(line)
+                        .arg((line + 1) % areas);
+    lines = lines.mid(0, section + 1) + sequence + lines.mid(end);
+    QCOMPARE(askedWhenOpened(window, prompter, lines, scrambled),
+             QStringLiteral("The file does not support the current setting.\n"
+                            "  - Area sequence rows: %1 is modified to %2.")
+                 .arg(Lines)
+                 .arg(areas));
+    const QVector<AreaSequenceDestination> kept
+        = pagesOf(window)->edition()->collectSettings()->areaSequenceSetting()->destination();
+    QVERIFY(kept.size() <= areas);
+}
+
+// With the laser-off mode off, the laser-off area -1 says there is none: opened, it is no
+// value out of range, and the project keeps it.
+void TestOutOfRangeProject::laserOffAreaOfNoneStaysAsRead()
+{
+    ScriptedPrompter prompter;
+    ProjectEditionPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    bool scrambled = false;
+    QStringList lines = savedNewProject(window, prompter, SensorTypeInformation::VNQ,
+                                        QStringLiteral("laseroff.kzx"), &scrambled);
+    QVERIFY(!lines.isEmpty());
+    setLineValue(lines, QStringLiteral("LaserOffModeEnable"), QStringLiteral("0"));
+    setLineValue(lines, QStringLiteral("LaserOffModeAreaNumber"), QStringLiteral("-1"));
+    QCOMPARE(askedWhenOpened(window, prompter, lines, scrambled), QString());
+    const QString copy = m_work.filePath(QStringLiteral("laseroff-saved.kzx"));
+    prompter.answerFile(copy);
+    filesOf(window)->saveAsTriggered();
+    const QStringList saved = projectLines(copy, &scrambled);
+    QCOMPARE(lineValue(saved, QStringLiteral("LaserOffModeEnable")), QStringLiteral("0"));
+    QCOMPARE(lineValue(saved, QStringLiteral("LaserOffModeAreaNumber")), QStringLiteral("-1"));
 }
 
 VAROLAN_TEST(TestOutOfRangeProject)

@@ -9,9 +9,30 @@
 #include <QtTest>
 
 namespace {
-// The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. The EtherCAT
-// sensors hold muting on even seeds and the encoder input on odd ones.
-const QList<quint32> FixedSeeds = { 1, 2 };
+// The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed's remainder by
+// the count of the pair's configurations chooses the one the sensor
+// holds, an odd quotient a window made while another model was in force (RandomWalk::startOf):
+// each pair's seeds take each of its configurations and both starts.
+QList<quint32> fixedSeeds(const SensorPair &pair)
+{
+    switch (pair.model) {
+    case SensorTypeInformation::VNQ:
+        // Encoder off with 2 patterns; the largest and encoder off with 8, after another model.
+        return { 2, 3, 4 };
+    case SensorTypeInformation::RTV:
+        // Encoder, interlock and muting; muting after another model. The interlock and muting
+        // walk opens the function setting window after its last read, then goes back to the
+        // Area step before it writes.
+        return { 1, 2078, 3 };
+    case SensorTypeInformation::RTVQ:
+        // Encoder, interlock and muting (as the RTV's), a scan skip count out of range; muting
+        // after another model.
+        return { 1, 2050, 3, 4 };
+    default:
+        // After another model, and not.
+        return { 1, 2 };
+    }
+}
 } // namespace
 
 // Random walks of a user who changes nothing around a sensor of one pair (one test each, so
@@ -51,8 +72,10 @@ void RandomWalkTest::walkWritesWhatItRead_data()
     QTest::addColumn<quint32>("seed");
     if (!RandomWalk::pairChosen(sensorPair(m_pair)))
         return;
-    for (const quint32 seed : RandomWalk::seeds(FixedSeeds))
-        QTest::addRow("%s seed %u", m_pair, seed) << QByteArray(m_pair) << seed;
+    for (const quint32 seed : RandomWalk::seeds(fixedSeeds(sensorPair(m_pair))))
+        QTest::addRow("%s seed %u: %s", m_pair, seed,
+                      qPrintable(RandomWalk::startOf(sensorPair(m_pair), seed)))
+            << QByteArray(m_pair) << seed;
 }
 
 void RandomWalkTest::walkWritesWhatItRead()

@@ -2,6 +2,7 @@
 #include "transmissionrun.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "edition/arrowprocesswidget.h"
 #include "platform/userinifile.h"
 #include "settingfields/modelselectionwidget.h"
 #include "simwiredconfiguration.h"
@@ -9,6 +10,8 @@
 #include <QDockWidget>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -39,6 +42,21 @@ QString widthReport(QMainWindow &window)
     return parts.join(QStringLiteral(", "));
 }
 
+// The tool bars that hide some of their buttons behind their extension button.
+QString cutToolBars(QMainWindow &window)
+{
+    QStringList cut;
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        if (bar->isVisible() && more && more->isVisible())
+            cut << QStringLiteral("tool bar %1 %2 of %3")
+                       .arg(bar->objectName())
+                       .arg(bar->width())
+                       .arg(bar->sizeHint().width());
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
 bool fitsTheScreen(QMainWindow &window)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -46,9 +64,9 @@ bool fitsTheScreen(QMainWindow &window)
 }
 } // namespace
 
-// The main window sized to a screen 1280 pixels wide keeps to it whatever the user did
-// before: a new project of one model and then a sensor of another, a written configuration
-// (with an edited zone) and the reconnection after it, in every language; through the
+// The main window sized to a screen 1280 pixels wide keeps to it, every tool bar whole,
+// whatever the user did before: a new project of one model and then a sensor of another, a written
+// configuration (with an edited zone) and the reconnection after it, in every language; through the
 // Monitor mode with its docks, the Report mode and, for a VNQ, the Diagnostic mode.
 // One test class a language, so that each runs in a short time.
 class TestWindowWidth : public QObject
@@ -141,9 +159,13 @@ void TestWindowWidth::windowKeepsToAScreen1280PixelsWide()
     window.resize(ScreenWidth, 900);
     WindowForm ui(window);
     const auto check = [&](const char *where) {
-        return fitsTheScreen(window)
+        QString found = fitsTheScreen(window)
             ? QString()
             : QStringLiteral("\n%1: %2").arg(QLatin1String(where), widthReport(window));
+        const QString cut = cutToolBars(window);
+        if (!cut.isEmpty())
+            found += QStringLiteral("\n%1: %2").arg(QLatin1String(where), cut);
+        return found;
     };
     QString tooWide;
 
@@ -165,6 +187,13 @@ void TestWindowWidth::windowKeepsToAScreen1280PixelsWide()
         filesOf(window)->welcomeNewTriggered();
         QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
         tooWide += check("new project");
+        if (projectModel == SensorTypeInformation::VN) {
+            // The Area step, with the area column and its tool bar.
+            ArrowProcessWidget *steps = ui->edition->stepBar();
+            steps->setFunctionChecked(true, false);
+            steps->setAreaChecked(true, false);
+            tooWide += check("area step");
+        }
         run.prompter.answerMessage(QMessageBox::No); // nothing to save
     }
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), run.sim.tcpPort());

@@ -3,6 +3,7 @@
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
@@ -11,7 +12,6 @@
 
 #include <QSpinBox>
 #include <QtTest>
-
 
 // The area page sizes its table for the sensor when it is first shown or its areas are first
 // used, and then holds what it would have held had it sized the table at once.
@@ -26,6 +26,7 @@ private Q_SLOTS:
     void countToldWhileWaiting();
     void valuesGivenWhileWaitingOutliveTheSizing();
     void modelChangeWhileWaitingKeepsTheReferenceRow();
+    void compatibleModeAppliesWhileTheCouplingIsOn();
 
 private:
     ScriptedPrompter m_prompter;
@@ -38,10 +39,8 @@ struct SizingPage
     SizingPage() : page(PluginsManager::instance()->currentProfile())
     {
         sensor.information()->fill(QString(), PluginsManager::instance()->productInformation());
-        page.applySettingsModel(page.profile()
-                                    .settingEditionModel()
-                                    .value(QStringLiteral("area_edition"))
-                                    .toObject());
+        page.applySettingsModel(
+            page.profile().settingEditionModel().value(QStringLiteral("area_edition")).toObject());
         page.setSensor(&sensor);
     }
     // The rows as the page's own table view sees them, without asking the page.
@@ -168,6 +167,37 @@ void TestAreaEditionSizing::modelChangeWhileWaitingKeepsTheReferenceRow()
     waiting.page.setSensor(&waiting.sensor);
     QCOMPARE(waiting.page.areaTableModel()->rowCount(), waiting.sensorAreas() + 1);
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 7);
+}
+
+// The VN-compatible mode of a master/slave coupling that is off is kept, not applied: the
+// warning zones keep their own delays until the coupling is switched on.
+void TestAreaEditionSizing::compatibleModeAppliesWhileTheCouplingIsOn()
+{
+    // A VNQ 1.2 page: its zones carry their own delays.
+    AreaEditionWidget page(FirmwareProfile::of(3, SensorTypeInformation::VNQ));
+    page.setAreaCount(1);
+    const auto area = page.areaTableModel()->localArea(1);
+    area->setRegionsCount(RegionType::ProtectionRegionType, 1);
+    area->setRegionsCount(RegionType::WarningRegionType, 1);
+    auto *protection
+        = qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0));
+    auto *warning = qobject_cast<RegionObject *>(area->region(RegionType::WarningRegionType, 0));
+    QVERIFY(protection && warning);
+    protection->setOnDelay(5);
+    protection->setOffDelay(6);
+    warning->setOnDelay(12);
+    warning->setOffDelay(4);
+
+    page.setMasterSlaveEnabled(false);
+    page.setMSVNCompatibleModeEnabled(true);
+    QCOMPARE(warning->onDelay(), 12);
+    QCOMPARE(warning->offDelay(), 4);
+    QVERIFY(!page.areaTableModel()->getMasterSlave_VNCompatibleModeEnabled());
+
+    page.setMasterSlaveEnabled(true);
+    QCOMPARE(warning->onDelay(), 5);
+    QCOMPARE(warning->offDelay(), 6);
+    QVERIFY(page.areaTableModel()->getMasterSlave_VNCompatibleModeEnabled());
 }
 
 VAROLAN_TEST(TestAreaEditionSizing)

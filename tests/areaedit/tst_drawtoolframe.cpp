@@ -6,6 +6,7 @@
 #include "areaedit/multilinetablemodel.h"
 #include "areaedit/squaredrawform.h"
 #include "testregistry.h"
+#include "widgetface.h"
 
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -343,16 +344,25 @@ void TestDrawToolFrame::formsMadeOnFirstOpenKeepEarlierSettings_data()
 }
 
 // A page that never opens a numeric form does not build it; one opened after the plot set its
-// range and steps is as if it had been there all along.
+// range and steps shows what a form there all along shows.
 void TestDrawToolFrame::formsMadeOnFirstOpenKeepEarlierSettings()
 {
     QFETCH(QString, editButton);
     QFETCH(QString, field);
     QFETCH(int, maximum);
+    DrawToolFrame early;
+    early.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&early));
+    button(early, qPrintable(editButton))->click();
+    QCOMPARE(early.findChildren<AbstractDrawForm *>().size(), 1);
+    AbstractDrawForm *earlyForm = early.findChildren<AbstractDrawForm *>().first();
+    earlyForm->close();
     DrawToolFrame frame;
-    frame.setDrawFormsRange(30000);
-    frame.setDrawFormsRange(12000);
-    frame.setCircleTotalSteps(720);
+    for (DrawToolFrame *each : { &early, &frame }) {
+        each->setDrawFormsRange(30000);
+        each->setDrawFormsRange(12000);
+        each->setCircleTotalSteps(720);
+    }
     QVERIFY(frame.findChildren<AbstractDrawForm *>().isEmpty());
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -361,6 +371,9 @@ void TestDrawToolFrame::formsMadeOnFirstOpenKeepEarlierSettings()
     const QList<AbstractDrawForm *> made = frame.findChildren<AbstractDrawForm *>();
     QCOMPARE(made.size(), 1);
     AbstractDrawForm *form = made.first();
+    earlyForm->show();
+    QCOMPARE(widgetFace(form), widgetFace(earlyForm));
+    earlyForm->close();
     QVERIFY(form->isVisible());
     QVERIFY(form->windowFlags().testFlag(Qt::Popup));
     QCOMPARE(form->range(), 12000);

@@ -46,6 +46,22 @@ int zoomUntilStopped(PlotFrame &frame, const std::function<void()> &step)
     return -1;
 }
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPlotFrame : public QObject
@@ -329,8 +345,9 @@ void TestPlotFrame::viewportAndScreenshot()
 }
 
 // The grid is drawn once for a size and position of the view: a page hidden and shown again
-// at the size it had shows the picture kept, even when its width changed meanwhile. What the
-// scene draws, or where the view looks, changing draws it again.
+// at the size it had paints the picture kept, even when its width changed meanwhile. What the
+// scene draws, or the view's size, changing draws it again at the next paint. Told by the
+// grid's draws and the kept picture's cache key, not by pixels, which depend on the screen.
 void TestPlotFrame::backgroundKeptUntilItChanges()
 {
     GraphicsView::setSoftwareOpenGLAccepted(false);
@@ -338,24 +355,50 @@ void TestPlotFrame::backgroundKeptUntilItChanges()
     QVERIFY(show(frame));
     GraphicsView *view = frame.view();
     QVERIFY(!view->isOpenGLViewport());
+    frame.centerView(QPointF(0, 0));
+    const QTransform shownAt = view->viewportTransform();
     QSignalSpy drawn(frame.plotScene(), &Scene::gridUpdated);
-    const auto paint = [view] { return view->viewport()->grab().toImage(); };
-    const QImage shown = paint();
+    // One paint of the viewport, as the window system asks for it.
+    PaintCount paints(view->viewport());
+    const auto paint = [view, &paints] {
+        const int before = paints.count;
+        view->viewport()->update();
+        return QTest::qWaitFor([&] { return paints.count > before; });
+    };
+    QVERIFY(paint());
+    QVERIFY(!view->keptBackground().isNull());
+    QCOMPARE(view->keptBackground().size(),
+             view->viewport()->size() * view->viewport()->devicePixelRatioF());
+    const qint64 kept = view->keptBackground().cacheKey();
     drawn.clear();
 
+    // Painted again without a change: the kept picture, not a new draw.
+    QVERIFY(paint());
+    QCOMPARE(drawn.count(), 0);
+    QCOMPARE(view->keptBackground().cacheKey(), kept);
+
+    // A page hidden while its width changed, shown again as it was. On a screen about as wide
+    // as the width it had meanwhile the view comes back scrolled elsewhere: centred again, it
+    // looks where it looked.
     frame.hide();
     frame.resize(1100, 600);
     frame.resize(800, 600);
     QVERIFY(show(frame));
-    QCOMPARE(paint(), shown);
+    frame.centerView(QPointF(0, 0));
+    QCOMPARE(view->viewportTransform(), shownAt);
+    QVERIFY(paint());
     QCOMPARE(drawn.count(), 0);
+    QCOMPARE(view->keptBackground().cacheKey(), kept);
 
     frame.plotScene()->setSensorAreaColor(QColor(200, 255, 200));
-    QVERIFY(paint() != shown);
+    QVERIFY(paint());
     QCOMPARE(drawn.count(), 1);
+    QVERIFY(view->keptBackground().cacheKey() != kept);
     frame.resize(900, 600);
-    paint();
+    QVERIFY(paint());
     QCOMPARE(drawn.count(), 2);
+    QCOMPARE(view->keptBackground().size(),
+             view->viewport()->size() * view->viewport()->devicePixelRatioF());
 }
 
 VAROLAN_TEST(TestPlotFrame)

@@ -8,6 +8,7 @@
 #include "regionediting.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
+#include "widgetface.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace RegionEditing;
 
@@ -81,7 +83,7 @@ private Q_SLOTS:
     void tableReadsTheTurnedPlot_data();
     void tableReadsTheTurnedPlot();
     void mutingRegionRefusesTeaching();
-    void teachingFormMadeLateTakesTheShownZone();
+    void teachingFormMadeLateEqualsOneMadeAtOnce();
     void taughtRoomKeepsItsCorners();
     void shortTaughtOutlineClearsTheRest();
 
@@ -338,27 +340,39 @@ void TestRegionView::mutingRegionRefusesTeaching()
     QVERIFY(view.teachingForm()->active());
 }
 
-void TestRegionView::teachingFormMadeLateTakesTheShownZone()
+// The form comes with its first use. Made late, it shows what a form made with the page shows
+// after the same zones: the shown zone's ranges and whether it is taught with an offset.
+void TestRegionView::teachingFormMadeLateEqualsOneMadeAtOnce()
 {
-    // The form comes with its first use and must then hold what the zones shown before it
-    // gave: the last zone's range and whether it is offset.
     PlotAreaForm plot;
     auto warning = makeRegion(RegionType::WarningRegionType);
-    warning->setMaxRange(4200);
     auto reference = makeRegion(RegionType::ReferenceRegionType);
-    RegionView view;
-    view.setPlotter(&plot);
-    view.setRegion(reference.data());
-    view.setRegion(warning.data());
-    QVERIFY(!view.findChild<AreaTeachingForm *>());
-    AreaTeachingForm *form = view.teachingForm();
+    const QVector<std::function<void(RegionView &)>> steps {
+        [&](RegionView &view) { view.setPlotter(&plot); },
+        [&](RegionView &view) { view.setRegion(reference.data()); },
+        [&](RegionView &view) { view.setRegion(warning.data()); },
+        [&](RegionView &) { warning->setMaxRange(4200); },
+        [&](RegionView &) { warning->setMinRange(150); },
+    };
+    RegionView early;
+    early.teachingForm();
+    RegionView late;
+    for (const auto &step : steps) {
+        step(early);
+        step(late);
+    }
+    QVERIFY(!late.findChild<AreaTeachingForm *>());
+    AreaTeachingForm *form = late.teachingForm();
+    QCOMPARE(widgetFace(form), widgetFace(early.teachingForm()));
+    QCOMPARE(form->limitRegion()->maxRange(), 4200.0);
+    QCOMPARE(form->limitRegion()->minRange(), 150.0);
     auto *offset = form->findChild<QSpinBox *>(QStringLiteral("teachingDistanceOffset"));
     QCOMPARE(offset->maximum(), 4200);
     QCOMPARE(offset->value(), 100);
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("offsetPanel"))->isHidden());
 
     // Made, it follows the zones shown after.
-    view.setRegion(reference.data());
+    late.setRegion(reference.data());
     QCOMPARE(offset->value(), 0);
     QVERIFY(form->findChild<QWidget *>(QStringLiteral("offsetPanel"))->isHidden());
 }

@@ -1,10 +1,13 @@
+#include "areas/areaobject.h"
+#include "areas/zeb_vn_regionfactory.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
-#include "catalogue/fieldbounds.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
+#include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
 
+#include <limits>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -61,6 +64,24 @@ QString longUserName()
 {
     return QStringLiteral("Jo\001") + QString(197, QLatin1Char('n'));
 }
+
+// The nearest value beyond a bound of a range that does not say "none": below its minimum
+// (step -1) or above its maximum (step 1).
+int beyond(const FieldRange &range, int step)
+{
+    int value = (step < 0 ? range.minimum : range.maximum) + step;
+    while (range.none.contains(value))
+        value += step;
+    return value;
+}
+
+QStringList correctionLines(const QVector<SettingFieldRanges::Correction> &corrections)
+{
+    QStringList lines;
+    for (const SettingFieldRanges::Correction &correction : corrections)
+        lines << SettingFieldRanges::correctionText(correction);
+    return lines;
+}
 } // namespace
 
 // The ranges the shipped catalogue gives the fields of a configuration, and the firmware
@@ -76,6 +97,13 @@ private Q_SLOTS:
     void valuesComeToTheNearestInRange();
     void checkerNamesEachCorrectionOnce();
     void fieldbusModelsCountEveryAreaTheyHold();
+    void everyValueOfAreasAndPatternsIsBounded();
+    void laserOffAreaFollowsItsMode_data();
+    void laserOffAreaFollowsItsMode();
+    void masterSlaveHeldOffKeepsWhatItHolds_data();
+    void masterSlaveHeldOffKeepsWhatItHolds();
+    void tablesHoldWhatTheModelHolds_data();
+    void tablesHoldWhatTheModelHolds();
 };
 
 // Every pair's catalogue takes a new configuration as it is: its ranges are not narrower
@@ -202,6 +230,219 @@ void TestSettingFieldRanges::fieldbusModelsCountEveryAreaTheyHold()
         QCOMPARE(SettingFieldRanges::correctionText(corrections.first()),
                  QStringLiteral("Active areas: 177 is modified to 176."));
     }
+}
+
+// Every pair bounds each number an area holds and each number, speed and area of every encoder
+// pattern and of its tables: a value beyond either bound comes to that bound (a "none" stays),
+// and the correction names the area or the pattern.
+void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
+{
+    static ZEB_VN_RegionFactory factory;
+    for (const auto &pair : everyPair()) {
+        const QString tag = QStringLiteral("model %1 version %2").arg(pair.first).arg(pair.second);
+        const SettingFieldRanges &ranges
+            = FirmwareProfile::of(pair.second, pair.first).unSupportChecker()->fieldRanges();
+        QVERIFY2(!ranges.areaFields().isEmpty(), qPrintable(tag));
+        for (const SettingFieldRanges::AreaField &field : ranges.areaFields()) {
+            for (const int step : { -1, 1 }) {
+                QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+                (area.data()->*field.set)(beyond(field.range, step));
+                const QStringList lines = correctionLines(ranges.bringAreasIntoRange({ {}, area }));
+                const int bound = step < 0 ? field.range.minimum : field.range.maximum;
+                QVERIFY2((area.data()->*field.get)() == bound, qPrintable(tag));
+                QCOMPARE(lines,
+                         QStringList(QStringLiteral("%1: %2 is modified to %3.")
+                                         .arg(QString(field.name).arg(1))
+                                         .arg(beyond(field.range, step))
+                                         .arg(bound)));
+            }
+        }
+
+        const EncoderPatternRanges &patterns = ranges.patternRanges();
+        QVERIFY2(!patterns.fields().isEmpty() && !patterns.tables().isEmpty(), qPrintable(tag));
+        constexpr int ActiveAreas = 3;
+        const FieldRange areas = EncoderPatternRanges::areas(ActiveAreas);
+        QCOMPARE(areas.maximum, ActiveAreas - 1);
+        for (const EncoderPatternRanges::PatternField &field : patterns.fields()) {
+            const FieldRange range = field.switchesArea ? areas : field.range;
+            for (const int step : { -1, 1 }) {
+                SafetyData::SafetySensorSettings settings;
+                settings.sensingSetting()->setActiveAreas(ActiveAreas);
+                EncoderPatternSetting pattern;
+                field.write(pattern, beyond(range, step));
+                settings.encoderInputSetting()->setPatterns({ EncoderPatternSetting(), pattern });
+                const QStringList lines = correctionLines(ranges.bringIntoRange(&settings));
+                const int bound = step < 0 ? range.minimum : range.maximum;
+                QCOMPARE(field.read(settings.encoderInputSetting()->patterns().at(1)),
+                         qint64(bound));
+                QCOMPARE(lines,
+                         QStringList(QStringLiteral("%1: %2 is modified to %3.")
+                                         .arg(QString(field.name).arg(2))
+                                         .arg(beyond(range, step))
+                                         .arg(bound)));
+                // A value that says "none" stays.
+                for (const int none : range.none) {
+                    field.write(pattern, none);
+                    settings.encoderInputSetting()->setPatterns({ pattern });
+                    QVERIFY(ranges.bringIntoRange(&settings).isEmpty());
+                }
+            }
+        }
+        // A band of each table with speeds and an area beyond their bounds.
+        for (const EncoderPatternRanges::PatternTable &table : patterns.tables()) {
+            SafetyData::SafetySensorSettings settings;
+            settings.sensingSetting()->setActiveAreas(ActiveAreas);
+            EncoderPatternSetting pattern;
+            (pattern.*table.set)({ EncoderSpeedArgs(beyond(table.speeds, -1),
+                                                    beyond(table.speeds, 1), ActiveAreas) });
+            settings.encoderInputSetting()->setPatterns({ pattern });
+            const QStringList lines = correctionLines(ranges.bringIntoRange(&settings));
+            const EncoderSpeedArgs band
+                = (settings.encoderInputSetting()->patterns().at(0).*table.get)().at(0);
+            QCOMPARE(band.fromSpeed(), long(table.speeds.minimum));
+            QCOMPARE(band.toSpeed(), long(table.speeds.maximum));
+            QCOMPARE(band.area(), ActiveAreas - 1);
+            QCOMPARE(lines.size(), 3);
+            QVERIFY2(lines.last().startsWith(QStringLiteral("Encoder pattern 1 area: 3 is")),
+                     qPrintable(lines.last()));
+        }
+    }
+}
+
+void TestSettingFieldRanges::laserOffAreaFollowsItsMode_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("activeAreas");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("now");
+    // -1 says that there is no laser-off area: kept while the mode is off.
+    QTest::newRow("off, none") << false << 3 << -1 << -1;
+    QTest::newRow("on, none") << true << 3 << -1 << 0;
+    QTest::newRow("off, beyond the areas") << false << 3 << 7 << 2;
+    // Any count a file gives, the smallest and the largest int included.
+    QTest::newRow("smallest count") << true << std::numeric_limits<int>::min() << 5 << 0;
+    QTest::newRow("largest count") << true << std::numeric_limits<int>::max() << 5 << 5;
+}
+
+void TestSettingFieldRanges::laserOffAreaFollowsItsMode()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, activeAreas);
+    QFETCH(int, found);
+    QFETCH(int, now);
+    AbstractCheckUnSupportSettings *checker = FirmwareProfile::of(5, 2).unSupportChecker();
+    SafetyData::SafetySensorSettings settings;
+    settings.sensingSetting()->setActiveAreas(activeAreas);
+    settings.laserOffModeSetting()->setEnabled(enabled);
+    settings.laserOffModeSetting()->setAreaNumber(found);
+    UnSupportAreaList areas;
+    const int flags = checker->check(&settings, areas);
+    const QStringList lines = checker->messages(flags);
+    QCOMPARE(settings.laserOffModeSetting()->areaNumber(), now);
+    const QString named
+        = QStringLiteral("  - Laser off area: %1 is modified to %2.").arg(found).arg(now);
+    QCOMPARE(lines.contains(named), found != now);
+}
+
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("named");
+    // A slave switches areas as its master does: its first delay, while the coupling is on.
+    QTest::newRow("slave, on") << true << 1 << 2
+                               << QStringList { QStringLiteral(
+                                      "Area input delay: 3 is modified to 0.") };
+    QTest::newRow("slave, off") << false << 1 << 2 << QStringList();
+    QTest::newRow("master, on") << true << 0 << 2 << QStringList();
+    // A sensor never coupled holds no slaves; a coupling on has one at least.
+    QTest::newRow("never coupled") << false << 0 << 0 << QStringList();
+    QTest::newRow("no slaves, on")
+        << true << 0 << 0 << QStringList { QStringLiteral("Slave count: 0 is modified to 1.") };
+    QTest::newRow("beyond the field, off")
+        << false << 0 << 300
+        << QStringList { QStringLiteral("Slave count: 300 is modified to 3.") };
+}
+
+// A master/slave coupling held off keeps its device and count, and leaves the sensor its own
+// area input delay.
+void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds()
+{
+    QFETCH(bool, enabled);
+    QFETCH(int, device);
+    QFETCH(int, count);
+    QFETCH(QStringList, named);
+    for (const auto &pair : { qMakePair(7, 0), qMakePair(4, 2) }) {
+        const SettingFieldRanges &ranges
+            = FirmwareProfile::of(pair.first, pair.second).unSupportChecker()->fieldRanges();
+        SafetyData::SafetySensorSettings settings;
+        settings.setModel(pair.second);
+        MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+        masterSlave->setEnabled(enabled);
+        masterSlave->setCurrentDevice(device);
+        masterSlave->setSlaveCount(count);
+        settings.sensingSetting()->setAreaInputDelay(3);
+        QCOMPARE(correctionLines(ranges.bringIntoRange(&settings)), named);
+        QCOMPARE(masterSlave->currentDevice(), device);
+    }
+}
+
+void TestSettingFieldRanges::tablesHoldWhatTheModelHolds_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("areas");
+    // The wired models' records hold eight patterns, the EtherCAT models' 32; a band for each
+    // area the model holds.
+    QTest::newRow("VN 2.4") << 0 << 7 << 8 << 128 << 128;
+    QTest::newRow("VNQ 1.3") << 2 << 4 << 8 << 128 << 128;
+    QTest::newRow("RTV") << 1 << 1 << 32 << 176 << 176;
+    QTest::newRow("RTVQ") << 3 << 1 << 32 << 176 << 176;
+}
+
+// A file may list any number of patterns, bands and area sequence rows: they are cut to what
+// the model holds, and the cuts named, before any rule goes through them.
+void TestSettingFieldRanges::tablesHoldWhatTheModelHolds()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, patterns);
+    QFETCH(int, bands);
+    QFETCH(int, areas);
+    AbstractCheckUnSupportSettings *checker
+        = FirmwareProfile::of(version, model).unSupportChecker();
+    SafetyData::SafetySensorSettings settings;
+    settings.setModel(model);
+    EncoderPatternSetting pattern;
+    pattern.setSpeeds(EncoderPatternSetting::SpeedTable(300, EncoderSpeedArgs(-100, 100, 0)));
+    settings.encoderInputSetting()->setPatterns(QVector<EncoderPatternSetting>(40, pattern));
+    QVector<AreaSequenceDestination> rows;
+    for (int row = 0; row < 20984; ++row)
+        rows.append(AreaSequenceDestination(nullptr, row % 300, { row % 200, 250 }));
+    settings.areaSequenceSetting()->setDestination(rows);
+    UnSupportAreaList noAreas;
+    const QStringList lines = checker->messages(checker->check(&settings, noAreas));
+
+    QVERIFY(settings.encoderInputSetting()->patterns().size() <= patterns);
+    for (const EncoderPatternSetting &kept : settings.encoderInputSetting()->patterns())
+        QCOMPARE(kept.speeds().size(), bands);
+    // One row an area of the model, the first of each; areas it leads to that the model lacks
+    // are dropped.
+    const QVector<AreaSequenceDestination> kept = settings.areaSequenceSetting()->destination();
+    QCOMPARE(kept.size(), areas);
+    QCOMPARE(kept.at(areas - 1).areaId(), areas - 1);
+    QCOMPARE(kept.at(areas - 1).destination(), QVector<int> { areas - 1 });
+    const auto told
+        = [&lines](const QString &line) { return lines.contains(QStringLiteral("  - ") + line); };
+    QVERIFY(
+        told(QStringLiteral("Area sequence from area %1: %1, 251 is modified to %1.").arg(areas)));
+    QVERIFY(told(QStringLiteral("Encoder patterns: 40 is modified to %1.").arg(patterns)));
+    QVERIFY(told(
+        QStringLiteral("Encoder pattern 1 speed table rows: 300 is modified to %1.").arg(bands)));
+    QVERIFY(told(QStringLiteral("Area sequence rows: 20984 is modified to %1.").arg(areas)));
 }
 
 VAROLAN_TEST(TestSettingFieldRanges)

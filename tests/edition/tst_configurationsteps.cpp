@@ -16,8 +16,8 @@
 #include "areas/areatableview.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
-#include "edition/progressstate.h"
 #include "edition/editiontransmission.h"
+#include "edition/progressstate.h"
 #include "edition/sensoreditionwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
@@ -662,8 +662,10 @@ void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo_data()
 }
 
 // Settings loaded after the areas (the RTV order of an opened project or a read) bring their
-// minimum detection width into every area as part of the load: the zones take it, and the
-// histories start there instead of offering an undo the user never made.
+// minimum detection width into every area as part of the load, and the histories start there
+// instead of offering an undo the user never made. A VN keeps one width for all zones: they
+// take it. The other models keep a width for each zone: the zones loaded keep theirs, and
+// zones made later take the loaded one.
 void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo()
 {
     QFETCH(QByteArray, pair);
@@ -676,10 +678,24 @@ void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo()
     QVERIFY(settings && settings->sensingSetting());
     const int width = settings->sensingSetting()->minimumDetectionWidth() == 1 ? 2 : 1;
     settings->sensingSetting()->setMinimumDetectionWidth(width);
-    run.page.loadSettings(settings);
     AreaTableModel *table = run.page.areaTableModel();
+    const auto zoneWidths = [table](int row) {
+        QVector<int> widths;
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        for (int index = 0; index < area->regionCount(); ++index)
+            widths << area->regionAt(index)->minDetectionWidth();
+        return widths;
+    };
+    QVector<QVector<int>> held;
+    for (int row = 0; row < table->rowCount(); ++row)
+        held << zoneWidths(row);
+    run.page.loadSettings(settings);
     for (int row = 1; row < table->rowCount(); ++row) {
         QCOMPARE(table->localArea(row)->minDetectionWidth(), width);
+        if (model == SensorTypeInformation::VN)
+            QCOMPARE(zoneWidths(row).value(0), width);
+        else
+            QCOMPARE(zoneWidths(row), held.at(row));
         QVERIFY2(!table->canUndo(row), qPrintable(QStringLiteral("row %1").arg(row)));
     }
 }

@@ -1,7 +1,9 @@
 #include "../sheets/areasheettesting.h"
 #include "platform/currentfolder.h"
+#include "reportended.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
+#include "widgetface.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
@@ -9,6 +11,8 @@
 #include "files/fileareamanager.h"
 #include "pdfreport/pdfprojectmanager.h"
 #include "pdfreport/reportsaveprogress.h"
+#include "areaedit/plotareaform.h"
+#include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
@@ -76,7 +80,7 @@ private Q_SLOTS:
     void cleanup();
     void walkReachesTheAreaOnlyThroughTheFunction();
     void verificationStartsAgainWithEachWalk();
-    void sheetsMadeLateShowWhatThePageWasHanded();
+    void sheetsMadeLateEqualSheetsMadeAtOnce();
     void sheetModelsChosenByWidgetName();
     void settingsAreShownNotCopied();
     void languageChangeRenamesTheButtons();
@@ -181,55 +185,71 @@ void TestConfirmWidget::verificationStartsAgainWithEachWalk()
     QVERIFY(!page.allAreasVerified());
 }
 
-// The sheets are made when first shown or asked for; what the page was handed before reaches
-// them then, and a walk started before the area sheet existed still asks for every area.
-void TestConfirmWidget::sheetsMadeLateShowWhatThePageWasHanded()
+// The sheets are made when first shown or asked for. Made late, each shows what a sheet made
+// with the page shows after the same hand-over, and a walk started before the area sheet existed
+// still asks for every area.
+void TestConfirmWidget::sheetsMadeLateEqualSheetsMadeAtOnce()
 {
     SheetAreas areas(4, 0);
     areas.area(2)->setEnabled(false);
     SafetyData::SafetySensorSettings settings;
+    GeneralSetting info;
+    info.setSensorModel(QStringLiteral("ZEB-05VN"));
+    info.setSerialNumber(QStringLiteral("SN4711"));
     const auto handOver = [&](ConfirmWidget &page) {
         page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
         page.setProtectionCount(2);
         page.setSensorSettings(&settings);
         page.setWidgetModel(QJsonArray({ QJsonObject({ { "widget_name", "GeneralModel" } }) }));
+        page.changeVersionInfo(info);
+        page.setSensorRotation(90);
+        page.setSensorFlipped(true);
+        page.setZoomLevel(70);
         page.setAllAreas(areas.areas());
         page.resetTabs();
         page.enableFunctionTab();
     };
-
-    // Asked before the page was ever shown (a transmission asks): nothing was verified.
-    {
-        ConfirmWidget page;
-        handOver(page);
-        QVERIFY(!page.findChild<AreaReportWidget *>());
-        QVERIFY(!page.allAreasVerified());
+    ConfirmWidget early;
+    early.generalSheet();
+    early.functionSheet();
+    early.areaSheet();
+    handOver(early);
+    ConfirmWidget late;
+    handOver(late);
+    QVERIFY(!late.findChild<GeneralReportWidget *>());
+    QVERIFY(!late.findChild<FunctionReportWidget *>());
+    QVERIFY(!late.findChild<AreaReportWidget *>());
+    QCOMPARE(widgetFace(late.generalSheet()), widgetFace(early.generalSheet()));
+    QCOMPARE(widgetFace(late.functionSheet()), widgetFace(early.functionSheet()));
+    QCOMPARE(widgetFace(late.areaSheet()), widgetFace(early.areaSheet()));
+    for (ConfirmWidget *page : { &early, &late }) {
+        const PlotAreaForm *plot = page->areaSheet()->plot();
+        QCOMPARE(plot->sensorRotation(), 90.0);
+        QVERIFY(plot->isSensorFlipped());
+        QCOMPARE(plot->zoomLevel(), 70);
+        QVERIFY(!page->allAreasVerified());
+    }
+    // An interlock and a muting entry for each of the two protection zones handed over.
+    for (const char *entry : { "interlock0", "interlock1", "muting0", "muting1" }) {
+        const auto *box = late.functionSheet()->findChild<QGroupBox *>(QLatin1String(entry));
+        QVERIFY2(box && box->isVisibleTo(late.functionSheet()), entry);
     }
 
+    // Shown, the page makes the sheet it shows, and the walk asks for every area.
     ConfirmWidget page;
     handOver(page);
-    QVERIFY(!page.findChild<GeneralReportWidget *>());
-    QVERIFY(!page.findChild<FunctionReportWidget *>());
-    QVERIFY(!page.findChild<AreaReportWidget *>());
     page.resize(900, 700);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto *general = page.findChild<GeneralReportWidget *>();
     QVERIFY(general && general->isVisible());
     QVERIFY(!general->findChild<QGroupBox *>(QStringLiteral("ethernet"))->isHidden());
-    // The other tabs are not shown yet.
     QVERIFY(!page.findChild<FunctionReportWidget *>());
     QVERIFY(!page.findChild<AreaReportWidget *>());
-
     ConfirmWalk walk(page);
     walk.tab("function")->click();
     auto *function = page.findChild<FunctionReportWidget *>();
     QVERIFY(function && function->isVisible());
-    // An interlock and a muting entry for each of the two protection zones handed before.
-    for (const char *entry : { "interlock0", "interlock1", "muting0", "muting1" }) {
-        const auto *box = function->findChild<QGroupBox *>(QLatin1String(entry));
-        QVERIFY2(box && box->isVisibleTo(function), entry);
-    }
     QVERIFY(!general->isVisible());
     walk.tab("areaConfig")->click();
     auto *sheet = page.findChild<AreaReportWidget *>();
@@ -325,6 +345,7 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("report")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     const QString written = m_dir->filePath(QStringLiteral("report.pdf"));
     QCOMPARE(prompter.savesAsked().size(), 1);
@@ -380,6 +401,7 @@ void TestConfirmWidget::cancelledReportKeepsTheEarlierFile()
     ScriptedPrompter prompter;
     prompter.answerFile(path);
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QVERIFY(clicked);
     QVERIFY(page.reportProgress()->wasCanceled());
     QCOMPARE(prompter.askedTexts(), QStringList());
@@ -452,6 +474,7 @@ void TestConfirmWidget::outputPdfTargets()
     if (replaceAnswer)
         prompter.answerMessage(QMessageBox::StandardButton(replaceAnswer));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     for (QString &text : texts) {
         if (text.contains(QLatin1String("%1")))

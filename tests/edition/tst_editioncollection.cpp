@@ -404,6 +404,7 @@ private Q_SLOTS:
     void everyShownFieldIsCollected();
     void reloadHandsTheToleranceToTheAreas();
     void readValuesComeIntoRangeWithAWarning();
+    void defaultsFollowThePairInForce();
 };
 
 void TestEditionCollection::loadedConfigurationCollectsUnchanged_data()
@@ -738,6 +739,23 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
     QCOMPARE(collected->referenceMonitorSetting()->tolerance(), 10000);
     QCOMPARE(collected->generalSetting()->slaveAddress(), 1);
     QCOMPARE(collected->generalSetting()->userName(), QStringLiteral("J\u00F6rg"));
+}
+
+// A page made while one pair was in force and reset to the defaults of another (a New after a
+// sensor or project of the other model): the defaults are the second model's.
+void TestEditionCollection::defaultsFollowThePairInForce()
+{
+    using S = SensorTypeInformation;
+    CollectionPage made(S::VN, 7);
+    PluginsManager::instance()->setModelAndVersion(S::RTV, 1);
+    const FirmwareProfile rtv = PluginsManager::instance()->currentProfile();
+    made.page.setProfile(rtv);
+    made.page.setVersionType(1, S::RTV);
+    made.page.updateSensorSettingsModel(rtv.settingEditionModel());
+    made.page.initSensorSettings();
+    const EncoderInputSetting *encoder = made.page.collectSettings()->encoderInputSetting();
+    QCOMPARE(encoder->model(), int(S::RTV));
+    QCOMPARE(encoder->patternCount(), EncoderInputSetting::initialPatternCount(S::RTV));
 }
 
 VAROLAN_TEST(TestEditionCollection)

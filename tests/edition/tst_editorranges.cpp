@@ -27,19 +27,23 @@ using Range = SettingFieldRanges::Range;
 
 enum Bound { AtMinimum, AtMaximum, BelowMinimum, AboveMaximum };
 
+// A value at a bound, or the nearest beyond it that does not say "none".
 int boundValue(const Range &range, Bound bound)
 {
+    const int step = bound == BelowMinimum ? -1 : 1;
     switch (bound) {
     case AtMinimum:
         return range.minimum;
     case AtMaximum:
         return range.maximum;
     case BelowMinimum:
-        return range.minimum - 1;
     case AboveMaximum:
         break;
     }
-    return range.maximum + 1;
+    int value = (bound == BelowMinimum ? range.minimum : range.maximum) + step;
+    while (range.none.contains(value))
+        value += step;
+    return value;
 }
 
 // Every bounded field of the configuration at the bound of its range, in field order, so that
@@ -72,7 +76,7 @@ QStringList differingFields(const SettingFieldRanges &ranges, const Settings &ex
 Range offeredBy(QWidget *editor, bool byRow)
 {
     if (auto *box = qobject_cast<QSpinBox *>(editor))
-        return { box->minimum(), box->maximum(), {} };
+        return { box->minimum(), box->maximum(), {}, {} };
     auto *choice = qobject_cast<QComboBox *>(editor);
     QVector<int> codes;
     for (int row = 0; choice && row < choice->count(); ++row) {
@@ -80,7 +84,8 @@ Range offeredBy(QWidget *editor, bool byRow)
         codes << (byRow || !value.isValid() ? row : value.toInt());
     }
     std::sort(codes.begin(), codes.end());
-    return codes.isEmpty() ? Range { 0, -1, {} } : Range { codes.first(), codes.last(), codes };
+    return codes.isEmpty() ? Range { 0, -1, {}, {} }
+                           : Range { codes.first(), codes.last(), codes, {} };
 }
 
 // Every value of a range, where it lists them.

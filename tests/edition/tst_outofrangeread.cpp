@@ -1,3 +1,4 @@
+#include "readpage.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -61,24 +62,6 @@ int firstProtectionWidth(const QVector<QSharedPointer<AreaObject>> &areas)
     return -1;
 }
 
-// The configuration page of the pair on the sensor, as the main window sets it up.
-struct ReadPage
-{
-    ReadPage(SafetySensor &sensor, const SensorPair &pair)
-    {
-        PluginsManager *catalogue = PluginsManager::instance();
-        catalogue->setModelAndVersion(pair.model, pair.version);
-        profile = catalogue->currentProfile();
-        page.setSensor(&sensor);
-        page.setProfile(profile);
-        page.setVersionType(pair.version, pair.model);
-        page.updateSensorSettingsModel(profile.settingEditionModel());
-        page.initSensorSettings();
-    }
-    FirmwareProfile profile;
-    ScriptedPrompter prompter;
-    SensorEditionWidget page;
-};
 } // namespace
 
 // Values a sensor holds that no editor shows: read, each comes to the nearest value in range,
@@ -196,11 +179,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     target.page.startEditionMachine(
         sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
     QVERIFY(read.wait(30000));
-    QCOMPARE(target.prompter.askedTexts().size(), 1);
-    const QStringList warned = target.prompter.askedTexts().first().split(QLatin1Char('\n'));
-    QStringList named;
-    for (const QString &line : warned.mid(1))
-        named << line.mid(4);
+    const QStringList named = target.warnedLines();
     if (named != lines)
         qWarning("%s", qPrintable(named.join(QLatin1Char('\n'))));
     QCOMPARE(named, lines);

@@ -4,6 +4,7 @@
 #include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
+#include "widgetface.h"
 
 #include "edition/filetransmitwidget.h"
 #include "edition/sensortransmitwidget.h"
@@ -17,6 +18,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 using Steps = QList<StateType>;
@@ -95,7 +98,7 @@ private Q_SLOTS:
     void failureIsToldByWhatEndedTheWrite_data();
     void failureIsToldByWhatEndedTheWrite();
     void disabledAreaIsNeitherWrittenNorCounted();
-    void pagesAreBuiltWithWhatThePageWasTold();
+    void pagesMadeLateEqualPagesMadeAtOnce();
 };
 
 void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart_data()
@@ -331,28 +334,56 @@ void TestSensorTransmission::disabledAreaIsNeitherWrittenNorCounted()
     QCOMPARE(view->stepCell(ProtectAreaWrite)->pageIndex(), int(ProgressState::Success));
 }
 
-// The pages are built when first shown or asked for, each with what the page was told before:
-// the file page hides the address row the model has none of.
-void TestSensorTransmission::pagesAreBuiltWithWhatThePageWasTold()
+// The pages are made when first shown or asked for. Made late, each shows what a page made at
+// once shows after the same steps: the file description's rows and captions, and the sensor
+// whose lost link fails the write.
+void TestSensorTransmission::pagesMadeLateEqualPagesMadeAtOnce()
 {
-    TransmitWidget page;
-    page.updateSettingsModel(QJsonObject { { QStringLiteral("isIpAddressVisible"), false } });
-    page.clearFileInputs();
-    QVERIFY(!page.isPageBuilt(TransmitWidget::SensorTransmit));
-    QVERIFY(!page.isPageBuilt(TransmitWidget::FileTransmit));
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(page.isPageBuilt(TransmitWidget::SensorTransmit));
-    QVERIFY(!page.isPageBuilt(TransmitWidget::FileTransmit));
-    QCOMPARE(page.currentWidget(), page.sensorPage());
-    QVERIFY(page.sensorPage()->isVisible());
+    SafetySensor first;
+    SafetySensor second;
+    const QVector<std::function<void(TransmitWidget &)>> steps {
+        [&](TransmitWidget &page) { page.setSensor(&first); },
+        [](TransmitWidget &page) {
+            page.updateSettingsModel(QJsonObject { { QStringLiteral("isIpAddressVisible"), false },
+                                                   { QStringLiteral("isSerialPlusType"), true },
+                                                   { QStringLiteral("isOutputFoeType"), true } });
+        },
+        [](TransmitWidget &page) { page.clearFileInputs(); },
+        [&](TransmitWidget &page) { page.setSensor(&second); },
+        [](TransmitWidget &page) { page.setSensor(nullptr); },
+    };
+    TransmitWidget early;
+    early.sensorPage();
+    early.filePage();
+    TransmitWidget late;
+    for (const auto &step : steps) {
+        step(early);
+        step(late);
+    }
+    QVERIFY(!late.isPageBuilt(TransmitWidget::SensorTransmit));
+    QVERIFY(!late.isPageBuilt(TransmitWidget::FileTransmit));
+    QCOMPARE(widgetFace(late.filePage()), widgetFace(early.filePage()));
+    QVERIFY(!late.filePage()
+                 ->findChild<QLabel *>(QStringLiteral("ipLabel"))
+                 ->isVisibleTo(late.filePage()));
+    QCOMPARE(late.filePage()->deviceRecords(), early.filePage()->deviceRecords());
+    const QStringList before = widgetFace(late.sensorPage());
+    QCOMPARE(before, widgetFace(early.sensorPage()));
+    emit second.disconnected();
+    QVERIFY(widgetFace(late.sensorPage()) != before);
+    QCOMPARE(widgetFace(late.sensorPage()), widgetFace(early.sensorPage()));
 
-    page.setCurrentIndex(TransmitWidget::FileTransmit);
-    QVERIFY(page.isPageBuilt(TransmitWidget::FileTransmit));
-    QCOMPARE(page.currentWidget(), page.filePage());
-    QVERIFY(page.filePage()->isVisible());
-    QVERIFY(!page.filePage()->findChild<QLabel *>(QStringLiteral("ipLabel"))->isVisible());
-    QCOMPARE(page.count(), 2);
+    // Shown, the page shows the current one at once.
+    TransmitWidget shown;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QVERIFY(shown.isPageBuilt(TransmitWidget::SensorTransmit));
+    QVERIFY(!shown.isPageBuilt(TransmitWidget::FileTransmit));
+    QVERIFY(shown.sensorPage()->isVisible());
+    shown.setCurrentIndex(TransmitWidget::FileTransmit);
+    QVERIFY(shown.isPageBuilt(TransmitWidget::FileTransmit));
+    QVERIFY(shown.filePage()->isVisible());
+    QCOMPARE(shown.count(), 2);
 }
 
 VAROLAN_TEST(TestSensorTransmission)

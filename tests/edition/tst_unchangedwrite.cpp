@@ -1,3 +1,5 @@
+#include "editableconfigurations.h"
+#include "monitorread.h"
 #include "recorddifferences.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -15,8 +17,10 @@
 #include "areaedit/areaview.h"
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
+#include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
+#include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
@@ -33,10 +37,12 @@
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
 #include "settings/generalsetting.h"
+#include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
 
 #include <algorithm>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -45,24 +51,14 @@
 
 namespace {
 using S = SensorTypeInformation;
+using namespace EditableConfigurations;
+using namespace MonitorRead;
 
-// A complete configuration of the pair, written record by record from its layouts. The RTVQ
-// keeps its encoder input off with its signals not on the hardware inputs.
-SimFixture configurationOf(const SensorPair &pair)
-{
-    if (pair.model == S::RTV || pair.model == S::RTVQ) {
-        SimFixture fixture = SimEtherCatConfiguration::fixture(pair.model == S::RTV);
-        if (pair.model == S::RTVQ)
-            fixture.records["SR1A"][1] = '0';
-        return fixture;
-    }
-    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
-                                : SimWiredConfiguration::vn(pair.version);
-}
-
-// The same with the encoder input and the reference monitoring switched off, every field of
-// both still in their records: the wired sensors' encoder patterns, eight on the VNQ, and a
-// tolerance of 200 mm.
+// The same with the encoder input, the reference monitoring, the master/slave coupling, the
+// first muting entry and the area sequence check switched off, every field of each still in
+// their records: the wired sensors' encoder patterns, eight on the VNQ, a tolerance of 200 mm,
+// a master of two slaves whose own outputs are not used (with the VNQ flags after it), the
+// muting timings and the sequence rows.
 SimFixture withBlocksOff(const SensorPair &pair)
 {
     SimFixture fixture = configurationOf(pair);
@@ -75,52 +71,13 @@ SimFixture withBlocksOff(const SensorPair &pair)
         records["SR1A"].replace(0, 3, "0" + records.value("SR1A").mid(1, 1) + "8");
     QByteArray &reference = records["SR05"];
     reference.replace(0, 6, "0000C8");
-    return fixture;
-}
-
-// The same with the functions the pages let a user set together. The laser-off mode is off:
-// the page empties the laser-off area as it loads it (no zone, comment or delay of its own),
-// and the fixture's laser-off area holds a full area. The EtherCAT sensors' interlock is off:
-// it takes the inputs that their muting, which stays on, needs.
-SimFixture withFunctionsTheEditorsTake(SimFixture fixture)
-{
-    for (const char *extendedFunctions : { "SR0A", "SR14" }) {
-        const auto record = fixture.records.find(extendedFunctions);
-        if (record != fixture.records.end() && record->startsWith("11"))
-            (*record)[1] = '0';
-    }
-    if (fixture.product.contains("RTV")) {
-        QByteArray &interlocks = fixture.records["SR04"];
-        interlocks = QByteArray("00000022").repeated(interlocks.size() / 8);
+    records["SR07"].replace(0, 8, "00000200");
+    records["SR06"].replace(0, 2, "00");
+    for (const char *sequence : { "SR02", "SR10" }) {
+        if (records.contains(sequence))
+            records[sequence].replace(0, 2, "00");
     }
     return fixture;
-}
-
-// The same configuration dated today, as the Confirm step dates what it writes.
-SimFixture datedToday(const SimFixture &fixture)
-{
-    return SimFullConfiguration::withDate(fixture, EditionTransmission::stampDate().toLatin1());
-}
-
-// A read of a stored setting group or zone.
-bool isRecordRead(const QByteArray &request)
-{
-    for (const char *letters : { "SR", "OR", "PR", "WR", "MR", "RR" })
-        if (request.startsWith(letters))
-            return true;
-    return false;
-}
-
-// The sensor's records that the read asked for.
-QMap<QByteArray, QByteArray> recordsRead(const SensorSession &session,
-                                         const QList<QByteArray> &requests)
-{
-    QMap<QByteArray, QByteArray> records;
-    for (const QByteArray &request : requests) {
-        if (isRecordRead(request))
-            records.insert(request, session.sim()->record(request));
-    }
-    return records;
 }
 
 // Each record that differs, with the place and the first characters of the difference.
@@ -129,39 +86,14 @@ QString differences(const QMap<QByteArray, QByteArray> &before,
 {
     return recordDifferences(before, after).join(QLatin1Char('\n'));
 }
-// As the main window leaves the sensor after identification: the product's facts, with the
-// range a real sensor's identification fills in.
-void identify(SensorSession &session, const SensorPair &pair)
+// The link opened to the identified sensor, the configuration read as the monitor page reads
+// it, then the sensor in setting mode. The records the read asked for, as the sensor held them.
+void openReadThenSettingMode(SensorSession &session, const SensorPair &pair,
+                             QMap<QByteArray, QByteArray> &before)
 {
-    PluginsManager *catalogue = PluginsManager::instance();
-    catalogue->setModelAndVersion(pair.model, pair.version);
-    KltInformation *information = session.sensor().information();
-    information->fill(catalogue->productName(), catalogue->productInformation());
-    for (const char *range : { "max_range", "area_max_range" })
-        information->setValue(QLatin1String(range), QStringLiteral("20000"));
-}
-
-// The monitor page lays out the sensor's area table and reads the configuration; then the
-// sensor goes into setting mode. The records the read asked for, as the sensor held them.
-void readThenSettingMode(SensorSession &session, const SensorPair &pair,
-                         QMap<QByteArray, QByteArray> &before)
-{
-    SafetySensor &sensor = session.sensor();
-    SensorMonitorWidget monitor;
-    monitor.setSensor(&sensor);
-    monitor.setVersionType(pair.version, pair.model);
-    QSignalSpy monitored(monitor.machine(), &SensorMonitorMachine::finished);
-    monitor.startMonitoring(false, false);
-    QVERIFY(monitored.wait(60000));
-    QVERIFY(sensor.currentReadMachine()->isSucceeded());
-    sensor.pauseMeasurement();
-    QVERIFY(session.settle());
-    before = recordsRead(session, session.requests());
-    QVERIFY(!before.isEmpty());
-
-    QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
-    sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
-    QVERIFY(mode.wait(5000));
+    identify(session, pair);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    readThenSettingMode(session, pair, before);
 }
 
 // The configuration page of the pair on the sensor, set up as the main window sets it up.
@@ -492,11 +424,9 @@ void TestUnchangedWrite::everyRecordStaysAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           m_configuration(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> before;
-    readThenSettingMode(session, sensorPairInUse, before);
+    openReadThenSettingMode(session, sensorPairInUse, before);
     if (QTest::currentTestFailed())
         return;
 
@@ -532,11 +462,9 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
                           m_configuration(sensorPairInUse));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
@@ -576,11 +504,9 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     SensorSession session(
         sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
         datedToday(withFunctionsTheEditorsTake(m_configuration(sensorPairInUse))));
-    identify(session, sensorPairInUse);
     SafetySensor &sensor = session.sensor();
-    QVERIFY2(session.open(), qPrintable(session.failure()));
     QMap<QByteArray, QByteArray> stored;
-    readThenSettingMode(session, sensorPairInUse, stored);
+    openReadThenSettingMode(session, sensorPairInUse, stored);
     if (QTest::currentTestFailed())
         return;
     EditionPageOnSensor edition(sensor, sensorPairInUse);
@@ -643,8 +569,106 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
              qPrintable(differing.first()));
 }
 
+// A sensor may hold what the function setting window does not show together: every interlock
+// on along with every muting function (the window lets the interlock take the muting inputs,
+// so it shows muting off). The user opens the window and closes it without an edit, goes back
+// to the Area step as after Confirm and transmits: the area page kept every muting zone, and
+// every record the read asked for is written as read.
+class TestFunctionsTheWindowDoesNotShow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void windowAndAreaStepWriteEveryRecordAsRead_data();
+    void windowAndAreaStepWriteEveryRecordAsRead();
+};
+
+void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : etherCatPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == S::RTV;
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
+                          datedToday(SimFullConfiguration::interlockAndMuting(rtv)));
+    SafetySensor &sensor = session.sensor();
+    QMap<QByteArray, QByteArray> stored;
+    openReadThenSettingMode(session, sensorPairInUse, stored);
+    if (QTest::currentTestFailed())
+        return;
+    SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
+    const auto mutingOn = [](const SafetyData::SafetySensorSettings *settings) {
+        QByteArray entries;
+        for (const MutingSetting *muting : settings->mutingSettings())
+            entries += muting->enabled() ? '1' : '0';
+        return entries;
+    };
+    const QByteArray asRead = rtv ? "11111111" : "11111000";
+    QCOMPARE(mutingOn(read), asRead);
+
+    // As the main window hands a read to the page: areas first, then the settings, each
+    // brought into range, and the corrections told.
+    EditionPageOnSensor edition(sensor, sensorPairInUse);
+    edition.page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
+    edition.page.setReadAreas(sensor.allAreas());
+    edition.page.loadReadSettings(read);
+    edition.page.warnReadCorrections();
+    QVERIFY2(edition.prompter.asked().isEmpty(),
+             qPrintable(edition.prompter.askedTexts().join('\n')));
+    edition.page.showGeneralEdition(true);
+    edition.page.resetArrowSteps();
+    edition.page.returnToEdition();
+    QVERIFY(edition.page.isAreaEditionPage());
+    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+
+    // The window, opened and closed without an edit, shows the interlock's precedence.
+    edition.page.openFunctionSettingWindow(MutingPage);
+    FunctionSettingWindow *window = edition.page.functionSettingWindow();
+    QVERIFY(window && window->isVisible());
+    auto *muting = window->findChild<QCheckBox *>(QStringLiteral("mutingCheckBox"));
+    QVERIFY(muting);
+    QVERIFY2(!muting->isChecked(), "the case under test: the window shows muting off");
+    window->close();
+    // Back to the Area step, as after the Confirm step.
+    edition.page.returnToEdition();
+    QVERIFY(edition.page.isAreaEditionPage());
+    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+    const auto mutingZone = [](const QSharedPointer<AreaObject> &area) {
+        const auto *zone = area
+            ? qobject_cast<RegionObject *>(area->region(RegionType::MutingRegionType, 0))
+            : nullptr;
+        return zone ? zone->steps() : RegionSteps();
+    };
+    const QVector<QSharedPointer<AreaObject>> readAreas = sensor.allAreas();
+    for (int row = 1; row < readAreas.size(); ++row) {
+        const RegionSteps steps = mutingZone(readAreas.at(row));
+        QVERIFY(!steps.isEmpty());
+        QVERIFY2(mutingZone(edition.page.areaTableModel()->localArea(row)) == steps,
+                 qPrintable(QStringLiteral("area %1 lost its muting zone").arg(row)));
+    }
+
+    for (const char *step : { "detailedButton", "confirmButton" })
+        edition.clickStep(step);
+    QVERIFY(edition.page.confirmPage()->isVisible());
+    edition.visitConfirmSheets();
+    QVERIFY(edition.transmit());
+    QMap<QByteArray, QByteArray> written = recordsRead(session, stored.keys());
+    QCOMPARE(written.value("SR18"), edition.confirmedIdentifiers());
+    stored.remove("SR18");
+    written.remove("SR18");
+    const QString changed = differences(stored, written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
 VAROLAN_TEST(TestUnchangedWriteVn)
 VAROLAN_TEST(TestUnchangedWriteVnq)
 VAROLAN_TEST(TestUnchangedWriteEtherCat)
 VAROLAN_TEST(TestUnchangedWriteBlocksOff)
+VAROLAN_TEST(TestFunctionsTheWindowDoesNotShow)
 #include "tst_unchangedwrite.moc"

@@ -7,6 +7,7 @@
 #include "encoder/encoderpatternstackedwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/encoderspeedtable.h"
+#include "encoder/encoderstaticpatternpage.h"
 #include "encoder/selectareacombobox.h"
 #include "functionwindow/encoderpatternsettingwidget.h"
 #include "scriptedprompter.h"
@@ -473,7 +474,7 @@ private slots:
         EncoderPatternStackedWidget stack;
         stack.updateEncoderLimitAbsoluteSpeed(1500, 1000);
         const int limits[] = { 1500, 1500, 1000, 1500, 1500, 1000, 1000, 360 };
-        for (int key = 0; key < EncoderPatternStackedWidget::VelocityInputCount; ++key) {
+        for (int key = 0; key < EncoderStaticPatternPage::VelocityInputCount; ++key) {
             EncoderFromToInputWidget *input = stack.velocityInput(key);
             QCOMPARE(input->findChild<QSpinBox *>(QStringLiteral("FromSpinBox"))->minimum(),
                      -limits[key]);
@@ -571,7 +572,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         const QString english = QStringLiteral("Static input setting");
-        const QString translated = Stack::tr("Static input setting");
+        const QString translated = EncoderStaticPatternPage::tr("Static input setting");
         QVERIFY(translated != english);
         QVERIFY(!stack.isPageBuilt(Stack::StaticPage));
         auto *group = qobject_cast<QGroupBox *>(stack.selectArea()->parentWidget());
@@ -705,7 +706,7 @@ private slots:
         };
         const Host hosts[] = {
             { &page, "Pattern selection", "PatternCountWidget_2", "patternStacked", false, 800,
-              431 },
+              300 },
             { &tab, "Pattarn selection", "patternCountWidget", "patternStacked_new", true, 0, 0 },
         };
         for (const Host &host : hosts) {

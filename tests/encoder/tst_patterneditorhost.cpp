@@ -59,7 +59,7 @@ void TestPatternEditorHost::editorsStartWithTheirDefaults()
         QCOMPARE(editor->speedLimit12(), 2000);
         QCOMPARE(editor->speedLimit34(), 2000);
         QCOMPARE(editor->areaCount(), 1);
-        QCOMPARE(editor->baseLine(), 10);
+        QCOMPARE(editor->baseLine(), 100);
         QVERIFY(!editor->isHardwareInputUsed());
         QVERIFY(editor->isZebInputVisible());
         editor->setZebInputVisible(2);

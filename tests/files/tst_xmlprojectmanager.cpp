@@ -27,6 +27,8 @@ private Q_SLOTS:
     void unreadableFilesFail_data();
     void unreadableFilesFail();
     void correctionsAreAnnounced();
+    void fileWithoutAreaIsRefusedWithItsReason_data();
+    void fileWithoutAreaIsRefusedWithItsReason();
 
 private:
     // A VN table of two rows, area 1 enabled with a drawn protection zone.
@@ -192,6 +194,38 @@ void TestXmlProjectManager::correctionsAreAnnounced()
     QCOMPARE(corrections.count(), 1);
     QCOMPARE(corrections.first().first().toInt(), 4);
     QCOMPARE(flags, 0);
+}
+
+void TestXmlProjectManager::fileWithoutAreaIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty document element") << QByteArray("<?xml version=\"1.0\"?><Varolan/>");
+    QTest::newRow("no area in Areas") << document(QString());
+    // Left out by the reader: a normal area needs a numeric id.
+    QTest::newRow("only an area the reader leaves out")
+        << document(QStringLiteral("<Area Type=\"NormalArea\" Id=\"one\"/>"));
+}
+
+void TestXmlProjectManager::fileWithoutAreaIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, text);
+    AreaTableModel table;
+    setUpVn(table);
+    const QString before = table.localContent();
+    const QString path = m_dir->filePath(QStringLiteral("empty.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    XmlProjectManager manager;
+    manager.setAreaModel(&table);
+    QSignalSpy areas(&manager, &ProjectManager::allAreasChanged);
+    int flags = 0;
+    QCOMPARE(manager.load(path, &flags), int(ProjectManager::CorruptedContentError));
+    QCOMPARE(manager.loadProblem(),
+             QStringLiteral("%1 holds no area.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(areas.count(), 0);
+    QCOMPARE(table.localContent(), before);
 }
 
 VAROLAN_TEST(TestXmlProjectManager)

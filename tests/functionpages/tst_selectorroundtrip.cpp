@@ -6,6 +6,7 @@
 #include "encoder/encoderpatternstackedwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/encoderspeedtable.h"
+#include "encoder/encoderstaticpatternpage.h"
 #include "encoder/selectareacombobox.h"
 #include "functionpages/functionpagestack.h"
 #include "functionpages/functionselector.h"
@@ -625,7 +626,7 @@ void TestSelectorRoundTrip::encoderEditorsShownAfterTheLoadShowIt()
     QCOMPARE(stack->currentIndex(), int(Stack::StaticPage));
     QVERIFY(stack->currentWidget()->isVisible());
     QCOMPARE(stack->selectArea()->currentIndex(), 3);
-    const QWidget *window = stack->velocityInput(Stack::Independ1_or_Static12_2Input);
+    const QWidget *window = stack->velocityInput(EncoderStaticPatternPage::Independ1_or_Static12_2Input);
     if (!fourEncoders) {
         QCOMPARE(window->findChild<QSpinBox *>(QStringLiteral("FromSpinBox"))->value(), -200);
         QCOMPARE(window->findChild<QSpinBox *>(QStringLiteral("ToSpinBox"))->value(), 250);

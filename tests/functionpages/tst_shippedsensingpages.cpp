@@ -153,9 +153,11 @@ void TestShippedSensingPages::pagesOfferWhatTheFirmwareTakes()
              interlock.isCommunicationErrorUsed());
     QCOMPARE(!interlock.findChild<QWidget *>(QStringLiteral("signalWidget1"))->isHidden(),
              etherCat);
+    // The VN generations before 2.4 keep a restart flag alone: Manual/Auto or Manual/Manual.
+    const bool restartFlagOnly = model == 0 && version < 7;
     for (int mode : { 0, 1, 2 }) {
         interlock.setStartRestartMode(0, mode);
-        QCOMPARE(interlock.startRestartMode(0), mode);
+        QCOMPARE(interlock.startRestartMode(0) == mode, mode < 2 || !restartFlagOnly);
     }
     if (interlock.isCommunicationErrorUsed()) {
         QVERIFY(!interlock.findChild<QGroupBox *>(QStringLiteral("commError1Widget"))

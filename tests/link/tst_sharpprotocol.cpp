@@ -56,7 +56,7 @@ private Q_SLOTS:
     void refusesNamesAndValuesItCannotCarry_data();
     void refusesNamesAndValuesItCannotCarry();
     void keepsWrittenAndReadValues();
-    void rejectedStatusIsRepeated();
+    void refusedStatusEndsGarbledReplyIsRepeated();
 };
 
 void TestSharpProtocol::judgesReplies_data()
@@ -189,22 +189,30 @@ void TestSharpProtocol::keepsWrittenAndReadValues()
     QCOMPARE(read.first().first().value<SharpGeneralData>(), SharpGeneralData("NAME", "12", "", ""));
 }
 
-void TestSharpProtocol::rejectedStatusIsRepeated()
+// A refused request ends at once; a reply the link garbled is asked for again.
+void TestSharpProtocol::refusedStatusEndsGarbledReplyIsRepeated()
 {
     SharpRig rig;
     FakeConnection &connection = rig.connection;
     SharpProtocol &protocol = rig.protocol;
     QSignalSpy detected(&protocol, &AbstractProtocol::errorDetected);
+    QSignalSpy exhausted(&protocol, &AbstractProtocol::retryCountError);
     QSignalSpy done(&protocol, &SharpProtocol::onSharpPDReadCommandDone);
     protocol.appendCommand(SharpProtocol::makePDCommand());
     connection.deliver(sharpFrame("PD01"));
     QCOMPARE(detected.count(), 1);
     QCOMPARE(detected.first().first().toString(), QStringLiteral("StatusError"));
+    QCOMPARE(connection.sent.count(), 1);
+    QCOMPARE(exhausted.count(), 1);
+    QVERIFY(protocol.isIdle());
+
+    protocol.appendCommand(SharpProtocol::makePDCommand());
     QCOMPARE(connection.sent.count(), 2);
-    connection.deliver("#PD00FFFF\n"); // wrong CRC: repeated again
+    connection.deliver("#PD00FFFF\n"); // wrong CRC: repeated
     QCOMPARE(connection.sent.count(), 3);
     connection.deliver(sharpFrame("PD00"));
     QCOMPARE(done.count(), 1);
+    QCOMPARE(exhausted.count(), 1);
     QVERIFY(protocol.isIdle());
 }
 

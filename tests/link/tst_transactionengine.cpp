@@ -49,7 +49,8 @@ private Q_SLOTS:
     void requestAnsweredForEachSendingKeepsTheLinkInStep();
     void fiveFailuresEndTheRequest_data();
     void fiveFailuresEndTheRequest();
-    void timeoutsAndRejectionsCountApart();
+    void refusalEndsTheRequestAtOnce();
+    void timeoutsAndBadRepliesCountApart();
     void unaskedReplyIsDroppedUnjudged();
     void noiseWhileIdleIsNoFailure();
     void storesAcceptedRepliesOnly();
@@ -196,7 +197,8 @@ void TestTransactionEngine::fiveFailuresEndTheRequest_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("receivedSignals");
     QTest::newRow("time-outs") << QByteArray() << "Timeout failed count %1" << 0;
-    QTest::newRow("rejected replies") << frame("NM0001") << "Reception failed count %1" << 1;
+    QTest::newRow("replies of another request")
+        << frame("FS0000") << "Reception failed count %1" << 1;
     QTest::newRow("bad frames") << QByteArray('\x02' + QByteArray("000ENM00FFFF") + '\x03')
                                 << "Reception failed count %1" << 0;
 }
@@ -226,18 +228,50 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
     QVERIFY(rig.protocol.awaitedReplies().isEmpty());
 }
 
-void TestTransactionEngine::timeoutsAndRejectionsCountApart()
+// The sensor refused the request: it is not sent again, and nothing queued behind it goes.
+void TestTransactionEngine::refusalEndsTheRequestAtOnce()
+{
+    Rig rig;
+    rig.protocol.setReplyTimeout(5000);
+    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
+    QSignalSpy detected(&rig.protocol, &AbstractProtocol::errorDetected);
+    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
+    QSignalSpy ended(&rig.protocol, &AbstractProtocol::exchangeEnded);
+    QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
+    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    rig.protocol.appendCommand("NM00");
+    rig.protocol.appendCommand("FS00");
+    rig.connection.deliver(frame("NM0001"));
+    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QCOMPARE(detected.count(), 1);
+    QCOMPARE(detected.first().first().toString(), QStringLiteral("StatusError"));
+    QCOMPARE(warnings.count(), 0);
+    QCOMPARE(exhausted.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().value<RunEndCause::Cause>(), RunEndCause::Refused);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(rig.protocol.isIdle());
+    QCOMPARE(rig.protocol.receptionFailureCount(), 0);
+    // The next request goes out as usual.
+    rig.protocol.appendCommand("NM00");
+    rig.connection.deliver(frame("NM0000"));
+    QCOMPARE(rig.connection.sent.count(), 2);
+    QVERIFY(rig.protocol.isIdle());
+}
+
+void TestTransactionEngine::timeoutsAndBadRepliesCountApart()
 {
     Rig rig;
     QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     rig.protocol.appendCommand("NM00");
-    // Four rejections, each after a time-out: a parsed frame resets the time-out counter,
-    // so neither counter reaches five.
+    // Four replies of another request, each after a time-out: a parsed frame resets the
+    // time-out counter, so neither counter reaches five.
     for (int i = 0; i < 4; ++i) {
         QVERIFY(warnings.wait(1000));
         QCOMPARE(warnings.last().at(1).toString(), QStringLiteral("Timeout failed count 1"));
-        rig.connection.deliver(frame("NM0001"));
+        rig.connection.deliver(frame("FS0000"));
         QCOMPARE(warnings.last().at(1).toString(),
                  QStringLiteral("Reception failed count %1").arg(i + 1));
     }
@@ -277,8 +311,10 @@ void TestTransactionEngine::storesAcceptedRepliesOnly()
     rig.protocol.setReplyTimeout(5000);
     rig.protocol.startStoringReplies();
     rig.protocol.appendCommand("SR00");
+    rig.connection.deliver(frame("SR0001AAAA")); // refused
+    QVERIFY(rig.protocol.storedReplies().isEmpty());
+    rig.protocol.appendCommand("SR00");
     rig.protocol.appendCommand("SR01");
-    rig.connection.deliver(frame("SR0001AAAA")); // rejected
     rig.connection.deliver(frame("SR0000BBBB"));
     rig.connection.deliver(frame("SR0100CCCC"));
     QCOMPARE(rig.protocol.storedReplies(),

@@ -1,4 +1,5 @@
 #include "areas/areaobject.h"
+#include "cancelatthepanel.h"
 #include "hostilefiles.h"
 #include "logs/logplayerwidget.h"
 #include "logwidgettesting.h"
@@ -8,17 +9,15 @@
 #include "widgets/operationprogress.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMutex>
-#include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace LogWidgetTesting;
@@ -82,6 +81,7 @@ private Q_SLOTS:
     void errorDistancesMakeAScanInvalid();
     void stopAndReopenDuringAReplay();
     void cancelAbortsTheOpening();
+    void cancelledReadLeavesTheReplayAsItWas();
     void refusesALogOverItsBoundAtOnce();
     void unreadableLogIsRefused();
     void destroyingWhileReplayingJoinsTheReader();
@@ -217,45 +217,70 @@ void TestLogPlayerWidget::stopAndReopenDuringAReplay()
 
 void TestLogPlayerWidget::cancelAbortsTheOpening()
 {
-    // The log is read on a worker of the global pool, held back here until the user has seen
-    // the panel answer and has cancelled.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    pool->setMaxThreadCount(1);
-    QSemaphore held;
-    pool->start([&held] { held.acquire(); });
     LogPlayerWidget player(nullptr, FirmwareProfile());
     ScriptedPrompter prompter;
     int announced = 0;
     connect(&player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
-    int turns = 0;
-    QTimer window;
-    window.setInterval(0);
-    connect(&window, &QTimer::timeout, &player, [&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *panel = qobject_cast<OperationProgress *>(widget);
-            if (!panel || !panel->isVisible())
-                continue;
-            // The window's events are served while the log is read.
-            if (++turns < 3)
-                return;
-            window.stop();
-            panel->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
-            held.release();
-        }
-    });
-    window.start();
-    const bool opened = player.openFile(m_long);
-    pool->waitForDone();
-    pool->setMaxThreadCount(threads);
+    bool opened = true;
+    {
+        // The window's events are served while the log is read: the user sees the panel
+        // answer, then cancels.
+        CancelAtThePanel user(3);
+        opened = player.openFile(m_long);
+        QVERIFY(user.cancelled);
+        QCOMPARE(user.turnsSeen, 3);
+    }
     QVERIFY(!opened);
-    QCOMPARE(turns, 3);
     QCOMPARE(announced, 0);
     QVERIFY(prompter.asked().isEmpty());
     QVERIFY(playerButton(player, "openButton")->isEnabled());
     QVERIFY(!player.isReplaying());
     // The next open goes through.
     QVERIFY(player.openFile(m_three));
+}
+
+// A log read while another is replayed and cancelled leaves that replay going, its file and
+// controls unchanged; the panel of the read sits over the player's window.
+void TestLogPlayerWidget::cancelledReadLeavesTheReplayAsItWas()
+{
+    QWidget window;
+    window.setGeometry(240, 160, 900, 700);
+    auto *layout = new QVBoxLayout(&window);
+    auto *player = new LogPlayerWidget(&window, FirmwareProfile());
+    layout->addWidget(player);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ScriptedPrompter prompter;
+    player->setReplayPause(20);
+    QVERIFY(player->openFile(m_long));
+    QVERIFY(player->isReplaying());
+    auto *fileName = player->findChild<QLineEdit *>(QStringLiteral("filenameLine"));
+    QCOMPARE(fileName->text(), m_long);
+    int announced = 0;
+    connect(player, &LogPlayerWidget::allAreasReady, this, [&] { ++announced; });
+
+    QRect panelShown;
+    {
+        CancelAtThePanel user;
+        QVERIFY(!player->readFile(m_three, FirmwareProfile()));
+        QVERIFY(user.cancelled);
+        panelShown = user.panelGeometry;
+    }
+
+    QVERIFY(prompter.asked().isEmpty());
+    QCOMPARE(announced, 0);
+    QCOMPARE(fileName->text(), m_long);
+    QVERIFY(player->isReplaying());
+    QVERIFY(!playerButton(*player, "openButton")->isEnabled());
+    QVERIFY(playerButton(*player, "stopButton")->isEnabled());
+    QVERIFY(!panelShown.isNull());
+    const QPoint offCentre = panelShown.center() - window.frameGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("panel at %1,%2 %3x%4")
+                            .arg(panelShown.x())
+                            .arg(panelShown.y())
+                            .arg(panelShown.width())
+                            .arg(panelShown.height())));
 }
 
 void TestLogPlayerWidget::refusesALogOverItsBoundAtOnce()
@@ -294,9 +319,7 @@ void TestLogPlayerWidget::unreadableLogIsRefused()
     QVERIFY(!playerButton(player, "openButton")->isEnabled());
     QVERIFY(!player.openFile(m_dir.filePath(QStringLiteral("missing.dsx"))));
     QCOMPARE(prompter.askedTexts(), QStringList { "Measurement file could not be opened." });
-    // The owner gives Open back after a failed open from the Open button.
-    QVERIFY(!playerButton(player, "openButton")->isEnabled());
-    player.enableOpenButton();
+    // Open is back as it was before it was pressed.
     QVERIFY(playerButton(player, "openButton")->isEnabled());
 }
 

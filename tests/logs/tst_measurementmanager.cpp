@@ -25,6 +25,7 @@ private Q_SLOTS:
     void countsAnEmptyLog();
     void refusesPositionsWithoutALog();
     void abortEndsTheOpen();
+    void earlierLogStaysUntilTheNextIsShown();
     void refusesLogsOverTheirBounds_data();
     void refusesLogsOverTheirBounds();
     void skipsScansWithoutDistances();
@@ -57,16 +58,21 @@ void TestMeasurementManager::countsAndSeeks()
     MeasurementManager reader(nullptr, FirmwareProfile());
     QSignalSpy progress(&reader, &MeasurementManager::loadProgress);
     QSignalSpy errors(&reader, &MeasurementManager::measFileErrorDetected);
-    QSignalSpy done(&reader, &MeasurementManager::openDone);
+    QSignalSpy done(&reader, &MeasurementManager::scanDone);
     int announced = 0;
     connect(&reader, &MeasurementManager::sensorSettingsChanged, this, [&] { ++announced; });
     QVERIFY(reader.startOpen(m_bigLog, true));
-    // The log is announced once it has been read through, on this thread.
+    // The log is read through on a worker, then announced when the caller shows it.
     QVERIFY(reader.isOpening());
-    QCOMPARE(announced, 0);
     QVERIFY(done.wait(60000));
     QCOMPARE(done.at(0).at(0).toBool(), true);
     QVERIFY(!reader.isOpening());
+    QCOMPARE(announced, 0);
+    QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
+    QVERIFY(reader.finishOpen());
+    QCOMPARE(announced, 1);
+    // Shown once.
+    QVERIFY(!reader.finishOpen());
     QCOMPARE(announced, 1);
     QCOMPARE(reader.totalRecords(), 5000);
     QCOMPARE(reader.position(), 0);
@@ -120,7 +126,8 @@ void TestMeasurementManager::refusesPositionsWithoutALog()
 void TestMeasurementManager::abortEndsTheOpen()
 {
     MeasurementManager reader(nullptr, FirmwareProfile());
-    QSignalSpy done(&reader, &MeasurementManager::openDone);
+    QSignalSpy done(&reader, &MeasurementManager::scanDone);
+    QSignalSpy progress(&reader, &MeasurementManager::loadProgress);
     int announced = 0;
     connect(&reader, &MeasurementManager::allAreasChanged, this, [&] { ++announced; });
     QVERIFY(reader.startOpen(m_bigLog, true));
@@ -131,13 +138,66 @@ void TestMeasurementManager::abortEndsTheOpen()
     QVERIFY(done.wait(60000));
     QCOMPARE(done.at(0).at(0).toBool(), false);
     QCOMPARE(announced, 0);
+    // A cancelled open never reads as done.
+    QVERIFY(progress.isEmpty());
     QVERIFY(reader.problem().isEmpty());
     QVERIFY(!reader.isOpening());
     QVERIFY(!reader.isOpen(MeasurementManager::ReadFile));
     QCOMPARE(reader.setPosition(0), -1);
+    QVERIFY(!reader.finishOpen());
     // The manager serves the next open as usual.
     QVERIFY(reader.open(m_bigLog, true));
     QCOMPARE(reader.totalRecords(), 5000);
+}
+
+// A log read beside the one open for replay replaces it only when shown: an aborted or
+// discarded read leaves the replay where it stood.
+void TestMeasurementManager::earlierLogStaysUntilTheNextIsShown()
+{
+    const QString small = m_dir.filePath(QStringLiteral("small.dsx"));
+    {
+        MeasurementManager writer(nullptr, FirmwareProfile());
+        QVERIFY(writer.save(small, true));
+        for (int n = 0; n < 10; ++n) {
+            SafetyLogData scan;
+            scan.response.setDistances({ 100 + n, 100 + n });
+            scan.response.setLogTime(QStringLiteral("t"));
+            scan.status.setTimestamp(n);
+            writer.writeScan(scan);
+        }
+    }
+    MeasurementManager reader(nullptr, FirmwareProfile());
+    QSignalSpy done(&reader, &MeasurementManager::scanDone);
+    int announced = 0;
+    connect(&reader, &MeasurementManager::allAreasChanged, this, [&] { ++announced; });
+    QVERIFY(reader.open(small, true));
+    QCOMPARE(reader.setPosition(7), 7);
+    const auto stillAtTheEarlierLog = [&] {
+        MeasurementResponse response;
+        Status status;
+        return reader.isOpen(MeasurementManager::ReadFile) && reader.totalRecords() == 10
+            && reader.readNext(&response, &status) == 7 && response.distances().value(0) == 107
+            && reader.setPosition(7) == 7;
+    };
+    QVERIFY(stillAtTheEarlierLog());
+    for (const bool abort : { true, false }) {
+        done.clear();
+        QVERIFY(reader.startOpen(m_bigLog, true));
+        QVERIFY(stillAtTheEarlierLog());
+        if (abort)
+            reader.abort();
+        QVERIFY(done.wait(60000));
+        QCOMPARE(done.at(0).at(0).toBool(), !abort);
+        if (!abort)
+            reader.discardOpen();
+        QVERIFY(!reader.finishOpen());
+        QVERIFY(stillAtTheEarlierLog());
+    }
+    QCOMPARE(announced, 1);
+    QVERIFY(reader.open(m_bigLog, true));
+    QCOMPARE(reader.totalRecords(), 5000);
+    QCOMPARE(reader.position(), 0);
+    QCOMPARE(announced, 2);
 }
 
 void TestMeasurementManager::refusesLogsOverTheirBounds_data()

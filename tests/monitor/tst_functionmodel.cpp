@@ -185,10 +185,17 @@ void TestFunctionModel::responseTimesOfAMasterSlaveSystem()
     // Without the flag of its own the master/slave group is left out.
     QVERIFY(!tree.contains(QStringLiteral("Master slave")));
 
+    // A coupling that is off keeps its device and flags for when it is switched on again; the
+    // tree shows one device's delays.
     masterSlave->setEnabled(false);
-    model.setWidgetModel(functionFlags({ "isMasterSlaveVisible" }));
-    QVERIFY(functionTree(model).contains(QStringLiteral("  Master slave=Disabled\n")));
-    QVERIFY(!functionTree(model).contains(QStringLiteral("Current device")));
+    model.setWidgetModel(functionFlags({ "isMasterSlaveVisible", "isSendSlaveOssdVisible" }));
+    tree = functionTree(model);
+    QVERIFY2(tree.contains(QStringLiteral("  Master slave=Disabled\n")), qPrintable(tree));
+    QVERIFY(!tree.contains(QStringLiteral("Current device")));
+    QVERIFY2(tree.endsWith(QStringLiteral("  Protection1\n"
+                                          "    On:=60 [ms]\n"
+                                          "    Off:=30 [ms]")),
+             qPrintable(tree));
 }
 
 void TestFunctionModel::displayCaptionByModel()

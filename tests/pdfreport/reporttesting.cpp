@@ -2,11 +2,14 @@
 
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
+#include "files/fileareamanager.h"
+#include "pdfreport/pdfgenerator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -156,6 +159,20 @@ bool inOrder(const QString &text, const QStringList &parts)
         from = at + part.size();
     }
     return true;
+}
+
+bool printed(PDFGenerator &generator, const QString &html)
+{
+    QSignalSpy done(&generator, &PDFGenerator::printDone);
+    generator.generate(html);
+    return (!done.isEmpty() || done.wait(ReportEndWaitMs)) && done.first().first().toBool();
+}
+
+bool savedReport(FileAreaManager &registry, const QString &path)
+{
+    QSignalSpy done(&registry, &FileAreaManager::saveDone);
+    registry.startSave(path, false);
+    return (!done.isEmpty() || done.wait(ReportEndWaitMs)) && done.first().first().toBool();
 }
 
 } // namespace ReportTesting

@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVector>
 
+class FileAreaManager;
+class PDFGenerator;
+
 // Helpers of the report tests: rows as short texts, areas laid out for a model, and the text
 // and page facts of a printed PDF (poppler's pdftotext and pdfinfo).
 namespace ReportTesting {
@@ -51,6 +54,13 @@ QVector<QImage> pdfPageImages(const QString &path, int dpi = 30);
 QMap<QString, QString> pdfInfo(const QString &path);
 // Whether the texts appear in the text in this order.
 bool inOrder(const QString &text, const QStringList &parts);
+
+// A report runs over turns of the event loop: these start one and wait for its end (a bound
+// against a report that never ends, not a time the report must keep). Whether the file was
+// written.
+bool printed(PDFGenerator &generator, const QString &html);
+bool savedReport(FileAreaManager &registry, const QString &path);
+constexpr int ReportEndWaitMs = 10 * 60 * 1000;
 
 } // namespace ReportTesting
 

@@ -279,7 +279,12 @@ void TestFieldbusReports::vnqZoneWidthsAndDevices()
     Report v12(2, 3);
     v12.report->setAllAreas(areas.areas);
     v12.report->setResponseTimeTexts(texts);
+    // A coupling that is off keeps the flag for when it is switched on again: one device's
+    // delays.
     v12.settings.masterSlaveSetting()->setSendSlaveOssd(true);
+    QCOMPARE(rowTexts(v12.report->areaTables(0).value(1).rows).first(),
+             QString("# Zone | On | Off | Min detection width"));
+    v12.settings.masterSlaveSetting()->setEnabled(true);
     rows = rowTexts(v12.report->areaTables(0).value(1).rows);
     QCOMPARE(
         rows.first(),
@@ -287,7 +292,6 @@ void TestFieldbusReports::vnqZoneWidthsAndDevices()
     QCOMPARE(rows.value(1),
              QString("Protection1 | t3 | t4 | t5 | t6 | 70 [mm] [Max protection distance: 5.3 m]"));
     QCOMPARE(rows.value(1 + protections), QString("Warning1 | t3 | t4 | t5 | t6 | --"));
-    v12.settings.masterSlaveSetting()->setEnabled(true);
     v12.settings.masterSlaveSetting()->setCurrentDevice(1);
     v12.settings.masterSlaveSetting()->setSlaveOutputsUsed(true);
     QCOMPARE(rowTexts(v12.report->masterSlaveRows()).mid(4),

@@ -1,5 +1,6 @@
 #include "reporttesting.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "pdfreport/createpdf.h"
@@ -118,6 +119,15 @@ struct ReportRegistry
     ReportAreas areas;
     QScopedPointer<FileAreaManager> registry;
 };
+
+// Saves the registry's report behind the panel, with the pictures of the registry's areas, and
+// waits for the end: whether it was saved.
+bool savedThrough(ReportSaveProgress &run, ReportRegistry &report, const QString &path)
+{
+    QSignalSpy done(&run, &ReportSaveProgress::saveDone);
+    run.start(report.registry.data(), path, report.areas.areas, false);
+    return (!done.isEmpty() || done.wait(ReportEndWaitMs)) && done.first().first().toBool();
+}
 } // namespace
 
 // Saving a ".pdf" file through the file registry prints the report; nothing else is touched.
@@ -139,6 +149,7 @@ private Q_SLOTS:
     void panelComesBeforeTheWebView();
     void cancelKeepsTheEarlierFile_data();
     void cancelKeepsTheEarlierFile();
+    void registryGoneWhilePrintingKeepsTheEarlierFile();
 
 private:
     QTemporaryDir m_dir;
@@ -155,7 +166,11 @@ void TestPdfReportFile::savedReportIsA4WithItsSections()
 {
     ReportRegistry vn(0, 0);
     const QString path = m_dir.filePath(QStringLiteral("report.PDF"));
-    QVERIFY(vn.registry->saveFile(path, false));
+    // A report takes turns of the event loop: the save in one step writes nothing and says so.
+    QVERIFY(!vn.registry->saveFile(path, false));
+    QVERIFY(!QFile::exists(path));
+    vn.registry->setAreaImages({ areaPicture() });
+    QVERIFY(savedReport(*vn.registry, path));
     QVERIFY(contentOf(path).startsWith("%PDF-"));
     // The pictures were handed in for this report; no manager holds them afterwards.
     for (ProjectManager *manager : vn.registry->managers())
@@ -199,7 +214,7 @@ void TestPdfReportFile::everyModelPrintsItsSections()
     QFETCH(QStringList, texts);
     ReportRegistry registry(model, version);
     const QString path = m_dir.filePath(QStringLiteral("model%1.pdf").arg(model));
-    QVERIFY(registry.registry->saveFile(path, false));
+    QVERIFY(savedReport(*registry.registry, path));
     const QMap<QString, QString> info = pdfInfo(path);
     QVERIFY(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595")));
     QCOMPARE(info.value(QStringLiteral("Pages")).toInt(), registry.pageBreaks(model, version) + 1);
@@ -219,7 +234,7 @@ void TestPdfReportFile::referencePictureComesFirst()
     vn.settings.referenceMonitorSetting()->setTolerance(120);
     vn.registry->setAreaImages({ areaPicture(), areaPicture() });
     const QString path = m_dir.filePath(QStringLiteral("reference.pdf"));
-    QVERIFY(vn.registry->saveFile(path, false));
+    QVERIFY(savedReport(*vn.registry, path));
     const QString text = pdfText(path);
     // The first picture is the reference area's, so one area section follows it.
     QVERIFY2(inOrder(text,
@@ -246,8 +261,10 @@ void TestPdfReportFile::pairsWithoutReportWriteNothing()
     ReportRegistry registry(0, 0);
     registry.registry->setVersionType(version, SensorTypeInformation::SensorModel(model));
     const QString path = m_dir.filePath(QStringLiteral("none.pdf"));
-    QCOMPARE(registry.manager()->save(path, false), int(ProjectManager::FileAccessError));
-    QVERIFY(!registry.registry->saveFile(path, false));
+    QSignalSpy done(registry.manager(), &ProjectManager::saveDone);
+    QVERIFY(!savedReport(*registry.registry, path));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().first().toInt(), int(ProjectManager::FileAccessError));
     QVERIFY(!QFile::exists(path));
 }
 
@@ -259,9 +276,11 @@ void TestPdfReportFile::unwritableTargetKeepsWhatIsThere()
     const QString path = m_dir.filePath(QStringLiteral("taken.pdf"));
     QVERIFY(QDir().mkpath(path));
     QVERIFY(putFile(path + QStringLiteral("/kept.txt"), "old"));
-    QCOMPARE(vn.manager()->save(path, false), int(ProjectManager::ExtensionNotSupportedError));
+    QSignalSpy done(vn.manager(), &ProjectManager::saveDone);
+    QVERIFY(!savedReport(*vn.registry, path));
+    QCOMPARE(done.first().first().toInt(), int(ProjectManager::ExtensionNotSupportedError));
     QCOMPARE(contentOf(path + QStringLiteral("/kept.txt")), QByteArray("old"));
-    QVERIFY(!vn.registry->saveFile(m_dir.filePath(QStringLiteral("missing/folder/x.pdf")), false));
+    QVERIFY(!savedReport(*vn.registry, m_dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
     QCOMPARE(
         QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("taken")),
         QStringList());
@@ -280,7 +299,7 @@ void TestPdfReportFile::dataPrintsLiterallyAndFetchesNothing()
     vn.areas.areas.at(1)->setComment(
         QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\">").arg(listener.serverPort()));
     const QString path = m_dir.filePath(QStringLiteral("hostile.pdf"));
-    QVERIFY(vn.registry->saveFile(path, false));
+    QVERIFY(savedReport(*vn.registry, path));
     const QString text = pdfText(path);
     QVERIFY(!text.contains(QStringLiteral("MARKERTEXT")));
     QVERIFY2(text.contains(QStringLiteral("<iframe src=")), qPrintable(text));
@@ -300,8 +319,8 @@ void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
     generator.setFilename(path);
     generator.setFilename(path);
     QCOMPARE(names.count(), 1);
-    QVERIFY(!generator.generate(
-        QStringLiteral("<html><body><img src=\"sensor://logo.png\"></body></html>")));
+    QVERIFY(!printed(generator,
+                     QStringLiteral("<html><body><img src=\"sensor://logo.png\"></body></html>")));
     QCOMPARE(contentOf(path), QByteArray("%PDF-older"));
 
     // The same page with its picture served prints.
@@ -309,7 +328,8 @@ void TestPdfReportFile::pageThatNeverLoadsFailsAtTheTimeOut()
     served.setImages(
         { { QStringLiteral("sensor://logo.png"), QImage(10, 10, QImage::Format_RGB32) } });
     served.setFilename(path);
-    QVERIFY(served.generate(
+    QVERIFY(printed(
+        served,
         QStringLiteral("<html><body><p>printed</p><img src=\"sensor://logo.png\"></body></html>")));
     QVERIFY(pdfText(path).contains(QStringLiteral("printed")));
 }
@@ -327,7 +347,7 @@ void TestPdfReportFile::progressRisesToCompletion()
     connect(&run, &ReportSaveProgress::progressChanged, this,
             [&] { panelShown = panelShown || run.panel()->isVisible(); });
     const QString path = m_dir.filePath(QStringLiteral("progress.pdf"));
-    QVERIFY(run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QVERIFY(savedThrough(run, vn, path));
     QVERIFY(!run.wasCanceled());
     QVector<int> percents;
     for (const QList<QVariant> &signal : progress)
@@ -366,23 +386,20 @@ void TestPdfReportFile::panelComesBeforeTheWebView()
                                   [](QWidget *widget) { return widget->inherits("QWebView"); });
     });
     const QString path = m_dir.filePath(QStringLiteral("panel first.pdf"));
-    QVERIFY(run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QVERIFY(savedThrough(run, vn, path));
     QVERIFY(turned);
     QVERIFY(panelShown);
     QVERIFY(!webViewMade);
     QVERIFY(contentOf(path).startsWith("%PDF-"));
 
     const QString canceled = m_dir.filePath(QStringLiteral("canceled first.pdf"));
-    bool begun = false;
+    QSignalSpy begun(vn.registry.data(), &FileAreaManager::saveDone);
     QTimer::singleShot(0, this, [&] {
         run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"))->click();
     });
-    QVERIFY(!run.run(vn.registry.data(), [&] {
-        begun = true;
-        return vn.registry->saveFile(canceled, false);
-    }));
+    QVERIFY(!savedThrough(run, vn, canceled));
     QVERIFY(run.wasCanceled());
-    QVERIFY(!begun);
+    QCOMPARE(begun.count(), 0);
     QVERIFY(!QFile::exists(canceled));
 }
 
@@ -415,7 +432,7 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
         percents << percent;
         QPushButton *cancel = run.panel()->findChild<QPushButton *>(QStringLiteral("CancelBtn"));
         if (whilePrinting) {
-            // The click waits for the event loop, which turns only between printed pages.
+            // The click waits for the event loop, which turns between the printed parts.
             if (percent > PDFGenerator::PicturesDone && !clickQueued)
                 QTimer::singleShot(0, cancel, &QPushButton::click);
             clickQueued = clickQueued || percent > PDFGenerator::PicturesDone;
@@ -428,7 +445,7 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
         else
             vn.registry->cancelSave();
     });
-    QVERIFY(!run.run(vn.registry.data(), [&] { return vn.registry->saveFile(path, false); }));
+    QVERIFY(!savedThrough(run, vn, path));
     QCOMPARE(run.wasCanceled(), fromPanel);
     QVERIFY(!percents.isEmpty() && percents.last() < 100);
     QCOMPARE(percents.last() > PDFGenerator::PicturesDone, whilePrinting);
@@ -438,8 +455,33 @@ void TestPdfReportFile::cancelKeepsTheEarlierFile()
     QVERIFY(!run.panel()->isVisible());
 
     // The next report is made as if nothing had happened.
-    QVERIFY(vn.registry->saveFile(path, false));
+    QVERIFY(savedReport(*vn.registry, path));
     QVERIFY(contentOf(path) != QByteArray("%PDF-earlier report"));
+}
+
+// The registry goes while the report prints (the program ends meanwhile): the report ends with
+// it, the earlier file stays byte for byte and nothing the report wrote is left beside it.
+void TestPdfReportFile::registryGoneWhilePrintingKeepsTheEarlierFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(putFile(path, "%PDF-earlier report"));
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    bool printing = false;
+    connect(vn.registry.data(), &FileAreaManager::saveProgressChanged, this,
+            [&](int percent) { printing = printing || percent > PDFGenerator::PicturesDone; });
+    vn.registry->startSave(path, false);
+    QVERIFY(waitUntil([&] { return printing; }, ReportEndWaitMs));
+    vn.registry.reset();
+    // The report has ended with it, its web view too: nothing of it runs on.
+    const QWidgetList widgets = QApplication::allWidgets();
+    QVERIFY(std::none_of(widgets.begin(), widgets.end(),
+                         [](QWidget *widget) { return widget->inherits("QWebView"); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(contentOf(path), QByteArray("%PDF-earlier report"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList { "report.pdf" });
 }
 
 VAROLAN_TEST(TestPdfReportFile)

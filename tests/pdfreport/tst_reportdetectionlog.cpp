@@ -59,7 +59,7 @@ void TestReportDetectionLogOnSensor::readLogPrintsEachEntry()
         registry.setDetectionLogs(logs);
         registry.setDetectionLogUpdateTime(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
         const QString path = dir.filePath(QStringLiteral("logs.pdf"));
-        QVERIFY(registry.saveFile(path, false));
+        QVERIFY(savedReport(registry, path));
         const QString text = pdfText(path);
         QStringList expected { "5. Detection logs", "Update time: 2025/01/02 03:04:05" };
         for (int i = 0; i < logs.size(); ++i) {
@@ -96,7 +96,7 @@ void TestReportDetectionLogOnSensor::masterPrintsItsSlaves()
         registry.setSensorSettings(&settings);
         registry.setDetectionLogs(logs);
         const QString path = dir.filePath(QStringLiteral("slaves.pdf"));
-        QVERIFY(registry.saveFile(path, false));
+        QVERIFY(savedReport(registry, path));
         const QString text = pdfText(path);
         // Entry 1 was seen ON by slave 1 and OFF by slave 2; entry 2 by neither.
         QVERIFY2(inOrder(text, { "Log1",        "Master",  "IO",          "Area",        "3",

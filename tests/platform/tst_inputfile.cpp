@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void opensOnlyRegularFilesWithinTheBound_data();
     void opensOnlyRegularFilesWithinTheBound();
     void readsWholeFilesWithinTheBound();
+    void tooLargeShowsTheDifference_data();
+    void tooLargeShowsTheDifference();
     void readsLinesWithinTheBound_data();
     void readsLinesWithinTheBound();
 };
@@ -99,6 +102,39 @@ void TestInputFile::opensOnlyRegularFilesWithinTheBound()
         QVERIFY(InputFile::readAll(&file, Bound, &bytes));
         QCOMPARE(bytes.size(), kind == QLatin1String("bound") ? int(Bound) : 10);
     }
+}
+
+void TestInputFile::tooLargeShowsTheDifference_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<QString>("sizeShown");
+    QTest::addColumn<QString>("boundShown");
+    const auto bytes = [](qint64 count) { return QLocale().toString(count) + " bytes"; };
+    constexpr qint64 projectBound = 32LL * 1024 * 1024;
+    QTest::newRow("one byte over")
+        << projectBound + 1 << projectBound << bytes(projectBound + 1) << bytes(projectBound);
+    QTest::newRow("a tenth of a MB over") << projectBound + 110 * 1024 << projectBound << "32.1 MB"
+                                          << "32.0 MB";
+    QTest::newRow("gigabytes") << 4LL * 1024 * 1024 * 1024 << 4000LL * 1000 * 1000 << "4.0 GB"
+                               << "3.7 GB";
+}
+
+// The figures of a refusal differ where the file and the bound do.
+void TestInputFile::tooLargeShowsTheDifference()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, bound);
+    QFETCH(QString, sizeShown);
+    QFETCH(QString, boundShown);
+    const QString path = QStringLiteral("/data/big.kzx");
+    QCOMPARE(InputFile::tooLargeText(path, size, bound, QStringLiteral("project files")),
+             QStringLiteral("%1 was not opened: it takes %2, and project files take at most %3.")
+                 .arg(path, sizeShown, boundShown));
+    QCOMPARE(
+        InputFile::tooLargeText(path, size, bound),
+        QStringLiteral("%1 was not opened: it takes %2, and files of its kind take at most %3.")
+            .arg(path, sizeShown, boundShown));
 }
 
 void TestInputFile::readsWholeFilesWithinTheBound()

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -46,7 +47,7 @@ private Q_SLOTS:
     void modeOfTheWrittenFile();
     void replacesTheNameNotTheFileBehindIt();
     void unfinishedWritesLeaveTheTarget();
-    void lastStepOnAThreadOfItsOwn();
+    void fileLeftAtTheTemporaryPathIsCommittedOnAnotherThread();
 };
 
 void TestReplacingFileWriter::modeOfTheWrittenFile_data()
@@ -146,21 +147,44 @@ void TestReplacingFileWriter::unfinishedWritesLeaveTheTarget()
     QVERIFY(QFileInfo(folderName + "/inside").isDir());
 }
 
-// The caller's thread waits for the disk and the new name on another, called back meanwhile:
-// the target is whole once the call returns, and a name it cannot take leaves no file behind.
-void TestReplacingFileWriter::lastStepOnAThreadOfItsOwn()
+// Another writer may put its whole file at the temporary path (a report written beside it);
+// commit, on a thread of its own, gives that file the target's name and mode, and a name it
+// cannot take leaves no file behind.
+void TestReplacingFileWriter::fileLeftAtTheTemporaryPathIsCommittedOnAnotherThread()
 {
     QTemporaryDir folder;
     const QString target = folder.filePath("report.pdf");
     QVERIFY(writeFile(target, "old", 0640));
     const QByteArray bytes(1 << 20, 'x');
-    const auto fill = [&bytes](const QString &path) { return writeFile(path, bytes, 0600); };
-    QVERIFY(ReplacingFileWriter::write(target, fill, [] {}));
+    const auto commitOnAThread = [](ReplacingFileWriter *writer) {
+        bool committed = false;
+        std::thread step([&] { committed = writer->commit(); });
+        step.join();
+        return committed;
+    };
+    {
+        ReplacingFileWriter writer(target);
+        QVERIFY(writer.open());
+        QVERIFY(writer.temporaryPath().endsWith(".pdf"));
+        QCOMPARE(QFileInfo(writer.temporaryPath()).absolutePath(), folder.path());
+        // The other writer replaces the file at that path, as a writer beside it does.
+        const QString beside = folder.filePath("beside.pdf");
+        QVERIFY(writeFile(beside, bytes, 0600));
+        QVERIFY(QFile::remove(writer.temporaryPath())
+                && QFile::rename(beside, writer.temporaryPath()));
+        QVERIFY(commitOnAThread(&writer));
+    }
     QCOMPARE(readFile(target), bytes);
     QCOMPARE(modeOf(target), 0640);
+    QCOMPARE(entries(folder), QStringList { "report.pdf" });
 
     QVERIFY(QDir(folder.path()).mkpath("taken/inside"));
-    QVERIFY(!ReplacingFileWriter::write(folder.filePath("taken"), fill, [] {}));
+    {
+        ReplacingFileWriter writer(folder.filePath("taken"));
+        QVERIFY(writer.open());
+        QVERIFY(writeFile(writer.temporaryPath(), bytes, 0600));
+        QVERIFY(!commitOnAThread(&writer));
+    }
     QCOMPARE(entries(folder), (QStringList { "report.pdf", "taken" }));
     QVERIFY(QFileInfo(folder.filePath("taken/inside")).isDir());
 }

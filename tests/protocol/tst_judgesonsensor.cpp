@@ -521,9 +521,10 @@ void TestJudgesOnSensor::statusOverrides_data()
     QTest::newRow("SM 67") << password << QStringLiteral("status=67")
                            << QStringList { "settingModeCommandDone" } << QVariantList { false }
                            << QStringList() << 0 << 1;
+    // A refusal is the sensor's answer: the request is not sent again.
     QTest::newRow("SR 01 before the sub-header")
         << QByteArray("SR7F") << QStringLiteral("status=01") << QStringList() << QVariantList()
-        << repeated(5, "StatusError") << 5 << 5;
+        << QStringList { "StatusError" } << 1 << 1;
     QTest::newRow("VR of 110 with 90")
         << QByteArray("VR42") << QStringLiteral("record=-5,status=90")
         << QStringList { "versionTypeInvalid" } << QVariantList() << QStringList() << 0 << 1;
@@ -543,8 +544,8 @@ void TestJudgesOnSensor::statusOverrides_data()
                            << QStringList { "normalModeCommandDone" } << QVariantList()
                            << QStringList() << 0 << 1;
     QTest::newRow("FS 01") << QByteArray("FS00") << QStringLiteral("status=01,count=1")
-                           << QStringList { "flashStartCommandDone" } << QVariantList()
-                           << QStringList { "StatusError" } << 1 << 2;
+                           << QStringList() << QVariantList() << QStringList { "StatusError" } << 1
+                           << 1;
 }
 
 void TestJudgesOnSensor::statusOverrides()

@@ -212,7 +212,10 @@ void TestLaterPayloads::interlockStartAndRestartFields_data()
     QTest::addColumn<bool>("communicationError");
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QByteArray>("errorRecord");
-    QTest::newRow("disabled") << false << 2 << true << QByteArray("000022") << QByteArray("0000");
+    // The communication-error record has a flag of its own, kept while the interlock is off.
+    QTest::newRow("disabled") << false << 2 << true << QByteArray("000022") << QByteArray("0101");
+    QTest::newRow("disabled without communication error")
+        << false << 1 << false << QByteArray("000022") << QByteArray("0000");
     QTest::newRow("manual start, auto restart")
         << true << 0 << false << QByteArray("010022") << QByteArray("0000");
     QTest::newRow("manual start and restart")

@@ -112,11 +112,12 @@ QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
 }
 
 // The pair's configuration with encoder patterns and reference monitoring on; the EtherCAT
-// sensor's is the one with muting, whose encoder input is off with its patterns stored.
-SimFixture configurationOf(const SensorPair &pair)
+// sensor's is by default the one with muting, whose encoder input is off with its patterns
+// stored, otherwise the one with the encoder input and the interlock on.
+SimFixture configurationOf(const SensorPair &pair, bool etherCatEncoder = false)
 {
-    if (pair.model == S::RTVQ)
-        return SimFullConfiguration::fixture(pair.model, pair.version, false);
+    if (isEtherCat(pair))
+        return SimFullConfiguration::fixture(pair.model, pair.version, etherCatEncoder);
     return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
                                 : SimWiredConfiguration::vn(pair.version);
 }
@@ -177,8 +178,12 @@ private Q_SLOTS:
     void readConfigurationFollowsTheIdentifiedModel();
     void encoderSwitchedOnAgainFindsItsPatterns_data();
     void encoderSwitchedOnAgainFindsItsPatterns();
-    void referenceMonitoringOffWrittenAsRead_data();
-    void referenceMonitoringOffWrittenAsRead();
+    void offRecordWrittenAsRead_data();
+    void offRecordWrittenAsRead();
+    void blockOffWrittenAsRead_data();
+    void blockOffWrittenAsRead();
+    void unusedFieldsWrittenAsRead_data();
+    void unusedFieldsWrittenAsRead();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -297,25 +302,251 @@ void TestOffBlocksAsRead::encoderSwitchedOnAgainFindsItsPatterns()
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead_data()
+void TestOffBlocksAsRead::offRecordWrittenAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("record");
-    QTest::newRow("VN 2.2") << QByteArray("VN 4") << QByteArray("00FFFF");
-    QTest::newRow("VN 2.4") << QByteArray("VN 7") << QByteArray("00FFFF");
-    QTest::newRow("VNQ 1.3") << QByteArray("VNQ 4") << QByteArray("00FFFF01");
-    QTest::newRow("RTVQ") << QByteArray("RTVQ 1") << QByteArray("00FFFF00");
+    // The tolerance (and where the record has it, the response time) of a reference
+    // monitoring that is off.
+    QTest::newRow("VN 2.2 reference")
+        << QByteArray("VN 4") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VN 2.4 reference")
+        << QByteArray("VN 7") << QByteArray("SR05") << QByteArray("00FFFF");
+    QTest::newRow("VNQ 1.3 reference")
+        << QByteArray("VNQ 4") << QByteArray("SR05") << QByteArray("00FFFF01");
+    QTest::newRow("RTVQ reference")
+        << QByteArray("RTVQ 1") << QByteArray("SR05") << QByteArray("00FFFF00");
+    // The device, slave count and outputs flag of a master/slave coupling that is off, then the
+    // VNQ tail: reserved on 1.0, the compatibility mode from 1.1, the slave's outputs sent to
+    // the master from 1.2.
+    for (const SensorPair &pair : vnAndVnqPairs()) {
+        QByteArrayList records = { "00010201", "00000000" };
+        if (pair.model == S::VNQ) {
+            const QByteArray tail = pair.version == 1 ? "00" : pair.version == 2 ? "10" : "11";
+            records = { "00010201" + tail, "0000000000" };
+        }
+        for (const QByteArray &record : records)
+            QTest::addRow("%s master/slave %s", pair.name, record.constData())
+                << QByteArray(pair.name) << QByteArray("SR07") << record;
+    }
 }
 
-// The tolerance (and where the record has it, the response time) of a reference monitoring
-// that is off come back as the sensor held them.
-void TestOffBlocksAsRead::referenceMonitoringOffWrittenAsRead()
+// A record of a block that is off comes back as the sensor held it.
+void TestOffBlocksAsRead::offRecordWrittenAsRead()
 {
     QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, key);
     QFETCH(QByteArray, record);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture = configurationOf(sensorPair);
-    fixture.records["SR05"] = record;
+    fixture.records[key] = record;
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::blockOffWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<bool>("etherCatEncoder");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("off");
+    // Each row switches one block of the pair's configuration off where its flag stands,
+    // leaving every other field of the record as it was.
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        bool etherCatEncoder;
+        const char *record;
+        int at;
+        const char *off;
+    } rows[] = {
+        { "area sequence", "VN 1", false, "SR02", 0, "00" },
+        { "area sequence", "VN 5", false, "SR02", 0, "00" },
+        { "area sequence", "VN 7", false, "SR10", 0, "00" },
+        { "area sequence", "VNQ 4", false, "SR10", 0, "00" },
+        { "area sequence", "RTV 1", false, "SR10", 0, "00" },
+        { "area sequence", "RTVQ 1", false, "SR10", 0, "00" },
+        { "EDM 1", "VN 1", false, "SR03", 0, "00" },
+        { "EDM 1", "VNQ 4", false, "SR03", 0, "00" },
+        { "interlock 2", "VN 1", false, "SR04", 6, "0000" },
+        { "interlock 2 with its communication error", "VN 7", false, "SR04", 6, "0000" },
+        { "interlock 2 with its communication error", "VNQ 4", false, "SR04", 6, "0000" },
+        { "interlock 1", "RTV 1", true, "SR04", 0, "00" },
+        { "interlock 1", "RTVQ 1", true, "SR04", 0, "00" },
+        // With muting 1 off no entry is on; the second entry's fields stand beside it.
+        { "muting 1", "VN 1", false, "SR06", 0, "00" },
+        { "muting 1", "VN 5", false, "SR06", 0, "00" },
+        { "muting 1", "VN 7", false, "SR06", 0, "00" },
+        { "muting 1", "VNQ 4", false, "SR06", 0, "00" },
+        { "muting 1", "RTV 1", false, "SR06", 0, "00" },
+        { "muting 1", "RTVQ 1", false, "SR06", 0, "00" },
+        // Without dual protection the second muting entry serves no zone; it is off with
+        // the fields of the first.
+        { "muting 2 without dual protection", "VN 1", false, "SR06", 16, "0001006400002EE0" },
+        { "muting 2 without dual protection", "VN 7", false, "SR06", 16, "0001006400002EE0" },
+        { "muting 2 without dual protection", "VNQ 4", false, "SR06", 16, "0001006400002EE0" },
+        { "laser off", "VN 5", false, "SR0A", 1, "0" },
+        { "laser off", "VN 7", false, "SR14", 1, "0" },
+        { "laser off", "VNQ 4", false, "SR14", 1, "0" },
+        { "UDP output", "RTV 1", false, "SR02", 0, "0" },
+        { "UDP output", "RTVQ 1", false, "SR02", 0, "0" },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.pair, row.name)
+            << QByteArray(row.pair) << row.etherCatEncoder << QByteArray(row.record) << row.at
+            << QByteArray(row.off);
+    }
+}
+
+// A block the sensor holds switched off, with the fields it had when on, comes back as held.
+void TestOffBlocksAsRead::blockOffWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(bool, etherCatEncoder);
+    QFETCH(QByteArray, record);
+    QFETCH(int, at);
+    QFETCH(QByteArray, off);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, etherCatEncoder);
+    QByteArray &held = fixture.records[record];
+    QVERIFY2(held.size() >= at + off.size(), record.constData());
+    QVERIFY2(held.mid(at, off.size()) != off, "the block is off already");
+    held.replace(at, off.size(), off);
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<QByteArrayList>("held");
+    // Each row puts values into fields of an encoder record that the configuration does not
+    // use: the sensor holds them all the same, and a write gives them back. VNQ general record:
+    // flags at 0, side at 3, base line at 6, pattern types at 30, areas at 38, speed, angular and
+    // independent checks at 54, 62 and 70, then twelve speed blocks of eight patterns from 78. The
+    // VNQ 1.0 and 1.2 configurations use encoders 1 and 2 with patterns 1 (static) and 2 (by speed)
+    // of two, the VNQ 1.3 one all four encoders.
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        const char *record;
+        QList<int> at;
+        QByteArrayList held;
+    } rows[] = {
+        { "encoder off, encoders 3 and 4 unused", "VNQ 4", "SR1A", { 0 }, { "00" } },
+        { "side and base line without encoders 3 and 4",
+          "VNQ 3",
+          "SR1A",
+          { 3, 6 },
+          { "2", "0123" } },
+        { "areas, checks and speeds of patterns not in use",
+          "VNQ 3",
+          "SR1A",
+          { 2, 40, 42, 55, 72, 82, 406 },
+          { "4", "03", "01", "1", "1", "0064", "002A" } },
+        { "angular check and speeds without encoders 3 and 4",
+          "VNQ 3",
+          "SR1A",
+          { 62, 142, 174 },
+          { "1", "FFA6", "005A" } },
+        { "encoder 1 speeds of a static pattern without independent check",
+          "VNQ 3",
+          "SR1A",
+          { 206, 238 },
+          { "FE0C", "01F4" } },
+        { "independent check without speed check",
+          "VNQ 1",
+          "SR1A",
+          { 54, 70, 78, 206 },
+          { "0", "1", "FC7C", "FE0C" } },
+        { "patterns beyond the count", "VNQ 3", "SR1A", { 34, 46, 94 }, { "1", "01", "FC18" } },
+        { "two-input table of a static pattern",
+          "VNQ 5",
+          "SR1B",
+          { 0, 512, 1024 },
+          { "0000", "0064", "01" } },
+        { "four-input table of a static pattern",
+          "VNQ 4",
+          "SR1F",
+          { 0, 512, 1024 },
+          { "0064", "0000", "FFA6" } },
+        // RTVQ general record: side at 6, base line at 7, then 123 characters a pattern from
+        // 35 (type, area, eight checks, limits); pattern 1 static on fieldbus inputs, pattern 2
+        // by speed, two patterns.
+        { "side and base line without encoders 3 and 4",
+          "RTVQ 1",
+          "SR1A",
+          { 6, 7 },
+          { "2", "0123" } },
+        { "checks and limits a static pattern does not use",
+          "RTVQ 1",
+          "SR1A",
+          { 38, 46, 50 },
+          { "1", "FC18", "03E8" } },
+        { "area, checks and limits of a pattern not in use",
+          "RTVQ 1",
+          "SR1A",
+          { 282, 284, 292 },
+          { "03", "11111111", "0064" } },
+        { "bands of a pattern beyond the count", "RTVQ 1", "SR1B", { 5 * 512 }, { "0064" } },
+        { "angular bands of a static pattern", "RTVQ 1", "SR23", { 0 }, { "FFA6" } },
+        { "band areas of a static pattern", "RTVQ 1", "SR24", { 0 }, { "01" } },
+        // VN 2.4 first encoder record: checks at 14, types at 30, areas at 46, independent
+        // checks at 62, encoder 2 speeds at 78 and 110; pattern 1 static, pattern 2 by speed,
+        // four patterns without input E.
+        { "checks, areas and speeds of patterns not in use",
+          "VN 7",
+          "SR15",
+          { 16, 48, 66, 78 },
+          { "01", "03", "01", "FE0C" } },
+        { "patterns beyond the count", "VN 7", "SR15", { 38, 54 }, { "01", "01" } },
+        { "speeds of a pattern not in use", "VN 7", "SR16", { 1024 }, { "0064" } },
+        // The earlier VN records hold header and speed tables in one: checks from 12, types
+        // from 20, areas from 28, speeds from 36 (four patterns); eight patterns on 2.3 with
+        // checks from 14, types from 30, areas from 46 and speeds from 62.
+        { "checks, areas and speeds of patterns not in use",
+          "VN 1",
+          "SR08",
+          { 14, 30, 292 },
+          { "01", "03", "0064" } },
+        { "patterns beyond the count, speeds of a pattern not in use",
+          "VN 5",
+          "SR0B",
+          { 16, 38, 48, 318 },
+          { "01", "01", "03", "0064" } },
+        // The RTV's lower speeds of four patterns a record, 176 areas each.
+        { "speeds of a pattern not in use", "RTV 1", "SR1A", { 1408 }, { "0064" } },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.pair, row.name)
+            << QByteArray(row.pair) << QByteArray(row.record) << row.at << row.held;
+    }
+}
+
+// Fields of an encoder record that the configuration does not use come back as the sensor
+// held them.
+void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, record);
+    QFETCH(QList<int>, at);
+    QFETCH(QByteArrayList, held);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, true);
+    QByteArray &stored = fixture.records[record];
+    for (int i = 0; i < at.size(); ++i) {
+        QVERIFY2(stored.size() >= at.at(i) + held.at(i).size(), record.constData());
+        QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
+        stored.replace(at.at(i), held.at(i).size(), held.at(i));
+    }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

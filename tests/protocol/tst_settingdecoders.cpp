@@ -160,13 +160,14 @@ void TestSettingDecoders::masterSlave()
 {
     DecoderRig rig;
     MasterSlaveSetting *setting = rig.settings().masterSlaveSetting();
-    // Disabled: the rest of the reply is not read.
+    // Disabled: the fields are kept for a write to give back, the area model learns it is off.
     setting->setSlaveCount(5);
     emit rig.judge->masSlaReadCommandDone("00030400");
     QVERIFY(!setting->enabled());
-    QCOMPARE(setting->currentDevice(), 0);
-    QCOMPARE(setting->slaveCount(), 1);
-    QVERIFY(setting->slaveOutputsUsed());
+    QCOMPARE(setting->currentDevice(), 3);
+    QCOMPARE(setting->slaveCount(), 4);
+    QVERIFY(!setting->slaveOutputsUsed());
+    QVERIFY(!rig.table.getMasterSlaveEnabled());
 
     emit rig.judge->masSlaReadCommandDone("01030400");
     QVERIFY(setting->enabled());

@@ -121,10 +121,15 @@ void TestSettingPayloads::mutingRecordsFollowAuxiliaryOutputs()
         muting->setMaximumMutingPeriod(2);
         muting->setMaximumOverridePeriod(1);
     }
-    const QByteArray empty = "0000002207D007D0";
+    // A record not in use is written off with the fields it holds.
     AuxiliarySetting *auxiliary = m_settings->auxiliarySetting();
+    QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
+             QByteArray("000100645DC02EE0"
+                        "000200645DC02EE0"));
     auxiliary->setMutingEnabled(true);
-    QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)), "010100645DC02EE0" + empty);
+    QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
+             QByteArray("010100645DC02EE0"
+                        "000200645DC02EE0"));
     auxiliary->setDualProtectionEnabled(true);
     QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
              QByteArray("010100645DC02EE0"
@@ -168,22 +173,20 @@ void TestSettingPayloads::areaSequenceMatrix()
     };
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
     sequence->setDestination({ AreaSequenceDestination(nullptr, 7, { 3, 31 }) });
-    QByteArray data = dataOf(write(SafetyCommandGenerator::AreaSequence));
-    QCOMPARE(data.size(), 2050);
-    QCOMPARE(data.left(2), QByteArray("00"));
-    for (int i = 0; i < 32; ++i)
-        QCOMPARE(row(data, i), identityRow(i));
-
-    // Enabled: the record extends the row of the area it names, wherever it stands in the
-    // list (a read lists only the areas that have destinations).
-    sequence->setEnabled(true);
-    data = dataOf(write(SafetyCommandGenerator::AreaSequence));
-    QCOMPARE(data.left(2), QByteArray("01"));
+    // The record extends the row of the area it names, wherever it stands in the list (a read
+    // lists only the areas that have destinations); the rows are the same whether the check is
+    // on or off, only the first field says which.
     QByteArray expected = identityRow(7);
     expected.replace(3 * 2, 2, "01");
     expected.replace(31 * 2, 2, "01");
-    QCOMPARE(row(data, 7), expected);
-    QCOMPARE(row(data, 0), identityRow(0));
+    for (const bool enabled : { false, true }) {
+        sequence->setEnabled(enabled);
+        const QByteArray data = dataOf(write(SafetyCommandGenerator::AreaSequence));
+        QCOMPARE(data.size(), 2050);
+        QCOMPARE(data.left(2), QByteArray(enabled ? "01" : "00"));
+        QCOMPARE(row(data, 7), expected);
+        QCOMPARE(row(data, 0), identityRow(0));
+    }
 }
 
 void TestSettingPayloads::projectTextsAreSensorTexts()

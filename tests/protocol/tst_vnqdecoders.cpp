@@ -47,17 +47,19 @@ void TestVnqDecoders::masterSlave_data()
     QTest::addColumn<bool>("outputsUsed");
     QTest::addColumn<bool>("compatible");
     QTest::addColumn<bool>("sendOssd");
-    // Disabled: the rest of the body is not read.
-    QTest::newRow("1.0 off") << QByteArray("VNQ 1") << QByteArray("0002030011") << false << 0 << 1
+    // Disabled: the fields are kept, a write gives them back.
+    QTest::newRow("1.0 off") << QByteArray("VNQ 1") << QByteArray("0002030111") << false << 2 << 3
                              << true << false << false;
+    QTest::newRow("1.2 off") << QByteArray("VNQ 3") << QByteArray("0002030011") << false << 2 << 3
+                             << false << true << true;
     QTest::newRow("1.0 on") << QByteArray("VNQ 1") << QByteArray("0102030111") << true << 2 << 3
                             << true << false << false;
     QTest::newRow("1.1") << QByteArray("VNQ 2") << QByteArray("0102030110") << true << 2 << 3
                          << true << true << false;
     QTest::newRow("1.1 reserved") << QByteArray("VNQ 2") << QByteArray("0102030011") << true << 2
                                   << 3 << false << true << false;
-    QTest::newRow("1.2 off") << QByteArray("VNQ 3") << QByteArray("0102030110") << true << 2 << 3
-                             << true << true << false;
+    QTest::newRow("1.2 on") << QByteArray("VNQ 3") << QByteArray("0102030110") << true << 2 << 3
+                            << true << true << false;
     QTest::newRow("1.4 on") << QByteArray("VNQ 5") << QByteArray("0101010001") << true << 1 << 1
                             << false << false << true;
 }

@@ -185,8 +185,9 @@ void TestVnqEncoderDecoders::generalTwoInput()
     QCOMPARE(patterns.at(1).staticArea(), 2);
     QVERIFY(patterns.at(0).checkSpeed());
     QVERIFY(patterns.at(2).checkIndepend());
-    // Blocks 5 and 6 win over blocks 1 and 2 for the same field.
-    QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), 300L);
+    // Blocks 1 and 2 carry the shared pair without the independent check, blocks 5 and 6
+    // with it; the other pair's value stays in the record held.
+    QCOMPARE(patterns.at(0).independ1_or_Static12_FromSpeed_2Input(), 100L);
     QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), 150L);
     QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 250L);
     // Block 2 still writes the four-input to-speed; block 1 leaves the from-speed.

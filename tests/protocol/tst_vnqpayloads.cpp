@@ -187,6 +187,34 @@ void TestVnqPayloads::generalEncoderPresentPatterns()
     for (int block = 0; block < 12; ++block) {
         QCOMPARE(speedBlock(data, block).mid(8), NoSpeed.repeated(6));
     }
+
+    // Read from a sensor, the fields this configuration does not use are written as the sensor
+    // held them; those it uses as it sets them. A record of another size gives nothing.
+    encoder->setHeldRecord(Group::GeneralVexEncoderInput, QByteArray(462, '5'));
+    QByteArray expected(462, '5');
+    const QVector<QPair<int, int>> used = {
+        { 0, 3 },  { 4, 2 },   { 10, 20 }, // flags, count, terminals, pulses, tolerances
+        { 30, 2 }, { 38, 4 },  { 54, 2 },  { 70, 2 }, // types, areas, checks of patterns 1 and 2
+        { 78, 8 }, { 110, 8 }, // their static speeds
+    };
+    for (const auto &field : used)
+        expected.replace(field.first, field.second, data.mid(field.first, field.second));
+    auto written = [&] {
+        return dataOf(
+            builder.writeCommand(Group::GeneralVexEncoderInput, m_settings.data(), {}, false));
+    };
+    QCOMPARE(written(), expected);
+    // Switched on, encoders 3 and 4 send the side and base line the configuration holds.
+    encoder->setEncoder34Use(true);
+    QCOMPARE(written().mid(1, 9),
+             QByteArray("1"
+                        "2"
+                        "2"
+                        "12"
+                        "012C"));
+    encoder->setEncoder34Use(false);
+    encoder->setHeldRecord(Group::GeneralVexEncoderInput, QByteArray(461, '5'));
+    QCOMPARE(written(), data);
 }
 
 void TestVnqPayloads::generalEncoderSpeedsByInputs()

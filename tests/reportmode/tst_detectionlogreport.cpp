@@ -1,6 +1,8 @@
+#include "areaedit/plotareaform.h"
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
+#include "platform/userinifile.h"
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
 #include "reportmode/abstractdetectionlogmodel.h"
@@ -8,11 +10,13 @@
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
+#include "sheets/areareportwidget.h"
 #include "testregistry.h"
 
 #include <QGraphicsPathItem>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QtTest>
 
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void settingsChooseRangesAndEnabledAreas();
     void etherCatModelHasFiveColumns();
     void tableShowsEveryColumnWhole();
+    void plotsOpenAtTheZoomOfSettingsIni();
 
 private:
     SafetySensor m_sensor;
@@ -279,6 +284,31 @@ void TestDetectionLogReport::tableShowsEveryColumnWhole()
         }
         QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
     }
+}
+
+// The report plots take their zoom from the one file of the window's preferences; the
+// per-user store, which nothing writes, holds none of their settings.
+void TestDetectionLogReport::plotsOpenAtTheZoomOfSettingsIni()
+{
+    QWidget window;
+    window.resize(1234, 876);
+    QSettings native;
+    native.setValue(QStringLiteral("confirmZoomLevel"), 300);
+    native.setValue(QStringLiteral("MainWindowGeometry"), window.saveGeometry());
+    native.sync();
+    {
+        QSettings ini(UserIniFile::path(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("confirmZoomLevel"), 200);
+    }
+    DetectionLogReportWidget report;
+    AreaReportWidget sheet;
+    QCOMPARE(report.plotter().zoomLevel(), 200);
+    QCOMPARE(report.plot()->zoomLevel(), 200);
+    QCOMPARE(sheet.plot()->zoomLevel(), 200);
+    // The report is a part of its page, not a window with a size of its own.
+    QVERIFY(report.size() != window.size());
+    native.clear();
+    QFile::remove(UserIniFile::path());
 }
 
 VAROLAN_TEST(TestDetectionLogReport)

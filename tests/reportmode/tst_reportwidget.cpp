@@ -7,11 +7,13 @@
 #include "files/fileareamanager.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
+#include "reportended.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/detectionlogview.h"
 #include "reportmode/reportwidget.h"
 #include "scriptedprompter.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/referencemonitorsetting.h"
@@ -19,6 +21,7 @@
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "testregistry.h"
+#include "widgetface.h"
 #include "widgets/operationprogress.h"
 
 #include <QDir>
@@ -135,6 +138,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void sheetButtonsShowOneSheet();
     void blankConfigurationUntilOneIsHanded();
+    void blankConfigurationFollowsThePair();
     void pdfIsSavedUnderItsName_data();
     void pdfIsSavedUnderItsName();
     void cancelledDialogChangesNothing();
@@ -142,7 +146,7 @@ private Q_SLOTS:
     void reportGetsTheLogsAsTheTablesShowThem();
     void areaPicturesFollowReferenceMonitoring();
     void areaSheetTakesTheAreasWhenShown();
-    void detectionTabTakesWhatCameBeforeIt();
+    void detectionTabMadeLateEqualsOneMadeAtOnce();
 
 private:
     QString m_startFolder;
@@ -225,6 +229,35 @@ void TestReportWidget::blankConfigurationUntilOneIsHanded()
     QCOMPARE(page.sensorSettings()->generalSetting()->userName(), QStringLiteral("Undefined"));
 }
 
+// A page made while a project of one model was open, then shown for a sensor of another:
+// its blank configuration is the second model's, from the pair's hand-over and from a reset.
+void TestReportWidget::blankConfigurationFollowsThePair()
+{
+    using S = SensorTypeInformation;
+    PluginsManager::instance()->setModelAndVersion(S::VN, 7);
+    ReportWidget page;
+    page.setVersionType(7, S::VN);
+    QCOMPARE(page.sensorSettings()->encoderInputSetting()->patternCount(),
+             EncoderInputSetting::initialPatternCount(S::VN));
+    {
+        SafetyData::SafetySensorSettings project(nullptr, int(S::VN));
+        page.setSensorSettings(&project);
+    }
+    PluginsManager::instance()->setModelAndVersion(S::RTV, 1);
+    page.setVersionType(1, S::RTV);
+    const int rtvPatterns = EncoderInputSetting::initialPatternCount(S::RTV);
+    QVERIFY(rtvPatterns != EncoderInputSetting::initialPatternCount(S::VN));
+    for (const bool reset : { false, true }) {
+        if (reset)
+            page.initSensorSettings();
+        const EncoderInputSetting *encoder = page.sensorSettings()->encoderInputSetting();
+        QCOMPARE(encoder->model(), int(S::RTV));
+        QCOMPARE(encoder->patternCount(), rtvPatterns);
+        QCOMPARE(encoder->patterns().size(), rtvPatterns);
+    }
+    PluginsManager::instance()->setModelAndVersion(0, 0);
+}
+
 void TestReportWidget::pdfIsSavedUnderItsName_data()
 {
     QTest::addColumn<QString>("typed");
@@ -256,6 +289,7 @@ void TestReportWidget::pdfIsSavedUnderItsName()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(typed));
     page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
 
     QCOMPARE(prompter.savesAsked().size(), 1);
     const ScriptedPrompter::FileAsked asked = prompter.savesAsked().first();
@@ -307,6 +341,7 @@ void TestReportWidget::failedReportKeepsTheExistingFile()
     ScriptedPrompter prompter;
     prompter.answerFile(target);
     page.findChild<QPushButton *>(QStringLiteral("outputDetectionPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(prompter.askedTexts(), QStringList { "Report file could not be saved." });
     QCOMPARE(prompter.asked().first().kind, IPrompter::Warning);
     QCOMPARE(reportFileText(target), QByteArray("old report"));
@@ -345,6 +380,7 @@ void TestReportWidget::reportGetsTheLogsAsTheTablesShowThem()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("logs")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::ram, page.ramErrorData());
     QCOMPARE(RecordingPdfManager::flash, page.flashErrorData());
 }
@@ -381,6 +417,7 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
     ScriptedPrompter prompter;
     prompter.answerFile(m_dir->filePath(QStringLiteral("areas.pdf")));
     page.findChild<QPushButton *>(QStringLiteral("outputPDF"))->click();
+    QVERIFY(reportEnded(page.reportProgress()));
     QCOMPARE(RecordingPdfManager::imageCount, 3);
 }
 
@@ -414,9 +451,10 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
     QVERIFY(sheet->areaModel()->isForceValid(1));
 }
 
-// The detection log's tab is made when first shown, with the log, the plot's turn and flip and
-// the update time the page was given before; a clear before it hides the plot again.
-void TestReportWidget::detectionTabTakesWhatCameBeforeIt()
+// The detection log's tab is made when first shown or asked for. Made late, it shows what a tab
+// made with the page shows after the same steps: the log, the plot's turn and flip, the update
+// time; a clear before it hides the plot again.
+void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
 {
     QVector<DetectionLogData> logs(2);
     for (int i = 0; i < logs.size(); ++i) {
@@ -424,21 +462,33 @@ void TestReportWidget::detectionTabTakesWhatCameBeforeIt()
         logs[i].detail.outputStates.insert(0, true);
         logs[i].readTime = QDateTime(QDate(2026, 12, 13), QTime(12, i, 0));
     }
-    ReportWidget page;
-    page.setSensorRotation(90);
-    page.setSensorFlipped(true);
-    page.updateDetectionLog(logs);
-    QVERIFY(!page.findChild<DetectionLogReportWidget *>());
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
-    page.setCurrentIndex(ReportWidget::DetectionTab);
-    DetectionLogReportWidget *tab = page.findChild<DetectionLogReportWidget *>();
-    QVERIFY(tab);
-    QCOMPARE(page.detectionLogReport(), tab);
+    SafetyData::SafetySensorSettings settings;
+    const auto steps = [&](ReportWidget &page) {
+        page.setSensorSettings(&settings);
+        page.setProtectionCount(2);
+        page.setSensorRotation(90);
+        page.setSensorFlipped(true);
+        page.updateDetectionLog(logs);
+    };
+    ReportWidget early;
+    early.detectionLogReport();
+    steps(early);
+    ReportWidget late;
+    steps(late);
+    QVERIFY(!late.findChild<DetectionLogReportWidget *>());
+    DetectionLogReportWidget *tab = late.detectionLogReport();
+    QCOMPARE(widgetFace(tab), widgetFace(early.detectionLogReport()));
     QCOMPARE(tab->view()->logModel()->rowCount(), 2);
     QCOMPARE(tab->plot()->sensorRotation(), 90.0);
     QVERIFY(tab->plot()->isSensorFlipped());
-    QTRY_VERIFY(tab->plot()->isVisible());
+
+    ReportWidget page;
+    steps(page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.setCurrentIndex(ReportWidget::DetectionTab);
+    QVERIFY(page.findChild<DetectionLogReportWidget *>());
+    QTRY_VERIFY(page.detectionLogReport()->plot()->isVisible());
 
     ReportWidget cleared;
     cleared.updateDetectionLog(logs);

@@ -1,7 +1,9 @@
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "pdfreport/pdfprojectmanager.h"
+#include "pdfreport/reportsaveprogress.h"
 #include "protocol/safetysensor.h"
+#include "reportended.h"
 #include "reportmode/abstractdetectionlogmodel.h"
 #include "reportmode/detectionlogreportwidget.h"
 #include "reportmode/errorlogmodel.h"
@@ -278,6 +280,7 @@ void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()
     const QString path = dir.filePath(QStringLiteral("logs.pdf"));
     prompter.answerFile(dir.filePath(QStringLiteral("logs")));
     on.page.findChild<QPushButton *>(QStringLiteral("outputErrorPDF"))->click();
+    QVERIFY(reportEnded(on.page.reportProgress()));
     FileAreaManager::setReportManagerFactory(FileAreaManager::ReportManagerFactory());
     QCOMPARE(prompter.askedTexts(), QStringList { "Report file was saved." });
     QProcess text;

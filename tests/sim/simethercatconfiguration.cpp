@@ -34,17 +34,22 @@ QByteArray zoneSteps(int seed, int offset = 0)
 }
 } // namespace
 
-int SimEtherCatConfiguration::protections(int area)
+int SimEtherCatConfiguration::protections(int area, ZoneCounts counts)
 {
-    return area >= 1 ? Protections[(area - 1) % ActiveAreas] : 0;
+    if (area < 1)
+        return 0;
+    return counts == OneOfEach ? 1 : Protections[(area - 1) % ActiveAreas];
 }
 
-int SimEtherCatConfiguration::warnings(int area)
+int SimEtherCatConfiguration::warnings(int area, ZoneCounts counts)
 {
-    return area >= 1 ? Warnings[(area - 1) % ActiveAreas] : 0;
+    if (area < 1)
+        return 0;
+    return counts == OneOfEach ? 1 : Warnings[(area - 1) % ActiveAreas];
 }
 
-QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int activeAreas)
+QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int activeAreas,
+                                                                        ZoneCounts counts)
 {
     QVector<Zone> list;
     QMap<QPair<int, int>, int> protectionSeeds; // by area and id
@@ -53,7 +58,7 @@ QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int acti
         int number = 0;
         for (int area = 1; area <= activeAreas; ++area) {
             // One muting zone per protection zone.
-            const int count = kind == Warning ? warnings(area) : protections(area);
+            const int count = kind == Warning ? warnings(area, counts) : protections(area, counts);
             for (int id = 0; id < count; ++id, ++seed, ++number) {
                 // A muting zone lies inside its protection zone: its ranges are those of the
                 // seed before.
@@ -67,13 +72,18 @@ QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int acti
     return list;
 }
 
+QByteArray SimEtherCatConfiguration::referenceSteps(int offset)
+{
+    return zoneSteps(ReferenceSeed, offset);
+}
+
 QByteArray SimEtherCatConfiguration::readRequest(bool rtv, Kind kind, int number)
 {
     const char *letters = kind == Protection ? "PR" : kind == Warning ? "WR" : "MR";
     return letters + (rtv ? "0" + hex(number, 2) + "0" : hex(number, 2));
 }
 
-SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
+SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas, ZoneCounts counts)
 {
     SimFixture f;
     f.product = rtv ? "ZEB-05RTV" : "ZEB-05RTVQ";
@@ -89,12 +99,12 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
     else
         r["SR00"] = "041" + areas + "040510012";
     // Protection counts (absent areas 1), warning counts, scan skip counts.
-    QByteArray counts;
+    QByteArray zoneCounts;
     for (int area = 1; area <= Areas; ++area)
-        counts += hex(area <= activeAreas ? protections(area) : 1, 2);
+        zoneCounts += hex(area <= activeAreas ? protections(area, counts) : 1, 2);
     for (int area = 1; area <= Areas; ++area)
-        counts += hex(area <= activeAreas ? warnings(area) : 0, 2);
-    r["SR01"] = counts + QByteArray(2 * Areas, '0');
+        zoneCounts += hex(area <= activeAreas ? warnings(area, counts) : 0, 2);
+    r["SR01"] = zoneCounts + QByteArray(2 * Areas, '0');
     // UDP on, mode 0, data 1, interval 5, port 10932, address, mask (and the RTV's gateway).
     r["SR02"] = QByteArray("101052AB4192168000010255255255000") + (rtv ? "192168000001" : "");
     r["SR03"] = "0010";
@@ -131,16 +141,22 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas)
         // bands.
         r["SR1A"] = "01000200000" + QByteArray(16, '0') + "05060708"
             + ("0FF" + QByteArray(8, '0') + QByteArray("7FFF").repeated(28)).repeated(32);
+        // The velocity tables "no value", the area tables no area, as a sensor holds them
+        // before its patterns are set.
+        for (int sub = 0x1B; sub <= 0x23; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(sub == 0x23 ? 960 : 1408);
+        for (int sub = 0x24; sub <= 0x45; ++sub)
+            r["SR" + hex(sub, 2)] = QByteArray("FF").repeated(sub <= 0x25 ? 2816 : 2640);
     }
     // Zones: the totals of protection and warning zones, the delays in the model's order.
     int protectionTotal = 0;
     int warningTotal = 0;
     for (int area = 1; area <= activeAreas; ++area) {
-        protectionTotal += protections(area);
-        warningTotal += warnings(area);
+        protectionTotal += protections(area, counts);
+        warningTotal += warnings(area, counts);
     }
     const QByteArray totals = hex(protectionTotal, 2) + hex(warningTotal, 2);
-    for (const Zone &zone : zones(activeAreas)) {
+    for (const Zone &zone : zones(activeAreas, counts)) {
         QByteArray fields;
         if (zone.kind == Muting)
             fields = QByteArray(rtv ? 4 : 6, '0');

@@ -25,6 +25,10 @@ struct SimEtherCatConfiguration
         int width; // minimum detection width (RTVQ only)
     };
 
+    // The zone counts of the areas: the three areas' unequal counts repeated, or one zone of
+    // each kind (protection, warning and its muting zone) in every area.
+    enum ZoneCounts { Unequal, OneOfEach };
+
     static constexpr int ActiveAreas = 3;
     static constexpr int Steps = 1081;
     static constexpr int ReferenceTolerance = 250; // mm
@@ -35,20 +39,23 @@ struct SimEtherCatConfiguration
     static QByteArray date() { return QByteArrayLiteral("2024/05/06"); }
 
     // Zone counts of an area; beyond area 3 the three areas' counts repeat.
-    static int protections(int area);
-    static int warnings(int area);
+    static int protections(int area, ZoneCounts counts = Unequal);
+    static int warnings(int area, ZoneCounts counts = Unequal);
     // Every protection, warning and muting zone in the order of its running number.
-    static QVector<Zone> zones(int activeAreas = ActiveAreas);
+    static QVector<Zone> zones(int activeAreas = ActiveAreas, ZoneCounts counts = Unequal);
     // The range of a step of the zone with this seed; every hundredth step is a vertex, and so
     // is the last, where the zone's run ends.
     static int stepRange(int seed, int step) { return 500 + 7 * seed + step % 50; }
     static bool isVertex(int step) { return step % 100 == 0 || step == Steps - 1; }
+    // The steps of a copy of the reference contour, each range moved by the offset (the
+    // minimum and maximum copies lie a tolerance inside and out).
+    static QByteArray referenceSteps(int offset);
     // The read request of a zone ("PR0050" on the RTV, "PR05" on the RTVQ).
     static QByteArray readRequest(bool rtv, Kind kind, int number);
 
     // The RTV's or the RTVQ's configuration with its identity; more active areas (up to 176)
     // make a larger one.
-    static SimFixture fixture(bool rtv, int activeAreas = ActiveAreas);
+    static SimFixture fixture(bool rtv, int activeAreas = ActiveAreas, ZoneCounts counts = Unequal);
 };
 
 #endif // SIMETHERCATCONFIGURATION_H

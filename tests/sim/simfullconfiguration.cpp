@@ -261,6 +261,56 @@ SimFixture wired(int model, int version)
 }
 } // namespace
 
+SimFixture SimFullConfiguration::interlockAndMuting(bool rtv)
+{
+    SimFixture fixture = EtherCat::fixture(rtv, EtherCatAreas, EtherCat::OneOfEach);
+    QMap<QByteArray, QByteArray> &records = fixture.records;
+    const int channels = rtv ? 8 : 5;
+    // RTV: width 2, delay code 1, laser-off and display off, 32 areas, reference monitoring
+    // on, no auxiliary outputs, no input on the connector. RTVQ: delay code 1, display off, 32
+    // areas, no auxiliary outputs, no input on the connector, contamination 2; its reference
+    // monitoring in its own record.
+    records["SR00"] = rtv ? "0201002001000000000000" : "01020000000002";
+    // UDP output off, mode 0, data 0, interval 0, port 10940, address 192.168.0.10, no mask
+    // (and no gateway).
+    records["SR02"] = "000002ABC192168000010000000000000" + QByteArray(rtv ? 12 : 0, '0');
+    records["SR03"] = "0001";
+    // Every interlock channel on, start and restart alternating, delays of three codes.
+    records["SR04"] = QByteArray("01000043"
+                                 "01010164"
+                                 "01000086"
+                                 "01010143"
+                                 "01000064"
+                                 "01010186"
+                                 "01000043"
+                                 "01010164")
+                          .left(8 * channels);
+    if (!rtv) {
+        // Tolerance 150 mm: the reference copies lie that far inside and out.
+        constexpr int Tolerance = 150;
+        records["SR05"] = "01" + hexOf(Tolerance, 4) + "01";
+        records["RR01"] = EtherCat::referenceSteps(-Tolerance);
+        records["RR02"] = EtherCat::referenceSteps(Tolerance);
+    }
+    records["SR06"] = QByteArray("010100A72EE05DC0").repeated(channels);
+    return fixture;
+}
+
+SimFixture SimFullConfiguration::vnqEncoderOff(int version, int patterns)
+{
+    SimFixture fixture = wired(2, version);
+    // Off, encoders 3 and 4 unused, the count, input E off; the rest as stored.
+    fixture.records["SR1A"].replace(0, 4, "00" + QByteArray::number(patterns, 16).toUpper() + "0");
+    return fixture;
+}
+
+SimFixture SimFullConfiguration::withScanSkip(SimFixture fixture, int area, int count)
+{
+    // Protection counts, warning counts, then the scan skip counts of every area.
+    fixture.records["SR01"].replace(2 * (2 * EtherCatAreaFields + area - 1), 2, hexOf(count, 2));
+    return fixture;
+}
+
 SimFixture SimFullConfiguration::withDate(SimFixture fixture, const QByteArray &date)
 {
     const bool etherCat = fixture.product.contains("RTV");

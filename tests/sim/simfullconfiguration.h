@@ -22,6 +22,19 @@ struct SimFullConfiguration
     // (VN 0 to 8, VNQ 1 to 5, RTV and RTVQ 1).
     static SimFixture fixture(int model, int version, bool etherCatEncoder = false);
 
+    // A configuration the editors do not make but a sensor may hold, as a user found one: every
+    // interlock channel on together with every muting channel, the areas (32) with one zone of
+    // each kind (their muting zones with vertex marks), reference monitoring on, the encoder
+    // input off, UDP output off on port 10940 with no mask.
+    static SimFixture interlockAndMuting(bool rtv);
+
+    // The VNQ's configuration (version as the catalogue numbers it) with its encoder input off
+    // and another count of patterns, as a sensor keeps them while a user has switched the input
+    // off for a time.
+    static SimFixture vnqEncoderOff(int version, int patterns);
+    // An EtherCAT configuration with this scan skip count in one of its areas (from 1).
+    static SimFixture withScanSkip(SimFixture fixture, int area, int count);
+
     // The same configuration with its project date replaced by another, front-filled to its
     // field as the sensor keeps it (a configuration tool stamps the day of its write).
     static SimFixture withDate(SimFixture fixture, const QByteArray &date);

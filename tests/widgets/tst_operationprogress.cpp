@@ -23,6 +23,7 @@ private Q_SLOTS:
     void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
     void cancelIsTheOwnersChoice();
+    void sitsOverItsOwnersWindow();
     void textsFollowTheLanguage_data();
     void textsFollowTheLanguage();
 };
@@ -230,6 +231,33 @@ void TestOperationProgress::textsFollowTheLanguage()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(panel.windowTitle(), QStringLiteral("Running"));
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+}
+
+// Each time it shows, the panel is centred over the window of the widget it belongs to, also
+// after that window moved; a panel of a hidden window stays where it was.
+void TestOperationProgress::sitsOverItsOwnersWindow()
+{
+    QWidget window;
+    window.setGeometry(100, 80, 900, 700);
+    auto *owner = new QLabel(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OperationProgress panel;
+    panel.setOwner(owner);
+    const auto offCentre = [&] {
+        return (panel.frameGeometry().center() - window.frameGeometry().center()).manhattanLength();
+    };
+    panel.show();
+    QVERIFY(offCentre() <= 1);
+    panel.hide();
+    window.move(400, 300);
+    panel.show();
+    QVERIFY(offCentre() <= 1);
+    panel.hide();
+    const QPoint placed = panel.pos();
+    window.hide();
+    panel.show();
+    QCOMPARE(panel.pos(), placed);
 }
 
 VAROLAN_TEST(TestOperationProgress)

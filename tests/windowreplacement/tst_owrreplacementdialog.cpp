@@ -257,11 +257,14 @@ void TestOwrReplacementDialog::failures_data()
         << 0 << "never" << QStringLiteral("Adjusted parameters are illegal.") << true << true;
     QTest::newRow("value read back changed")
         << 0 << "readback"
-        << QStringLiteral("The sensor did not keep the value 01F4 written for reserved_2.\n\n")
+        << QStringLiteral("The sensor did not keep the value 500 written for the contamination "
+                          "error threshold.\n\n")
         << true << true;
-    // Refused up to the attempt limit: told as the refusal, not as an unanswered request.
+    // Told as the refusal, not as an unanswered request, and in the user's words.
     QTest::newRow("value refused")
-        << 0 << "refuse" << QStringLiteral("The sensor refused the value 01F4 for reserved_2.\n\n")
+        << 0 << "refuse"
+        << QStringLiteral("The sensor refused the value 500 for the contamination error "
+                          "threshold.\n\n")
         << true << true;
     // The write reports the lost link, not a wrong value: the step still ends.
     QTest::newRow("link dropped at a value write")

@@ -1,5 +1,7 @@
 #include "safetycatcommnadgenerator.h"
 
+#include "heldrecordwriter.h"
+
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
 
@@ -132,7 +134,7 @@ SafetyCatCommnadGenerator::encoderInputWriteCommand(SafetyData::SafetySensorSett
     const QVector<EncoderPatternSetting> patterns
         = patternsInUse(encoder, PatternCount, PatternCount)
               .mid(segmentSize(part), PatternsPerSpeedRequest);
-    QByteArray data;
-    appendSpeedTables(data, patterns, AreaCount, part <= 8);
-    return settingPayload(encoderSubHeader(part), data, asReadReplies);
+    HeldRecordWriter record(encoder->heldRecord(EncoderBasic + part));
+    addSpeedTables(record, patterns, AreaCount, part <= 8);
+    return settingPayload(encoderSubHeader(part), record.data(), asReadReplies);
 }

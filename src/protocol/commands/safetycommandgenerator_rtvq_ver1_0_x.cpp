@@ -1,5 +1,7 @@
 #include "safetycommandgenerator_rtvq_ver1_0_x.h"
 
+#include "heldrecordwriter.h"
+
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
 
@@ -24,49 +26,73 @@ Pattern patternAt(const QVector<Pattern> &patterns, int p)
     return p >= 0 && p < patterns.size() ? patterns.at(p) : Pattern();
 }
 
-// One limit pair: from and to when the condition holds, 7FFF twice otherwise.
-QByteArray limits(bool condition, long from, long to)
+// count speeds of a band table by row, the marker beyond its end.
+QByteArray rtvqBandSpeeds(const Pattern::SpeedTable &bands, int count, bool from)
 {
-    return condition
-        ? rtvqHex(from, 4) + rtvqHex(to, 4)
-        : rtvqHex(SafetyCommandGenerator::NoSpeed, 4) + rtvqHex(SafetyCommandGenerator::NoSpeed, 4);
+    QByteArray speeds;
+    speeds.reserve(count * 4);
+    for (int r = 0; r < count; ++r) {
+        const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
+            : from                           ? bands.at(r).fromSpeed()
+                                             : bands.at(r).toSpeed();
+        speeds += rtvqHex(speed, 4);
+    }
+    return speeds;
+}
+
+// One limit pair: from and to when the condition holds; otherwise the pair is not in use.
+void addLimits(HeldRecordWriter &record, bool condition, long from, long to)
+{
+    record.add(condition, rtvqHex(from, 4) + rtvqHex(to, 4),
+               rtvqHex(SafetyCommandGenerator::NoSpeed, 4).repeated(2));
 }
 
 // The 123 characters of one pattern of the general encoder request. Only a static pattern
-// carries flags and limits; the sensor's own checks count only with its hardware inputs, the
-// angular and encoder 3/4 limits only with encoders 3 and 4.
-QByteArray generalPatternRecord(const Pattern &pattern, bool hardware, bool four)
+// uses its area, checks and limits; the sensor's own checks count only with its hardware
+// inputs, the angular and encoder 3/4 limits only with encoders 3 and 4.
+void addGeneralPatternRecord(HeldRecordWriter &record, const Pattern &p, bool hardware, bool four)
 {
-    const bool fixed = pattern.type() == StaticInput;
-    const bool a = fixed && hardware && pattern.checkSpeed();
-    const bool b = fixed && pattern.fsoeVelocityMonitoringEncoderCheck();
-    const bool c = fixed && pattern.fsoeVelocityMonitoringMainDeviceCheck();
-    const bool d = fixed && hardware && pattern.checkAngularSpeed();
-    const bool e = fixed && pattern.fsoeAngularVelocityMonitoringEncoderCheck();
-    const bool f = fixed && pattern.fsoeAngularVelocityMonitoringMainDeviceCheck();
-    const bool g = fixed && hardware && pattern.checkIndepend();
-    const bool h = fixed && pattern.fsoeIndependMonitoringCheck();
-    const Pattern &p = pattern;
-    return rtvqHex(p.type(), 1)
-        + rtvqHex(fixed ? p.staticArea() : SafetyCommandGenerator::NoArea, 2) + rtvqDigit(a)
-        + rtvqDigit(b) + rtvqDigit(c) + rtvqDigit(d) + rtvqDigit(e) + rtvqDigit(f) + rtvqDigit(g)
-        + rtvqDigit(h) + limits(a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input())
-        + limits(b, p.fsoeVelocityMonitoring_Encoder_From(), p.fsoeVelocityMonitoring_Encoder_To())
-        + limits(c, p.fsoeVelocityMonitoring_MainDevice_From(),
-                 p.fsoeVelocityMonitoring_MainDevice_To())
-        + limits(d && four, p.staticAngularFromSpeed_4Input(), p.staticAngularToSpeed_4Input())
-        + limits(e && four, p.fsoeAngularVelocityMonitoring_Encoder_From(),
-                 p.fsoeAngularVelocityMonitoring_Encoder_To())
-        + limits(f && four, p.fsoeAngularVelocityMonitoring_MainDevice_From(),
-                 p.fsoeAngularVelocityMonitoring_MainDevice_To())
-        + limits(g, p.independ1_FromSpeed_4Input(), p.independ1_ToSpeed_4Input())
-        + limits(g, p.independ2_FromSpeed_4Input(), p.independ2_ToSpeed_4Input())
-        + limits(g && four, p.independ3_FromSpeed_4Input(), p.independ3_ToSpeed_4Input())
-        + limits(g && four, p.independ4_FromSpeed_4Input(), p.independ4_ToSpeed_4Input())
-        + limits(h, p.fsoeIndepend_Encoder1_From(), p.fsoeIndepend_Encoder1_To())
-        + limits(h, p.fsoeIndepend_Encoder2_From(), p.fsoeIndepend_Encoder2_To())
-        + limits(h && four, p.fsoeIndepend_Encoder3_From(), p.fsoeIndepend_Encoder3_To())
-        + limits(h && four, p.fsoeIndepend_Encoder4_From(), p.fsoeIndepend_Encoder4_To());
+    const bool fixed = p.type() == StaticInput;
+    const bool own = fixed && hardware;
+    const bool a = own && p.checkSpeed();
+    const bool b = fixed && p.fsoeVelocityMonitoringEncoderCheck();
+    const bool c = fixed && p.fsoeVelocityMonitoringMainDeviceCheck();
+    const bool d = own && p.checkAngularSpeed();
+    const bool e = fixed && p.fsoeAngularVelocityMonitoringEncoderCheck();
+    const bool f = fixed && p.fsoeAngularVelocityMonitoringMainDeviceCheck();
+    const bool g = own && p.checkIndepend();
+    const bool h = fixed && p.fsoeIndependMonitoringCheck();
+    const QByteArray off = rtvqDigit(false);
+    record.add(rtvqHex(p.type(), 1));
+    record.add(fixed, rtvqHex(p.staticArea(), 2), rtvqHex(SafetyCommandGenerator::NoArea, 2));
+    for (const auto &check : { std::make_pair(own, a),
+                               { fixed, b },
+                               { fixed, c },
+                               { own, d },
+                               { fixed, e },
+                               { fixed, f },
+                               { own, g },
+                               { fixed, h } })
+        record.add(check.first, rtvqDigit(check.second), off);
+    addLimits(record, a, p.static1234_FromSpeed_4Input(), p.static1234_ToSpeed_4Input());
+    addLimits(record, b, p.fsoeVelocityMonitoring_Encoder_From(),
+              p.fsoeVelocityMonitoring_Encoder_To());
+    addLimits(record, c, p.fsoeVelocityMonitoring_MainDevice_From(),
+              p.fsoeVelocityMonitoring_MainDevice_To());
+    addLimits(record, d && four, p.staticAngularFromSpeed_4Input(),
+              p.staticAngularToSpeed_4Input());
+    addLimits(record, e && four, p.fsoeAngularVelocityMonitoring_Encoder_From(),
+              p.fsoeAngularVelocityMonitoring_Encoder_To());
+    addLimits(record, f && four, p.fsoeAngularVelocityMonitoring_MainDevice_From(),
+              p.fsoeAngularVelocityMonitoring_MainDevice_To());
+    addLimits(record, g, p.independ1_FromSpeed_4Input(), p.independ1_ToSpeed_4Input());
+    addLimits(record, g, p.independ2_FromSpeed_4Input(), p.independ2_ToSpeed_4Input());
+    addLimits(record, g && four, p.independ3_FromSpeed_4Input(), p.independ3_ToSpeed_4Input());
+    addLimits(record, g && four, p.independ4_FromSpeed_4Input(), p.independ4_ToSpeed_4Input());
+    addLimits(record, h, p.fsoeIndepend_Encoder1_From(), p.fsoeIndepend_Encoder1_To());
+    addLimits(record, h, p.fsoeIndepend_Encoder2_From(), p.fsoeIndepend_Encoder2_To());
+    addLimits(record, h && four, p.fsoeIndepend_Encoder3_From(), p.fsoeIndepend_Encoder3_To());
+    addLimits(record, h && four, p.fsoeIndepend_Encoder4_From(), p.fsoeIndepend_Encoder4_To());
 }
 } // namespace
 
@@ -192,18 +218,31 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::generalEncoderInputWriteCommand
     if (!encoder)
         return QByteArray();
     const bool four = encoder->encoder34Use();
-    QByteArray data = rtvqDigit(encoder->enabled()) + rtvqDigit(encoder->hardwareInputUsed())
-        + hexNumber(encoder->areaSwitchType(), 1) + rtvqDigit(four)
-        + hexNumber(encoder->patternCount(), 2) + hexNumber(four ? encoder->rightSide() : 0, 1)
-        + hexNumber(four ? encoder->baseLine() : 0, 4);
-    appendEncoderPulses(data, encoder, 4);
-    data += hexNumber(encoder->errorTolerance(), 2) + hexNumber(encoder->errorTolerance34(), 2)
-        + hexNumber(encoder->fsoeErrorTolerance12(), 2)
-        + hexNumber(encoder->fsoeErrorTolerance34(), 2);
+    const bool hardware = encoder->hardwareInputUsed();
+    HeldRecordWriter record(encoder->heldRecord(GeneralVexEncoderInput));
+    record.add(rtvqDigit(encoder->enabled()) + rtvqDigit(hardware)
+               + hexNumber(encoder->areaSwitchType(), 1) + rtvqDigit(four)
+               + hexNumber(encoder->patternCount(), 2));
+    record.add(four, hexNumber(encoder->rightSide(), 1), "0");
+    record.add(four, hexNumber(encoder->baseLine(), 4), "0000");
+    QByteArray common;
+    appendEncoderPulses(common, encoder, 4);
+    record.add(common + hexNumber(encoder->errorTolerance(), 2)
+               + hexNumber(encoder->errorTolerance34(), 2)
+               + hexNumber(encoder->fsoeErrorTolerance12(), 2)
+               + hexNumber(encoder->fsoeErrorTolerance34(), 2));
     const QVector<Pattern> patterns = encoder->patterns();
-    for (int p = 0; p < PatternCount; ++p)
-        data += generalPatternRecord(patternAt(patterns, p), encoder->hardwareInputUsed(), four);
-    return settingPayload("1A", data, asReadReplies);
+    for (int p = 0; p < PatternCount; ++p) {
+        if (p < patterns.size()) {
+            addGeneralPatternRecord(record, patterns.at(p), hardware, four);
+            continue;
+        }
+        // A pattern the list lacks is not in use.
+        HeldRecordWriter blank({});
+        addGeneralPatternRecord(blank, Pattern(), hardware, four);
+        record.keep(blank.data());
+    }
+    return settingPayload("1A", record.data(), asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocitySubHeader(int index) const
@@ -223,21 +262,17 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
     const bool fromSpeeds = (index < VelocityRequests / 2) != four;
     const QVector<Pattern> patterns = encoder->patterns();
     const int first = index % (VelocityRequests / 2) * PatternsPerVelocityRequest;
-    QByteArray data;
-    data.reserve(PatternsPerVelocityRequest * AreaCount * 4);
+    HeldRecordWriter record(encoder->heldRecord(RTVQ_Encoder1234MinVelocity1 + index));
     for (int p = first; p < first + PatternsPerVelocityRequest; ++p) {
+        // A pattern beyond the count keeps its bands as held.
         const bool written = p < encoder->patternCount() && p < patterns.size();
         const Pattern::SpeedTable bands = !written ? Pattern::SpeedTable()
             : four                                 ? patterns.at(p).speeds4Input()
                                                    : patterns.at(p).speeds();
-        for (int r = 0; r < AreaCount; ++r) {
-            const long speed = r >= bands.size() ? SafetyCommandGenerator::NoSpeed
-                : fromSpeeds                     ? bands.at(r).fromSpeed()
-                                                 : bands.at(r).toSpeed();
-            data += rtvqHex(speed, 4);
-        }
+        const QByteArray speeds = rtvqBandSpeeds(bands, AreaCount, fromSpeeds);
+        written ? record.add(speeds) : record.keep(speeds);
     }
-    return settingPayload(subHeader, data, asReadReplies);
+    return settingPayload(subHeader, record.data(), asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteCommand(
@@ -247,21 +282,20 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
     if (!encoder)
         return QByteArray();
     const QVector<Pattern> patterns = encoder->patterns();
-    QByteArray blocks[2];
-    for (int p = 0; p < PatternCount; ++p) {
-        const Pattern pattern = patternAt(patterns, p);
-        const Pattern::SpeedTable bands = pattern.type() == UseType::EncoderInput
-            ? pattern.angularSpeeds4Input()
-            : Pattern::SpeedTable();
-        for (int r = 0; r < AngularBands; ++r) {
-            const bool present = r < bands.size();
-            blocks[0]
-                += rtvqHex(present ? bands.at(r).fromSpeed() : SafetyCommandGenerator::NoSpeed, 4);
-            blocks[1]
-                += rtvqHex(present ? bands.at(r).toSpeed() : SafetyCommandGenerator::NoSpeed, 4);
+    // The lower speeds of every pattern, then the upper ones; only a pattern by speed uses its
+    // angular bands.
+    HeldRecordWriter record(encoder->heldRecord(RTVQ_EncoderAngularVelocity));
+    for (const bool lower : { true, false }) {
+        for (int p = 0; p < PatternCount; ++p) {
+            const Pattern pattern = patternAt(patterns, p);
+            const bool used = pattern.type() == UseType::EncoderInput;
+            const Pattern::SpeedTable bands
+                = used ? pattern.angularSpeeds4Input() : Pattern::SpeedTable();
+            const QByteArray speeds = rtvqBandSpeeds(bands, AngularBands, lower);
+            used ? record.add(speeds) : record.keep(speeds);
         }
     }
-    return settingPayload("23", blocks[0] + blocks[1], asReadReplies);
+    return settingPayload("23", record.data(), asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand(
@@ -272,16 +306,18 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
         return QByteArray();
     const QVector<Pattern> patterns = encoder->patterns();
     const int first = part * PatternsPerTwoInputRequest;
-    QByteArray data;
+    HeldRecordWriter record(encoder->heldRecord(RTVQ_2EncoderDynamicArea1 + part));
     for (int p = first; p < first + PatternsPerTwoInputRequest; ++p) {
         const Pattern pattern = patternAt(patterns, p);
-        const Pattern::SpeedTable bands
-            = pattern.type() == UseType::EncoderInput ? pattern.speeds() : Pattern::SpeedTable();
+        const bool used = pattern.type() == UseType::EncoderInput;
+        const Pattern::SpeedTable bands = used ? pattern.speeds() : Pattern::SpeedTable();
+        QByteArray areas;
         for (int r = 0; r < AreaCount; ++r)
-            data += hexNumber(
+            areas += hexNumber(
                 r < bands.size() ? bands.at(r).area() : SafetyCommandGenerator::NoArea, 2);
+        used ? record.add(areas) : record.keep(areas);
     }
-    return settingPayload(hexNumber(0x24 + part, 2), data, asReadReplies);
+    return settingPayload(hexNumber(0x24 + part, 2), record.data(), asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaSubHeader(int pattern) const
@@ -297,8 +333,8 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
     if (!encoder || subHeader.isEmpty())
         return QByteArray();
     const Pattern source = patternAt(encoder->patterns(), pattern);
-    const Pattern::AreaGrid grid
-        = source.type() == UseType::EncoderInput ? source.selectAreas4Input() : Pattern::AreaGrid();
+    const bool used = source.type() == UseType::EncoderInput;
+    const Pattern::AreaGrid grid = used ? source.selectAreas4Input() : Pattern::AreaGrid();
     QByteArray data;
     data.reserve(AreaCount * AngularBands * 2);
     for (int r = 0; r < AreaCount; ++r) {
@@ -308,5 +344,7 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
                 += hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
         }
     }
-    return settingPayload(subHeader, data, asReadReplies);
+    HeldRecordWriter record(encoder->heldRecord(RTVQ_4EncoderDynamicArea1 + pattern));
+    used ? record.add(data) : record.keep(data);
+    return settingPayload(subHeader, record.data(), asReadReplies);
 }

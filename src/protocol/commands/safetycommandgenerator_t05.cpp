@@ -1,5 +1,7 @@
 #include "safetycommandgenerator_t05.h"
 
+#include "heldrecordwriter.h"
+
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "link/hexfields.h"
@@ -269,10 +271,9 @@ SafetyCommandGenerator_t05::areaSequenceWriteCommand(SafetyData::SafetySensorSet
     QByteArray data = flag(sequence->isEnabled());
     for (int i = 0; i < 32; ++i) {
         // A record names its source area: a read leaves out the areas without destinations,
-        // so the records' positions are no area numbers.
-        QVector<int> destinations;
-        if (sequence->isEnabled())
-            destinations = destinationsOf(records, i);
+        // so the records' positions are no area numbers. The rows are written whether the
+        // check is on or off: a sensor whose check is off keeps them, as the flag alone says.
+        const QVector<int> destinations = destinationsOf(records, i);
         for (int j = 0; j < 32; ++j)
             data += flag(j == i || destinations.contains(j));
     }
@@ -373,14 +374,14 @@ SafetyCommandGenerator_t05::referenceMonitorWriteCommand(SafetyData::SafetySenso
 
 void SafetyCommandGenerator_t05::appendMutingRecord(QByteArray &data,
                                                     SafetyData::SafetySensorSettings *settings,
-                                                    int index) const
+                                                    int index, bool inUse) const
 {
     const MutingSetting *muting = settings ? settings->mutingSetting(index) : nullptr;
     if (!muting) {
         appendEmptyMutingRecord(data);
         return;
     }
-    data += flag(muting->enabled());
+    data += flag(inUse && muting->enabled());
     data += hexNumber(muting->inputSequence(), 2);
     data += hexNumber(inputTimeDifferenceCode(muting->inputTimeDifference(), Application_To_Sensor),
                       4);
@@ -405,17 +406,14 @@ SafetyCommandGenerator_t05::mutingWriteCommand(SafetyData::SafetySensorSettings 
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!auxiliary)
         return QByteArray();
-    // The second record serves the second protection zone only.
+    // The second record serves the second protection zone only. A record not in use is
+    // written off with the fields it holds, so that a sensor keeps what it had.
     const int records = !auxiliary->mutingEnabled() ? 0
         : auxiliary->dualProtectionEnabled()        ? 2
                                                     : 1;
     QByteArray data;
-    for (int i = 0; i < 2; ++i) {
-        if (i < records)
-            appendMutingRecord(data, settings, i);
-        else
-            appendEmptyMutingRecord(data);
-    }
+    for (int i = 0; i < 2; ++i)
+        appendMutingRecord(data, settings, i, i < records);
     return settingPayload("06", data, asReadReplies);
 }
 
@@ -446,16 +444,16 @@ QByteArray SafetyCommandGenerator_t05::encoderSubHeader(int) const
 
 QVector<EncoderPatternSetting>
 SafetyCommandGenerator_t05::patternsInUse(EncoderInputSetting *encoder, int slotCount,
-                                          int usedCount)
+                                          int usedCount, QVector<bool> *present)
 {
     const QVector<EncoderPatternSetting> list = encoder->patterns();
     QVector<EncoderPatternSetting> result;
     result.reserve(slotCount);
     for (int p = 0; p < slotCount; ++p) {
-        if (p < usedCount && p < list.size())
-            result.append(list.at(p));
-        else
-            result.append(EncoderPatternSetting(nullptr, NotUsed));
+        const bool inUse = p < usedCount && p < list.size();
+        result.append(inUse ? list.at(p) : EncoderPatternSetting(nullptr, NotUsed));
+        if (present)
+            present->append(inUse);
     }
     return result;
 }
@@ -468,20 +466,23 @@ void SafetyCommandGenerator_t05::appendEncoderPulses(QByteArray &data, EncoderIn
         data += hexNumber(pulses.value(i, 0), 4);
 }
 
-void SafetyCommandGenerator_t05::appendPatternBlocks(QByteArray &data,
-                                                     const QVector<EncoderPatternSetting> &patterns)
+// Only a static pattern uses its check and area; a slot not present keeps its type as well.
+void SafetyCommandGenerator_t05::addPatternBlocks(HeldRecordWriter &record,
+                                                  const QVector<EncoderPatternSetting> &patterns,
+                                                  const QVector<bool> &present)
 {
+    const auto fixed = [](const EncoderPatternSetting &p) { return p.type() == StaticInput; };
     for (const EncoderPatternSetting &pattern : patterns)
-        data += flag(pattern.type() == StaticInput && pattern.checkSpeed());
+        record.add(fixed(pattern), flag(pattern.checkSpeed()), flag(false));
+    for (int p = 0; p < patterns.size(); ++p)
+        record.add(present.value(p), hexNumber(patterns.at(p).type(), 2), hexNumber(NotUsed, 2));
     for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type(), 2);
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea() : NoArea, 2);
+        record.add(fixed(pattern), hexNumber(pattern.staticArea(), 2), hexNumber(NoArea, 2));
 }
 
-void SafetyCommandGenerator_t05::appendSpeedTables(QByteArray &data,
-                                                   const QVector<EncoderPatternSetting> &patterns,
-                                                   int areaCount, bool lower)
+void SafetyCommandGenerator_t05::addSpeedTables(HeldRecordWriter &record,
+                                                const QVector<EncoderPatternSetting> &patterns,
+                                                int areaCount, bool lower)
 {
     for (const EncoderPatternSetting &pattern : patterns) {
         QVector<int> speeds(areaCount, NoSpeed);
@@ -501,8 +502,11 @@ void SafetyCommandGenerator_t05::appendSpeedTables(QByteArray &data,
                 speeds[area] = int(lower ? band.fromSpeed() : band.toSpeed());
             }
         }
+        QByteArray table;
         for (const int speed : qAsConst(speeds))
-            data += hexNumber(speed, 4);
+            table += hexNumber(speed, 4);
+        // A pattern not in use sends no table of its own.
+        pattern.type() == NotUsed ? record.keep(table) : record.add(table);
     }
 }
 
@@ -513,14 +517,16 @@ SafetyCommandGenerator_t05::encoderInputWriteCommand(SafetyData::SafetySensorSet
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder)
         return QByteArray();
-    const QVector<EncoderPatternSetting> patterns = patternsInUse(encoder, 4, 4);
-    QByteArray data = flag(encoder->enabled());
-    appendEncoderPulses(data, encoder, 2);
-    data += hexNumber(encoder->errorTolerance(), 2);
-    appendPatternBlocks(data, patterns);
-    appendSpeedTables(data, patterns, 32, true);
-    appendSpeedTables(data, patterns, 32, false);
-    return settingPayload(encoderSubHeader(0), data, asReadReplies);
+    QVector<bool> present;
+    const QVector<EncoderPatternSetting> patterns = patternsInUse(encoder, 4, 4, &present);
+    HeldRecordWriter record(encoder->heldRecord(EncoderInput));
+    QByteArray common = flag(encoder->enabled());
+    appendEncoderPulses(common, encoder, 2);
+    record.add(common + hexNumber(encoder->errorTolerance(), 2));
+    addPatternBlocks(record, patterns, present);
+    addSpeedTables(record, patterns, 32, true);
+    addSpeedTables(record, patterns, 32, false);
+    return settingPayload(encoderSubHeader(0), record.data(), asReadReplies);
 }
 
 QByteArray

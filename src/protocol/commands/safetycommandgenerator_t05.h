@@ -7,6 +7,7 @@
 
 class EncoderInputSetting;
 class EncoderPatternSetting;
+class HeldRecordWriter;
 class InterlockSetting;
 class AbstractRegionObject;
 
@@ -118,8 +119,9 @@ public:
     QByteArray edmWriteCommand(SafetyData::SafetySensorSettings *settings, bool asReadReplies);
     void appendEdmRecord(QByteArray &data, int enabled, int onDelay, int offDelay) const;
     void appendEmptyEdmRecord(QByteArray &data) const;
-    void appendMutingRecord(QByteArray &data, SafetyData::SafetySensorSettings *settings,
-                            int index) const;
+    // The entry's fields; its enabled flag only where the entry is in use.
+    void appendMutingRecord(QByteArray &data, SafetyData::SafetySensorSettings *settings, int index,
+                            bool inUse = true) const;
     void appendEmptyMutingRecord(QByteArray &data) const;
     // One 4-digit field per step: range + offset (a zero range stays 0) within [0, limit],
     // bit 15 for a vertex.
@@ -177,13 +179,17 @@ protected:
                                   int n);
     static RegionObject *regionOf(AbstractRegionObject *region);
 
-    // Encoder layouts: header blocks and per-area speed tables of the patterns in use.
+    // Encoder layouts: header blocks and per-area speed tables of the patterns in use. A slot
+    // beyond usedCount or the list holds an unused pattern; present tells which slots do not.
     static QVector<EncoderPatternSetting> patternsInUse(EncoderInputSetting *encoder, int slotCount,
-                                                        int usedCount);
-    static void appendPatternBlocks(QByteArray &data,
-                                    const QVector<EncoderPatternSetting> &patterns);
-    static void appendSpeedTables(QByteArray &data, const QVector<EncoderPatternSetting> &patterns,
-                                  int areaCount, bool lower);
+                                                        int usedCount,
+                                                        QVector<bool> *present = nullptr);
+    static void addPatternBlocks(HeldRecordWriter &record,
+                                 const QVector<EncoderPatternSetting> &patterns,
+                                 const QVector<bool> &present);
+    static void addSpeedTables(HeldRecordWriter &record,
+                               const QVector<EncoderPatternSetting> &patterns, int areaCount,
+                               bool lower);
     // Areas of the first count patterns: a static pattern's area, every band area of others.
     static QVector<int> patternAreaNumbers(EncoderInputSetting *encoder, int count);
     static void appendEncoderPulses(QByteArray &data, EncoderInputSetting *encoder, int count);

@@ -32,6 +32,15 @@ int SafetyCommandGenerator_t05_v02::partOf(SensorParamType group)
     }
 }
 
+SafetyCommandGenerator::SensorParamType SafetyCommandGenerator_t05_v02::encoderPartGroup(int part)
+{
+    for (const SensorParamType group : { ExtendedEncoderInput2, ExtendedEncoderInput3 }) {
+        if (partOf(group) == part)
+            return group;
+    }
+    return ExtendedEncoderInput1;
+}
+
 QByteArray SafetyCommandGenerator_t05_v02::writeCommand(const SensorParamType &group,
                                                         SafetyData::SafetySensorSettings *settings,
                                                         const AreaList &areas, bool asReadReplies)

@@ -24,6 +24,8 @@ public:
     // First area (project texts, area sequence) or encoder part of a split group; -1 for
     // any other group.
     static int partOf(SensorParamType group);
+    // The group of encoder part 0, 32 or 33 (the first for any other).
+    static SensorParamType encoderPartGroup(int part);
 
 protected:
     virtual QByteArray extendedFunctionsSubHeader() const { return QByteArrayLiteral("0A"); }

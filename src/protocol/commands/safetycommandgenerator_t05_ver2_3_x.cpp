@@ -1,5 +1,7 @@
 #include "safetycommandgenerator_t05_ver2_3_x.h"
 
+#include "heldrecordwriter.h"
+
 #include "settings/safetysensorsettings.h"
 
 SafetyCommandGenerator_t05_Ver2_3_X::SafetyCommandGenerator_t05_Ver2_3_X(QObject *parent)
@@ -17,20 +19,21 @@ QByteArray SafetyCommandGenerator_t05_Ver2_3_X::encoderSubHeader(int) const
 }
 
 QVector<EncoderPatternSetting>
-SafetyCommandGenerator_t05_Ver2_3_X::eightPatterns(EncoderInputSetting *encoder)
+SafetyCommandGenerator_t05_Ver2_3_X::eightPatterns(EncoderInputSetting *encoder,
+                                                   QVector<bool> *present)
 {
-    return patternsInUse(encoder, 8, encoder->inputEEnabled() ? 8 : 4);
+    return patternsInUse(encoder, 8, encoder->inputEEnabled() ? 8 : 4, present);
 }
 
-void SafetyCommandGenerator_t05_Ver2_3_X::appendEightPatternHeader(
-    QByteArray &data, EncoderInputSetting *encoder,
-    const QVector<EncoderPatternSetting> &patterns) const
+void SafetyCommandGenerator_t05_Ver2_3_X::addEightPatternHeader(
+    HeldRecordWriter &record, EncoderInputSetting *encoder,
+    const QVector<EncoderPatternSetting> &patterns, const QVector<bool> &present) const
 {
-    data += hexNumber(encoder->enabled() ? 1 : 0, 2);
-    data += hexNumber(encoder->inputEEnabled() ? 1 : 0, 2);
-    appendEncoderPulses(data, encoder, 2);
-    data += hexNumber(encoder->errorTolerance(), 2);
-    appendPatternBlocks(data, patterns);
+    QByteArray common
+        = hexNumber(encoder->enabled() ? 1 : 0, 2) + hexNumber(encoder->inputEEnabled() ? 1 : 0, 2);
+    appendEncoderPulses(common, encoder, 2);
+    record.add(common + hexNumber(encoder->errorTolerance(), 2));
+    addPatternBlocks(record, patterns, present);
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_3_X::encoderInputWriteCommand(
@@ -39,10 +42,11 @@ QByteArray SafetyCommandGenerator_t05_Ver2_3_X::encoderInputWriteCommand(
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder || part != 0)
         return QByteArray();
-    const QVector<EncoderPatternSetting> patterns = eightPatterns(encoder);
-    QByteArray data;
-    appendEightPatternHeader(data, encoder, patterns);
-    appendSpeedTables(data, patterns, 32, true);
-    appendSpeedTables(data, patterns, 32, false);
-    return settingPayload(encoderSubHeader(part), data, asReadReplies);
+    QVector<bool> present;
+    const QVector<EncoderPatternSetting> patterns = eightPatterns(encoder, &present);
+    HeldRecordWriter record(encoder->heldRecord(EncoderInput));
+    addEightPatternHeader(record, encoder, patterns, present);
+    addSpeedTables(record, patterns, 32, true);
+    addSpeedTables(record, patterns, 32, false);
+    return settingPayload(encoderSubHeader(part), record.data(), asReadReplies);
 }

@@ -18,10 +18,12 @@ public:
 protected:
     QByteArray encoderSubHeader(int part) const override;
     // Enabled, input E, pulses, tolerance and the per-pattern blocks of eight patterns.
-    void appendEightPatternHeader(QByteArray &data, EncoderInputSetting *encoder,
-                                  const QVector<EncoderPatternSetting> &patterns) const;
+    void addEightPatternHeader(HeldRecordWriter &record, EncoderInputSetting *encoder,
+                               const QVector<EncoderPatternSetting> &patterns,
+                               const QVector<bool> &present) const;
     // Patterns 4 to 7 are in use only with input E.
-    static QVector<EncoderPatternSetting> eightPatterns(EncoderInputSetting *encoder);
+    static QVector<EncoderPatternSetting> eightPatterns(EncoderInputSetting *encoder,
+                                                        QVector<bool> *present);
 };
 
 #endif // SAFETYCOMMANDGENERATOR_T05_VER2_3_X_H

@@ -1,5 +1,7 @@
 #include "safetycommandgenerator_t05_ver2_4_x.h"
 
+#include "heldrecordwriter.h"
+
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
@@ -121,24 +123,28 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderInputWriteCommand(
     EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     if (!encoder || (part != 0 && part != 32 && part != 33))
         return QByteArray();
-    const QVector<EncoderPatternSetting> patterns = eightPatterns(encoder);
-    QByteArray data;
+    QVector<bool> present;
+    const QVector<EncoderPatternSetting> patterns = eightPatterns(encoder, &present);
+    HeldRecordWriter record(encoder->heldRecord(encoderPartGroup(part)));
     if (part == 0) {
-        appendEightPatternHeader(data, encoder, patterns);
+        addEightPatternHeader(record, encoder, patterns, present);
+        // Only a static pattern uses its independent check, and only with it its encoder 2
+        // speeds.
         for (const EncoderPatternSetting &pattern : patterns)
-            data += hexNumber(pattern.type() == StaticInput && pattern.checkIndepend() ? 1 : 0, 2);
+            record.add(pattern.type() == StaticInput, hexNumber(pattern.checkIndepend() ? 1 : 0, 2),
+                       hexNumber(0, 2));
         for (const bool lower : { true, false }) {
             for (const EncoderPatternSetting &pattern : patterns) {
                 const bool used = pattern.type() == StaticInput && pattern.checkIndepend();
                 const long speed = lower ? pattern.independ2_FromSpeed_2Input()
                                          : pattern.independ2_ToSpeed_2Input();
-                data += hexNumber(used ? int(speed) : NoSpeed, 4);
+                record.add(used, hexNumber(int(speed), 4), hexNumber(NoSpeed, 4));
             }
         }
     } else {
-        appendSpeedTables(data, patterns, userAreaCount(), part == 32);
+        addSpeedTables(record, patterns, userAreaCount(), part == 32);
     }
-    return settingPayload(encoderSubHeader(part), data, asReadReplies);
+    return settingPayload(encoderSubHeader(part), record.data(), asReadReplies);
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
@@ -199,7 +205,9 @@ void SafetyCommandGenerator_t05_Ver2_4_X::appendInterlockRecord(
 void SafetyCommandGenerator_t05_Ver2_4_X::appendInterlockCommErrorRecord(
     QByteArray &data, const InterlockSetting &interlock) const
 {
-    if (interlock.enabled() && interlock.communicationError())
+    // The record has a flag of its own: it is written as held also while the interlock is off,
+    // so that a sensor keeps it for when the interlock is switched on again.
+    if (interlock.communicationError())
         data += "01" + hexNumber(interlock.commErrRestartMode() != 0 ? 1 : 0, 2);
     else
         appendEmptyInterlockCommErrorRecord(data);

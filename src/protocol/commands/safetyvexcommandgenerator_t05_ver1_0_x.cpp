@@ -1,11 +1,17 @@
 #include "safetyvexcommandgenerator_t05_ver1_0_x.h"
 
+#include "heldrecordwriter.h"
+
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
+
+#include <optional>
 
 namespace {
 const int BandCount = 128;
 const int AngularBandCount = 15;
+const int VexPatterns = 8;
+using VexSpeedTable = EncoderPatternSetting::SpeedTable;
 
 QByteArray digit(bool value)
 {
@@ -15,70 +21,100 @@ QByteArray digit(bool value)
 // Speed blocks of the general encoder request, in their order.
 enum VexSpeedBlock { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encoder4 };
 
-// One speed of a pattern for one block. With encoders 3 and 4 in use (four) the four-input
-// limits apply; without them the two-input limits serve the static and encoder 1/2 blocks.
-int blockSpeed(const EncoderPatternSetting &pattern, VexSpeedBlock block, bool lower, bool four)
+// One speed of a pattern for one block, none where the pattern does not use the block. With
+// encoders 3 and 4 in use (four) the four-input limits apply; without them the two-input
+// limits serve the static and encoder 1/2 blocks.
+std::optional<long> blockSpeed(const EncoderPatternSetting &pattern, VexSpeedBlock block,
+                               bool lower, bool four)
 {
     if (pattern.type() != StaticInput)
-        return SafetyCommandGenerator::NoSpeed;
+        return std::nullopt;
     const bool speed = pattern.checkSpeed();
     const bool independent = pattern.checkIndepend();
-    long value = SafetyCommandGenerator::NoSpeed;
     switch (block) {
     case StaticSpeed:
         if (speed && four)
-            value = lower ? pattern.static1234_FromSpeed_4Input()
-                          : pattern.static1234_ToSpeed_4Input();
-        else if (speed && !independent)
-            value = lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
-                          : pattern.independ1_or_Static12_ToSpeed_2Input();
+            return lower ? pattern.static1234_FromSpeed_4Input()
+                         : pattern.static1234_ToSpeed_4Input();
+        if (speed && !independent)
+            return lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
+                         : pattern.independ1_or_Static12_ToSpeed_2Input();
         break;
     case AngularSpeed:
         if (four && pattern.checkAngularSpeed())
-            value = lower ? pattern.staticAngularFromSpeed_4Input()
-                          : pattern.staticAngularToSpeed_4Input();
+            return lower ? pattern.staticAngularFromSpeed_4Input()
+                         : pattern.staticAngularToSpeed_4Input();
         break;
     case Encoder1:
         if (independent && four)
-            value
-                = lower ? pattern.independ1_FromSpeed_4Input() : pattern.independ1_ToSpeed_4Input();
-        else if (independent && speed)
-            value = lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
-                          : pattern.independ1_or_Static12_ToSpeed_2Input();
+            return lower ? pattern.independ1_FromSpeed_4Input()
+                         : pattern.independ1_ToSpeed_4Input();
+        if (independent && speed)
+            return lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
+                         : pattern.independ1_or_Static12_ToSpeed_2Input();
         break;
     case Encoder2:
         if (independent && four)
-            value
-                = lower ? pattern.independ2_FromSpeed_4Input() : pattern.independ2_ToSpeed_4Input();
-        else if (independent && speed)
-            value
-                = lower ? pattern.independ2_FromSpeed_2Input() : pattern.independ2_ToSpeed_2Input();
+            return lower ? pattern.independ2_FromSpeed_4Input()
+                         : pattern.independ2_ToSpeed_4Input();
+        if (independent && speed)
+            return lower ? pattern.independ2_FromSpeed_2Input()
+                         : pattern.independ2_ToSpeed_2Input();
         break;
     case Encoder3:
         if (independent && four)
-            value
-                = lower ? pattern.independ3_FromSpeed_4Input() : pattern.independ3_ToSpeed_4Input();
+            return lower ? pattern.independ3_FromSpeed_4Input()
+                         : pattern.independ3_ToSpeed_4Input();
         break;
     case Encoder4:
         if (independent && four)
-            value
-                = lower ? pattern.independ4_FromSpeed_4Input() : pattern.independ4_ToSpeed_4Input();
+            return lower ? pattern.independ4_FromSpeed_4Input()
+                         : pattern.independ4_ToSpeed_4Input();
         break;
     }
-    return int(value);
+    return std::nullopt;
 }
 
-// count bands of a table by position: speeds of a type-2 pattern, fallbacks otherwise.
-void appendBands(QByteArray &data, const EncoderPatternSetting::SpeedTable &bands, bool used,
-                 int count, bool lower)
+// count bands of a table by position, the marker beyond its end.
+void appendBands(QByteArray &data, const VexSpeedTable &bands, int count, bool lower)
 {
     for (int k = 0; k < count; ++k) {
-        const bool present = used && k < bands.size();
-        const long speed = !present ? SafetyCommandGenerator::NoSpeed
-            : lower                 ? bands.at(k).fromSpeed()
-                                    : bands.at(k).toSpeed();
+        const long speed = k >= bands.size() ? SafetyCommandGenerator::NoSpeed
+            : lower                          ? bands.at(k).fromSpeed()
+                                             : bands.at(k).toSpeed();
         data += SafetyCommandGenerator::hexNumber(int(speed), 4);
     }
+}
+
+// The two-input tables of one pattern: lower and upper speeds, then the areas.
+QByteArray twoInputTable(const VexSpeedTable &bands)
+{
+    QByteArray data;
+    appendBands(data, bands, BandCount, true);
+    appendBands(data, bands, BandCount, false);
+    for (int k = 0; k < BandCount; ++k)
+        data += SafetyCommandGenerator::hexNumber(
+            k < bands.size() ? bands.at(k).area() : SafetyCommandGenerator::NoArea, 2);
+    return data;
+}
+
+// The four-input tables of one pattern; the upper speeds come first.
+QByteArray fourInputTable(const VexSpeedTable &bands, const VexSpeedTable &angular,
+                          const EncoderPatternSetting::AreaGrid &grid)
+{
+    QByteArray data;
+    appendBands(data, bands, BandCount, false);
+    appendBands(data, bands, BandCount, true);
+    appendBands(data, angular, AngularBandCount, true);
+    appendBands(data, angular, AngularBandCount, false);
+    for (int k = 0; k < BandCount; ++k) {
+        for (int i = 0; i < AngularBandCount; ++i) {
+            const bool present = i < grid.size() && k < grid.at(i).size();
+            data += SafetyCommandGenerator::hexNumber(
+                present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
+        }
+    }
+    return data;
 }
 } // namespace
 
@@ -212,36 +248,55 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::generalEncoderInputWriteComma
     if (!encoder)
         return QByteArray();
     const bool four = encoder->encoder34Use();
-    const QVector<EncoderPatternSetting> patterns
-        = patternsInUse(encoder, 8, encoder->patternCount());
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    const int count = encoder->patternCount();
+    // A pattern beyond the count, or beyond the list, is not in use.
+    QVector<bool> present;
+    QVector<bool> fixed;
+    for (int p = 0; p < VexPatterns; ++p) {
+        present.append(p < count && p < patterns.size());
+        fixed.append(present.last() && patterns.at(p).type() == StaticInput);
+    }
+    const EncoderPatternSetting none;
+    const auto pattern = [&](int p) -> const EncoderPatternSetting & {
+        return p < patterns.size() ? patterns.at(p) : none;
+    };
 
-    QByteArray data = digit(encoder->enabled()) + digit(four)
-        + hexNumber(encoder->patternCount(), 1) + hexNumber(four ? encoder->rightSide() : 0, 1)
-        + hexNumber(encoder->encoder3Tarminal(), 1) + hexNumber(encoder->encoder4Tarminal(), 1)
-        + hexNumber(four ? encoder->baseLine() : 0, 4);
-    appendEncoderPulses(data, encoder, 4);
-    data += hexNumber(encoder->errorTolerance(), 2) + hexNumber(encoder->errorTolerance34(), 2);
+    const QByteArray noArea = hexNumber(NoArea, 2);
+    const QByteArray noSpeed = hexNumber(NoSpeed, 4);
 
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type(), 1);
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += hexNumber(pattern.type() == StaticInput ? pattern.staticArea()
-                                                        : SafetyCommandGenerator::NoArea,
-                          2);
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += digit(pattern.type() == StaticInput && pattern.checkSpeed());
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += digit(four && pattern.type() == StaticInput && pattern.checkAngularSpeed());
-    for (const EncoderPatternSetting &pattern : patterns)
-        data += digit(pattern.type() == StaticInput && pattern.checkIndepend());
+    HeldRecordWriter record(encoder->heldRecord(GeneralVexEncoderInput));
+    record.add(digit(encoder->enabled()) + digit(four) + hexNumber(count, 1));
+    record.add(four, hexNumber(encoder->rightSide(), 1), "0");
+    record.add(hexNumber(encoder->encoder3Tarminal(), 1)
+               + hexNumber(encoder->encoder4Tarminal(), 1));
+    record.add(four, hexNumber(encoder->baseLine(), 4), "0000");
+    QByteArray common;
+    appendEncoderPulses(common, encoder, 4);
+    record.add(common + hexNumber(encoder->errorTolerance(), 2)
+               + hexNumber(encoder->errorTolerance34(), 2));
+
+    for (int p = 0; p < VexPatterns; ++p)
+        record.add(present.at(p), hexNumber(pattern(p).type(), 1), "0");
+    for (int p = 0; p < VexPatterns; ++p)
+        record.add(fixed.at(p), hexNumber(pattern(p).staticArea(), 2), noArea);
+    for (int p = 0; p < VexPatterns; ++p)
+        record.add(fixed.at(p), digit(pattern(p).checkSpeed()), "0");
+    for (int p = 0; p < VexPatterns; ++p)
+        record.add(fixed.at(p) && four, digit(pattern(p).checkAngularSpeed()), "0");
+    for (int p = 0; p < VexPatterns; ++p)
+        record.add(fixed.at(p), digit(pattern(p).checkIndepend()), "0");
     for (const VexSpeedBlock block :
          { StaticSpeed, AngularSpeed, Encoder1, Encoder2, Encoder3, Encoder4 }) {
         for (const bool lower : { true, false }) {
-            for (const EncoderPatternSetting &pattern : patterns)
-                data += hexNumber(blockSpeed(pattern, block, lower, four), 4);
+            for (int p = 0; p < VexPatterns; ++p) {
+                const std::optional<long> speed
+                    = present.at(p) ? blockSpeed(pattern(p), block, lower, four) : std::nullopt;
+                record.add(speed.has_value(), hexNumber(int(speed.value_or(0)), 4), noSpeed);
+            }
         }
     }
-    return settingPayload("1A", data, asReadReplies);
+    return settingPayload("1A", record.data(), asReadReplies);
 }
 
 QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder2InputSettingWriteCommand(
@@ -251,19 +306,15 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder2InputSettingWriteComm
     if (!encoder)
         return QByteArray();
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QByteArray data;
+    HeldRecordWriter record(encoder->heldRecord(Vex2EncoderInputSetting1 + index / 2));
     for (int p = index; p < index + 2; ++p) {
-        const bool present = p >= 0 && p < patterns.size();
-        const bool used = present && patterns.at(p).type() == UseType::EncoderInput;
-        const EncoderPatternSetting::SpeedTable bands
-            = used ? patterns.at(p).speeds() : EncoderPatternSetting::SpeedTable();
-        appendBands(data, bands, used, BandCount, true);
-        appendBands(data, bands, used, BandCount, false);
-        for (int k = 0; k < BandCount; ++k)
-            data += hexNumber(
-                used && k < bands.size() ? bands.at(k).area() : SafetyCommandGenerator::NoArea, 2);
+        // Only a pattern by speed uses its table.
+        const bool used
+            = p >= 0 && p < patterns.size() && patterns.at(p).type() == UseType::EncoderInput;
+        record.add(used, twoInputTable(used ? patterns.at(p).speeds() : VexSpeedTable()),
+                   twoInputTable(VexSpeedTable()));
     }
-    return settingPayload(encoder2InputSubHeader(index), data, asReadReplies);
+    return settingPayload(encoder2InputSubHeader(index), record.data(), asReadReplies);
 }
 
 QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSettingWriteCommand(
@@ -275,26 +326,14 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSettingWriteComm
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     const bool used = index >= 0 && index < patterns.size()
         && patterns.at(index).type() == UseType::EncoderInput;
-    const EncoderPatternSetting pattern = used ? patterns.at(index) : EncoderPatternSetting();
-    const EncoderPatternSetting::SpeedTable bands
-        = used ? pattern.speeds4Input() : EncoderPatternSetting::SpeedTable();
-    const EncoderPatternSetting::SpeedTable angular
-        = used ? pattern.angularSpeeds4Input() : EncoderPatternSetting::SpeedTable();
-    const EncoderPatternSetting::AreaGrid grid
-        = used ? pattern.selectAreas4Input() : EncoderPatternSetting::AreaGrid();
-
-    // The upper speeds come first in this request.
-    QByteArray data;
-    appendBands(data, bands, used, BandCount, false);
-    appendBands(data, bands, used, BandCount, true);
-    appendBands(data, angular, used, AngularBandCount, true);
-    appendBands(data, angular, used, AngularBandCount, false);
-    for (int k = 0; k < BandCount; ++k) {
-        for (int i = 0; i < AngularBandCount; ++i) {
-            const bool present = i < grid.size() && k < grid.at(i).size();
-            data
-                += hexNumber(present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
-        }
+    HeldRecordWriter record(encoder->heldRecord(Vex4EncoderInputSetting1 + index));
+    if (used) {
+        const EncoderPatternSetting &pattern = patterns.at(index);
+        record.add(fourInputTable(pattern.speeds4Input(), pattern.angularSpeeds4Input(),
+                                  pattern.selectAreas4Input()));
+    } else {
+        record.keep(
+            fourInputTable(VexSpeedTable(), VexSpeedTable(), EncoderPatternSetting::AreaGrid()));
     }
-    return settingPayload(encoder4InputSubHeader(index), data, asReadReplies);
+    return settingPayload(encoder4InputSubHeader(index), record.data(), asReadReplies);
 }

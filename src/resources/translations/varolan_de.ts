@@ -483,7 +483,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
     </message>
@@ -498,19 +498,19 @@
         <translation>Bitte prüfen Sie die importierten Daten, bevor Sie fortfahren.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>Die XML-Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The file could not be found.</source>
         <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+486"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+481"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>Bereichsnummer</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+53"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>Importieren</translation>
@@ -747,7 +747,7 @@
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Save XML file</source>
         <translation>XML-Datei speichern</translation>
     </message>
@@ -763,6 +763,25 @@
         <location filename="../../functionwindow/areasequencecommonsettingwidget.cpp" line="+53"/>
         <source>Area sequence</source>
         <translation>Bereichsfolge</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>Bereichsfolge: Zeilen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>Bereichsfolge von Bereich %1</translation>
     </message>
 </context>
 <context>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>Einstellungen der Regionen</translation>
     </message>
@@ -1072,7 +1091,7 @@
 <context>
     <name>CipherFileReader</name>
     <message>
-        <location filename="../../catalogue/cipherfilereader.cpp" line="+24"/>
+        <location filename="../../catalogue/cipherfilereader.cpp" line="+17"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1: Die Katalogdatei ist größer als %2 Byte.</translation>
     </message>
@@ -1273,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1296,7 +1315,7 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
@@ -1308,7 +1327,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Projektbericht speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>Berichtsdatei (*.pdf)</translation>
     </message>
@@ -1326,7 +1345,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>Verbindung zum Sensor wird hergestellt...</translation>
     </message>
@@ -1334,7 +1353,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+27"/>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+28"/>
         <source>No contamination</source>
         <translation>Keine Verschmutzung</translation>
     </message>
@@ -1349,7 +1368,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verschmutzungsfehler</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+93"/>
         <source>Contamination status</source>
         <translation>Verschmutzungszustand</translation>
@@ -1466,7 +1485,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>Aktualisierungszeit</translation>
     </message>
@@ -2163,7 +2182,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+214"/>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
@@ -2566,8 +2585,8 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+24"/>
-        <location line="+55"/>
+        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+26"/>
+        <location line="+56"/>
         <source>Encoder input</source>
         <translation>Encodereingang</translation>
     </message>
@@ -2916,12 +2935,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+123"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>%1 patterns</source>
         <translation>%1 Muster</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encodereingangseinstellungen (aktiviert)</translation>
     </message>
@@ -2942,19 +2961,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Error tolerance</source>
         <translation>Fehlertoleranz</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+17"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>ENC signal</source>
         <translation>ENC-Signal</translation>
     </message>
@@ -2965,22 +2984,22 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Right side</source>
         <translation>Rechte Seite</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Encoder%1 pulse</source>
         <translation>Encoder%1 Impulse</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 - %2 [cm]</source>
         <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Min velocity : </source>
         <translation>Min. Geschwindigkeit : </translation>
     </message>
@@ -2990,18 +3009,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+235"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-4"/>
         <source>%1 - %2 [count/cm]</source>
         <translation>%1 - %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Encoder input 3/4 settings</source>
         <translation>Einstellungen Encodereingang 3/4</translation>
     </message>
@@ -3021,7 +3040,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Basislinie</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -3102,7 +3121,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>Encodereingangs-Einstellungen</translation>
     </message>
@@ -3137,7 +3156,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Warnung: Werte im Bereich von -9 bis 10 [cm/s] sind ungültig.</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>Die Zwischenablage enthält mehr Einträge, als die Liste aufnehmen kann</translation>
     </message>
@@ -3172,6 +3191,45 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>Encoder-Muster %1: Verwendung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder-Muster %1: statischer Bereich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>Encoder-Muster %1: Geschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>Encoder-Muster</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>Encoder-Muster %1: Bereich</translation>
     </message>
 </context>
 <context>
@@ -3211,53 +3269,10 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+233"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
+        <location line="+284"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Static input setting</source>
-        <translation>Einstellung statischer Eingang</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Select area</source>
-        <translation>Bereich wählen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Velocity monitoring</source>
-        <translation>Geschwindigkeitsüberwachung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Independent monitoring</source>
-        <translation>Unabhängige Überwachung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Angular velocity monitoring</source>
-        <translation>Winkelgeschwindigkeitsüberwachung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Warning: The velocity monitoring is disabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>Warnung: Die Geschwindigkeitsüberwachung ist deaktiviert.
- Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: The independent check is enabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>Warnung: Die unabhängige Prüfung ist aktiviert.
- Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
     </message>
 </context>
 <context>
@@ -3426,19 +3441,70 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bereich %1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
-        <translation>Geschwindigkeit von [cm/s]</translation>
+        <comment>column header</comment>
+        <translation>Geschwindigkeit
+von [cm/s]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
-        <translation>Geschwindigkeit bis [cm/s]</translation>
+        <comment>column header</comment>
+        <translation>Geschwindigkeit
+bis [cm/s]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select area</source>
         <translation>Bereich wählen</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderStaticPatternPage</name>
+    <message>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <source>Static input setting</source>
+        <translation>Einstellung statischer Eingang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select area</source>
+        <translation>Bereich wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warnung: Werte im Bereich von -10 bis 9 [cm/s] sind ungültig.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity monitoring</source>
+        <translation>Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Independent monitoring</source>
+        <translation>Unabhängige Überwachung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angular velocity monitoring</source>
+        <translation>Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die Geschwindigkeitsüberwachung ist deaktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>Warnung: Die unabhängige Prüfung ist aktiviert.
+ Geschwindigkeitsabweichungen zwischen den Encodern werden nicht erkannt.</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4354,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+145"/>
         <source>Please specify a folder!</source>
         <translation>Bitte einen Ordner angeben!</translation>
     </message>
@@ -4333,7 +4399,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>Anzahl Geräte:</translation>
     </message>
@@ -4383,14 +4449,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE-Einstellungen</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>7-stellige Seriennummer und 8-stelliges Passwort eingeben.</translation>
     </message>
@@ -5003,7 +5067,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+73"/>
         <source>Output</source>
         <translation>Ausgang</translation>
     </message>
@@ -5094,7 +5158,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+139"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -5328,12 +5392,18 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+156"/>
+        <location filename="../../platform/inputfile.cpp" line="+187"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>%1 wurde nicht geöffnet: Die Datei belegt %2, Dateien ihrer Art belegen höchstens %3.</translation>
     </message>
@@ -5633,7 +5703,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+188"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -5678,12 +5748,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Letzter</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>Sensoreinstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -5691,7 +5762,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -5795,14 +5866,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
-        <location line="+117"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -5825,7 +5896,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>Die Anwendung initialisiert die Einstellungen.</translation>
@@ -6223,18 +6294,18 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Muting-Bereiche werden gelesen.</translation>
     </message>
     <message>
-        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-107"/>
         <source>All File</source>
         <translation>Alle Dateien</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+394"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6244,20 +6315,20 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>SD/FoE-Datei</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+43"/>
-        <location line="+176"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+203"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>Die Anwendung öffnet eine Datei.</translation>
     </message>
@@ -6279,17 +6350,17 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Project could not be opened.</source>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -6319,7 +6390,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Einstellungen werden in der Datei gespeichert...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+71"/>
         <source>Project could not be saved</source>
         <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
@@ -6426,7 +6497,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -6650,13 +6721,13 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+80"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>Der Sensor hat den Wert %1 für %2 abgelehnt.</translation>
     </message>
@@ -6666,12 +6737,12 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Der Sensor hat den für %2 geschriebenen Wert %1 nicht übernommen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>Der Sensor wurde vom Computer getrennt.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>Die Kalibrierung ist fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -6684,7 +6755,42 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>die Markierung einer unvollständigen Kalibrierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>die Warnschwelle der Verschmutzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>die Fehlerschwelle der Verschmutzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>den zu kalibrierenden Kanal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>den DA-Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>die Anzahl der gemittelten Messungen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>den Kalibriermodus</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>Fehler beim Öffnen</translation>
     </message>
@@ -6722,7 +6828,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+177"/>
         <source>Created files</source>
         <translation>Erstellte Dateien</translation>
     </message>
@@ -6735,7 +6841,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Protokolldatei konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+135"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>Justierung wird vorbereitet</translation>
@@ -6799,6 +6905,19 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>die DA-Werte aller Kanäle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>den DA-Wert von Kanal %1</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6837,7 +6956,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OWR_TableRecoveryMaschine</name>
     <message>
-        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+96"/>
+        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+98"/>
         <source>Restoration file does not exist.</source>
         <translation>Die Wiederherstellungsdatei ist nicht vorhanden.</translation>
     </message>
@@ -6875,7 +6994,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -6923,7 +7042,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+171"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
         <source>Optical Window Replacement</source>
         <translation>Frontscheibentausch</translation>
     </message>
@@ -7031,7 +7150,7 @@ starten</translation>
         <translation>Die Verbindung zum Sensor wurde getrennt. Verbinden Sie sich erneut, um mit dem Sensor weiterzuarbeiten.</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+134"/>
         <source>Failed to obtain parameters.</source>
         <translation>Die Parameter konnten nicht gelesen werden.</translation>
     </message>
@@ -7446,7 +7565,7 @@ starten</translation>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+172"/>
         <location line="+171"/>
         <source>Plot Area</source>
         <translation>Zeichenbereich</translation>
@@ -7523,7 +7642,7 @@ starten</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>Bild der Zeichenfläche speichern</translation>
@@ -7594,7 +7713,7 @@ starten</translation>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+103"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: Die eingebundenen Dateien ergeben mehr als %2 Byte.</translation>
     </message>
@@ -7648,7 +7767,7 @@ starten</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7656,7 +7775,7 @@ starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+171"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -7686,7 +7805,7 @@ starten</translation>
         <translation>Warnfeld%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -7799,7 +7918,7 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>Bereiche</translation>
     </message>
@@ -8005,17 +8124,17 @@ starten</translation>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+63"/>
+        <location filename="../../areas/regionobject.cpp" line="+82"/>
         <source>Reference area</source>
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
@@ -8041,7 +8160,7 @@ starten</translation>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+34"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2,5 m</translation>
     </message>
@@ -8067,7 +8186,7 @@ starten</translation>
         <translation>2,8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
         <source>Region Settings</source>
         <translation>Regioneinstellungen</translation>
     </message>
@@ -8167,7 +8286,7 @@ starten</translation>
         <translation>Bitte beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+339"/>
+        <location filename="../../areaedit/regionview.cpp" line="+362"/>
         <source>Max protection distance</source>
         <translation>Max. Schutzfeldreichweite</translation>
     </message>
@@ -8185,7 +8304,7 @@ starten</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>Berichtsdatei wird geschrieben...</translation>
     </message>
@@ -8221,7 +8340,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8231,7 +8350,7 @@ starten</translation>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8281,7 +8400,7 @@ starten</translation>
         <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
     </message>
@@ -8770,7 +8889,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
@@ -8805,7 +8924,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
@@ -8860,12 +8979,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8890,7 +9009,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -8920,7 +9039,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungsgrad</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
         <source>Laser off</source>
         <translation>Laser aus</translation>
     </message>
@@ -8966,8 +9085,8 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -9121,12 +9240,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9166,7 +9285,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>FSoE address</source>
         <translation>FSoE-Adresse</translation>
     </message>
@@ -9201,7 +9320,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Master-Slave-Gerät</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>TCP retransmission time</source>
         <translation>TCP-Wiederholungszeitlimit</translation>
     </message>
@@ -9221,12 +9340,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Area input delay</source>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Auxiliary output 1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -9241,22 +9360,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungswarnung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>Laser-Aus-Bereich</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1: Einschaltverzögerung</translation>
     </message>
@@ -9266,12 +9385,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4: Toleranz</translation>
     </message>
@@ -9291,17 +9410,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>
@@ -9311,7 +9430,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>Bereich %1: Anzahl übersprungener Scans</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9397,7 +9521,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+198"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
         <source>UDP settings</source>
         <translation>UDP-Einstellungen</translation>
     </message>
@@ -9587,7 +9711,7 @@ oder Messdatei öffnen</translation>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+139"/>
         <location line="+66"/>
         <source>Wire connection</source>
         <translation>Verdrahtung</translation>
@@ -9712,12 +9836,17 @@ oder Messdatei öffnen</translation>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 enthält keinen Bereich.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>In einigen Felddaten fehlen Schritte. Fehlende Schritte werden mit 0 mm aufgefüllt. Möchten Sie fortfahren?</translation>
     </message>

@@ -483,7 +483,7 @@
         <translation>E(反転)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>XMLファイルをエクスポートできませんでした。</translation>
     </message>
@@ -498,19 +498,19 @@
         <translation>続行する前にインポートしたデータを確認してください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>XMLファイルをインポートできませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The file could not be found.</source>
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+486"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+481"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>ミューティング</translation>
@@ -673,7 +673,7 @@
         <translation>基準エリア</translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>エリア番号</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+53"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>インポート</translation>
@@ -747,7 +747,7 @@
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Save XML file</source>
         <translation>XMLファイルを保存</translation>
     </message>
@@ -763,6 +763,25 @@
         <location filename="../../functionwindow/areasequencecommonsettingwidget.cpp" line="+53"/>
         <source>Area sequence</source>
         <translation>エリアシーケンス</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>エリアシーケンスの行数</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>エリアシーケンス 遷移元エリア%1</translation>
     </message>
 </context>
 <context>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>領域の設定</translation>
     </message>
@@ -1072,7 +1091,7 @@
 <context>
     <name>CipherFileReader</name>
     <message>
-        <location filename="../../catalogue/cipherfilereader.cpp" line="+24"/>
+        <location filename="../../catalogue/cipherfilereader.cpp" line="+17"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1: カタログファイルが%2バイトを超えています。</translation>
     </message>
@@ -1273,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -1296,7 +1315,7 @@
         <translation>PDF出力</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
@@ -1308,7 +1327,7 @@ Do you want to replace it?</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>レポートファイル (*.pdf)</translation>
     </message>
@@ -1326,7 +1345,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
     </message>
@@ -1334,7 +1353,7 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+27"/>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+28"/>
         <source>No contamination</source>
         <translation>汚れなし</translation>
     </message>
@@ -1349,7 +1368,7 @@ Do you want to replace it?</source>
         <translation>汚れエラー</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+93"/>
         <source>Contamination status</source>
         <translation>汚れ状態</translation>
@@ -1466,7 +1485,7 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>更新時刻</translation>
     </message>
@@ -2163,7 +2182,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+214"/>
         <source>Line</source>
         <translation>線</translation>
     </message>
@@ -2566,8 +2585,8 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+24"/>
-        <location line="+55"/>
+        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+26"/>
+        <location line="+56"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
@@ -2916,12 +2935,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+123"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>エンコーダ入力設定（有効）</translation>
     </message>
@@ -2942,19 +2961,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Error tolerance</source>
         <translation>誤差許容値</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+17"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
@@ -2965,22 +2984,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Right side</source>
         <translation>右側</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Encoder%1 pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 - %2 [cm]</source>
         <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
@@ -2990,18 +3009,18 @@ Do you want to replace it?</source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+235"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-4"/>
         <source>%1 - %2 [count/cm]</source>
         <translation>%1 - %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Encoder input 3/4 settings</source>
         <translation>エンコーダ入力3/4設定</translation>
     </message>
@@ -3021,7 +3040,7 @@ Do you want to replace it?</source>
         <translation>ベースライン</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -3102,7 +3121,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>エンコーダ入力設定</translation>
     </message>
@@ -3137,7 +3156,7 @@ Do you want to replace it?</source>
         <translation>警告: -9～10 [cm/sec] の範囲の値は無効です。</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>クリップボードのレコード数が一覧の上限を超えています</translation>
     </message>
@@ -3172,6 +3191,45 @@ Do you want to replace it?</source>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>エンコーダパターン%1 使用方法</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>エンコーダパターン%1 静的エリア</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>エンコーダパターン%1 速度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>エンコーダパターン%1 角速度</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>エンコーダパターン数</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>エンコーダパターン%1 速度テーブルの行数</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>エンコーダパターン%1 エリア</translation>
     </message>
 </context>
 <context>
@@ -3211,53 +3269,10 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+233"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
+        <location line="+284"/>
         <source>Not Used</source>
         <translation>未使用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Static input setting</source>
-        <translation>静的入力設定</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Select area</source>
-        <translation>エリア選択</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Velocity monitoring</source>
-        <translation>速度監視</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Independent monitoring</source>
-        <translation>独立監視</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Angular velocity monitoring</source>
-        <translation>角速度監視</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Warning: The velocity monitoring is disabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>警告: 速度監視が無効です。
- エンコーダ間の速度差は検出されません。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: The independent check is enabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>警告: 独立チェックが有効です。
- エンコーダ間の速度差は検出されません。</translation>
     </message>
 </context>
 <context>
@@ -3426,19 +3441,68 @@ Do you want to replace it?</source>
         <translation>エリア%1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>開始速度 [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>終了速度 [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderStaticPatternPage</name>
+    <message>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <source>Static input setting</source>
+        <translation>静的入力設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select area</source>
+        <translation>エリア選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Independent monitoring</source>
+        <translation>独立監視</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度監視</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度差は検出されません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度差は検出されません。</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4352,7 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+145"/>
         <source>Please specify a folder!</source>
         <translation>フォルダを指定してください。</translation>
     </message>
@@ -4333,7 +4397,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>デバイス数:</translation>
     </message>
@@ -4383,14 +4447,12 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE設定</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>7桁のシリアル番号と8桁のパスワードを入力してください。</translation>
     </message>
@@ -5003,7 +5065,7 @@ Do you want to replace it?</source>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+73"/>
         <source>Output</source>
         <translation>出力</translation>
     </message>
@@ -5094,7 +5156,7 @@ Do you want to replace it?</source>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+139"/>
         <source>Open</source>
         <translation>開く</translation>
     </message>
@@ -5328,12 +5390,18 @@ Do you want to replace it?</source>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+156"/>
+        <location filename="../../platform/inputfile.cpp" line="+187"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>%1 を開きませんでした。サイズが %2 ですが、この種類のファイルは最大 %3 です。</translation>
     </message>
@@ -5633,7 +5701,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+188"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -5678,12 +5746,13 @@ Do you want to replace it?</source>
         <translation>最後</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>ファイルからセンサ設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>測定ファイルを開けませんでした。</translation>
     </message>
@@ -5691,7 +5760,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
@@ -5795,14 +5864,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
-        <location line="+117"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
@@ -5825,7 +5894,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
@@ -6223,18 +6292,18 @@ The application is closing the connection.</source>
         <translation>ミューティングエリアを読み込んでいます。</translation>
     </message>
     <message>
-        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-107"/>
         <source>All File</source>
         <translation>すべてのファイル</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+394"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6244,20 +6313,20 @@ The application is closing the connection.</source>
         <translation>SD/FoEファイル</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+43"/>
-        <location line="+176"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+203"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
@@ -6279,17 +6348,17 @@ The application is closing the connection.</source>
         <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Project could not be opened.</source>
         <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>このファイルは現在の設定に対応していません。</translation>
     </message>
@@ -6319,7 +6388,7 @@ The application is closing the connection.</source>
         <translation>設定をファイルに保存しています...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+71"/>
         <source>Project could not be saved</source>
         <translation>プロジェクトを保存できませんでした</translation>
     </message>
@@ -6426,7 +6495,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -6650,13 +6719,13 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+80"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>センサが %2 の値 %1 を拒否しました。</translation>
     </message>
@@ -6666,12 +6735,12 @@ The application is closing the connection.</source>
         <translation>センサは %2 に書き込んだ値 %1 を保持していません。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>センサがコンピュータから外されました。</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校正に失敗しました。もう一度やり直してください。</translation>
     </message>
@@ -6684,7 +6753,42 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>校正未完了の印</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>汚れ警告しきい値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>汚れエラーしきい値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>校正するチャンネル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>DA 値</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>平均する測定回数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>校正モード</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>オープンエラー</translation>
     </message>
@@ -6722,7 +6826,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+177"/>
         <source>Created files</source>
         <translation>作成されたファイル</translation>
     </message>
@@ -6735,7 +6839,7 @@ The application is closing the connection.</source>
         <translation>ログファイルを作成できませんでした。</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+135"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>調整の準備中</translation>
@@ -6799,6 +6903,19 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>全チャンネルの DA 値</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>チャンネル %1 の DA 値</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6837,7 +6954,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_TableRecoveryMaschine</name>
     <message>
-        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+96"/>
+        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+98"/>
         <source>Restoration file does not exist.</source>
         <translation>復元ファイルが存在しません。</translation>
     </message>
@@ -6875,7 +6992,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -6923,7 +7040,7 @@ The application is closing the connection.</source>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+171"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
         <source>Optical Window Replacement</source>
         <translation>光学窓交換</translation>
     </message>
@@ -7031,7 +7148,7 @@ Calibration</source>
         <translation>センサとの接続を閉じました。センサでの作業を続けるには、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+134"/>
         <source>Failed to obtain parameters.</source>
         <translation>パラメータの取得に失敗しました。</translation>
     </message>
@@ -7446,7 +7563,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+172"/>
         <location line="+171"/>
         <source>Plot Area</source>
         <translation>プロット領域</translation>
@@ -7523,7 +7640,7 @@ Calibration</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>キャンバス画像の保存</translation>
@@ -7594,7 +7711,7 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+103"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1: インクルードを展開すると%2バイトを超えます。</translation>
     </message>
@@ -7648,7 +7765,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7656,7 +7773,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+171"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -7686,7 +7803,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
@@ -7799,7 +7916,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>エリア</translation>
     </message>
@@ -8005,17 +8122,17 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+63"/>
+        <location filename="../../areas/regionobject.cpp" line="+82"/>
         <source>Reference area</source>
         <translation>基準エリア</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -8041,7 +8158,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+34"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8067,7 +8184,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
@@ -8167,7 +8284,7 @@ Calibration</source>
         <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+339"/>
+        <location filename="../../areaedit/regionview.cpp" line="+362"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
@@ -8185,7 +8302,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>レポートファイルを書き込んでいます...</translation>
     </message>
@@ -8221,7 +8338,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8231,7 +8348,7 @@ Calibration</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>センサがエラーログを消去できませんでした。</translation>
     </message>
@@ -8281,7 +8398,7 @@ Calibration</source>
         <translation>更新時刻</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
@@ -8770,7 +8887,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
@@ -8805,7 +8922,7 @@ Calibration</source>
         <translation>通信の終了中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
@@ -8860,12 +8977,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8890,7 +9007,7 @@ Calibration</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -8920,7 +9037,7 @@ Calibration</source>
         <translation>汚れレベル</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
         <source>Laser off</source>
         <translation>レーザ停止</translation>
     </message>
@@ -8966,8 +9083,8 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -9121,12 +9238,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9166,7 +9283,7 @@ Calibration</source>
         <translation>基準監視の許容値</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
@@ -9201,7 +9318,7 @@ Calibration</source>
         <translation>マスタスレーブのデバイス</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>TCP retransmission time</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
@@ -9221,12 +9338,12 @@ Calibration</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
@@ -9241,22 +9358,22 @@ Calibration</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>レーザオフエリア</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 オン遅延</translation>
     </message>
@@ -9266,12 +9383,12 @@ Calibration</source>
         <translation>EDM%1 オフ遅延</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>エンコーダ3/4 許容値</translation>
     </message>
@@ -9291,17 +9408,17 @@ Calibration</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -9311,7 +9428,12 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>エリア%1 スキャンスキップ数</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9397,7 +9519,7 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+198"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
         <source>UDP settings</source>
         <translation>UDP設定</translation>
     </message>
@@ -9587,7 +9709,7 @@ or measurement file</source>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+139"/>
         <location line="+66"/>
         <source>Wire connection</source>
         <translation>配線</translation>
@@ -9712,12 +9834,17 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 にはエリアがありません。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>一部のゾーンデータのステップ数が不足しています。不足分のステップは0mmで補完されます。続行しますか？</translation>
     </message>

@@ -483,7 +483,7 @@
         <translation>E(反相)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+87"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
         <source>XML file could not be exported.</source>
         <translation>无法导出XML文件。</translation>
     </message>
@@ -498,19 +498,19 @@
         <translation>继续之前请检查导入的数据。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <location filename="../../areaedit/areaeditionwidgetviews.cpp" line="+109"/>
         <location line="+31"/>
         <source>XML file could not be imported.</source>
         <translation>无法导入XML文件。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>The file could not be found.</source>
         <translation>找不到该文件。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetform.cpp" line="+150"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -541,7 +541,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+149"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -647,21 +647,21 @@
 <context>
     <name>AreaReportWidget</name>
     <message>
-        <location filename="../../sheets/areareportwidget.cpp" line="+183"/>
-        <location line="+486"/>
+        <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
+        <location line="+500"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-485"/>
+        <location line="-499"/>
         <location line="+4"/>
-        <location line="+481"/>
+        <location line="+495"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-548"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+423"/>
+        <location line="+437"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -730,7 +730,7 @@
 <context>
     <name>AreaSelectorActionMenu</name>
     <message>
-        <location filename="../../areas/areaselectoractionmenu.cpp" line="+52"/>
+        <location filename="../../areas/areaselectoractionmenu.cpp" line="+53"/>
         <location line="+1"/>
         <source>Import</source>
         <translation>导入</translation>
@@ -747,7 +747,7 @@
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Save XML file</source>
         <translation>保存XML文件</translation>
     </message>
@@ -763,6 +763,25 @@
         <location filename="../../functionwindow/areasequencecommonsettingwidget.cpp" line="+53"/>
         <source>Area sequence</source>
         <translation>区域顺序</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceRanges</name>
+    <message>
+        <location filename="../../catalogue/areasequenceranges.cpp" line="+15"/>
+        <source>none</source>
+        <extracomment>The areas an area may be followed by, when there are none.</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Area sequence rows</source>
+        <translation>区域顺序的行数</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Area sequence from area %1</source>
+        <translation>区域顺序 源区域%1</translation>
     </message>
 </context>
 <context>
@@ -909,7 +928,7 @@
 <context>
     <name>AreaView</name>
     <message>
-        <location filename="../../areaedit/areaviewform.cpp" line="+94"/>
+        <location filename="../../areaedit/areaviewform.cpp" line="+97"/>
         <source>Regions Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -1072,7 +1091,7 @@
 <context>
     <name>CipherFileReader</name>
     <message>
-        <location filename="../../catalogue/cipherfilereader.cpp" line="+24"/>
+        <location filename="../../catalogue/cipherfilereader.cpp" line="+17"/>
         <source>%1: the catalogue file holds more than %2 bytes.</source>
         <translation>%1：目录文件超过%2字节。</translation>
     </message>
@@ -1273,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+464"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1296,7 +1315,7 @@
         <translation>输出PDF</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-76"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
@@ -1308,7 +1327,7 @@ Do you want to replace it?</source>
         <translation>保存项目报告</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>报告文件 (*.pdf)</translation>
     </message>
@@ -1326,7 +1345,7 @@ Do you want to replace it?</source>
 <context>
     <name>ConnectionWidget</name>
     <message>
-        <location filename="../../widgets/connectionwidget.cpp" line="+141"/>
+        <location filename="../../widgets/connectionwidget.cpp" line="+142"/>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
     </message>
@@ -1334,7 +1353,7 @@ Do you want to replace it?</source>
 <context>
     <name>ContaminationDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+27"/>
+        <location filename="../../diagnostics/contaminationdiagnosticwidget.cpp" line="+28"/>
         <source>No contamination</source>
         <translation>无污染</translation>
     </message>
@@ -1349,7 +1368,7 @@ Do you want to replace it?</source>
         <translation>污染错误</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <location line="+93"/>
         <source>Contamination status</source>
         <translation>污染状态</translation>
@@ -1466,7 +1485,7 @@ Do you want to replace it?</source>
 <context>
     <name>DetectionLogReportWidget</name>
     <message>
-        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+112"/>
+        <location filename="../../reportmode/detectionlogreportwidget.cpp" line="+111"/>
         <source>Update time</source>
         <translation>更新时间</translation>
     </message>
@@ -2163,7 +2182,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../areaedit/drawtoolframe.cpp" line="+216"/>
+        <location filename="../../areaedit/drawtoolframe.cpp" line="+214"/>
         <source>Line</source>
         <translation>直线</translation>
     </message>
@@ -2566,8 +2585,8 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderDiagnosticWidget</name>
     <message>
-        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+24"/>
-        <location line="+55"/>
+        <location filename="../../diagnostics/encoderdiagnosticwidget.cpp" line="+26"/>
+        <location line="+56"/>
         <source>Encoder input</source>
         <translation>编码器输入</translation>
     </message>
@@ -2916,12 +2935,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+123"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>%1 patterns</source>
         <translation>%1 个模式</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+333"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>编码器输入设置（启用）</translation>
     </message>
@@ -2942,19 +2961,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Error tolerance</source>
         <translation>误差容限</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+17"/>
+        <location line="-15"/>
+        <location line="+16"/>
         <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
@@ -2965,22 +2984,22 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Right side</source>
         <translation>右侧</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Encoder%1 pulse</source>
         <translation>编码器%1脉冲</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>%1 - %2 [cm]</source>
         <translation>%1 - %2 [cm]</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-11"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
@@ -2990,18 +3009,18 @@ Do you want to replace it?</source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="-233"/>
-        <location line="+235"/>
+        <location line="-235"/>
+        <location line="+237"/>
         <source>Pattern count</source>
         <translation>模式数</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-4"/>
         <source>%1 - %2 [count/cm]</source>
         <translation>%1 - %2 [count/cm]</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Encoder input 3/4 settings</source>
         <translation>编码器输入3/4设置</translation>
     </message>
@@ -3021,7 +3040,7 @@ Do you want to replace it?</source>
         <translation>基线</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-245"/>
         <source>Pattern selection</source>
         <translation>模式选择</translation>
     </message>
@@ -3102,7 +3121,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPattern4EncoderTableWidget</name>
     <message>
-        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+183"/>
+        <location filename="../../encoder/encoderpattern4encodertablewidget.cpp" line="+193"/>
         <source>Encoder input settings</source>
         <translation>编码器输入设置</translation>
     </message>
@@ -3137,7 +3156,7 @@ Do you want to replace it?</source>
         <translation>警告：-9至10 [cm/sec] 范围内的值无效。</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+283"/>
         <source>The clipboard has records exeeding the list capability</source>
         <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
@@ -3172,6 +3191,45 @@ Do you want to replace it?</source>
         <location line="+8"/>
         <source>Not Used</source>
         <translation>未使用</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternRanges</name>
+    <message>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+46"/>
+        <source>Encoder pattern %1 use</source>
+        <translation>编码器模式%1 用法</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>编码器模式%1 静态区域</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed</source>
+        <translation>编码器模式%1 速度</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder pattern %1 angular speed</source>
+        <translation>编码器模式%1 角速度</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Encoder patterns</source>
+        <translation>编码器模式数</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Encoder pattern %1 speed table rows</source>
+        <translation>编码器模式%1 速度表行数</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+19"/>
+        <source>Encoder pattern %1 area</source>
+        <translation>编码器模式%1 区域</translation>
     </message>
 </context>
 <context>
@@ -3211,53 +3269,10 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+233"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
+        <location line="+284"/>
         <source>Not Used</source>
         <translation>未使用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Static input setting</source>
-        <translation>静态输入设置</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Select area</source>
-        <translation>选择区域</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Velocity monitoring</source>
-        <translation>速度监视</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Independent monitoring</source>
-        <translation>独立监视</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Angular velocity monitoring</source>
-        <translation>角速度监视</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Warning: The velocity monitoring is disabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>警告：速度监视已禁用。
- 将不会检测编码器之间的速度差。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning: The independent check is enabled.
- Encoders velocity disparity will not be detected.</source>
-        <translation>警告：独立检查已启用。
- 将不会检测编码器之间的速度差。</translation>
     </message>
 </context>
 <context>
@@ -3426,19 +3441,68 @@ Do you want to replace it?</source>
         <translation>区域%1%2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>From velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>起始速度 [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To velocity [cm/sec]</source>
+        <comment>column header</comment>
         <translation>终止速度 [cm/sec]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select area</source>
         <translation>选择区域</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderStaticPatternPage</name>
+    <message>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告：-10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Independent monitoring</source>
+        <translation>独立监视</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Angular velocity monitoring</source>
+        <translation>角速度监视</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：速度监视已禁用。
+ 将不会检测编码器之间的速度差。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity will not be detected.</source>
+        <translation>警告：独立检查已启用。
+ 将不会检测编码器之间的速度差。</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4352,7 @@ Do you want to replace it?</source>
 <context>
     <name>EventLogRecorderWidget</name>
     <message>
-        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+144"/>
+        <location filename="../../logs/eventlogrecorderwidget.cpp" line="+145"/>
         <source>Please specify a folder!</source>
         <translation>请指定文件夹！</translation>
     </message>
@@ -4333,7 +4397,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+169"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
         <source>Device count:</source>
         <translation>设备数量:</translation>
     </message>
@@ -4383,14 +4447,12 @@ Do you want to replace it?</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+114"/>
+        <location line="+123"/>
         <source>FoE settings</source>
         <translation>FoE 设置</translation>
     </message>
     <message>
-        <location line="-113"/>
-        <location line="+112"/>
+        <location line="-1"/>
         <source>Enter 7 digits serial number and 8 digits password.</source>
         <translation>请输入 7 位序列号和 8 位密码。</translation>
     </message>
@@ -5003,7 +5065,7 @@ Do you want to replace it?</source>
 <context>
     <name>IOTableModel</name>
     <message>
-        <location filename="../../diagnostics/iotablemodel.cpp" line="+64"/>
+        <location filename="../../diagnostics/iotablemodel.cpp" line="+73"/>
         <source>Output</source>
         <translation>输出</translation>
     </message>
@@ -5094,7 +5156,7 @@ Do you want to replace it?</source>
 <context>
     <name>ImportModelSelectorWidget</name>
     <message>
-        <location filename="../../app/importmodelselectorwidget.cpp" line="+138"/>
+        <location filename="../../app/importmodelselectorwidget.cpp" line="+139"/>
         <source>Open</source>
         <translation>打开</translation>
     </message>
@@ -5328,12 +5390,18 @@ Do you want to replace it?</source>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+156"/>
+        <location filename="../../platform/inputfile.cpp" line="+187"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>未打开 %1：它不是文件，而是文件夹、管道、设备或套接字。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 was not opened: it takes %2, and files of its kind take at most %3.</source>
         <translation>未打开 %1：其大小为 %2，而同类文件最大为 %3。</translation>
     </message>
@@ -5633,7 +5701,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+188"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -5678,12 +5746,13 @@ Do you want to replace it?</source>
         <translation>最后一个</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Retrieving the sensor settings from file...</source>
         <translation>正在从文件读取传感器设置...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+28"/>
+        <location line="+17"/>
         <source>Measurement file could not be opened.</source>
         <translation>无法打开测量文件。</translation>
     </message>
@@ -5691,7 +5760,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+129"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
         <source>Please specify a file!</source>
         <translation>请指定文件！</translation>
     </message>
@@ -5795,14 +5864,14 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../app/mainwindowpreferences.cpp" line="+62"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+80"/>
+        <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
-        <location line="+117"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>是否保存更改?</translation>
     </message>
@@ -5825,7 +5894,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>应用程序正在初始化设置。</translation>
@@ -6223,18 +6292,18 @@ The application is closing the connection.</source>
         <translation>正在读取屏蔽区域。</translation>
     </message>
     <message>
-        <location filename="../../app/projectfilecommands.cpp" line="-106"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-107"/>
         <source>All File</source>
         <translation>所有文件</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+394"/>
+        <location line="+414"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-389"/>
+        <location line="-409"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6244,20 +6313,20 @@ The application is closing the connection.</source>
         <translation>SD/FoE文件</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <location line="+43"/>
-        <location line="+176"/>
+        <location line="+217"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-176"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+203"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>应用程序正在打开文件。</translation>
     </message>
@@ -6279,17 +6348,17 @@ The application is closing the connection.</source>
         <translation>文件 %1 不存在。</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+76"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>Project could not be opened.</source>
         <translation>无法打开项目。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+57"/>
         <source>The file does not support the current setting.</source>
         <translation>该文件不支持当前设置。</translation>
     </message>
@@ -6319,7 +6388,7 @@ The application is closing the connection.</source>
         <translation>正在将设置保存到文件...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+71"/>
         <source>Project could not be saved</source>
         <translation>无法保存项目</translation>
     </message>
@@ -6426,7 +6495,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+289"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -6650,13 +6719,13 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractMachine</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+80"/>
+        <location filename="../../windowreplacement/owr_abstractmachine.cpp" line="+83"/>
         <location line="+5"/>
         <source>Failed to obtain parameters.</source>
         <translation>获取参数失败。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>The sensor refused the value %1 for %2.</source>
         <translation>传感器拒绝了 %2 的值 %1。</translation>
     </message>
@@ -6666,12 +6735,12 @@ The application is closing the connection.</source>
         <translation>传感器没有保存写入 %2 的值 %1。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>The sensor is unpluged from the computer.</source>
         <translation>传感器已从计算机断开。</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-63"/>
         <source>Calibration failed. Please try again.</source>
         <translation>校准失败。请重试。</translation>
     </message>
@@ -6684,7 +6753,42 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_AbstractProdutCommand</name>
     <message>
-        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+311"/>
+        <location filename="../../windowreplacement/owr_abstractprodutcommand.cpp" line="+37"/>
+        <source>the mark of an unfinished calibration</source>
+        <translation>未完成校准的标记</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination warning threshold</source>
+        <translation>污染警告阈值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the contamination error threshold</source>
+        <translation>污染错误阈值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the channel to calibrate</source>
+        <translation>要校准的通道</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the DA value</source>
+        <translation>DA 值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the number of measurements averaged</source>
+        <translation>平均的测量次数</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the calibration mode</source>
+        <translation>校准模式</translation>
+    </message>
+    <message>
+        <location line="+287"/>
         <source>Open Error</source>
         <translation>打开错误</translation>
     </message>
@@ -6722,7 +6826,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_LogsManager</name>
     <message>
-        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+172"/>
+        <location filename="../../windowreplacement/owr_logsmanager.cpp" line="+177"/>
         <source>Created files</source>
         <translation>已创建的文件</translation>
     </message>
@@ -6735,7 +6839,7 @@ The application is closing the connection.</source>
         <translation>无法创建日志文件。</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+135"/>
         <location line="+8"/>
         <source>Preparing adjustment</source>
         <translation>正在准备调整</translation>
@@ -6799,6 +6903,19 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>OWR_RTVQProdutCommand</name>
+    <message>
+        <location filename="../../windowreplacement/owr_rtvqprodutcommand.cpp" line="+28"/>
+        <source>the DA values of all channels</source>
+        <translation>所有通道的 DA 值</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the DA value of channel %1</source>
+        <translation>通道 %1 的 DA 值</translation>
+    </message>
+</context>
+<context>
     <name>OWR_RebootMachine</name>
     <message>
         <location filename="../../windowreplacement/owr_abstractrebootmachine.cpp" line="+12"/>
@@ -6837,7 +6954,7 @@ The application is closing the connection.</source>
 <context>
     <name>OWR_TableRecoveryMaschine</name>
     <message>
-        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+96"/>
+        <location filename="../../windowreplacement/owr_tablerecoverymaschine.cpp" line="+98"/>
         <source>Restoration file does not exist.</source>
         <translation>恢复文件不存在。</translation>
     </message>
@@ -6875,7 +6992,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+119"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -6923,7 +7040,7 @@ The application is closing the connection.</source>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+171"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
         <source>Optical Window Replacement</source>
         <translation>光学窗口更换</translation>
     </message>
@@ -7031,7 +7148,7 @@ Calibration</source>
         <translation>与传感器的连接已关闭。要继续使用传感器，请重新连接。</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+134"/>
         <source>Failed to obtain parameters.</source>
         <translation>获取参数失败。</translation>
     </message>
@@ -7446,7 +7563,7 @@ Calibration</source>
 <context>
     <name>PlotAreaForm</name>
     <message>
-        <location filename="../../areaedit/plotareaform.cpp" line="+171"/>
+        <location filename="../../areaedit/plotareaform.cpp" line="+172"/>
         <location line="+171"/>
         <source>Plot Area</source>
         <translation>绘图区域</translation>
@@ -7523,7 +7640,7 @@ Calibration</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location line="+289"/>
+        <location line="+288"/>
         <location line="+8"/>
         <source>Save canvas image</source>
         <translation>保存画布图像</translation>
@@ -7594,7 +7711,7 @@ Calibration</source>
 <context>
     <name>PluginLoader</name>
     <message>
-        <location filename="../../catalogue/pluginloader.cpp" line="+105"/>
+        <location filename="../../catalogue/pluginloader.cpp" line="+103"/>
         <source>%1: the includes expand to more than %2 bytes.</source>
         <translation>%1：包含展开后超过%2字节。</translation>
     </message>
@@ -7648,7 +7765,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+86"/>
+        <location filename="../../files/projectmanager.cpp" line="+87"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7656,7 +7773,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+171"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
         <source>Muting%1</source>
         <translation>屏蔽%1</translation>
     </message>
@@ -7686,7 +7803,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+86"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -7799,7 +7916,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+291"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
@@ -8005,17 +8122,17 @@ Calibration</source>
 <context>
     <name>RegionObject</name>
     <message>
-        <location filename="../../areas/regionobject.cpp" line="+63"/>
+        <location filename="../../areas/regionobject.cpp" line="+82"/>
         <source>Reference area</source>
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
@@ -8041,7 +8158,7 @@ Calibration</source>
 <context>
     <name>RegionView</name>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+34"/>
+        <location filename="../../areaedit/regionview.cpp" line="+36"/>
         <source>2.5 m</source>
         <translation>2.5 m</translation>
     </message>
@@ -8067,7 +8184,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+179"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
         <source>Region Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -8167,7 +8284,7 @@ Calibration</source>
         <translation>请注意，选择断开响应时间时，响应时间将变为运行区域的响应时间。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+339"/>
+        <location filename="../../areaedit/regionview.cpp" line="+362"/>
         <source>Max protection distance</source>
         <translation>最大保护距离</translation>
     </message>
@@ -8185,7 +8302,7 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+56"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
         <source>Writing the report file...</source>
         <translation>正在写入报告文件...</translation>
     </message>
@@ -8221,7 +8338,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+596"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8231,7 +8348,7 @@ Calibration</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-162"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8281,7 +8398,7 @@ Calibration</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+78"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
     </message>
@@ -8770,7 +8887,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+133"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>开始通信时传输失败。</translation>
     </message>
@@ -8805,7 +8922,7 @@ Calibration</source>
         <translation>结束通信时传输失败。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+279"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
@@ -8860,12 +8977,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+305"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+295"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -8890,7 +9007,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+138"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -8920,7 +9037,7 @@ Calibration</source>
         <translation>污染等级</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+204"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
         <source>Laser off</source>
         <translation>激光关闭</translation>
     </message>
@@ -8966,8 +9083,8 @@ Calibration</source>
 <context>
     <name>SensorTransmitWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="-58"/>
-        <location line="+471"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
+        <location line="+478"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -9121,12 +9238,12 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+159"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+162"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+61"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9166,7 +9283,7 @@ Calibration</source>
         <translation>参考监视容差</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>FSoE address</source>
         <translation>FSoE地址</translation>
     </message>
@@ -9201,7 +9318,7 @@ Calibration</source>
         <translation>主从设备</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>TCP retransmission time</source>
         <translation>TCP重传超时</translation>
     </message>
@@ -9221,12 +9338,12 @@ Calibration</source>
         <translation>最小检测宽度</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Area input delay</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+11"/>
         <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
@@ -9241,22 +9358,22 @@ Calibration</source>
         <translation>污染警告</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Active areas</source>
         <translation>有效区域数</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>Laser off area</source>
         <translation>激光关闭区域</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Reference monitor response time</source>
         <translation>参考监视响应时间</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
@@ -9266,12 +9383,12 @@ Calibration</source>
         <translation>EDM%1 断开延迟</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>编码器3/4 容差</translation>
     </message>
@@ -9291,17 +9408,17 @@ Calibration</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+35"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-5"/>
         <source>Encoder area switching type</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
@@ -9311,7 +9428,12 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+13"/>
+        <source>Area %1 scan skip count</source>
+        <translation>区域%1 扫描跳过次数</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9397,7 +9519,7 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+198"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
         <source>UDP settings</source>
         <translation>UDP设置</translation>
     </message>
@@ -9587,7 +9709,7 @@ or measurement file</source>
     <name>WireConnectionDialog</name>
     <message>
         <location filename="../../wiring/wireconnectiondialog.ui" line="+9"/>
-        <location filename="../../wiring/wireconnectiondialog.cpp" line="+138"/>
+        <location filename="../../wiring/wireconnectiondialog.cpp" line="+139"/>
         <location line="+66"/>
         <source>Wire connection</source>
         <translation>接线</translation>
@@ -9712,12 +9834,17 @@ or measurement file</source>
 <context>
     <name>XmlProjectManager</name>
     <message>
-        <location filename="../../files/xmlprojectmanager.cpp" line="+42"/>
+        <location filename="../../files/xmlprojectmanager.cpp" line="+51"/>
         <source>XML File</source>
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+57"/>
+        <source>%1 holds no area.</source>
+        <translation>%1 不含任何区域。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Insufficient steps found in some zone data. Missing steps will be filled with 0mm. Do you want to proceed?</source>
         <translation>某些区的数据中步数不足。缺少的步将以0mm填充。是否继续？</translation>
     </message>

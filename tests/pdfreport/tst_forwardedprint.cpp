@@ -3,7 +3,6 @@
 
 #include "pdfreport/createpdf.h"
 #include "pdfreport/pdfgenerator.h"
-#include "pdfreport/pdfpagewriter.h"
 #include "pdfreport/reportprinter.h"
 
 #include <QLinearGradient>
@@ -138,15 +137,15 @@ QHash<QString, QImage> partedPagePictures()
 }
 } // namespace
 
-// The report's pages are recorded on the GUI thread and drawn into the PDF on a thread of its
-// own; a long report is printed in parts. The file is the one a print straight into a PDF of
-// the whole page gives: the same pages, texts and pictures.
-class TestRecordedPrint : public QObject
+// The report's pages go from the web view's printer on into one PDF that stays open over
+// several prints; a long report is printed in parts. The file is the one a print straight into
+// a PDF of the whole page gives: the same pages, texts and pictures.
+class TestForwardedPrint : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void recordedPagesDrawAsPaintedDirectly();
+    void forwardedPagesDrawAsPaintedDirectly();
     void partsPrintAsTheWhole_data();
     void partsPrintAsTheWhole();
     void halfClearPicturesShowThePageBehind();
@@ -156,61 +155,65 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestRecordedPrint::initTestCase()
+void TestForwardedPrint::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     if (!popplerFound())
         QFAIL("pdftotext, pdfinfo and pdftoppm (poppler-utils) are needed");
 }
 
-// A page is drawn as painted, also when a page before it is left out (the lead page of a part):
-// each starts from the whole state the painter had.
-void TestRecordedPrint::recordedPagesDrawAsPaintedDirectly()
+// Two prints go into one file, the second without its first page: each page is drawn as a
+// print straight into a PDF draws it, text as text; the second print starts from a painter's
+// first state, not from what the first left, and the page left out draws nothing.
+void TestForwardedPrint::forwardedPagesDrawAsPaintedDirectly()
 {
     ReportPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
-    const QString recordedPath = m_dir.filePath(QStringLiteral("recorded.pdf"));
-    PdfPageWriter writer;
-    QSignalSpy written(&writer, &PdfPageWriter::pageWritten);
-    writer.start(recordedPath, printer.pageLayout(), printer.resolution(),
-                 QSize(printer.width(), printer.height()));
-    int recorded = 0;
-    printer.setPageRecorded([&](RecordedPage page) {
-        if (++recorded != 2)
-            writer.addPage(std::move(page));
-    });
-    printer.restart();
+    const QString forwardedPath = m_dir.filePath(QStringLiteral("forwarded.pdf"));
     {
-        QPainter painter(&printer);
-        paintThreePages(painter, printer);
-    }
-    writer.finish();
-    QTRY_VERIFY(writer.isDone());
-    QVERIFY(writer.wasWritten());
-    QCOMPARE(written.count(), 2);
-
-    const QString directPath = m_dir.filePath(QStringLiteral("direct.pdf"));
-    {
-        QPdfWriter direct(directPath);
-        direct.setPageLayout(printer.pageLayout());
-        direct.setResolution(printer.resolution());
-        QPainter painter(&direct);
-        paintThreePages(painter, direct);
+        QPdfWriter file(forwardedPath);
+        file.setPageLayout(printer.pageLayout());
+        file.setResolution(printer.resolution());
+        QPainter filePainter(&file);
+        ForwardingPaintEngine &pages = printer.pages();
+        QVector<int> pagesDone;
+        pages.setPageDone([&](int inFile) { pagesDone << inFile; });
+        pages.setTarget(&file, &filePainter);
+        for (const bool leaveOutFirst : { false, true }) {
+            pages.restart(leaveOutFirst);
+            QPainter painter(&printer);
+            paintThreePages(painter, printer);
+        }
+        QCOMPARE(pages.pagesPainted(), 3);
+        QCOMPARE(pagesDone, QVector<int>({ 1, 2, 3, 4, 5 }));
     }
 
-    const QStringList texts = pdfPageTexts(recordedPath);
-    const QStringList directTexts = pdfPageTexts(directPath);
-    QCOMPARE(directTexts.size(), 3);
-    QCOMPARE(texts, QStringList({ directTexts.at(0), directTexts.at(2) }));
+    QVector<QImage> directPages;
+    QStringList directTexts;
+    for (const QString &name : { QStringLiteral("direct1.pdf"), QStringLiteral("direct2.pdf") }) {
+        const QString directPath = m_dir.filePath(name);
+        {
+            QPdfWriter direct(directPath);
+            direct.setPageLayout(printer.pageLayout());
+            direct.setResolution(printer.resolution());
+            QPainter painter(&direct);
+            paintThreePages(painter, direct);
+        }
+        directPages += pdfPageImages(directPath, 50);
+        directTexts += pdfPageTexts(directPath);
+    }
+    QCOMPARE(directPages.size(), 6);
+    directPages.remove(3);
+    directTexts.removeAt(3);
+
+    const QStringList texts = pdfPageTexts(forwardedPath);
+    QCOMPARE(texts, directTexts);
     QVERIFY(texts.first().contains(QString::fromUtf8("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e")));
-    const QVector<QImage> pages = pdfPageImages(recordedPath, 50);
-    const QVector<QImage> directPages = pdfPageImages(directPath, 50);
-    QCOMPARE(directPages.size(), 3);
-    QVERIFY(pages == QVector<QImage>({ directPages.at(0), directPages.at(2) }));
+    QVERIFY(pdfPageImages(forwardedPath, 50) == directPages);
 }
 
-void TestRecordedPrint::partsPrintAsTheWhole_data()
+void TestForwardedPrint::partsPrintAsTheWhole_data()
 {
     QTest::addColumn<bool>("wide");
     QTest::addColumn<int>("parts");
@@ -219,7 +222,7 @@ void TestRecordedPrint::partsPrintAsTheWhole_data()
     QTest::newRow("a page too wide for the paper") << true << 1;
 }
 
-void TestRecordedPrint::partsPrintAsTheWhole()
+void TestForwardedPrint::partsPrintAsTheWhole()
 {
     QFETCH(bool, wide);
     QFETCH(int, parts);
@@ -228,7 +231,7 @@ void TestRecordedPrint::partsPrintAsTheWhole()
     PDFGenerator whole;
     whole.setImages(partedPagePictures());
     whole.setFilename(wholePath);
-    QVERIFY(whole.generate(html));
+    QVERIFY(printed(whole, html));
     QCOMPARE(whole.printedParts(), 1);
 
     const QString partedPath = m_dir.filePath(QStringLiteral("parted.pdf"));
@@ -237,7 +240,7 @@ void TestRecordedPrint::partsPrintAsTheWhole()
     parted.setFilename(partedPath);
     parted.setPageBreak(CreatePDF::pageBreakMark());
     parted.setPartSize(1);
-    QVERIFY(parted.generate(html));
+    QVERIFY(printed(parted, html));
     QCOMPARE(parted.printedParts(), parts);
 
     const QStringList texts = pdfPageTexts(partedPath);
@@ -249,7 +252,7 @@ void TestRecordedPrint::partsPrintAsTheWhole()
 }
 
 // The pictures reach the page with their alpha: a zone's colour over the page behind it.
-void TestRecordedPrint::halfClearPicturesShowThePageBehind()
+void TestForwardedPrint::halfClearPicturesShowThePageBehind()
 {
     QImage red(50, 50, QImage::Format_ARGB32);
     red.fill(QColor(255, 0, 0, 128));
@@ -257,10 +260,10 @@ void TestRecordedPrint::halfClearPicturesShowThePageBehind()
     generator.setImages({ { QStringLiteral("sensor://logo.png"), red } });
     const QString path = m_dir.filePath(QStringLiteral("half clear.pdf"));
     generator.setFilename(path);
-    QVERIFY(generator.generate(
-        QStringLiteral("<html><body><div style=\"background-color: rgb(0, 0, 255)\">"
-                       "<img src=\"sensor://logo.png\" width=\"400\" height=\"400\">"
-                       "</div></body></html>")));
+    QVERIFY(printed(generator,
+                    QStringLiteral("<html><body><div style=\"background-color: rgb(0, 0, 255)\">"
+                                   "<img src=\"sensor://logo.png\" width=\"400\" height=\"400\">"
+                                   "</div></body></html>")));
     const QVector<QImage> pages = pdfPageImages(path);
     QCOMPARE(pages.size(), 1);
     // 400 pixels of the page at 30 dots per inch, 0.8 of them on the paper: about 125 dots.
@@ -271,7 +274,7 @@ void TestRecordedPrint::halfClearPicturesShowThePageBehind()
 
 // Cancelled once pages of a first part have reached the file, the report stops: the earlier
 // file stays as it was and nothing is left beside it.
-void TestRecordedPrint::cancelInALaterPartWritesNothing()
+void TestForwardedPrint::cancelInALaterPartWritesNothing()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
@@ -288,7 +291,7 @@ void TestRecordedPrint::cancelInALaterPartWritesNothing()
         if (percent > PDFGenerator::PicturesDone)
             generator.cancel();
     });
-    QVERIFY(!generator.generate(partedPage(false)));
+    QVERIFY(!printed(generator, partedPage(false)));
     QVERIFY(generator.wasCanceled());
     QVERIFY(lastPercent > PDFGenerator::PicturesDone && lastPercent < 100);
     QCOMPARE(QFile(path).size(), qint64(strlen("%PDF-earlier report")));
@@ -296,5 +299,5 @@ void TestRecordedPrint::cancelInALaterPartWritesNothing()
              QStringList { "report.pdf" });
 }
 
-VAROLAN_TEST(TestRecordedPrint)
-#include "tst_recordedprint.moc"
+VAROLAN_TEST(TestForwardedPrint)
+#include "tst_forwardedprint.moc"

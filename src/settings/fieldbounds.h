@@ -30,6 +30,9 @@ enum Field {
     EncoderPulse, // counts per cm
     EncoderTolerance, // percent, where the catalogue gives no maximum of its own
     AgvWidth, // cm
+    ScanSkipCount, // scans an area skips
+    EncoderSpeed, // cm/s, either way: the fastest pulse count's limit
+    EncoderAngularSpeed, // deg/s, either way
     FieldCount
 };
 
@@ -52,6 +55,9 @@ constexpr Row FieldTable[] = {
     { EncoderPulse, { 50, 1000 } },
     { EncoderTolerance, { 0, 80 } },
     { AgvWidth, { 10, 500 } },
+    { ScanSkipCount, { 0, 3 } },
+    { EncoderSpeed, { -2000, 2000 } },
+    { EncoderAngularSpeed, { -360, 360 } },
 };
 static_assert(sizeof(FieldTable) / sizeof(FieldTable[0]) == FieldCount, "every field has one row");
 

@@ -1,0 +1,311 @@
+#include "encoderpatternranges.h"
+
+#include "settings/encoderinputsetting.h"
+#include "settings/fieldbounds.h"
+#include "settings/sensortypeinformation.h"
+
+namespace {
+using Pattern = EncoderPatternSetting;
+using PatternField = EncoderPatternRanges::PatternField;
+
+// The bands of the angular speeds a pattern of four encoders holds, which are the rows of its
+// area grid.
+constexpr int PatternAngularBandRows = 15;
+// A speed that is not set: the sensors' own marker.
+constexpr int PatternNoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
+
+// The patterns a model's records hold, and the bands of a pattern's velocity tables: one for
+// each area the model holds.
+struct ModelPatternRows
+{
+    SensorTypeInformation::SensorModel model;
+    int patterns;
+    int bands;
+};
+constexpr ModelPatternRows PatternRowsOfModels[] = {
+    { SensorTypeInformation::VN, 8, 128 },
+    { SensorTypeInformation::VNQ, 8, 128 },
+    { SensorTypeInformation::RTV, 32, 176 },
+    { SensorTypeInformation::RTVQ, 32, 176 },
+};
+// No model in particular: the largest tables the editors make.
+constexpr ModelPatternRows AnyModelPatternRows
+    = { SensorTypeInformation::UnknownModel, EncoderInputSetting::MaximumPatternIndexes,
+        EncoderInputSetting::MaximumBandIndexes };
+
+ModelPatternRows patternRowsOf(int model)
+{
+    for (const ModelPatternRows &rows : PatternRowsOfModels) {
+        if (rows.model == model)
+            return rows;
+    }
+    return AnyModelPatternRows;
+}
+
+FieldRange patternSpeedRange(FieldBounds::Field field)
+{
+    const FieldBounds::Bounds bounds = FieldBounds::of(field);
+    return { bounds.minimum, bounds.maximum, {}, { PatternNoSpeed } };
+}
+
+template<typename Value>
+PatternField patternSpeedField(const char *name, Value (Pattern::*get)() const,
+                               void (Pattern::*set)(Value), FieldBounds::Field bounds)
+{
+    return { name, [get](const Pattern &p) { return qint64((p.*get)()); },
+             [set](Pattern &p, int value) { (p.*set)(Value(value)); }, patternSpeedRange(bounds) };
+}
+
+QString patternValueText(qint64 value)
+{
+    return QString::number(value);
+}
+} // namespace
+
+EncoderPatternRanges EncoderPatternRanges::bounded(int model)
+{
+    EncoderPatternRanges ranges;
+    const ModelPatternRows rows = patternRowsOf(model);
+    ranges.m_patternRows = rows.patterns;
+    ranges.m_bandRows = rows.bands;
+    ranges.addFields();
+    return ranges;
+}
+
+void EncoderPatternRanges::addFields()
+{
+
+    m_fields.append({ QT_TR_NOOP("Encoder pattern %1 use"),
+                      [](const Pattern &p) { return qint64(p.type()); },
+                      [](Pattern &p, int value) { p.setType(UseType(value)); },
+                      { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} } });
+    m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
+                      [](const Pattern &p) { return qint64(p.staticArea()); },
+                      [](Pattern &p, int value) { p.setStaticArea(value); }, areas(1), true });
+
+    using F = FieldBounds::Field;
+    const char *speed = QT_TR_NOOP("Encoder pattern %1 speed");
+    const char *angular = QT_TR_NOOP("Encoder pattern %1 angular speed");
+    const F linear = FieldBounds::EncoderSpeed;
+    const F turning = FieldBounds::EncoderAngularSpeed;
+    m_fields << patternSpeedField(speed, &Pattern::independ1_or_Static12_FromSpeed_2Input,
+                                  &Pattern::setIndepend1_or_Static12_FromSpeed_2Input, linear)
+             << patternSpeedField(speed, &Pattern::independ1_or_Static12_ToSpeed_2Input,
+                                  &Pattern::setIndepend1_or_Static12_ToSpeed_2Input, linear)
+             << patternSpeedField(speed, &Pattern::independ2_FromSpeed_2Input,
+                                  &Pattern::setIndepend2_FromSpeed_2Input, linear)
+             << patternSpeedField(speed, &Pattern::independ2_ToSpeed_2Input,
+                                  &Pattern::setIndepend2_ToSpeed_2Input, linear)
+             << patternSpeedField(speed, &Pattern::static1234_FromSpeed_4Input,
+                                  &Pattern::setStatic1234_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::static1234_ToSpeed_4Input,
+                                  &Pattern::setStatic1234_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ1_FromSpeed_4Input,
+                                  &Pattern::setIndepend1_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ1_ToSpeed_4Input,
+                                  &Pattern::setIndepend1_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ2_FromSpeed_4Input,
+                                  &Pattern::setIndepend2_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ2_ToSpeed_4Input,
+                                  &Pattern::setIndepend2_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ3_FromSpeed_4Input,
+                                  &Pattern::setIndepend3_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ3_ToSpeed_4Input,
+                                  &Pattern::setIndepend3_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ4_FromSpeed_4Input,
+                                  &Pattern::setIndepend4_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, &Pattern::independ4_ToSpeed_4Input,
+                                  &Pattern::setIndepend4_ToSpeed_4Input, linear)
+             << patternSpeedField(angular, &Pattern::staticAngularFromSpeed_4Input,
+                                  &Pattern::setStaticAngularFromSpeed_4Input, turning)
+             << patternSpeedField(angular, &Pattern::staticAngularToSpeed_4Input,
+                                  &Pattern::setStaticAngularToSpeed_4Input, turning)
+             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_Encoder_From,
+                                  &Pattern::setFSoEVelocityMonitoring_Encoder_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_Encoder_To,
+                                  &Pattern::setFSoEVelocityMonitoring_Encoder_To, linear)
+             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_MainDevice_From,
+                                  &Pattern::setFSoEVelocityMonitoring_MainDevice_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_MainDevice_To,
+                                  &Pattern::setFSoEVelocityMonitoring_MainDevice_To, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder1_From,
+                                  &Pattern::setFSoEIndepend_Encoder1_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder1_To,
+                                  &Pattern::setFSoEIndepend_Encoder1_To, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder2_From,
+                                  &Pattern::setFSoEIndepend_Encoder2_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder2_To,
+                                  &Pattern::setFSoEIndepend_Encoder2_To, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder3_From,
+                                  &Pattern::setFSoEIndepend_Encoder3_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder3_To,
+                                  &Pattern::setFSoEIndepend_Encoder3_To, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder4_From,
+                                  &Pattern::setFSoEIndepend_Encoder4_From, linear)
+             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder4_To,
+                                  &Pattern::setFSoEIndepend_Encoder4_To, linear)
+             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_Encoder_From,
+                                  &Pattern::setFSoEAngularVelocityMonitoring_Encoder_From, turning)
+             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_Encoder_To,
+                                  &Pattern::setFSoEAngularVelocityMonitoring_Encoder_To, turning)
+             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_MainDevice_From,
+                                  &Pattern::setFSoEAngularVelocityMonitoring_MainDevice_From,
+                                  turning)
+             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_MainDevice_To,
+                                  &Pattern::setFSoEAngularVelocityMonitoring_MainDevice_To,
+                                  turning);
+
+    const int bands = m_bandRows;
+    m_tables = {
+        { speed, &Pattern::speeds, &Pattern::setSpeeds, bands, patternSpeedRange(linear) },
+        { speed, &Pattern::speeds4Input, &Pattern::setSpeeds4Input, bands,
+          patternSpeedRange(linear) },
+        { angular, &Pattern::angularSpeeds4Input, &Pattern::setAngularSpeeds4Input,
+          PatternAngularBandRows, patternSpeedRange(turning) },
+    };
+}
+
+FieldRange EncoderPatternRanges::areas(int activeAreas)
+{
+    return { 0, qMax(1, activeAreas) - 1, {}, { Pattern::NoArea } };
+}
+
+int EncoderPatternRanges::gridRows()
+{
+    return PatternAngularBandRows;
+}
+
+QVector<FieldCorrection> EncoderPatternRanges::cutRows(EncoderInputSetting *encoder) const
+{
+    QVector<FieldCorrection> cuts;
+    if (!encoder || m_fields.isEmpty())
+        return cuts;
+    QVector<Pattern> patterns = encoder->patterns();
+    if (patterns.size() > patternRows()) {
+        cuts.append({ tr("Encoder patterns"), patternValueText(patterns.size()),
+                      patternValueText(patternRows()) });
+        patterns.resize(patternRows());
+    }
+    const bool listCut = !cuts.isEmpty();
+    for (int index = 0; index < patterns.size(); ++index)
+        cutPatternRows(patterns[index], index + 1, &cuts);
+    if (listCut || !cuts.isEmpty())
+        encoder->setPatterns(patterns);
+    return cuts;
+}
+
+void EncoderPatternRanges::cutPatternRows(Pattern &pattern, int number,
+                                          QVector<FieldCorrection> *cuts) const
+{
+    const QString rowsName = tr("Encoder pattern %1 speed table rows").arg(number);
+    for (const PatternTable &table : m_tables) {
+        SpeedTable rows = (pattern.*table.get)();
+        if (rows.size() <= table.rows)
+            continue;
+        cuts->append({ rowsName, patternValueText(rows.size()), patternValueText(table.rows) });
+        rows.resize(table.rows);
+        (pattern.*table.set)(rows);
+    }
+    Pattern::AreaGrid grid = pattern.selectAreas4Input();
+    bool gridCut = false;
+    if (grid.size() > gridRows()) {
+        cuts->append({ rowsName, patternValueText(grid.size()), patternValueText(gridRows()) });
+        grid.resize(gridRows());
+        gridCut = true;
+    }
+    for (QVector<EncoderSpeedArgs> &cells : grid) {
+        if (cells.size() <= gridCells())
+            continue;
+        cuts->append({ rowsName, patternValueText(cells.size()), patternValueText(gridCells()) });
+        cells.resize(gridCells());
+        gridCut = true;
+    }
+    if (gridCut)
+        pattern.setSelectAreas4InputList(grid);
+}
+
+QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSetting *encoder,
+                                                              int activeAreas) const
+{
+    QVector<FieldCorrection> corrections;
+    if (!encoder || m_fields.isEmpty())
+        return corrections;
+    QVector<Pattern> patterns = encoder->patterns();
+    const FieldRange switched = areas(activeAreas);
+    for (int index = 0; index < patterns.size(); ++index)
+        corrections += bringPatternIntoRange(patterns[index], index + 1, switched);
+    if (!corrections.isEmpty())
+        encoder->setPatterns(patterns);
+    return corrections;
+}
+
+QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int number,
+                                                                     const FieldRange &areas) const
+{
+    QVector<FieldCorrection> corrections;
+    for (const PatternField &field : m_fields) {
+        // The static area is one of the areas the configuration switches between.
+        const FieldRange &range = field.switchesArea ? areas : field.range;
+        const qint64 found = field.read(pattern);
+        if (range.contains(found))
+            continue;
+        const int now = range.nearest(found);
+        field.write(pattern, now);
+        corrections.append(
+            { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
+    }
+    for (const PatternTable &table : m_tables)
+        bringTableIntoRange(pattern, table, number, areas, &corrections);
+    bringGridIntoRange(pattern, number, areas, &corrections);
+    return corrections;
+}
+
+void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTable &table,
+                                               int number, const FieldRange &areas,
+                                               QVector<FieldCorrection> *corrections) const
+{
+    SpeedTable rows = (pattern.*table.get)();
+    const int before = corrections->size();
+    const QString speedName = tr(table.speedName).arg(number);
+    for (EncoderSpeedArgs &row : rows) {
+        const qint64 speeds[] = { row.fromSpeed(), row.toSpeed() };
+        for (int end = 0; end < 2; ++end) {
+            if (table.speeds.contains(speeds[end]))
+                continue;
+            const int now = table.speeds.nearest(speeds[end]);
+            if (end == 0)
+                row.setFromSpeed(now);
+            else
+                row.setToSpeed(now);
+            corrections->append(
+                { speedName, patternValueText(speeds[end]), patternValueText(now) });
+        }
+        if (!areas.contains(row.area())) {
+            const int now = areas.nearest(row.area());
+            corrections->append({ tr("Encoder pattern %1 area").arg(number),
+                                  patternValueText(row.area()), patternValueText(now) });
+            row.setArea(now);
+        }
+    }
+    if (corrections->size() != before)
+        (pattern.*table.set)(rows);
+}
+
+void EncoderPatternRanges::bringGridIntoRange(Pattern &pattern, int number, const FieldRange &areas,
+                                              QVector<FieldCorrection> *corrections) const
+{
+    Pattern::AreaGrid grid = pattern.selectAreas4Input();
+    const int before = corrections->size();
+    for (QVector<EncoderSpeedArgs> &cells : grid) {
+        for (EncoderSpeedArgs &cell : cells) {
+            if (areas.contains(cell.area()))
+                continue;
+            const int now = areas.nearest(cell.area());
+            corrections->append({ tr("Encoder pattern %1 area").arg(number),
+                                  patternValueText(cell.area()), patternValueText(now) });
+            cell.setArea(now);
+        }
+    }
+    if (corrections->size() != before)
+        pattern.setSelectAreas4InputList(grid);
+}

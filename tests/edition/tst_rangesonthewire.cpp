@@ -1,0 +1,346 @@
+#include "../files/projectfiletesting.h"
+#include "editableconfigurations.h"
+#include "monitorread.h"
+#include "readpage.h"
+#include "recorddifferences.h"
+#include "scriptedprompter.h"
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "areas/areatablemodel.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/pluginsmanager.h"
+#include "edition/sensoreditionwidget.h"
+#include "files/kzxprojectmanager.h"
+#include "protocol/kltinformation.h"
+#include "protocol/sensorreadmachine.h"
+#include "protocol/sensorwritemachine.h"
+#include "settings/encoderinputsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+using Settings = SafetyData::SafetySensorSettings;
+
+// Characters of a record at a place, as the sensor keeps them.
+struct RecordText
+{
+    const char *record;
+    int at;
+    QByteArray text;
+};
+using RecordTexts = QVector<RecordText>;
+// A project line's key and the value put in its place.
+using LineValues = QVector<QPair<QString, QString>>;
+
+const SensorPair &pairOf(const QByteArray &name)
+{
+    return sensorPair(name.constData());
+}
+
+// A configuration of the pair the page takes as it is, the texts put in.
+SimFixture fixtureOf(const SensorPair &pair, const RecordTexts &texts)
+{
+    using namespace EditableConfigurations;
+    SimFixture fixture = withFunctionsTheEditorsTake(configurationOf(pair));
+    for (const RecordText &text : texts) {
+        QByteArray &record = fixture.records[text.record];
+        if (record.size() >= text.at + text.text.size())
+            record.replace(text.at, text.text.size(), text.text);
+        else
+            qWarning("%s holds no place %d", text.record, text.at);
+    }
+    return fixture;
+}
+
+// The sensor identified as the main window leaves it, opened over TCP and read as on entering
+// Monitor mode, then in setting mode when asked: the records the read asked for, none when any
+// of it failed.
+QMap<QByteArray, QByteArray> readOnSensor(SensorSession &session, bool settingMode)
+{
+    QMap<QByteArray, QByteArray> records;
+    MonitorRead::identify(session, session.pair());
+    if (session.open())
+        MonitorRead::readThenSettingMode(session, session.pair(), records, settingMode);
+    return QTest::currentTestFailed() ? QMap<QByteArray, QByteArray>() : records;
+}
+
+// Writes the page's configuration into the sensor; false when the write failed.
+bool writePage(SafetySensor &sensor, SensorEditionWidget &page)
+{
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    return sensor.writeConfiguration(page.allAreas(), page.collectSettings()) && written.wait(60000)
+        && writer->isSucceeded();
+}
+
+// The sensor's records as read, with the corrections named by the load put in: what the
+// write must leave, but for the identifiers the write computes anew.
+QString differencesFromExpected(QMap<QByteArray, QByteArray> expected,
+                                QMap<QByteArray, QByteArray> written, const RecordTexts &corrected)
+{
+    for (const RecordText &text : corrected)
+        expected[text.record].replace(text.at, text.text.size(), text.text);
+    expected.remove("SR18");
+    written.remove("SR18");
+    return recordDifferences(expected, written).join(QLatin1Char('\n'));
+}
+
+// The warning after the load named what it should, and the sensor holds what it held with the
+// named values put in.
+void compareWithRead(const QStringList &told, const QStringList &named,
+                     const SensorSession &session, const QMap<QByteArray, QByteArray> &before,
+                     const RecordTexts &written)
+{
+    if (told != named)
+        qWarning("%s", qPrintable(told.join(QLatin1Char('\n'))));
+    QCOMPARE(told, named);
+    const QString changed = differencesFromExpected(
+        before, MonitorRead::recordsRead(session, before.keys()), written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+} // namespace
+Q_DECLARE_METATYPE(RecordTexts)
+Q_DECLARE_METATYPE(LineValues)
+
+// What a sensor or a project holds beyond what its fields' editors show, on its way from the
+// load to the sensor: each such value is named by the warning after the load, and the write
+// changes nothing else of what the sensor held.
+class TestRangesOnTheWire : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void readAndWrittenBack_data();
+    void readAndWrittenBack();
+    void openedAndWritten_data();
+    void openedAndWritten();
+    void longSpeedTableOpenedAndWritten_data();
+    void longSpeedTableOpenedAndWritten();
+};
+
+void TestRangesOnTheWire::readAndWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<RecordTexts>("held");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<RecordTexts>("written");
+    // The third block of the zone counts holds the areas' scan skip counts, from area 1.
+    QTest::newRow("RTVQ scan skip count")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR01", 704, "09" } }
+        << QStringList { QStringLiteral("Area 1 scan skip count: 9 is modified to 3.") }
+        << RecordTexts { { "SR01", 704, "03" } };
+    // Encoders 3 and 4 not in use: their tolerance and pulse counts are hidden, but the sensor
+    // keeps them and shows them when the encoders are taken into use.
+    QTest::newRow("VNQ 1.4 encoders 3 and 4 hidden")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 18, "0005" }, { "SR1A", 28, "63" } }
+        << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 is modified to 80."),
+                         QStringLiteral("Encoder 3 pulse count: 5 is modified to 50.") }
+        << RecordTexts { { "SR1A", 18, "0032" }, { "SR1A", 28, "50" } };
+    // A master/slave coupling held off keeps its device and slave count: a slave's area input
+    // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
+    // zeros for all of it.
+    for (const char *name : { "VN 7", "VNQ 4" }) {
+        QTest::addRow("%s master/slave off as slave 1", name)
+            << QByteArray(name) << RecordTexts { { "SR07", 0, "00010201" } } << QStringList()
+            << RecordTexts();
+        QTest::addRow("%s master/slave never coupled", name)
+            << QByteArray(name) << RecordTexts { { "SR07", 0, "00000000" } } << QStringList()
+            << RecordTexts();
+    }
+}
+
+// Read from the sensor and handed to the configuration page as the main window hands a read
+// over, then written back without an edit.
+void TestRangesOnTheWire::readAndWrittenBack()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(RecordTexts, held);
+    QFETCH(QStringList, named);
+    QFETCH(RecordTexts, written);
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
+                          fixtureOf(pairOf(pair), held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, false);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+
+    ReadPage target(sensor, pairOf(pair));
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(read.wait(30000));
+    QVERIFY(writePage(sensor, target.page));
+    compareWithRead(target.warnedLines(), named, session, before, written);
+}
+
+void TestRangesOnTheWire::openedAndWritten_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<RecordTexts>("held");
+    QTest::addColumn<LineValues>("lines");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<RecordTexts>("written");
+    // Values no record can hold, with the encoder input off: hidden, but not left open. The
+    // pattern comments keep their Latin-1 letters ("Vorw\xE4rts") all the same.
+    QTest::newRow("VNQ 1.4 encoder off")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "0" } }
+        << LineValues { { "ErrorTolerance", "99999" }, { "EncoderPulse", "-7,200,300,400" } }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 is modified to 80."),
+                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
+        << RecordTexts { { "SR1A", 10, "0032" }, { "SR1A", 26, "50" } };
+    // A count no record can hold, with the coupling off as a sensor never coupled holds it.
+    QTest::newRow("VN 2.4 master/slave never coupled")
+        << QByteArray("VN 7") << RecordTexts { { "SR07", 0, "00000000" } }
+        << LineValues { { "SlaveCount", "300" } }
+        << QStringList { QStringLiteral("Slave count: 300 is modified to 3.") }
+        << RecordTexts { { "SR07", 4, "03" } };
+    // What the sensor holds, saved and opened as it is: every zone keeps its own detection
+    // width (a VNQ fixture's warning zones 70 mm, its protection zones 50 mm).
+    for (const char *name : { "VN 7", "VNQ 1", "VNQ 5" })
+        QTest::addRow("%s as saved", name)
+            << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
+}
+
+namespace {
+// Saves the configuration with the sensor's areas into a project, changes it line by line,
+// opens it as the main window opens it into the configuration page, and writes the page into
+// the sensor: the lines of the warning after the open.
+void saveOpenAndWrite(SensorSession &session, Settings *saved, const LineValues &lines,
+                      QStringList *told)
+{
+    SafetySensor &sensor = session.sensor();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("held.kzx"));
+    {
+        KzxProjectManager saver;
+        saver.setSensorSettings(saved);
+        saver.setAreaModel(sensor.areaModel());
+        QCOMPARE(saver.save(path, true), int(ProjectManager::NoError));
+    }
+    const bool scrambled
+        = !ProjectFileTesting::decodedLines(path, false).contains(QStringLiteral("[General]"));
+    QStringList text = ProjectFileTesting::decodedLines(path, scrambled);
+    text = text.mid(0, text.indexOf(QStringLiteral("[CRC]")));
+    for (const auto &line : lines) {
+        const auto found = std::find_if(text.begin(), text.end(), [&line](const QString &held) {
+            return held.startsWith(line.first + QLatin1Char('='));
+        });
+        QVERIFY2(found != text.end(), qPrintable(line.first));
+        *found = line.first + QLatin1Char('=') + line.second;
+    }
+    QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(text, scrambled)));
+
+    ReadPage target(sensor, session.pair());
+    KzxProjectManager opener;
+    opener.setAreaModel(target.page.areaTableModel());
+    QObject::connect(&opener, &ProjectManager::sensorSettingsChanged, &target.page,
+                     &SensorEditionWidget::loadSettings);
+    QObject::connect(&opener, &ProjectManager::allAreasChanged, &target.page,
+                     &SensorEditionWidget::setAllAreas);
+    int flags = 0;
+    QCOMPARE(opener.load(path, &flags), int(ProjectManager::NoError));
+    for (const QString &line : target.profile.unSupportChecker()->messages(flags))
+        *told << line.mid(4);
+    QVERIFY(writePage(sensor, target.page));
+}
+} // namespace
+
+// A project saved from what the sensor holds, changed line by line, opened as the main window
+// opens it into the configuration page, and written into the sensor: the fields the warning
+// named reach it as named, and nothing else changes.
+void TestRangesOnTheWire::openedAndWritten()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(RecordTexts, held);
+    QFETCH(LineValues, lines);
+    QFETCH(QStringList, named);
+    QFETCH(RecordTexts, written);
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
+                          fixtureOf(pairOf(pair), held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    QStringList told;
+    saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), lines,
+                     &told);
+    if (!QTest::currentTestFailed())
+        compareWithRead(told, named, session, before, written);
+}
+
+void TestRangesOnTheWire::longSpeedTableOpenedAndWritten_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QStringList>("named");
+    // The RTVQ keeps a band for each of its 176 areas.
+    QTest::newRow("150 bands") << 150 << QStringList();
+    QTest::newRow("176 bands") << 176 << QStringList();
+    QTest::newRow("200 bands") << 200
+                               << QStringList { QStringLiteral(
+                                      "Encoder pattern 1 speed table rows: 200 is modified to "
+                                      "176.") };
+}
+
+// An RTVQ project whose first pattern switches areas by speed over a long table: opened and
+// written, the sensor holds every band the model holds, and a band beyond them is named.
+void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
+{
+    QFETCH(int, bands);
+    QFETCH(QStringList, named);
+    const SensorPair &pair = pairOf("RTVQ 1");
+    // The encoder input on (its tables are written only then) with one pattern, pulse counts
+    // of 50 on encoders 1 and 2; the project keeps the tolerance of encoders 3 and 4 only while
+    // they are in use.
+    const RecordTexts held = {
+        { "SR1A", 0, "1" }, { "SR1A", 4, "01" }, { "SR1A", 11, "00320032" }, { "SR1A", 29, "00" }
+    };
+    SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    Settings saved;
+    saved.assignValues(*session.sensor().currentReadMachine()->sensorSettings());
+    const int areas = saved.sensingSetting()->activeAreas();
+    QVERIFY(areas > 1);
+    // Bands of 20 cm/s from -2000 up, each to an area of its own turn.
+    const auto band = [areas](int row) {
+        return EncoderSpeedArgs(-2000 + 20 * row, -1980 + 20 * row, row % areas);
+    };
+    EncoderPatternSetting::SpeedTable table;
+    for (int row = 0; row < bands; ++row)
+        table << band(row);
+    QVector<EncoderPatternSetting> patterns = saved.encoderInputSetting()->patterns();
+    patterns[0].setType(UseType::EncoderInput);
+    patterns[0].setSpeeds(table);
+    saved.encoderInputSetting()->setPatterns(patterns);
+
+    QStringList told;
+    saveOpenAndWrite(session, &saved, {}, &told);
+
+    if (QTest::currentTestFailed())
+        return;
+    // The first pattern's use, then its from speeds, to speeds and areas, the model's 176
+    // places each.
+    const auto hex = [](int value, int width) {
+        return QByteArray::number(value & 0xFFFF, 16).toUpper().rightJustified(width, '0');
+    };
+    QByteArray from;
+    QByteArray to;
+    QByteArray switched;
+    for (int row = 0; row < 176; ++row) {
+        const bool kept = row < bands;
+        from += kept ? hex(band(row).fromSpeed(), 4) : QByteArray("7FFF");
+        to += kept ? hex(band(row).toSpeed(), 4) : QByteArray("7FFF");
+        switched += kept ? hex(band(row).area(), 2) : QByteArray("FF");
+    }
+    // The pattern by speed holds the default angular band as well (-360 to 360 deg/s).
+    const RecordTexts written
+        = { { "SR1A", 35, "2" },     { "SR1B", 0, from },   { "SR1F", 0, to },
+            { "SR24", 0, switched }, { "SR23", 0, "FE98" }, { "SR23", 32 * 15 * 4, "0168" } };
+    compareWithRead(told, named, session, before, written);
+}
+
+VAROLAN_TEST(TestRangesOnTheWire)
+#include "tst_rangesonthewire.moc"
