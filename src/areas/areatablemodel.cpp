@@ -214,8 +214,12 @@ void AreaTableModel::updateRegionFactory()
     // The rows that go still refer to the old factory: remove them before it is deleted.
     if (rowCount() > 1)
         removeRows(1, rowCount() - 1);
-    delete m_regionFactory;
-    m_regionFactory = m_profile.createRegionFactory();
+    // A factory holds nothing but its profile: one made for the profile in force stays, and
+    // an area that outlives its row (a view still showing it) keeps a factory to answer from.
+    if (!m_regionFactory || !(m_regionFactory->profile() == m_profile)) {
+        delete m_regionFactory;
+        m_regionFactory = m_profile.createRegionFactory();
+    }
     setItemCount(1);
     forEachItem([this](AreaTableItem *item) { item->setRegionFactory(m_regionFactory, All); });
 }

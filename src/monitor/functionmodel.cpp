@@ -57,9 +57,10 @@ int FunctionModel::columnCount(const QModelIndex &parent) const
 
 QVariant FunctionModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    // A text cut by its column is read whole from its tool tip.
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    return itemOf(index)->data(index.column(), role);
+    return itemOf(index)->data(index.column(), Qt::DisplayRole);
 }
 
 QVariant FunctionModel::headerData(int section, Qt::Orientation orientation, int role) const

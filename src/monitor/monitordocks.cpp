@@ -6,6 +6,7 @@
 #include "monitor/detectiontabledelegate.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/functionmodel.h"
+#include "monitor/functiontreecolumns.h"
 #include "monitor/monitortoolbox.h"
 
 #include <QCoreApplication>
@@ -70,10 +71,9 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     auto *treeDock = addDock(FunctionDock, "treeDock", true);
     m_functionView = new QTreeView;
     m_functionView->setModel(contents.functionModel);
-    m_functionView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_functionView->header()->setStretchLastSection(true);
-    connect(contents.functionModel, &FunctionModel::responseTimeUpdated, m_functionView,
-            &QTreeView::expandAll);
+    m_functionColumns = new FunctionTreeColumns(m_functionView);
+    connect(contents.functionModel, &FunctionModel::responseTimeUpdated, this,
+            &MonitorDocks::expandFunctionTree);
     // Its three groups stay in view when the log dock takes height for a longer page (the
     // player): a dock gives only down to its minimum.
     keepRowsInView(m_functionView, m_functionView->header(), 3);
@@ -128,8 +128,10 @@ QMenu *MonitorDocks::windowMenu() const
 
 void MonitorDocks::expandFunctionTree()
 {
-    if (m_functionView)
-        m_functionView->expandAll();
+    if (!m_functionView)
+        return;
+    m_functionView->expandAll();
+    m_functionColumns->fit();
 }
 
 void MonitorDocks::retranslateDocks()

@@ -11,6 +11,7 @@ class ContaminationDiagnosticWidget;
 class DetectionTableModel;
 class DiagnosticPanelWidget;
 class FunctionModel;
+class FunctionTreeColumns;
 class MonitorToolBox;
 class QDockWidget;
 class QJsonObject;
@@ -79,6 +80,7 @@ private:
     QPointer<QMenu> m_dockMenu;
     QPointer<QMainWindow> m_dockWindow;
     QTreeView *m_functionView = nullptr;
+    FunctionTreeColumns *m_functionColumns = nullptr;
     QPointer<MonitorToolBox> m_toolBox;
     QPointer<DetectionTableModel> m_detectionModel;
 };

@@ -92,7 +92,7 @@ void MonitorScanPresenter::switchArea(int number, bool live)
     const QSharedPointer<AreaObject> area
         = m_sensor ? m_sensor->areaAt(number) : QSharedPointer<AreaObject>();
     if (m_panels.areaView && m_sensor && number < m_sensor->areaCount())
-        m_panels.areaView->setArea(area);
+        showInAreaView(area);
     if (live) {
         m_panels.scanLayer->setSensorSettings(m_settings);
         m_panels.scanLayer->setDetectionArea(area);
@@ -108,6 +108,15 @@ void MonitorScanPresenter::switchArea(int number, bool live)
         m_lastAreaProtectionCount = area->protectionCount();
         m_lastAreaWarningCount = area->warningCount();
     }
+}
+
+void MonitorScanPresenter::showInAreaView(const QSharedPointer<AreaObject> &area)
+{
+    // Another area number writes another text: no need to write them to know.
+    const QSharedPointer<AreaObject> shown = m_panels.areaView->area();
+    if (area && shown && shown != area && shown->id() == area->id() && shown->hasSameContent(*area))
+        return;
+    m_panels.areaView->setArea(area);
 }
 
 void MonitorScanPresenter::clearDetectionHistories()

@@ -87,6 +87,10 @@ public:
 
 private:
     void switchArea(int area, bool live);
+    // The area view takes the area, unless it shows one that holds the same: a read gives
+    // new area objects, and the view keeps the one it shows with its editors and their rows
+    // while the zones read are those it draws.
+    void showInAreaView(const QSharedPointer<AreaObject> &area);
     void updateDetectionHistories(const SafetyData::SafetyOperatingStatus &status);
     void updateIndicators(const SafetyData::SafetyOperatingStatus &status);
     void updateContamination(const SafetyData::SafetyOperatingStatus &status);

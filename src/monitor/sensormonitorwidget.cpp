@@ -12,7 +12,6 @@
 #include "monitor/detectiontablemodel.h"
 #include "monitor/functionmodel.h"
 #include "monitor/inputoutputwidget.h"
-#include "monitor/monitorconfigurationwatch.h"
 #include "monitor/monitoriostrip.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/plotvisiblepanelwidget.h"
@@ -41,14 +40,14 @@
 
 namespace {
 const double MonitorProtectionRange = 5300.0;
+constexpr int ZoneProgressSteps = 20;
 } // namespace
 
 SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     : QWidget(parent),
       m_machine(new SensorMonitorMachine(this)),
       m_settings(new SafetyData::SafetySensorSettings(this)),
-      m_progress(new OperationProgress),
-      m_configurationWatch(new MonitorConfigurationWatch(this))
+      m_progress(new OperationProgress)
 {
     setObjectName(QStringLiteral("SensorMonitorWidget"));
     m_progress->setOwner(this);
@@ -140,9 +139,6 @@ void SensorMonitorWidget::connectToolBox()
     connect(box, &MonitorToolBox::recordStarted, this, &W::recordStarted);
     connect(box, &MonitorToolBox::recordStopped, this, &W::recordStopped);
     connect(box, &MonitorToolBox::sensorSettingsReady, this, &W::changeSensorIndication);
-    // A scan log's settings take the place of the sensor's.
-    connect(box, &MonitorToolBox::sensorSettingsReady, m_configurationWatch,
-            &MonitorConfigurationWatch::forget);
     connect(box, &MonitorToolBox::playerMeasurementReady, this, &W::logPlayerMeasurementReady);
     connect(box, &MonitorToolBox::versionTypeChanged, this, &W::versionTypeChanged);
     connect(box, &MonitorToolBox::sensorModelChanged, this, &W::sensorModelChanged);
@@ -204,7 +200,6 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     if (m_sensor)
         disconnect(m_sensor, nullptr, this, nullptr);
     m_sensor = sensor;
-    m_configurationWatch->watch(sensor);
     m_scans->useSensor(sensor);
     m_toolBox->setSensor(sensor);
     m_machine->buildGraph(sensor);
@@ -233,10 +228,11 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     connect(sensor, &SafetySensor::zoneReadsQueued, this, &SensorMonitorWidget::countZoneReads);
     connect(sensor, &SafetySensor::zoneReadReady, this, &SensorMonitorWidget::zoneRecordRead);
     // A read sizes the table itself: the rows wait for it, or for the page to be shown. It
-    // rewrites the areas, which the area view lets go of until the next scan.
+    // gives the table new areas: the next scan shows its area again, and the area view keeps
+    // the one it shows while the read gives the same zones.
     connect(sensor, &SafetySensor::readingStarted, this, [this] {
         ensureAreaRows();
-        m_scans->releaseArea();
+        m_scans->forgetArea();
     });
     m_areaRowsDue = true;
     if (isVisible())
@@ -277,32 +273,13 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
         m_machine->stop();
         return;
     }
-    // No event processing here: a handler run from inside would meet half-reset areas.
     ensureAreaRows();
-    // The configuration read on this link is still the sensor's: the areas, their range and
-    // the panels built for them stay. From the configuration page the sensor was in setting
-    // mode.
-    const bool held = !skipSettingRead && !fromConfiguration && m_configurationWatch->isCurrent()
-        && m_sensor && m_sensor->isConnected();
-    m_runHolds = held;
-    const bool read = !skipSettingRead && !held;
-    if (!held) {
-        const QVector<QSharedPointer<AreaObject>> areas = allAreas();
-        if (read) {
-            m_configurationWatch->expectRead();
-            m_scans->releaseArea();
-            for (const QSharedPointer<AreaObject> &area : areas) {
-                if (area)
-                    area->reset();
-            }
-        }
-        for (const QSharedPointer<AreaObject> &area : areas) {
-            if (area)
-                area->setProtectionRange(MonitorProtectionRange);
-        }
+    for (const QSharedPointer<AreaObject> &area : allAreas()) {
+        if (area)
+            area->setProtectionRange(MonitorProtectionRange);
     }
     m_machine->setSkipModeChange(!fromConfiguration);
-    m_machine->setSkipSettingRead(!read);
+    m_machine->setSkipSettingRead(skipSettingRead);
     m_machine->start();
 }
 
@@ -346,22 +323,19 @@ void SensorMonitorWidget::zoneRecordRead(const ZoneDataArgs &args)
     if (m_zoneRecords <= 0 || !m_progress->isVisible()
         || args.regionType == RegionType::ReferenceRegionType)
         return;
-    m_progress->setValue(quint64(++m_zoneRecordsRead));
+    // The bar moves in twentieths: each move repaints the panel at once.
+    const int before = m_zoneRecordsRead * ZoneProgressSteps / m_zoneRecords;
+    ++m_zoneRecordsRead;
+    if (m_zoneRecordsRead * ZoneProgressSteps / m_zoneRecords != before)
+        m_progress->setValue(quint64(m_zoneRecordsRead));
 }
 
 void SensorMonitorWidget::monitorMachineFinished()
 {
     m_zoneRecords = m_zoneRecordsRead = 0;
     m_progress->hide();
-    if (m_runHolds) {
-        // The configuration held stays, with its reference zone under the shown area.
-        showReferenceArea();
-        return;
-    }
     // A read that succeeded hands its settings over right after; a run that ended otherwise
     // leaves the defaults.
-    if (m_machine->lastEnd() != 0)
-        m_configurationWatch->readAbandoned();
     SafetyData::SafetySensorSettings *defaults = m_machine->settings();
     if (defaults->referenceMonitorSetting()->enabled() && m_sensor && m_sensor->areaCount() > 0)
         m_areaView->setBackgroundArea(m_sensor->areaAt(0).data());
@@ -472,8 +446,6 @@ void SensorMonitorWidget::clearMonitor()
     m_detectionModel->clear();
     m_diagnostic->clear();
     m_contamination->clear();
-    // The panels show nothing of the configuration read: the next run reads it again.
-    m_configurationWatch->forget();
     m_scans->releaseArea();
 }
 

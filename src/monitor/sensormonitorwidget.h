@@ -32,7 +32,6 @@ class DiagnosticPanelWidget;
 class FunctionModel;
 class GeneralSetting;
 class InputOutputWidget;
-class MonitorConfigurationWatch;
 class MonitorToolBox;
 class OperationProgress;
 class PlotAreaForm;
@@ -221,15 +220,12 @@ private:
     PlotVisiblePanelWidget *m_plotPanel = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
     OperationProgress *m_progress;
-    MonitorConfigurationWatch *m_configurationWatch;
     MeasurementPlotWidget m_scanLayer;
     FirmwareProfile m_profile;
     std::function<bool()> m_liveScanCondition;
     bool m_fromConfiguration = false;
     bool m_skipSettingRead = false;
     bool m_runPending = false;
-    // The run keeps the configuration read before instead of reading it.
-    bool m_runHolds = false;
     int m_zoneRecords = 0;
     int m_zoneRecordsRead = 0;
     bool m_dualProtected = false;

@@ -268,6 +268,9 @@ void SafetySensor::readConfiguration()
         return;
     if (machine->isRunning())
         machine->stop();
+    // The read starts from mutings off; its muting reply hands the protocol the ones read.
+    // The areas held so far are not told: the read starts the table afresh, and a view may
+    // still show one of them as long as the read gives what it holds.
     if (SafetyData::SafetySensorSettings *settings = protocol->sensorSettings()) {
         for (int i = 0; i < MutingCount; ++i) {
             MutingSetting *muting = settings->mutingSetting(i);
@@ -276,7 +279,6 @@ void SafetySensor::readConfiguration()
             muting->init();
             settings->setMutingSetting(i, muting);
         }
-        protocol->setMutingSettings(settings->mutingSettings());
     }
     machine->setAreas(protocol->allAreas(RemoteAreaKind));
     startMachine(machine);

@@ -85,15 +85,16 @@ QPainterPath heldZone(MainWindow &window)
 }
 } // namespace
 
-// A mode shown again keeps what it built: the monitor, back from another mode, shows the
-// configuration it read with the editors it made for it, unless the sensor may have taken
-// another configuration meanwhile (setting mode, another link), which it then reads and shows.
+// Each entry into Monitor mode reads the sensor's configuration. A read that gives what the
+// monitor shows leaves its area view as it is, editors and all; what the sensor holds otherwise
+// now (written by another route, in setting mode, or another sensor) is read and shown.
 class TestMonitorKeepsItsConfiguration : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void reportLeavesTheMonitorAsItWas();
+    void zonesChangedMeanwhileAreShown();
     void settingModeLeadsToTheZonesWritten();
     void anotherSensorIsReadAndShown();
 
@@ -116,24 +117,49 @@ void TestMonitorKeepsItsConfiguration::reportLeavesTheMonitorAsItWas()
     SensorMonitorWidget *monitor = monitorOf(run.window);
     SafetySensor *sensor = sessionOf(run.window)->sensor();
     RegionView *editor = monitor->areaView()->regionView(0);
+    const RegionObject *zone = editor->region();
+    const AreaObject *shown = monitor->areaView()->area().data();
     const int area = monitor->shownArea();
     const QPainterPath outline = shownOutline(run.window);
     const QString product = monitor->sensorSettings()->generalSetting()->productID();
     QVERIFY(product != GeneralSetting().productID());
     QSignalSpy reads(sensor, &SafetySensor::readingStarted);
 
-    for (int visit = 0; visit < 2; ++visit) {
+    constexpr int Visits = 2;
+    for (int visit = 1; visit <= Visits; ++visit) {
         QVERIFY(run.press("report"));
         QVERIFY(run.press("monitor"));
         QVERIFY(areaShown(run.window));
+        QCOMPARE(reads.count(), visit);
     }
-    QCOMPARE(reads.count(), 0);
     QCOMPARE(monitor->shownArea(), area);
+    // Each read gave the sensor object new areas; the view keeps what it showed, zones and
+    // editors alike.
+    QVERIFY(sensor->areaAt(area).data() != shown);
+    QCOMPARE(monitor->areaView()->area().data(), shown);
     QCOMPARE(monitor->areaView()->regionView(0), editor);
+    QCOMPARE(editor->region(), zone);
     QCOMPARE(shownOutline(run.window), outline);
     // The settings read stay the page's: the modes that take them get the sensor's.
     QCOMPARE(monitor->sensorSettings()->generalSetting()->productID(), product);
     QVERIFY(run.prompter.asked().isEmpty());
+}
+
+// What another route (another client, the sensor itself) changed while the user was in
+// another mode is read and drawn when the monitor shows again.
+void TestMonitorKeepsItsConfiguration::zonesChangedMeanwhileAreShown()
+{
+    MonitorSession run(zonedSensor());
+    QVERIFY(run.connect());
+    QVERIFY(areaShown(run.window));
+    const QPainterPath before = shownOutline(run.window);
+    QVERIFY(run.press("report"));
+    storeChangedZones(run.sim.sensor());
+    QVERIFY(run.press("monitor"));
+    QVERIFY(areaShown(run.window));
+    const QPainterPath after = heldZone(run.window);
+    QVERIFY(after != before);
+    QCOMPARE(shownOutline(run.window), after);
 }
 
 // What the sensor took in setting mode is read and drawn when the monitor shows again.

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cleanup();
     void twoPairsSideBySide();
     void switchingTheCurrentPairKeepsOpenTables();
+    void areaKeptPastAFreshStartStillMakesZones();
 
 private:
     PluginsManager *catalogue() const { return PluginsManager::instance(); }
@@ -132,6 +133,24 @@ void TestAreaTableProfiles::switchingTheCurrentPairKeepsOpenTables()
     QCOMPARE(fresh.localArea(1)->regionCount(), 1);
     drawNarrowSection(fresh, 1);
     QVERIFY(!fresh.isValid(1));
+}
+
+// A read starts the table afresh; a view may still hold an area of the rows it dropped (the
+// monitor keeps the area it shows while a read gives the same). That area's factory must
+// still be there for the zones it makes, as long as the table answers for the same pair.
+void TestAreaTableProfiles::areaKeptPastAFreshStartStillMakesZones()
+{
+    AreaTableModel table(catalogue()->profile(Vn24, SensorTypeInformation::VN));
+    setUp(table, 3);
+    const QSharedPointer<AreaObject> kept = table.remoteArea(1);
+    const int zones = kept->regionCount(RegionType::WarningRegionType);
+    table.updateRegionFactory();
+    table.setItemCount(3);
+    QVERIFY(table.remoteArea(1) != kept);
+
+    QVERIFY(!kept->addRegion(RegionType::WarningRegionType).isNull());
+    QCOMPARE(kept->regionCount(RegionType::WarningRegionType), zones + 1);
+    QCOMPARE(kept->profile(), table.profile());
 }
 
 VAROLAN_TEST(TestAreaTableProfiles)

@@ -2,8 +2,8 @@
 #include "areaedit/plotareaform.h"
 #include "areaedit/plotframe.h"
 #include "areaedit/scanpathitem.h"
-#include "protocol/kltinformation.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "diagnostics/displayratepacer.h"
 #include "monitor/detectiontablemodel.h"
@@ -12,6 +12,7 @@
 #include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "monitorpagelink.h"
+#include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/generalsetting.h"
 #include "settings/interlocksetting.h"
@@ -24,6 +25,7 @@
 
 #include <QDockWidget>
 #include <QGraphicsScene>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMainWindow>
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void mouseReadoutStepsOfALinkedSensor();
     void logTableShowsItsWholePage_data();
     void logTableShowsItsWholePage();
+    void functionValuesStayInView_data();
+    void functionValuesStayInView();
     void mouseReadoutKeepsItsColumnsApart();
     void sensorTableSizedWhenThePageShows();
     void sharedLampsFollowTheResetRequest();
@@ -160,7 +164,8 @@ void TestSensorMonitorWidget::scansAreDrawnWithTheirOwnConverter()
         const QVector<QPointF> expected = scan.response.toPoints(0, 0, 0, 0, 0);
         QCOMPARE(shown.size(), expected.size());
         for (int i = 0; i < shown.size(); ++i) {
-            const qreal turn = QLineF(QPointF(), shown.at(i)).angleTo(QLineF(QPointF(), expected.at(i)));
+            const qreal turn
+                = QLineF(QPointF(), shown.at(i)).angleTo(QLineF(QPointF(), expected.at(i)));
             QVERIFY2(qMin(turn, 360 - turn) < 0.01, qPrintable(QString::number(turn)));
         }
     }
@@ -329,6 +334,73 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
         = window.findChild<QDockWidget *>(QStringLiteral("treeDock"))->findChild<QTreeView *>();
     QVERIFY(functions->height() >= functions->minimumHeight());
     QVERIFY(functions->minimumHeight() > 3 * functions->fontMetrics().height());
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestSensorMonitorWidget::functionValuesStayInView_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    // "Bereichseingangsverzögerung" and its like, three levels in.
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("zh") << QStringLiteral("zh");
+    QTest::newRow("ja") << QStringLiteral("ja");
+}
+
+// The function tree with its rows expanded, its dock at its narrowest: the values stay beside
+// the names, which give way (cut, whole in their tool tip) when both do not fit.
+void TestSensorMonitorWidget::functionValuesStayInView()
+{
+    QFETCH(QString, language);
+    Q_INIT_RESOURCE(translations);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const FirmwareProfile profile
+        = PluginsManager::instance()->profile(7, SensorTypeInformation::VN);
+    QMainWindow window;
+    QMenu menu;
+    auto *page = new SensorMonitorWidget;
+    window.setCentralWidget(page);
+    page->createDocks(&window, &menu);
+    page->applyMonitorModel(profile.monitorModel());
+    page->setVersionType(profile.version(), SensorTypeInformation::VN);
+    window.resize(1280, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setDockPanelsVisible(true);
+    auto *dock = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
+    window.resizeDocks({ dock }, { dock->minimumSizeHint().width() }, Qt::Horizontal);
+    QTRY_COMPARE(dock->width(), dock->minimumSizeHint().width());
+    SafetyData::SafetySensorSettings settings(nullptr, profile);
+    page->changeSensorIndication(&settings);
+
+    auto *tree = dock->findChild<QTreeView *>();
+    const QAbstractItemView *measured = tree;
+    QHeaderView *header = tree->header();
+    const int width = tree->viewport()->width();
+    // What the fault needs: names and values together wider than the view.
+    QVERIFY(measured->sizeHintForColumn(0) + measured->sizeHintForColumn(1) > width);
+    // Neither column squeezed below what it needs or half the view, both within it.
+    const auto valuesInView = [&] {
+        const int shown = tree->viewport()->width();
+        return header->sectionSize(0) >= qMin(measured->sizeHintForColumn(0), shown / 2)
+            && header->sectionSize(1) >= qMin(measured->sizeHintForColumn(1), shown / 2)
+            && header->sectionViewportPosition(1) + header->sectionSize(1) <= shown
+            && !tree->horizontalScrollBar()->isVisible();
+    };
+    QTRY_VERIFY(valuesInView());
+    const QModelIndex first = tree->model()->index(0, 0);
+    QCOMPARE(first.data(Qt::ToolTipRole), first.data());
+    // Folded and unfolded by hand, and the dock widened: the same.
+    tree->collapseAll();
+    tree->expand(first);
+    QTRY_VERIFY(valuesInView());
+    window.resizeDocks({ dock }, { 2 * dock->width() }, Qt::Horizontal);
+    QTRY_VERIFY(tree->viewport()->width() > 3 * width / 2);
+    QTRY_VERIFY(valuesInView());
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -10,9 +10,10 @@
 namespace ZebsimProcess {
 
 // Starts it with `arguments` plus "--tcp 0" and waits until it says it is ready. Returns the
-// port it listens on, or 0 with what went wrong in `failure`.
+// port it listens on, or 0 with what went wrong in `failure`; `pty`, when given, takes the
+// pseudo-terminal it serves as well (with "--pty" among the arguments).
 inline quint16 start(QProcess &zebsim, QStringList arguments, QString *failure,
-                     int waitMs = 10000)
+                     QString *pty = nullptr, int waitMs = 10000)
 {
     zebsim.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/zebsim"));
     arguments << QStringLiteral("--tcp") << QStringLiteral("0");
@@ -36,6 +37,9 @@ inline quint16 start(QProcess &zebsim, QStringList arguments, QString *failure,
         = at < 0 ? 0 : quint16(said.mid(from, said.indexOf('\n', from) - from).toUInt());
     if (port == 0)
         *failure = QString::fromUtf8(said);
+    const int ptyAt = said.indexOf("pty ");
+    if (pty && ptyAt >= 0)
+        *pty = QString::fromUtf8(said.mid(ptyAt + 4, said.indexOf('\n', ptyAt) - ptyAt - 4));
     return port;
 }
 

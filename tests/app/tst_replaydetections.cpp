@@ -1,0 +1,132 @@
+#include "monitorsession.h"
+#include "testregistry.h"
+
+#include "areas/areaobject.h"
+#include "catalogue/firmwareprofile.h"
+#include "catalogue/pluginsmanager.h"
+#include "logs/logplayerwidget.h"
+#include "logs/measurementmanager.h"
+#include "monitor/detectiontablemodel.h"
+#include "monitor/monitortoolbox.h"
+#include "monitor/sensormonitorwidget.h"
+#include "platform/userinifile.h"
+#include "protocol/safetysensor.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A replayed scan log fills the monitor's detection table from the areas the log holds, as a
+// live scan does from the areas read from the sensor: one row per protection and warning zone
+// of the area the scan names, with the lamp the log recorded. A log that holds no areas gives
+// the table nothing to list.
+class TestReplayDetections : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void recordedLogListsTheZonesOfItsArea();
+    void logWithoutAreasListsNothing();
+
+private:
+    // The detection rows after each replayed scan of the log opened as from the command line.
+    QList<QVector<DetectionStatusItem>> replayedRows(const QString &path);
+
+    QTemporaryDir m_settings;
+    QTemporaryDir m_logs;
+};
+
+void TestReplayDetections::initTestCase()
+{
+    useSessionSettings(m_settings.path(), QStringLiteral("ReplayDetections"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+}
+
+QList<QVector<DetectionStatusItem>> TestReplayDetections::replayedRows(const QString &path)
+{
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.show();
+    QList<QVector<DetectionStatusItem>> rows;
+    QObject receiver;
+    window.openCommandLineFile(path);
+    SensorMonitorWidget *monitor = pagesOf(window)->madeMonitor();
+    if (!monitor)
+        return rows;
+    // The page takes each scan before this receiver, connected after it.
+    connect(monitor->toolBox(), &MonitorToolBox::playerMeasurementReady, &receiver,
+            [&] { rows.append(monitor->detectionModel()->detectionList()); });
+    QSignalSpy ended(monitor->toolBox(), &MonitorToolBox::measurementStopped);
+    waitUntil([&] { return !ended.isEmpty(); }, SensorWaitMs);
+    return rows;
+}
+
+void TestReplayDetections::recordedLogListsTheZonesOfItsArea()
+{
+    // The areas and settings of a sensor read over TCP, written as the recorder writes them,
+    // with scans in area 1 (stored as 0) that name their lamps.
+    const QString path = m_logs.filePath(QStringLiteral("recorded.dsx"));
+    int protections = 0;
+    int warnings = 0;
+    {
+        MonitorSession run;
+        QVERIFY(run.connect());
+        QVERIFY(waitUntil([&] { return run.modeButton("report")->isEnabled(); }, SensorWaitMs));
+        SafetySensor *sensor = sessionOf(run.window)->sensor();
+        const QSharedPointer<AreaObject> area = sensor->areaAt(1);
+        QVERIFY(area);
+        protections = area->regionCount(RegionType::ProtectionRegionType);
+        warnings = area->regionCount(RegionType::WarningRegionType);
+        QVERIFY(protections > 0 && warnings > 1);
+        MeasurementManager writer(nullptr,
+                                  FirmwareProfile::of(sensor->versionType(), sensor->model()));
+        writer.setSensorSettings(sensor->sensorSettings());
+        writer.setAllAreas(sensor->allAreas());
+        writer.setVersion(sensor->versionType(), sensor->model());
+        QVERIFY(writer.save(path, true));
+        for (int n = 0; n < 5; ++n) {
+            SafetyLogData log;
+            log.response.setDistances(QVector<int>(1081, 3000));
+            log.status.setAreaNumber(0);
+            // Stamped as the recorder stamps each scan.
+            log.status.setTimestamp(30 * n);
+            log.response.setLogTime(
+                QStringLiteral("2026-12-13 10:00:00.%1").arg(30 * n, 3, 10, QLatin1Char('0')));
+            log.status.setOssdStatus(QVector<bool>(protections, true).toList());
+            QList<bool> warningLamps = QVector<bool>(warnings, false).toList();
+            warningLamps.last() = true;
+            log.status.setWarningStatus(warningLamps);
+            QVERIFY(writer.writeScan(log) > 0);
+        }
+        writer.close(MeasurementManager::WriteFile);
+    }
+
+    const QList<QVector<DetectionStatusItem>> rows = replayedRows(path);
+    QVERIFY(!rows.isEmpty());
+    const QVector<DetectionStatusItem> &shown = rows.last();
+    QCOMPARE(shown.size(), protections + warnings);
+    for (int i = 0; i < shown.size(); ++i) {
+        const bool protection = i < protections;
+        const int index = protection ? i + 1 : i - protections + 1;
+        QCOMPARE(shown.at(i).type,
+                 protection ? int(DetectionTableModel::OSSDStatusType)
+                            : int(DetectionTableModel::WARNStatusType));
+        QCOMPARE(shown.at(i).index, index);
+        QCOMPARE(shown.at(i).status, protection || index == warnings);
+        QCOMPARE(shown.at(i).history.size(), 5);
+    }
+}
+
+void TestReplayDetections::logWithoutAreasListsNothing()
+{
+    // The fixture's log holds settings and scans but an empty area section.
+    const QList<QVector<DetectionStatusItem>> rows
+        = replayedRows(QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx"));
+    QVERIFY(!rows.isEmpty());
+    for (const QVector<DetectionStatusItem> &shown : rows)
+        QVERIFY(shown.isEmpty());
+}
+
+VAROLAN_TEST(TestReplayDetections)
+#include "tst_replaydetections.moc"
