@@ -18,15 +18,24 @@ QString escapedCell(const QString &text)
 {
     return text.toHtmlEscaped();
 }
+
+// A zone's colour as the legend shows it: at 60 % over the page.
+QString legendColor(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, 0.6)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue());
+}
 } // namespace
 
 CreatePDF::CreatePDF(const QString &fileName) : m_fileName(fileName)
 {
-    m_zoneColors.insert(QStringLiteral("protect"), protectionZoneColor().name());
-    m_zoneColors.insert(QStringLiteral("muting"), mutingZoneColor().name());
-    m_zoneColors.insert(QStringLiteral("warning"), warningZoneColor().name());
-    m_zoneColors.insert(QStringLiteral("warning1"), warning1ZoneColor().name());
-    m_zoneColors.insert(QStringLiteral("reference"), referenceZoneColor().name());
+    m_zoneColors.insert(QStringLiteral("protect"), legendColor(protectionZoneColor()));
+    m_zoneColors.insert(QStringLiteral("muting"), legendColor(mutingZoneColor()));
+    m_zoneColors.insert(QStringLiteral("warning"), legendColor(warningZoneColor()));
+    m_zoneColors.insert(QStringLiteral("warning1"), legendColor(warning1ZoneColor()));
+    m_zoneColors.insert(QStringLiteral("reference"), legendColor(referenceZoneColor()));
 }
 
 // A document goes when its report has ended, from the printer's own signal: the printer goes
@@ -314,8 +323,7 @@ void CreatePDF::addAreaPicture(bool isArea)
 void CreatePDF::addLegendCell(const QString &zone, const QString &label)
 {
     m_body += QStringLiteral("<td width=\"5%\"><div style=\"background-color: ")
-        + m_zoneColors.value(zone)
-        + QStringLiteral("; opacity:0.6;\" width=\"50\" height=\"10\"></div></td>")
+        + m_zoneColors.value(zone) + QStringLiteral(";\" width=\"50\" height=\"10\"></div></td>")
         + QStringLiteral("<td width=\"20%\" align=\"center\">") + label.toHtmlEscaped()
         + QStringLiteral("</td>");
 }

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void everyModelPrintsItsSections_data();
     void everyModelPrintsItsSections();
     void referencePictureComesFirst();
+    void legendShowsEachZoneAtSixtyPercent();
     void pairsWithoutReportWriteNothing_data();
     void pairsWithoutReportWriteNothing();
     void unwritableTargetKeepsWhatIsThere();
@@ -243,6 +244,39 @@ void TestPdfReportFile::referencePictureComesFirst()
              qPrintable(text));
     QCOMPARE(text.count(QStringLiteral("Area comment")), 1);
     QCOMPARE(text.count(QStringLiteral("4. Areas")), 1);
+}
+
+// The legend's swatches show each zone's colour at 60 % over the white page, on the printed
+// page as in the document.
+void TestPdfReportFile::legendShowsEachZoneAtSixtyPercent()
+{
+    ReportRegistry vn(0, 0);
+    const QString path = m_dir.filePath(QStringLiteral("legend.pdf"));
+    QVERIFY(savedReport(*vn.registry, path));
+    const QVector<QImage> pages = pdfPageImages(path, 100);
+    QVERIFY(!pages.isEmpty());
+    const struct
+    {
+        const char *zone;
+        QRgb shown;
+    } swatches[] = { { "protection", qRgb(255, 102, 102) }, { "warning 1", qRgb(255, 204, 102) } };
+    for (const auto &swatch : swatches) {
+        int pixels = 0;
+        for (const QImage &page : pages) {
+            const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < rgb.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+                for (int x = 0; x < rgb.width(); ++x) {
+                    pixels += qAbs(qRed(line[x]) - qRed(swatch.shown)) <= 4
+                        && qAbs(qGreen(line[x]) - qGreen(swatch.shown)) <= 4
+                        && qAbs(qBlue(line[x]) - qBlue(swatch.shown)) <= 4;
+                }
+            }
+        }
+        // A swatch is about 40 x 10 pixels at 100 dpi.
+        QVERIFY2(pixels >= 200,
+                 qPrintable(QStringLiteral("%1: %2 pixels").arg(swatch.zone).arg(pixels)));
+    }
 }
 
 void TestPdfReportFile::pairsWithoutReportWriteNothing_data()

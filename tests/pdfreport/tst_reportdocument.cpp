@@ -104,11 +104,11 @@ void TestReportDocument::legendByModel()
     CreatePDF vn(QStringLiteral("unused.pdf"));
     vn.addLegend();
     QVERIFY(vn.body().contains(QStringLiteral(
-        "<td width=\"5%\"><div style=\"background-color: #ff0000; opacity:0.6;\" width=\"50\" "
+        "<td width=\"5%\"><div style=\"background-color: rgba(255, 0, 0, 0.6);\" width=\"50\" "
         "height=\"10\"></div></td><td width=\"20%\" align=\"center\">Protection</td>")));
     // VN: two rows, the second starting with warning 1 on 255,170,0.
-    QVERIFY(vn.body().contains(
-        QStringLiteral("</tr><tr><td width=\"5%\"><div style=\"background-color: #ffaa00;")));
+    QVERIFY(vn.body().contains(QStringLiteral(
+        "</tr><tr><td width=\"5%\"><div style=\"background-color: rgba(255, 170, 0, 0.6);")));
     QCOMPARE(vn.body().count(QStringLiteral("<tr>")), 2);
 
     CreatePDF rtvq(QStringLiteral("unused.pdf"));
@@ -116,7 +116,7 @@ void TestReportDocument::legendByModel()
     rtvq.addLegend();
     QCOMPARE(rtvq.body().count(QStringLiteral("<tr>")), 1);
     QCOMPARE(rtvq.body().count(QStringLiteral("width=\"5%\"")), 4);
-    QVERIFY(!rtvq.body().contains(QStringLiteral("#ffaa00")));
+    QVERIFY(!rtvq.body().contains(QStringLiteral("rgba(255, 170, 0,")));
 }
 
 void TestReportDocument::tablesAndGroups()
