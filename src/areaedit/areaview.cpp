@@ -177,6 +177,12 @@ void AreaView::coverLowerZones()
             outlines << outline;
     });
     const bool showing = !isEnabled();
+    // A read that gives the zones the view shows already sets every outline again: the unions
+    // would come out as they are.
+    if (coversCurrent(outlines, showing))
+        return;
+    m_coverSources.clear();
+    m_coversShowing = showing;
     for (QGraphicsSelectablePathItem *outline : qAsConst(outlines)) {
         QPainterPath cover;
         for (const QGraphicsSelectablePathItem *above : qAsConst(outlines)) {
@@ -185,7 +191,25 @@ void AreaView::coverLowerZones()
                 cover = cover.united(above->path());
         }
         outline->setFillCover(cover);
+        m_coverSources.append(
+            { outline, outline->path(), outline->zValue(), outline->isVisible(), cover });
     }
+}
+
+bool AreaView::coversCurrent(const QList<QGraphicsSelectablePathItem *> &outlines,
+                             bool showing) const
+{
+    if (showing != m_coversShowing || outlines.size() != m_coverSources.size())
+        return false;
+    for (int i = 0; i < outlines.size(); ++i) {
+        const QGraphicsSelectablePathItem *outline = outlines.at(i);
+        const CoverSource &source = m_coverSources.at(i);
+        if (outline != source.outline || outline->zValue() != source.stacking
+            || outline->isVisible() != source.visible || outline->path() != source.path
+            || outline->fillCover() != source.cover)
+            return false;
+    }
+    return true;
 }
 
 void AreaView::propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change)

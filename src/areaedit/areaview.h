@@ -5,8 +5,10 @@
 #include "areas/areaactionmenu.h"
 
 #include <QJsonObject>
+#include <QPainterPath>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,7 @@ class MeasurementResponse;
 class PlotAreaForm;
 class QAction;
 class QGraphicsItemGroup;
+class QGraphicsSelectablePathItem;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -123,6 +126,18 @@ private:
     // them at every move.
     void coverLowerZonesLater();
     void coverLowerZones();
+    // What the covers were last worked out from: each outline with what of it a cover depends
+    // on, and the cover it was given.
+    struct CoverSource
+    {
+        const QGraphicsSelectablePathItem *outline;
+        QPainterPath path;
+        qreal stacking;
+        bool visible;
+        QPainterPath cover;
+    };
+    // Whether the outlines are those of the last covers, unchanged, each still holding its cover.
+    bool coversCurrent(const QList<QGraphicsSelectablePathItem *> &outlines, bool showing) const;
     void propagateToWarnings(const std::function<void(AbstractRegionObject *)> &change);
 
     QSharedPointer<AreaObject> m_area;
@@ -147,6 +162,8 @@ private:
     bool m_editorsWhenShown = false;
     bool m_editorsDue = false;
     bool m_coversDue = false;
+    QVector<CoverSource> m_coverSources;
+    bool m_coversShowing = false;
     // Another area was handed since the editors were made: every page is shown checked.
     bool m_checkPagesDue = false;
     // The first page is to be selected once the editors are made.

@@ -40,7 +40,7 @@
 
 namespace {
 const double MonitorProtectionRange = 5300.0;
-constexpr int ZoneProgressSteps = 20;
+constexpr int ZoneProgressSteps = 10;
 } // namespace
 
 SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
@@ -323,7 +323,7 @@ void SensorMonitorWidget::zoneRecordRead(const ZoneDataArgs &args)
     if (m_zoneRecords <= 0 || !m_progress->isVisible()
         || args.regionType == RegionType::ReferenceRegionType)
         return;
-    // The bar moves in twentieths: each move repaints the panel at once.
+    // The bar moves in tenths: each move repaints the panel at once.
     const int before = m_zoneRecordsRead * ZoneProgressSteps / m_zoneRecords;
     ++m_zoneRecordsRead;
     if (m_zoneRecordsRead * ZoneProgressSteps / m_zoneRecords != before)

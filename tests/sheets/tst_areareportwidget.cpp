@@ -659,7 +659,7 @@ void TestAreaReportWidget::protectionZoneKeepsItsColourInsideTheWarningZones()
     const QPointF inside(500, 0);
     QList<QGraphicsSelectablePathItem *> protections;
     QList<QGraphicsSelectablePathItem *> warnings;
-    QTRY_VERIFY([&] {
+    const auto covered = [&] {
         protections.clear();
         warnings.clear();
         for (QGraphicsItem *item : sheet.plot()->plotFrame()->plotScene()->items()) {
@@ -670,13 +670,27 @@ void TestAreaReportWidget::protectionZoneKeepsItsColourInsideTheWarningZones()
         }
         return protections.size() == 1 && warnings.size() == 2
             && warnings.first()->fillCover().contains(inside);
-    }());
+    };
+    QTRY_VERIFY(covered());
     QVERIFY(protections.first()->zValue() > warnings.first()->zValue());
     QVERIFY(protections.first()->fillCover().isEmpty());
     for (QGraphicsSelectablePathItem *warning : warnings) {
         QVERIFY(warning->fillCover().contains(inside));
         QVERIFY(warning->path().contains(inside));
     }
+
+    // The same zones given again keep their covers; a zone that changes is covered anew.
+    showAreas(sheet, areas, 0);
+    sheet.resetAreaView();
+    QCoreApplication::processEvents();
+    QVERIFY(covered());
+    for (QGraphicsSelectablePathItem *warning : warnings)
+        QVERIFY(warning->fillCover().contains(inside));
+    QPointer<QGraphicsSelectablePathItem> upper
+        = warnings.first()->zValue() > warnings.last()->zValue() ? warnings.first()
+                                                                 : warnings.last();
+    qobject_cast<RegionObject *>(sheet.areaModel()->localArea(1)->regionAt(0))->clear();
+    QTRY_VERIFY(upper && !upper->fillCover().contains(inside));
 }
 
 VAROLAN_TEST(TestAreaReportWidget)
