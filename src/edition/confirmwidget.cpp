@@ -37,7 +37,8 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     ui->stackedWidget->addWidget(
         new LatePage([this](QWidget *place) { return makeAreaSheet(place); }, ui->stackedWidget));
     m_reportProgress = new ReportSaveProgress(this);
-    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ConfirmWidget::reportSaved);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this,
+            [this](bool saved) { m_reportProgress->tellOutcome(this, saved); });
     m_settings = m_ownSettings;
 
     m_tabs.setExclusive(true);
@@ -370,17 +371,6 @@ void ConfirmWidget::outputPDFFile()
         writeReport(path);
     }
     setWindowFilePath(path);
-}
-
-// A cancelled report wrote nothing, as the user asked: no message.
-void ConfirmWidget::reportSaved(bool saved)
-{
-    if (saved)
-        Prompts::information(this, QCoreApplication::applicationName(),
-                             tr("Report file was saved."));
-    else if (!m_reportProgress->wasCanceled())
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("Report file could not be saved."));
 }
 
 // The report replaces an existing file only once it is complete, so a failed or cancelled write

@@ -126,7 +126,6 @@ private:
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
     void writeReport(const QString &path);
-    void reportSaved(bool saved);
     // The report's writer, made for the first report with what the page was given so far.
     FileAreaManager *reportFileManager();
 

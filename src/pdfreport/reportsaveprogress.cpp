@@ -1,10 +1,12 @@
 #include "reportsaveprogress.h"
 
 #include "files/fileareamanager.h"
+#include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
 #include "sheets/reportpdfoutput.h"
 #include "widgets/operationprogress.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -114,6 +116,16 @@ void ReportSaveProgress::end(bool saved)
     m_canceled = m_canceled && !saved;
     m_running = false;
     emit saveDone(saved);
+}
+
+void ReportSaveProgress::tellOutcome(QWidget *owner, bool saved) const
+{
+    if (saved)
+        Prompts::information(owner, QCoreApplication::applicationName(),
+                             tr("Report file was saved."));
+    else if (!m_canceled)
+        Prompts::warning(owner, QCoreApplication::applicationName(),
+                         tr("Report file could not be saved."));
 }
 
 void ReportSaveProgress::showPanel()

@@ -16,6 +16,7 @@
 class FileAreaManager;
 class OperationProgress;
 class ReplacingFileWriter;
+class QWidget;
 
 // Runs the save of a report through a file registry behind the progress panel: the areas'
 // pictures are taken a few areas at each turn of the event loop, then the registry writes the
@@ -41,6 +42,9 @@ public:
     bool wasCanceled() const { return m_canceled; }
     // Made on the first save.
     OperationProgress *panel() const { return m_panel; }
+    // Tells the user over `owner` how a save ended: a cancelled report wrote nothing, as the
+    // user asked, and says nothing.
+    void tellOutcome(QWidget *owner, bool saved) const;
 
 Q_SIGNALS:
     // The registry's progress while a save runs.

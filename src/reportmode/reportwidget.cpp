@@ -106,7 +106,8 @@ ReportWidget::ReportWidget(QWidget *parent)
 
     for (QPushButton *output : { m_ui->outputPDF, m_ui->outputErrorPDF, m_ui->outputDetectionPDF })
         connect(output, &QPushButton::clicked, this, &ReportWidget::outputPDFFile);
-    connect(m_reportProgress, &ReportSaveProgress::saveDone, this, &ReportWidget::reportSaved);
+    connect(m_reportProgress, &ReportSaveProgress::saveDone, this,
+            [this](bool saved) { m_reportProgress->tellOutcome(this, saved); });
     connect(m_ui->general, &QToolButton::toggled, this, &ReportWidget::showGeneralInfo);
     connect(m_ui->function, &QToolButton::toggled, this, &ReportWidget::showFunctionInfo);
     connect(m_ui->areaConfig, &QToolButton::toggled, this, &ReportWidget::showAreaConfigration);
@@ -608,17 +609,6 @@ void ReportWidget::outputPDFFile()
     handReportData();
     m_reportProgress->start(m_fileManager, target, m_areas,
                             m_settings && m_settings->referenceMonitorSetting()->enabled());
-}
-
-// A cancelled report wrote nothing, as the user asked: no message.
-void ReportWidget::reportSaved(bool saved)
-{
-    if (saved)
-        Prompts::information(this, QCoreApplication::applicationName(),
-                             tr("Report file was saved."));
-    else if (!m_reportProgress->wasCanceled())
-        Prompts::warning(this, QCoreApplication::applicationName(),
-                         tr("Report file could not be saved."));
 }
 
 void ReportWidget::changeEvent(QEvent *event)

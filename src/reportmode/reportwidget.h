@@ -139,7 +139,6 @@ private:
     void refreshAfterClear(QPushButton *refresh);
     void showErrorLogUpdateTime();
     void handReportData();
-    void reportSaved(bool saved);
     // The areas handed last, copied into the area sheet once, when it is to show them; their
     // checks start again from the first area.
     void handAreasToSheet();

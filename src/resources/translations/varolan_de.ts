@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
-        <location line="+500"/>
+        <location line="+513"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-512"/>
         <location line="+4"/>
-        <location line="+495"/>
+        <location line="+508"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
     <message>
-        <location line="-548"/>
+        <location line="-561"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>Muting</translation>
@@ -673,7 +673,7 @@
         <translation>Referenzbereich</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+450"/>
         <source>Area number</source>
         <translation>Bereichsnummer</translation>
     </message>
@@ -859,7 +859,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+384"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
         <source>Area has error</source>
         <translation>Bereich ist fehlerhaft</translation>
     </message>
@@ -983,7 +983,7 @@
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+589"/>
+        <location filename="../../areaedit/areaview.cpp" line="+613"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Verbleibend</translation>
@@ -1292,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1315,14 +1315,14 @@
         <translation>PDF ausgeben</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-61"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
     </message>
@@ -1330,16 +1330,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>Berichtsdatei (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Report file was saved.</source>
-        <translation>Die Berichtsdatei wurde gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Report file could not be saved.</source>
-        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -4508,7 +4498,7 @@ bis [cm/s]</translation>
 <context>
     <name>FunctionModel</name>
     <message>
-        <location filename="../../monitor/functionmodel.cpp" line="+70"/>
+        <location filename="../../monitor/functionmodel.cpp" line="+71"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -5860,17 +5850,17 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+256"/>
+        <location filename="../../app/mainwindow.cpp" line="+259"/>
         <source>Application will switch to home screen.</source>
         <translation>Die Anwendung wechselt zum Startbildschirm.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
         <location line="+76"/>
@@ -5927,7 +5917,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sensor getrennt</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+118"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+117"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -6148,7 +6138,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-20"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
         <location line="+22"/>
         <source>Please restart the sensor.</source>
@@ -6300,12 +6290,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-409"/>
+        <location line="-418"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6317,12 +6307,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+217"/>
+        <location line="+226"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-185"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6350,12 +6340,13 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+85"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-51"/>
+        <location line="+81"/>
         <source>Project could not be opened.</source>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
@@ -6390,7 +6381,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Einstellungen werden in der Datei gespeichert...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+51"/>
         <source>Project could not be saved</source>
         <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
@@ -7335,7 +7326,7 @@ starten</translation>
 <context>
     <name>PdfProjectManager</name>
     <message>
-        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+28"/>
+        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+26"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -7767,7 +7758,7 @@ starten</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+87"/>
+        <location filename="../../files/projectmanager.cpp" line="+92"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7805,7 +7796,7 @@ starten</translation>
         <translation>Warnfeld%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+81"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -7841,7 +7832,7 @@ starten</translation>
         <translation>Funktionseinstellungen</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <location filename="../../pdfreport/reportareasections.cpp" line="+107"/>
         <source>Warning</source>
         <translation>Warnfeld</translation>
@@ -7918,7 +7909,7 @@ starten</translation>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+338"/>
         <source>Areas</source>
         <translation>Bereiche</translation>
     </message>
@@ -8304,7 +8295,17 @@ starten</translation>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+125"/>
+        <source>Report file was saved.</source>
+        <translation>Die Berichtsdatei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Report file could not be saved.</source>
+        <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Writing the report file...</source>
         <translation>Berichtsdatei wird geschrieben...</translation>
     </message>
@@ -8340,17 +8341,17 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
         <source>Report file could not be saved.</source>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-141"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8400,14 +8401,9 @@ starten</translation>
         <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Report file was saved.</source>
-        <translation>Die Berichtsdatei wurde gespeichert.</translation>
     </message>
     <message>
         <location filename="../../reportmode/reportwidgetform.cpp" line="-2"/>
@@ -8971,7 +8967,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -8979,12 +8975,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+290"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9009,7 +9005,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -9039,7 +9035,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungsgrad</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+223"/>
         <source>Laser off</source>
         <translation>Laser aus</translation>
     </message>

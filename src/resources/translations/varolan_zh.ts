@@ -648,20 +648,20 @@
     <name>AreaReportWidget</name>
     <message>
         <location filename="../../sheets/areareportwidget.cpp" line="+182"/>
-        <location line="+500"/>
+        <location line="+513"/>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-512"/>
         <location line="+4"/>
-        <location line="+495"/>
+        <location line="+508"/>
         <location line="+50"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
     <message>
-        <location line="-548"/>
+        <location line="-561"/>
         <location line="+4"/>
         <source>Muting</source>
         <translation>屏蔽</translation>
@@ -673,7 +673,7 @@
         <translation>参考区域</translation>
     </message>
     <message>
-        <location line="+437"/>
+        <location line="+450"/>
         <source>Area number</source>
         <translation>区域编号</translation>
     </message>
@@ -859,7 +859,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+384"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
         <source>Area has error</source>
         <translation>区域有错误</translation>
     </message>
@@ -983,7 +983,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+589"/>
+        <location filename="../../areaedit/areaview.cpp" line="+613"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>剩余</translation>
@@ -1292,7 +1292,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+424"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -1315,14 +1315,14 @@
         <translation>输出PDF</translation>
     </message>
     <message>
-        <location filename="../../edition/confirmwidget.cpp" line="-75"/>
+        <location filename="../../edition/confirmwidget.cpp" line="-61"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 已存在。
 是否替换?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
     </message>
@@ -1330,16 +1330,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Report File (*.pdf)</source>
         <translation>报告文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Report file was saved.</source>
-        <translation>报告文件已保存。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
     </message>
 </context>
 <context>
@@ -4506,7 +4496,7 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionModel</name>
     <message>
-        <location filename="../../monitor/functionmodel.cpp" line="+70"/>
+        <location filename="../../monitor/functionmodel.cpp" line="+71"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -5858,17 +5848,17 @@ Do you want to replace it?</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+256"/>
+        <location filename="../../app/mainwindow.cpp" line="+259"/>
         <source>Application will switch to home screen.</source>
         <translation>应用程序将切换到主屏幕。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
-        <location filename="../../app/mainwindowselection.cpp" line="+81"/>
+        <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
         <location line="+202"/>
-        <location filename="../../app/projectfilecommands.cpp" line="+84"/>
+        <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
         <location line="+76"/>
@@ -5925,7 +5915,7 @@ Do you want to replace it?</source>
         <translation>传感器未连接</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="+118"/>
+        <location filename="../../app/mainwindowshell.cpp" line="+117"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -6146,7 +6136,7 @@ Do you want to replace it?</source>
         <translation>连接失败。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindowshell.cpp" line="-20"/>
+        <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
         <location line="+22"/>
         <source>Please restart the sensor.</source>
@@ -6298,12 +6288,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-409"/>
+        <location line="-418"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6315,12 +6305,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+217"/>
+        <location line="+226"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-185"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6348,12 +6338,13 @@ The application is closing the connection.</source>
         <translation>文件 %1 不存在。</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+85"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="-51"/>
+        <location line="+81"/>
         <source>Project could not be opened.</source>
         <translation>无法打开项目。</translation>
     </message>
@@ -6388,7 +6379,7 @@ The application is closing the connection.</source>
         <translation>正在将设置保存到文件...</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+51"/>
         <source>Project could not be saved</source>
         <translation>无法保存项目</translation>
     </message>
@@ -7333,7 +7324,7 @@ Calibration</source>
 <context>
     <name>PdfProjectManager</name>
     <message>
-        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+28"/>
+        <location filename="../../pdfreport/pdfprojectmanager.cpp" line="+26"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -7765,7 +7756,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+87"/>
+        <location filename="../../files/projectmanager.cpp" line="+92"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7803,7 +7794,7 @@ Calibration</source>
         <translation>警告%1</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/createpdf.cpp" line="+88"/>
+        <location filename="../../pdfreport/createpdf.cpp" line="+81"/>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -7839,7 +7830,7 @@ Calibration</source>
         <translation>功能设置</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+93"/>
         <location filename="../../pdfreport/reportareasections.cpp" line="+107"/>
         <source>Warning</source>
         <translation>警告</translation>
@@ -7916,7 +7907,7 @@ Calibration</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+293"/>
+        <location filename="../../pdfreport/safetyprojectreport.cpp" line="+338"/>
         <source>Areas</source>
         <translation>区域</translation>
     </message>
@@ -8302,7 +8293,17 @@ Calibration</source>
 <context>
     <name>ReportSaveProgress</name>
     <message>
-        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+57"/>
+        <location filename="../../pdfreport/reportsaveprogress.cpp" line="+125"/>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Writing the report file...</source>
         <translation>正在写入报告文件...</translation>
     </message>
@@ -8338,17 +8339,17 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+597"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-141"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8398,14 +8399,9 @@ Calibration</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Report file was saved.</source>
-        <translation>报告文件已保存。</translation>
     </message>
     <message>
         <location filename="../../reportmode/reportwidgetform.cpp" line="-2"/>
@@ -8969,7 +8965,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+697"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -8977,12 +8973,12 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+327"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+290"/>
         <source>X : %1[mm]</source>
         <translation>X : %1[mm]</translation>
     </message>
@@ -9007,7 +9003,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+139"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -9037,7 +9033,7 @@ Calibration</source>
         <translation>污染等级</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitorscanpresenter.cpp" line="+214"/>
+        <location filename="../../monitor/monitorscanpresenter.cpp" line="+223"/>
         <source>Laser off</source>
         <translation>激光关闭</translation>
     </message>
