@@ -3,6 +3,7 @@
 
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
+#include "pdfreport/reportpdfoutput.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
@@ -13,7 +14,6 @@
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
-#include "sheets/reportpdfoutput.h"
 #include "widgets/latepage.h"
 
 #include <QCoreApplication>

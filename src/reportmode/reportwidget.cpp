@@ -4,10 +4,10 @@
 #include "errorlogmodel.h"
 #include "reportblankconfiguration.h"
 #include "reportwidgetform.h"
-#include "sheets/reportpdfoutput.h"
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
+#include "pdfreport/reportpdfoutput.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"

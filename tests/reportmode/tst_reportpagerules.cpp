@@ -1,7 +1,7 @@
+#include "pdfreport/reportpdfoutput.h"
 #include "platform/replacingfilewriter.h"
 #include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
-#include "sheets/reportpdfoutput.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
