@@ -26,7 +26,7 @@
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent),
       ui(new Ui::ConfirmWidget),
-      m_ownSettings(new SafetyData::SafetySensorSettings(this))
+      m_ownSettings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel))
 {
     ui->setupUi(this);
     // One late place per sheet, in tab order: a sheet is made when first shown or asked for.
