@@ -14,7 +14,7 @@ VAROLAN_FUZZ_TARGET(sensorinformation)
         return 0;
     const QByteArray text = FuzzApplication::bytes(data + 1, size - 1);
     static SafetyVexProtocol_t05_Ver1_3_X protocol;
-    static SafetyData::SafetySensorSettings settings;
+    static SafetyData::SafetySensorSettings settings(nullptr, protocol.model());
     static IOTable table;
     table.setSensorSettings(&settings);
     if (data[0] & 1)

@@ -5,7 +5,6 @@
 #include "cataloguefolder.h"
 #include "jsonvalues.h"
 #include "settings/crcexemption.h"
-#include "settings/currentsensormodel.h"
 #include "unsupportsettingmanager.h"
 
 #include <QCoreApplication>
@@ -67,9 +66,6 @@ PluginsManager::PluginsManager(QObject *parent)
     loadSensorList();
     // A new catalogue starts at model 0 and version 0, listed or not.
     makeCurrent(0, 0);
-    // Settings made without a model follow the pair in force.
-    CurrentSensorModel::setSource(
-        [] { return PluginsManager::instance()->currentProfile().model(); });
 }
 
 void PluginsManager::setPluginsFolder(const QString &folder)

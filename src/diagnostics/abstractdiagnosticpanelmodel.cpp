@@ -7,6 +7,7 @@
 #include "diagnostics/displayratepacer.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -19,7 +20,7 @@
 AbstractDiagnosticPanelModel::AbstractDiagnosticPanelModel(QTabWidget *tabWidget, QObject *parent)
     : QObject(parent),
       m_tabWidget(tabWidget),
-      m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_settings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel)),
       m_pacer(new DisplayRatePacer(this))
 {
     connect(m_pacer, &DisplayRatePacer::due, this, &AbstractDiagnosticPanelModel::showRows);

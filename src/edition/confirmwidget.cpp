@@ -3,6 +3,7 @@
 
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
+#include "pdfreport/reportpdfoutput.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
@@ -13,7 +14,6 @@
 #include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/generalreportwidget.h"
-#include "sheets/reportpdfoutput.h"
 #include "widgets/latepage.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,7 @@
 ConfirmWidget::ConfirmWidget(QWidget *parent)
     : QWidget(parent),
       ui(new Ui::ConfirmWidget),
-      m_ownSettings(new SafetyData::SafetySensorSettings(this))
+      m_ownSettings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel))
 {
     ui->setupUi(this);
     // One late place per sheet, in tab order: a sheet is made when first shown or asked for.

@@ -49,10 +49,10 @@ EditionCollector::EditionCollector(const EditionPages &pages, const EditionState
     : m_pages(pages),
       m_state(state),
       m_limits(limits),
-      m_settings(new SafetySensorSettings),
-      m_baseSettings(new SafetySensorSettings),
-      m_shownSettings(new SafetySensorSettings),
-      m_restSettings(new SafetySensorSettings)
+      m_settings(new SafetySensorSettings(nullptr, state.model)),
+      m_baseSettings(new SafetySensorSettings(nullptr, state.model)),
+      m_shownSettings(new SafetySensorSettings(nullptr, state.model)),
+      m_restSettings(new SafetySensorSettings(nullptr, state.model))
 { }
 
 EditionCollector::~EditionCollector()
@@ -233,7 +233,7 @@ bool EditionCollector::movedFromRest() const
 {
     if (!m_restTaken)
         return false;
-    SafetySensorSettings now;
+    SafetySensorSettings now(nullptr, m_state.model);
     takeEditedValues(&now);
     return !UntouchedSettings::sameValues(now, *m_restSettings);
 }

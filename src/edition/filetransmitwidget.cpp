@@ -12,6 +12,7 @@
 #include "platform/resourceicon.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +73,9 @@ QToolButton *clipboardToolButton(const QString &name, const QString &icon,
 } // namespace
 
 FileTransmitWidget::FileTransmitWidget(QWidget *parent)
-    : QWidget(parent), m_ownSettings(new SafetyData::SafetySensorSettings)
+    : QWidget(parent),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel))
 {
     setObjectName(QStringLiteral("FileTransmitWidget"));
     resize(590, 495);

@@ -2,13 +2,11 @@
 
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
-#include "settings/safetysensorsettings.h"
 
 #include <QFinalState>
 #include <QState>
 
-SensorDefaultMachine::SensorDefaultMachine(QObject *parent)
-    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+SensorDefaultMachine::SensorDefaultMachine(QObject *parent) : QStateMachine(parent)
 { }
 
 void SensorDefaultMachine::setSensor(KSensor *sensor)

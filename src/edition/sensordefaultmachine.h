@@ -7,9 +7,6 @@
 
 class KSensor;
 class SafetySensor;
-namespace SafetyData {
-class SafetySensorSettings;
-}
 
 // Returns the sensor in setting mode to its factory settings: pauses the scan stream, sends
 // the defaults request and, once it is acknowledged, closes the link while the sensor restarts.
@@ -39,7 +36,6 @@ private:
     bool m_succeeded = false;
     QByteArray m_subHeader = "00";
     QPointer<SafetySensor> m_sensor;
-    SafetyData::SafetySensorSettings *m_settings;
 };
 
 #endif // SENSORDEFAULTMACHINE_H

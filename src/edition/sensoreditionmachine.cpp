@@ -3,13 +3,15 @@
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QAbstractTransition>
 #include <QFinalState>
 #include <QState>
 
 SensorEditionMachine::SensorEditionMachine(QObject *parent)
-    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+    : QStateMachine(parent),
+      m_settings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel))
 { }
 
 void SensorEditionMachine::setSensor(KSensor *sensor)

@@ -45,7 +45,9 @@ struct SensorTransmitFailureTexts
 };
 
 SensorTransmitWidget::SensorTransmitWidget(QWidget *parent)
-    : QWidget(parent), m_ownSettings(new SafetyData::SafetySensorSettings)
+    : QWidget(parent),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel))
 {
     setObjectName(QStringLiteral("SensorTransmitWidget"));
     resize(499, 337);

@@ -12,7 +12,9 @@
 using SafetyData::SafetySensorSettings;
 
 ProjectManager::ProjectManager(QWidget *parent)
-    : QWidget(parent), m_ownSettings(new SafetySensorSettings(this)), m_settings(m_ownSettings)
+    : QWidget(parent),
+      m_ownSettings(new SafetySensorSettings(this, SensorTypeInformation::UnknownModel)),
+      m_settings(m_ownSettings)
 {
     FileErrorResponse::registerMetaType();
 }

@@ -10,6 +10,7 @@
 #include "referencecommonsettingwidget.h"
 #include "sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "wiring/pinassignwidget.h"
 
 #include <QButtonGroup>
@@ -66,7 +67,8 @@ bool isFunctionPage(int page)
 
 FunctionSettingWindow::FunctionSettingWindow(QWidget *parent)
     : QDialog(parent),
-      m_ownSettings(new SafetyData::SafetySensorSettings),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel)),
       m_settings(m_ownSettings),
       m_buttonGroup(new QButtonGroup(this)),
       m_normalStyle(QStringLiteral("background-color: none;")),

@@ -11,8 +11,8 @@
 
 FunctionModel::FunctionModel(QObject *parent) : QAbstractItemModel(parent)
 {
-    m_defaultSettings = new SafetyData::SafetySensorSettings(this);
-    m_settings = new SafetyData::SafetySensorSettings(this);
+    m_defaultSettings = new SafetyData::SafetySensorSettings(this, m_model);
+    m_settings = new SafetyData::SafetySensorSettings(this, m_model);
     m_root = new FunctionItem(nullptr, QString(), QVariant(), this);
 }
 
@@ -172,7 +172,7 @@ void FunctionModel::clear()
 {
     beginResetModel();
     delete m_defaultSettings;
-    m_defaultSettings = new SafetyData::SafetySensorSettings(this);
+    m_defaultSettings = new SafetyData::SafetySensorSettings(this, m_model);
     m_root->deleteChildren();
     m_settings = m_defaultSettings;
     m_currentArea = -1;

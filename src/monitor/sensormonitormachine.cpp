@@ -3,12 +3,14 @@
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QFinalState>
 #include <QState>
 
 SensorMonitorMachine::SensorMonitorMachine(QObject *parent)
-    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+    : QStateMachine(parent),
+      m_settings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel))
 { }
 
 void SensorMonitorMachine::buildGraph(KSensor *sensor)

@@ -26,7 +26,8 @@ public:
     void setSkipSettingRead(bool skip) { m_skipSettingRead = skip; }
     bool skipModeChange() const { return m_skipModeChange; }
     bool skipSettingRead() const { return m_skipSettingRead; }
-    // The defaults of a new configuration; never changed by the machine.
+    // The defaults of a new configuration of the monitor page's pair (the page gives its model);
+    // never changed by the machine.
     SafetyData::SafetySensorSettings *settings() const { return m_settings; }
     // The final state the last run reached: 0 finished, 1 error, 2 cancelled, -1 none yet.
     int lastEnd() const { return m_lastEnd; }

@@ -46,7 +46,7 @@ constexpr int ZoneProgressSteps = 10;
 SensorMonitorWidget::SensorMonitorWidget(QWidget *parent)
     : QWidget(parent),
       m_machine(new SensorMonitorMachine(this)),
-      m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_settings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel)),
       m_progress(new OperationProgress)
 {
     setObjectName(QStringLiteral("SensorMonitorWidget"));
@@ -260,6 +260,9 @@ void SensorMonitorWidget::showEvent(QShowEvent *event)
 void SensorMonitorWidget::setProfile(const FirmwareProfile &profile)
 {
     m_profile = profile;
+    // The defaults shown after a read that did not succeed are those of this pair.
+    m_machine->settings()->setModel(profile.model());
+    m_machine->settings()->init();
     m_scanLayer.setProfile(profile);
     m_plotPanel->setSensorModel(SensorTypeInformation::modelOfCode(profile.model()));
 }

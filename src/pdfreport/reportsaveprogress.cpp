@@ -3,7 +3,7 @@
 #include "files/fileareamanager.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
-#include "sheets/reportpdfoutput.h"
+#include "reportpdfoutput.h"
 #include "widgets/operationprogress.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 
 #include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QFinalState>
 #include <QMetaEnum>
@@ -19,7 +20,8 @@ bool inRange(G::SensorParamType group, G::SensorParamType first, G::SensorParamT
 
 ParametersCommandMachine::ParametersCommandMachine(QObject *parent)
     : CommandStateMachine(parent),
-      m_ownSettings(new SafetyData::SafetySensorSettings),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel)),
       m_settings(m_ownSettings.get())
 {
     connect(this, &QStateMachine::stopped, this, [this] {
@@ -43,6 +45,7 @@ void ParametersCommandMachine::setProtocol(SafetyProtocol *protocol)
     m_versionType = protocol->versionType();
     m_model = protocol->model();
     m_ownSettings->setModel(m_model);
+    m_ownSettings->init();
     m_single.reset(new SingleCommandMachine);
     m_single->setProtocol(protocol);
     m_groups = protocol->parameterGroups();

@@ -15,8 +15,7 @@ constexpr int LastAreaSequencePart = 96;
 constexpr int LastExtendedEncoderPart = 33;
 } // namespace
 
-SensorReadMachine::SensorReadMachine(QObject *parent)
-    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+SensorReadMachine::SensorReadMachine(QObject *parent) : QStateMachine(parent)
 { }
 
 SensorReadMachine::~SensorReadMachine() = default;
@@ -51,8 +50,8 @@ void SensorReadMachine::setProtocol(SafetyProtocol *protocol)
     m_versionType = protocol->versionType();
     m_model = protocol->model();
     // Every read starts from the defaults of the bound protocol's model, not of the pair the
-    // catalogue held when the machine was made.
-    m_settings->setModel(m_model);
+    // catalogue holds.
+    m_settings = new SafetyData::SafetySensorSettings(this, m_model);
     buildStates();
 }
 

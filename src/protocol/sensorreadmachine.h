@@ -116,7 +116,8 @@ private:
 
     QPointer<SafetyProtocol> m_protocol;
     QVector<QMetaObject::Connection> m_protocolLinks;
-    SafetyData::SafetySensorSettings *m_settings;
+    // Made when the machine is bound to its protocol.
+    SafetyData::SafetySensorSettings *m_settings = nullptr;
     AreaList m_areas;
     int m_versionType = -1;
     int m_model = -1;

@@ -7,6 +7,7 @@
 
 #include "areas/areatablemodel.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QFinalState>
 
@@ -14,9 +15,11 @@ SensorWriteMachine::SensorWriteMachine(QObject *parent)
     : QStateMachine(parent),
       m_parameters(new ParametersCommandMachine),
       m_areas(new AreasCommandMachine),
-      m_ownSettings(new SafetyData::SafetySensorSettings),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel)),
       m_settings(m_ownSettings.get()),
-      m_readBacks(new SafetyData::SafetySensorSettings)
+      m_readBacks(
+          new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::UnknownModel))
 {
     connect(this, &QStateMachine::stopped, this, &SensorWriteMachine::stopStateMachine);
 }
@@ -54,6 +57,7 @@ void SensorWriteMachine::setProtocol(SafetyProtocol *protocol)
     // The read-backs are the sensor's records: they decode with the defaults of its model.
     m_readBacks->setModel(protocol->model());
     m_ownSettings->setModel(protocol->model());
+    m_ownSettings->init();
     m_parameters->setProtocol(protocol);
     const bool etherCat = protocol->model() == SensorTypeInformation::RTV
         || protocol->model() == SensorTypeInformation::RTVQ;

@@ -19,9 +19,7 @@ constexpr int CollectionReadWait = 1000;
 constexpr int CollectionStopWait = 5000;
 } // namespace
 
-SettingsCollectionMachine::SettingsCollectionMachine(QObject *parent)
-    : QStateMachine(parent),
-      m_settings(new SafetyData::SafetySensorSettings(parent ? parent : this))
+SettingsCollectionMachine::SettingsCollectionMachine(QObject *parent) : QStateMachine(parent)
 {
     m_stopTimer.setSingleShot(true);
     m_stopTimer.setInterval(CollectionStopWait);

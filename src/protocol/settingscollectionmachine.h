@@ -33,7 +33,7 @@ public:
     // area table, row 0 first; empty without sensor, protocol or table.
     AreaList areas() const;
     AreaList storedAreas() const { return m_areas; }
-    // The last settings object the sensor announced (not owned).
+    // The last settings object the sensor announced (not owned); none before the first.
     SafetyData::SafetySensorSettings *sensorSettings() const;
     bool isCollected() const { return m_collected; }
 

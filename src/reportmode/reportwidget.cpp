@@ -4,10 +4,10 @@
 #include "errorlogmodel.h"
 #include "reportblankconfiguration.h"
 #include "reportwidgetform.h"
-#include "sheets/reportpdfoutput.h"
 
 #include "files/fileareamanager.h"
 #include "link/kconnection.h"
+#include "pdfreport/reportpdfoutput.h"
 #include "pdfreport/reportsaveprogress.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
@@ -70,7 +70,8 @@ ReportWidget::ReportWidget(QWidget *parent)
       m_ui(new ReportWidgetForm),
       m_ramErrors(new ErrorLogModel(this)),
       m_flashErrors(new ErrorLogModel(this)),
-      m_ownSettings(new SafetyData::SafetySensorSettings(this)),
+      m_ownSettings(
+          new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel)),
       m_settings(m_ownSettings),
       m_fileManager(new FileAreaManager),
       m_reportProgress(new ReportSaveProgress(this)),
@@ -78,7 +79,7 @@ ReportWidget::ReportWidget(QWidget *parent)
       m_function(new FunctionReportWidget(this)),
       m_area(new AreaReportWidget(this)),
       m_sheetButtons(new QButtonGroup(this)),
-      m_encoderInput(new EncoderInputSetting(this)),
+      m_encoderInput(new EncoderInputSetting(SensorTypeInformation::UnknownModel, this)),
       m_areaSequence(new AreaSequenceSetting(this)),
       m_sensing(new SensingSetting(this))
 {

@@ -1,6 +1,5 @@
 #include "encoderinputsetting.h"
 
-#include "currentsensormodel.h"
 #include "encoderspeedchecks.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
@@ -93,16 +92,16 @@ template<typename T> T valueAt(const QList<T> &list, int index, const T &fallbac
 } // namespace
 
 EncoderInputSetting::EncoderInputSetting(
-    QObject *parent, bool enabled, const QList<int> &staticArea, const QList<long> &staticSpeedLow,
-    const QList<long> &staticSpeedHigh, const QList<int> &encoderPulse,
-    const QList<QList<long>> &speedLow, const QList<QList<long>> &speedHigh,
-    const QList<QList<int>> &encoderAreas, int errorTolerance, int errorTolerance34,
-    const QList<bool> &speedMonitorChecked, const QList<UseType> &useType, long minSpeedLow,
-    long maxSpeedHigh, int maxErrorTolerance, bool minSpeedLowEnabled, bool maxSpeedHighEnabled,
-    int maxActiveAreas, bool inputEEnabled, const QList<long> &encoder2SpeedMin,
-    const QList<long> &encoder2SpeedMax, const QList<bool> &independentCheck,
-    bool hardwareInputUsed, int patternCount, int devidedCount, bool encoder34Use, int rightSide,
-    int encoder3Tarminal, int encoder4Tarminal, int baseLine,
+    int model, QObject *parent, bool enabled, const QList<int> &staticArea,
+    const QList<long> &staticSpeedLow, const QList<long> &staticSpeedHigh,
+    const QList<int> &encoderPulse, const QList<QList<long>> &speedLow,
+    const QList<QList<long>> &speedHigh, const QList<QList<int>> &encoderAreas, int errorTolerance,
+    int errorTolerance34, const QList<bool> &speedMonitorChecked, const QList<UseType> &useType,
+    long minSpeedLow, long maxSpeedHigh, int maxErrorTolerance, bool minSpeedLowEnabled,
+    bool maxSpeedHighEnabled, int maxActiveAreas, bool inputEEnabled,
+    const QList<long> &encoder2SpeedMin, const QList<long> &encoder2SpeedMax,
+    const QList<bool> &independentCheck, bool hardwareInputUsed, int patternCount, int devidedCount,
+    bool encoder34Use, int rightSide, int encoder3Tarminal, int encoder4Tarminal, int baseLine,
     const QVector<EncoderPatternSetting> &patterns, EncoderAreaSwitchingType areaSwitchType,
     int fsoeErrorTolerance12, int fsoeErrorTolerance34)
     : QObject(parent),
@@ -140,14 +139,14 @@ EncoderInputSetting::EncoderInputSetting(
       m_areaSwitchType(areaSwitchType),
       m_fsoeErrorTolerance12(fsoeErrorTolerance12),
       m_fsoeErrorTolerance34(fsoeErrorTolerance34),
-      m_model(CurrentSensorModel::value())
+      m_model(model)
 {
     registerSettingsMetaTypes();
 }
 
 EncoderInputSetting::EncoderInputSetting(const EncoderInputSetting &o)
     : EncoderInputSetting(
-        nullptr, o.m_enabled, o.m_staticArea, o.m_staticSpeedLow, o.m_staticSpeedHigh,
+        o.m_model, nullptr, o.m_enabled, o.m_staticArea, o.m_staticSpeedLow, o.m_staticSpeedHigh,
         o.m_encoderPulse, o.m_speedLow, o.m_speedHigh, o.m_encoderAreas, o.m_errorTolerance,
         o.m_errorTolerance34, o.m_speedMonitorChecked, o.m_useType, o.m_minSpeedLow,
         o.m_maxSpeedHigh, o.m_maxErrorTolerance, o.m_minSpeedLowEnabled, o.m_maxSpeedHighEnabled,
@@ -156,7 +155,6 @@ EncoderInputSetting::EncoderInputSetting(const EncoderInputSetting &o)
         o.m_encoder34Use, o.m_rightSide, o.m_encoder3Tarminal, o.m_encoder4Tarminal, o.m_baseLine,
         o.m_patterns, o.m_areaSwitchType, o.m_fsoeErrorTolerance12, o.m_fsoeErrorTolerance34)
 {
-    m_model = o.m_model;
     m_heldRecords = o.m_heldRecords;
 }
 

@@ -100,14 +100,16 @@ public:
     // Per-index setters write up to these bounds and ignore indices outside them.
     enum IndexLimit { EncoderCount = 4, MaximumPatternIndexes = 32, MaximumBandIndexes = 128 };
 
+    // A setting of one sensor model: the model of the configuration or page that owns it.
     explicit EncoderInputSetting(
-        QObject *parent = nullptr, bool enabled = false, const QList<int> &staticArea = {},
-        const QList<long> &staticSpeedLow = {}, const QList<long> &staticSpeedHigh = {},
-        const QList<int> &encoderPulse = {}, const QList<QList<long>> &speedLow = {},
-        const QList<QList<long>> &speedHigh = {}, const QList<QList<int>> &encoderAreas = {},
-        int errorTolerance = 0, int errorTolerance34 = 0,
-        const QList<bool> &speedMonitorChecked = {}, const QList<UseType> &useType = {},
-        long minSpeedLow = -INITIAL_ENCODER_SPEED, long maxSpeedHigh = INITIAL_ENCODER_SPEED,
+        int model, QObject *parent = nullptr, bool enabled = false,
+        const QList<int> &staticArea = {}, const QList<long> &staticSpeedLow = {},
+        const QList<long> &staticSpeedHigh = {}, const QList<int> &encoderPulse = {},
+        const QList<QList<long>> &speedLow = {}, const QList<QList<long>> &speedHigh = {},
+        const QList<QList<int>> &encoderAreas = {}, int errorTolerance = 0,
+        int errorTolerance34 = 0, const QList<bool> &speedMonitorChecked = {},
+        const QList<UseType> &useType = {}, long minSpeedLow = -INITIAL_ENCODER_SPEED,
+        long maxSpeedHigh = INITIAL_ENCODER_SPEED,
         int maxErrorTolerance = MAX_ERROR_TOLERANCE_VER_1_0_X, bool minSpeedLowEnabled = false,
         bool maxSpeedHighEnabled = false, int maxActiveAreas = 1, bool inputEEnabled = false,
         const QList<long> &encoder2SpeedMin = {}, const QList<long> &encoder2SpeedMax = {},
@@ -122,8 +124,8 @@ public:
 
     // The number of patterns a new configuration of a model holds.
     static int initialPatternCount(int model);
-    // The model whose rules init() and the speed checks follow: by default the model of the
-    // catalogue's current pair when the setting is made; the settings container gives its own.
+    // The model whose rules init() and the speed checks follow, given when the setting is made;
+    // a configuration that comes to hold another pair's setting gives it its own.
     int model() const { return m_model; }
     void setModel(int model) { m_model = model; }
 
@@ -363,7 +365,5 @@ private:
     int m_model;
     HeldRecords m_heldRecords;
 };
-
-Q_DECLARE_METATYPE(EncoderInputSetting)
 
 #endif // ENCODERINPUTSETTING_H

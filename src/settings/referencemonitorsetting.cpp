@@ -1,6 +1,5 @@
 #include "referencemonitorsetting.h"
 
-#include "currentsensormodel.h"
 #include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
 #include "storeifchanged.h"
@@ -47,11 +46,6 @@ void ReferenceMonitorSetting::setResponseTimeVisible(bool responseTimeVisible)
 {
     if (storeIfChanged(m_responseTimeVisible, responseTimeVisible))
         emit responseTimeVisibleChanged(responseTimeVisible);
-}
-
-QString ReferenceMonitorSetting::responseTimeText(int code)
-{
-    return responseTimeText(code, CurrentSensorModel::value());
 }
 
 QString ReferenceMonitorSetting::responseTimeText(int code, int model)

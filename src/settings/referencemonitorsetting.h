@@ -31,8 +31,7 @@ public:
     ResponseTimeType responseTime() const { return m_responseTime; }
     bool responseTimeVisible() const { return m_responseTimeVisible; }
 
-    // Code 1 is worded per model; without a model, the catalogue's current one.
-    static QString responseTimeText(int code);
+    // Code 1 is worded per model.
     static QString responseTimeText(int code, int model);
     static QString applicationNoteText();
 

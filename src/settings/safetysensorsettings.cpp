@@ -82,8 +82,7 @@ SafetySensorSettings::SafetySensorSettings(QObject *parent, int model) : QObject
     m_ipAddressSetting = new IPAddressSetting(this);
     m_masterSlaveSetting = new MasterSlaveSetting(this);
     m_areaSequenceSetting = new AreaSequenceSetting(this);
-    m_encoderInputSetting = new EncoderInputSetting(this);
-    m_encoderInputSetting->setModel(model);
+    m_encoderInputSetting = new EncoderInputSetting(model, this);
     m_laserOffModeSetting = new LaserOffModeSetting(this);
     m_nanoSegDisplaySetting = new NanoSegDisplaySetting(this);
     m_referenceMonitorSetting = new ReferenceMonitorSetting(this);

@@ -3,7 +3,6 @@
 
 #include "areasequencesetting.h"
 #include "auxiliarysetting.h"
-#include "currentsensormodel.h"
 #include "edmsetting.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
@@ -39,10 +38,9 @@ class SafetySensorSettings : public QObject
 public:
     enum { ProtectionCount = 8, EdmCount = 2 };
 
-    // A configuration of one sensor model (the one its encoder setting follows), by default
-    // the model of the pair in force.
-    explicit SafetySensorSettings(QObject *parent = nullptr,
-                                  int model = CurrentSensorModel::value());
+    // A configuration of one sensor model (the one its encoder setting follows): the model of
+    // the sensor, file or page that owns it, never whatever pair is in force.
+    SafetySensorSettings(QObject *parent, int model);
     // A configuration of the model of a firmware profile, or of anything else that tells
     // its model().
     template<typename Profile, typename = decltype(std::declval<const Profile &>().model())>
@@ -139,7 +137,5 @@ private:
 };
 
 } // namespace SafetyData
-
-Q_DECLARE_METATYPE(SafetyData::SafetySensorSettings)
 
 #endif // SAFETYSENSORSETTINGS_H

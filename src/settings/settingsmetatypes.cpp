@@ -30,9 +30,6 @@ void registerAll()
     qRegisterMetaType<AreaSequenceSetting>("AreaSequenceSetting");
     qRegisterMetaType<EncoderSpeedArgs>("EncoderSpeedArgs");
     qRegisterMetaType<EncoderPatternSetting>("EncoderPatternSetting");
-    qRegisterMetaType<EncoderInputSetting>("EncoderInputSetting");
-    qRegisterMetaType<SafetyData::SafetySensorSettings>("SafetyData::SafetySensorSettings");
-    qRegisterMetaType<SafetyData::SafetySensorSettings>("SafetySensorSettings");
 
     qRegisterMetaType<SafetyData::ProtectionType>("ProtectionType");
     qRegisterMetaType<UseType>("UseType");

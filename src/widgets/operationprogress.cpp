@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -121,15 +122,37 @@ void OperationProgress::setOwner(QWidget *owner)
 
 void OperationProgress::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        belongToOwnersWindow();
         placeOverOwner();
+    }
     QWidget::setVisible(visible);
+}
+
+QWidget *OperationProgress::shownOwnerWindow() const
+{
+    QWidget *window = m_owner ? m_owner->window() : nullptr;
+    if (!window || window == this || !window->isVisible())
+        return nullptr;
+    return window;
+}
+
+void OperationProgress::belongToOwnersWindow()
+{
+    // The panel has no parent widget (its users own it), so Qt gives it no transient parent by
+    // itself. The window system learns the owner's window before the panel is mapped: that
+    // keeps the panel above it, and is what places it on systems that ignore move().
+    QWidget *window = shownOwnerWindow();
+    if (!window && !windowHandle())
+        return;
+    create();
+    windowHandle()->setTransientParent(window ? window->windowHandle() : nullptr);
 }
 
 void OperationProgress::placeOverOwner()
 {
-    QWidget *window = m_owner ? m_owner->window() : nullptr;
-    if (!window || window == this || !window->isVisible())
+    QWidget *window = shownOwnerWindow();
+    if (!window)
         return;
     // Laid out before it is placed: its texts may have widened it since it was last shown.
     if (layout())

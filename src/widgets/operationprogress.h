@@ -26,9 +26,9 @@ public:
 
     explicit OperationProgress(QWidget *parent = nullptr);
 
-    // The widget whose window the panel belongs to: each time the panel shows, it is centred
-    // over that window. Without one, or while that window is hidden, the window system places
-    // it.
+    // The widget whose window the panel belongs to: each time the panel shows, that window
+    // becomes its transient parent and it is centred over it. Without one, or while that window
+    // is hidden, the window system places it.
     void setOwner(QWidget *owner);
     void setVisible(bool visible) override;
 
@@ -78,6 +78,8 @@ protected:
 
 private:
     void retranslate();
+    QWidget *shownOwnerWindow() const;
+    void belongToOwnersWindow();
     void placeOverOwner();
 
     QPointer<QWidget> m_owner;

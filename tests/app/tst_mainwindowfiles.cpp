@@ -7,6 +7,7 @@
 #include "modeselection.h"
 #include "platform/currentfolder.h"
 #include "scriptedprompter.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "windowform.h"
@@ -39,7 +40,11 @@ namespace {
 class FilesEditionPage : public SensorEditionWidget
 {
 public:
-    FilesEditionPage() : m_own(new SafetyData::SafetySensorSettings(this)) { m_current = m_own; }
+    FilesEditionPage()
+        : m_own(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::VN))
+    {
+        m_current = m_own;
+    }
     void loadSettings(SafetyData::SafetySensorSettings *settings) override
     {
         m_current = settings ? settings : m_own;

@@ -3,6 +3,7 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/unsupportsettingmanager.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ using C = AbstractCheckUnSupportSettings;
 // One configuration as the checks see it.
 struct Configuration
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     UnSupportAreaList areas;
 
     SensingSetting *sensing() const { return settings.sensingSetting(); }
@@ -858,7 +859,7 @@ void TestFirmwareChecks::checksWithoutSettingsChangeNothing()
     QCOMPARE(areaWidths(areas), QVector<int>({ 1 }));
 
     // Parts the container no longer holds are skipped too.
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     delete settings.sensingSetting();
     delete settings.encoderInputSetting();
     delete settings.masterSlaveSetting();

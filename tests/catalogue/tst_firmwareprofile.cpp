@@ -4,6 +4,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QScopedPointer>
@@ -127,7 +128,7 @@ void TestFirmwareProfile::settingsFollowTheirProfile()
 {
     // Model 1 is current; a configuration made for model 0 keeps model 0's pattern count.
     catalogue()->setModelAndVersion(1, 1);
-    SafetyData::SafetySensorSettings current;
+    SafetyData::SafetySensorSettings current(nullptr, SensorTypeInformation::RTV);
     SafetyData::SafetySensorSettings other(nullptr, catalogue()->profile(0, 0));
     QCOMPARE(current.encoderInputSetting()->patternCount(), 32);
     QCOMPARE(other.encoderInputSetting()->patternCount(), 4);

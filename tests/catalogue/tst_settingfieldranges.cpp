@@ -5,6 +5,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <limits>
@@ -114,7 +115,7 @@ void TestSettingFieldRanges::defaultsLieInRange()
         const FirmwareProfile profile = FirmwareProfile::of(pair.second, pair.first);
         QVERIFY(!profile.isNull());
         QVERIFY(!profile.unSupportChecker()->fieldRanges().isEmpty());
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.generalSetting()->setUserName(
             QString(FieldBounds::UserNameWidth, QLatin1Char('u')));
         QVERIFY2(
@@ -161,7 +162,7 @@ void TestSettingFieldRanges::valuesComeToTheNearestInRange()
     QFETCH(int, slaveAddress);
     const SettingFieldRanges &ranges
         = FirmwareProfile::of(version, model).unSupportChecker()->fieldRanges();
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     putOutOfRangeValues(settings, longUserName());
     settings.mutingSetting(1)->setMaximumOverridePeriod(7);
     const QVector<SettingFieldRanges::Correction> corrections = ranges.bringIntoRange(&settings);
@@ -202,7 +203,7 @@ void TestSettingFieldRanges::checkerNamesEachCorrectionOnce()
     UnSupportAreaList areas;
     int flags = 0;
     for (int read = 0; read < 2; ++read) {
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         putOutOfRangeValues(settings, QStringLiteral("Jo"));
         flags |= checker->check(&settings, areas);
     }
@@ -220,7 +221,7 @@ void TestSettingFieldRanges::fieldbusModelsCountEveryAreaTheyHold()
     for (const int model : { 1, 3 }) {
         const SettingFieldRanges &ranges
             = FirmwareProfile::of(1, model).unSupportChecker()->fieldRanges();
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.sensingSetting()->setActiveAreas(176);
         QVERIFY2(ranges.bringIntoRange(&settings).isEmpty(), qPrintable(QString::number(model)));
         settings.sensingSetting()->setActiveAreas(177);
@@ -266,7 +267,7 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
         for (const EncoderPatternRanges::PatternField &field : patterns.fields()) {
             const FieldRange range = field.switchesArea ? areas : field.range;
             for (const int step : { -1, 1 }) {
-                SafetyData::SafetySensorSettings settings;
+                SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
                 settings.sensingSetting()->setActiveAreas(ActiveAreas);
                 EncoderPatternSetting pattern;
                 field.write(pattern, beyond(range, step));
@@ -290,7 +291,7 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
         }
         // A band of each table with speeds and an area beyond their bounds.
         for (const EncoderPatternRanges::PatternTable &table : patterns.tables()) {
-            SafetyData::SafetySensorSettings settings;
+            SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
             settings.sensingSetting()->setActiveAreas(ActiveAreas);
             EncoderPatternSetting pattern;
             (pattern.*table.set)({ EncoderSpeedArgs(beyond(table.speeds, -1),
@@ -331,7 +332,7 @@ void TestSettingFieldRanges::laserOffAreaFollowsItsMode()
     QFETCH(int, found);
     QFETCH(int, now);
     AbstractCheckUnSupportSettings *checker = FirmwareProfile::of(5, 2).unSupportChecker();
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(activeAreas);
     settings.laserOffModeSetting()->setEnabled(enabled);
     settings.laserOffModeSetting()->setAreaNumber(found);
@@ -376,7 +377,7 @@ void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds()
     for (const auto &pair : { qMakePair(7, 0), qMakePair(4, 2) }) {
         const SettingFieldRanges &ranges
             = FirmwareProfile::of(pair.first, pair.second).unSupportChecker()->fieldRanges();
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.setModel(pair.second);
         MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
         masterSlave->setEnabled(enabled);
@@ -414,7 +415,7 @@ void TestSettingFieldRanges::tablesHoldWhatTheModelHolds()
     QFETCH(int, areas);
     AbstractCheckUnSupportSettings *checker
         = FirmwareProfile::of(version, model).unSupportChecker();
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.setModel(model);
     EncoderPatternSetting pattern;
     pattern.setSpeeds(EncoderPatternSetting::SpeedTable(300, EncoderSpeedArgs(-100, 100, 0)));

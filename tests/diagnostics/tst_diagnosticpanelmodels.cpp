@@ -7,6 +7,7 @@
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QStyledItemDelegate>
@@ -47,7 +48,7 @@ struct RtvqPanel
     }
 
     QTabWidget tabs;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     DiagnosticPanelModel_RTVQ_10X panel { &tabs };
 };
 } // namespace
@@ -323,7 +324,7 @@ void TestDiagnosticPanelModels::vnqPanel()
     DiagnosticPanelModel_VNQ_13X panel(&tabs);
     panel.pacer()->setFrameInterval(0);
     QCOMPARE(tabs.count(), 1);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.encoderInputSetting()->setEnabled(!encoder);
     panel.setSettings(&settings);
     panel.rebuild();

@@ -8,6 +8,7 @@
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "simsensorlink.h"
 #include "testregistry.h"
 #include "waituntil.h"
@@ -108,7 +109,7 @@ void TestDiagnosticPanelWidget::panelChoice()
     const int tables = widget.tabWidget()->findChildren<QTableView *>().size();
     QCOMPARE(tables, widget.tabWidget()->count());
     // Without a panel every call is ignored.
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     widget.setSensorSettings(&settings);
     widget.updateStatus(SafetyData::SafetyOperatingStatus());
     widget.clear();
@@ -124,7 +125,7 @@ void TestDiagnosticPanelWidget::settingsClearAndLanguage()
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
     widget.updateStatus(SafetyData::SafetyOperatingStatus());
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.encoderInputSetting()->setEnabled(true);
     widget.setSensorSettings(&settings);
     AbstractDiagnosticPanelModel *panel = widget.panelModel();
@@ -178,7 +179,7 @@ void TestDiagnosticPanelWidget::scansFromSensor()
 
     DiagnosticPanelWidget widget;
     widget.createPanelModel(3, 1);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.encoderInputSetting()->setEnabled(true);
     widget.setSensorSettings(&settings);
     QVERIFY(streamScans(link, widget, 7));
@@ -237,7 +238,7 @@ void TestDiagnosticPanelWidget::vnqScansFromSensor()
 
     DiagnosticPanelWidget widget;
     widget.createPanelModel(2, 4);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.encoderInputSetting()->setEnabled(true);
     widget.setSensorSettings(&settings);
     QVERIFY(streamScans(link, widget, 4));

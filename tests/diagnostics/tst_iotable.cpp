@@ -7,6 +7,7 @@
 #include "recordingpainter.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QPainter>
@@ -251,7 +252,7 @@ void TestIOTable::signalNames()
 {
     QFETCH(SettingsChange, change);
     QFETCH(QStringList, labels);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     change(settings);
     IOTable table;
     table.setSensorSettings(&settings);
@@ -268,7 +269,7 @@ void TestIOTable::labelsReachTheViewWithTheNextUpdate()
     table.setSensorInformation(SensorInformationData());
     QCOMPARE(shownColumn(table, IOTableModel::SignalColumn), IOTableKeys);
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.auxiliarySetting()->setDualProtectionEnabled(true);
     table.setSensorSettings(&settings);
     QCOMPARE(shownColumn(table, IOTableModel::SignalColumn), IOTableKeys);
@@ -277,7 +278,7 @@ void TestIOTable::labelsReachTheViewWithTheNextUpdate()
              QStringList({ "OSSD1", "OSSD2", "OSSD3", "OSSD4", "None", "None", "NC" }));
 
     // Settings deleted by their owner are no longer read; the labels stay.
-    auto *passing = new SafetySensorSettings;
+    auto *passing = new SafetySensorSettings(nullptr, SensorTypeInformation::VN);
     table.setSensorSettings(passing);
     delete passing;
     QEvent languageChange(QEvent::LanguageChange);
@@ -590,7 +591,7 @@ void TestIOTable::colourAndLampPictures()
 
 void TestIOTable::languageChangeRetranslates()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(3);
     UnpacedIOTable table;
     table.setSensorSettings(&settings);

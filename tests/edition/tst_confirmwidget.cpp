@@ -2,16 +2,17 @@
 #include "platform/currentfolder.h"
 #include "reportended.h"
 #include "scriptedprompter.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "widgetface.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/confirmwidget.h"
 
+#include "areaedit/plotareaform.h"
 #include "files/fileareamanager.h"
 #include "pdfreport/pdfprojectmanager.h"
 #include "pdfreport/reportsaveprogress.h"
-#include "areaedit/plotareaform.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "sheets/areareportwidget.h"
@@ -167,7 +168,7 @@ void TestConfirmWidget::verificationStartsAgainWithEachWalk()
     ConfirmWidget page;
     page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
     page.areaSheet()->areaModel()->setRegionCount(3);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     page.setSensorSettings(&settings);
     page.setAllAreas(areas.areas());
 
@@ -192,7 +193,7 @@ void TestConfirmWidget::sheetsMadeLateEqualSheetsMadeAtOnce()
 {
     SheetAreas areas(4, 0);
     areas.area(2)->setEnabled(false);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     GeneralSetting info;
     info.setSensorModel(QStringLiteral("ZEB-05VN"));
     info.setSerialNumber(QStringLiteral("SN4711"));
@@ -264,7 +265,7 @@ void TestConfirmWidget::sheetsMadeLateEqualSheetsMadeAtOnce()
 
 void TestConfirmWidget::sheetModelsChosenByWidgetName()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     ConfirmWidget page;
     page.setSensorSettings(&settings);
     auto *ethernet = page.generalSheet()->findChild<QGroupBox *>(QStringLiteral("ethernet"));
@@ -281,7 +282,8 @@ void TestConfirmWidget::settingsAreShownNotCopied()
 {
     ConfirmWidget page;
     QCOMPARE(page.configurationID(), QString());
-    QScopedPointer<SafetyData::SafetySensorSettings> settings(new SafetyData::SafetySensorSettings);
+    QScopedPointer<SafetyData::SafetySensorSettings> settings(
+        new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::VN));
     settings->generalSetting()->setConfigurationID(QStringLiteral("12345678"));
     settings->generalSetting()->setConfigurationIDNotFull(QStringLiteral("1234"));
     page.setSensorSettings(settings.data());
@@ -332,7 +334,7 @@ void TestConfirmWidget::outputPdfWritesTheReport()
     SheetAreas areas(3, 0);
     ConfirmWidget page;
     page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     page.setSensorSettings(&settings);
     page.setAllAreas(areas.areas());
     page.setProtectionCount(2);
@@ -379,7 +381,7 @@ void TestConfirmWidget::cancelledReportKeepsTheEarlierFile()
     SheetAreas areas(3, 0);
     ConfirmWidget page;
     page.setVersionType(shippedVersion(0), SensorTypeInformation::VN);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     page.setSensorSettings(&settings);
     page.setAllAreas(areas.areas());
     const QString path = m_dir->filePath(QStringLiteral("report.pdf"));

@@ -1,6 +1,7 @@
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "settings/sensortypeinformation.h"
 #include "simethercatconfiguration.h"
 #include "testregistry.h"
 
@@ -501,7 +502,7 @@ void TestEditionCollection::edmAndMasterSlaveCollectedExceptForRtv()
     selector->setEDMOnDelay(0, 1);
     selector->setMasterSlaveChecked(true);
     const SafetySensorSettings *settings = target.page.collectSettings();
-    const SafetySensorSettings defaults;
+    const SafetySensorSettings defaults(nullptr, SensorTypeInformation::VN);
     QCOMPARE(settings->edmSetting(0)->enabled(), collected);
     QCOMPARE(settings->edmSetting(0)->onDelay(), collected ? 1 : defaults.edmSetting(0)->onDelay());
     QCOMPARE(settings->masterSlaveSetting()->enabled(), collected);
@@ -673,7 +674,7 @@ void TestEditionCollection::readConfigurationLoadsInModelOrder()
     connect(&page, &SensorEditionWidget::loginPasswordRequired, &sensor,
             [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
     QSignalSpy read(&page, &SensorEditionWidget::editionReadSettingFinished);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     page.startEditionMachine(page.allAreas(), &settings, nullptr, true, false);
     QVERIFY(read.wait(10000));
     QCOMPARE(page.order, order);
@@ -724,9 +725,8 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
     connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
             [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
     QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(sensor.allAreas(),
-                                    sensor.currentReadMachine()->sensorSettings(), nullptr, true,
-                                    false);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
     QVERIFY(read.wait(30000));
     QCOMPARE(prompter.askedTexts(),
              QStringList(QStringLiteral(

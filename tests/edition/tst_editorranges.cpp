@@ -186,7 +186,7 @@ struct RangePage : CataloguePair
     SafetySensor sensor;
     ScriptedPrompter prompter;
     SensorEditionWidget page;
-    Settings defaults;
+    Settings defaults { nullptr, profile.model() };
 };
 
 // Whether the editors show the field alone at its bounds, the other fields at their defaults.
@@ -194,7 +194,7 @@ bool followsItsLoads(RangePage &target, const Settings &defaults, const Field &f
 {
     int shownAt[2] = { 0, 0 };
     for (const Bound bound : { AtMinimum, AtMaximum }) {
-        Settings loaded;
+        Settings loaded(nullptr, defaults.encoderInputSetting()->model());
         loaded.assignValues(defaults);
         int value = 0;
         const Range range = field.rangeIn(loaded);
@@ -240,11 +240,14 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
     const char *const boundNames[]
         = { "at the minimum", "at the maximum", "below the minimum", "above the maximum" };
     // What the rule keeps and what the editors show, for each bound.
-    Settings expected[4];
-    Settings shown[4];
+    const int model = target.profile.model();
+    Settings expected[4]
+        = { { nullptr, model }, { nullptr, model }, { nullptr, model }, { nullptr, model } };
+    Settings shown[4]
+        = { { nullptr, model }, { nullptr, model }, { nullptr, model }, { nullptr, model } };
     for (const Bound bound : { AtMinimum, AtMaximum, BelowMinimum, AboveMaximum }) {
         const QString boundName = QLatin1String(boundNames[bound]);
-        Settings loaded;
+        Settings loaded(nullptr, model);
         loaded.assignValues(defaults);
         putAtBound(loaded, ranges, bound);
         expected[bound].assignValues(loaded);
@@ -316,7 +319,7 @@ void TestEditorRanges::editorBoundsAreTheRanges()
     RangePage target(sensorPair(pair.constData()));
     const SettingFieldRanges &ranges = target.ranges();
     const Settings &defaults = target.defaults;
-    Settings loaded;
+    Settings loaded(nullptr, target.profile.model());
     loaded.assignValues(defaults);
     target.loadAsRead(&loaded, defaults.sensingSetting()->activeAreas());
 
@@ -338,7 +341,7 @@ void TestEditorRanges::editorBoundsAreTheRanges()
             continue;
         loaded.assignValues(defaults);
         target.loadAsRead(&loaded, defaults.sensingSetting()->activeAreas());
-        Settings before;
+        Settings before(nullptr, target.profile.model());
         before.assignValues(*target.page.collectSettings());
         auto *box = qobject_cast<QSpinBox *>(editor.data());
         auto *choice = qobject_cast<QComboBox *>(editor.data());
@@ -361,7 +364,7 @@ void TestEditorRanges::editorBoundsAreTheRanges()
             if (!byRow && now != firstValue)
                 continue;
             // The field follows the editor to another value: this editor edits it.
-            Settings followed;
+            Settings followed(nullptr, target.profile.model());
             followed.assignValues(*after);
             const int secondValue = setEditor(editor, second);
             int then = 0;

@@ -1,5 +1,6 @@
 #include "scriptedprompter.h"
 #include "sensorpairs.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "simframing.h"
@@ -106,8 +107,8 @@ struct FileRig
     QTemporaryDir dir;
     AreaTableModel sensorTable;
     AreaTableModel pageTable;
-    SafetyData::SafetySensorSettings sensorSettings;
-    SafetyData::SafetySensorSettings pageSettings;
+    SafetyData::SafetySensorSettings sensorSettings { nullptr, pair.model };
+    SafetyData::SafetySensorSettings pageSettings { nullptr, pair.model };
     SafetySensor sensor;
     FileTransmitWidget page;
 };

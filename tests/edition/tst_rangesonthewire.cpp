@@ -365,7 +365,7 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixtureOf(pair, held));
     const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
     QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
-    Settings saved;
+    Settings saved(nullptr, pair.model);
     saved.assignValues(*session.sensor().currentReadMachine()->sensorSettings());
     const int areas = saved.sensingSetting()->activeAreas();
     QVERIFY(areas > 1);

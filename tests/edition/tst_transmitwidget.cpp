@@ -1,6 +1,7 @@
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "settings/sensortypeinformation.h"
 #include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
@@ -195,7 +196,7 @@ void TestSensorTransmission::endStatusesOtherThanConfirm()
     TransmitWidget page;
     SensorTransmitWidget *view = page.sensorPage();
     view->setRestartWaitInterval(1);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.referenceMonitorSetting()->setEnabled(true);
     page.setTransmitType(TransmitWidget::SensorTransmit, &settings, nullptr);
     QCOMPARE(view->presentSteps(),

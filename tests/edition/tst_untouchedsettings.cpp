@@ -1,3 +1,4 @@
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "edition/untouchedsettings.h"
@@ -94,10 +95,10 @@ void TestUntouchedSettings::untouchedFieldsKeepTheLoadedValue()
     QFETCH(int, edited);
     QFETCH(int, written);
     const Field f = fields().value(field);
-    SafetySensorSettings loadedSettings;
-    SafetySensorSettings shownSettings;
-    SafetySensorSettings editedSettings;
-    SafetySensorSettings expected;
+    SafetySensorSettings loadedSettings(nullptr, SensorTypeInformation::VN);
+    SafetySensorSettings shownSettings(nullptr, SensorTypeInformation::VN);
+    SafetySensorSettings editedSettings(nullptr, SensorTypeInformation::VN);
+    SafetySensorSettings expected(nullptr, SensorTypeInformation::VN);
     f.put(loadedSettings, loaded);
     f.put(shownSettings, shown);
     f.put(editedSettings, edited);

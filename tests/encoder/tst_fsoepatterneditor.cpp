@@ -6,6 +6,7 @@
 #include "encoder/selectareacombobox.h"
 #include "patterneditorhost.h"
 #include "patterntesting.h"
+#include "settings/sensortypeinformation.h"
 #include "signalcounter.h"
 #include "testregistry.h"
 #include "widgets/tabwidgetv2.h"
@@ -67,7 +68,7 @@ TestFsoePatternEditor::setUp(bool encoder34Used, bool hardwareInputUsed,
                              QSharedPointer<EncoderPatternSetting> p)
 {
     m_host = new PatternEditorHost(3);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     configure(input, 50, 50, encoder34Used, hardwareInputUsed);
     m_host->load(input, 4);
     m_host->select(p);

@@ -2,6 +2,7 @@
 #include "encoder/encoderpatternnonewidget.h"
 #include "patterneditorhost.h"
 #include "patterntesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ void TestPatternEditorHost::editorFollowsUseTypeAndModel()
     QFETCH(int, type);
     QFETCH(int, kind);
     PatternEditorHost host(model);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     configure(input, 50, 50, encoder34Used, true);
     host.load(input, 4);
     QCOMPARE(host.select(pattern(UseType(type))), kind);
@@ -76,7 +77,7 @@ void TestPatternEditorHost::editorsStartWithTheirDefaults()
 void TestPatternEditorHost::loadingHandsTheConfigurationOn()
 {
     PatternEditorHost host(3);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     configure(input, 80, 100, true, true, 1);
     input.setBaseLine(120);
     input.setRightSide(2);

@@ -4,6 +4,7 @@
 #include "encoder/selectareacombobox.h"
 #include "patterneditorhost.h"
 #include "patterntesting.h"
+#include "settings/sensortypeinformation.h"
 #include "signalcounter.h"
 #include "testregistry.h"
 
@@ -64,7 +65,7 @@ private:
 void TestStaticPatternEditors::init()
 {
     m_host = new PatternEditorHost(2);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     configure(input, 50, 100, false, true);
     m_host->load(input, 4);
     m_editor = m_host->editorAs<EncoderPatternStatic_2InputWidget>(PatternEditorHost::Static2Kind);

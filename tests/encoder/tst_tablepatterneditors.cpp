@@ -7,6 +7,7 @@
 #include "patterneditorhost.h"
 #include "patterntesting.h"
 #include "scriptedprompter.h"
+#include "settings/sensortypeinformation.h"
 #include "signalcounter.h"
 #include "testregistry.h"
 
@@ -58,7 +59,7 @@ void paste(QWidget *editor, const char *button, const QString &text)
 PatternEditorHost *host(int pulse, bool encoder34Used, int mode = 0, int areas = 4)
 {
     auto *result = new PatternEditorHost(0);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     configure(input, pulse, pulse, encoder34Used, true, mode);
     result->load(input, areas);
     return result;
@@ -245,7 +246,7 @@ void TestTablePatternEditors::fourEncoderCalculatorMadeLateShowsTheSettings_data
     QTest::addColumn<CalculatorSettings>("settings");
     QTest::newRow("none") << CalculatorSettings {};
     QTest::newRow("all") << CalculatorSettings { { 'a', 7 }, { 'b', 140 }, { 's', 2 } };
-    QTest::newRow("last of each") << CalculatorSettings { { 's', 2 }, { 'a', 3 }, { 'b', 0 },
+    QTest::newRow("last of each") << CalculatorSettings { { 's', 2 },  { 'a', 3 },  { 'b', 0 },
                                                           { 'a', 12 }, { 'b', 55 }, { 's', 1 } };
     // A side that names no pair keeps the captions of the last one named.
     QTest::newRow("side named, then none")

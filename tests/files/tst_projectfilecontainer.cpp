@@ -1,5 +1,6 @@
 #include "projectfiletesting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QTemporaryDir>
@@ -207,7 +208,7 @@ void TestProjectFileContainer::reportsMissingAndBusyFiles()
 
 void TestProjectFileContainer::savesWithCrLfAndTrailer()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.generalSetting()->setUserName(QStringLiteral("Saved"));
     for (const bool scrambled : { false, true }) {
         SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
@@ -236,7 +237,7 @@ void TestProjectFileContainer::savesWithCrLfAndTrailer()
 void TestProjectFileContainer::savingOverALongerFileVerifies()
 {
     QVERIFY(writeAll(path("over.ksx"), QByteArray(100000, 'x')));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
     QVERIFY(writer.open(path("over.ksx"), true));
     writer.writeSettings(&settings);
@@ -253,7 +254,7 @@ void TestProjectFileContainer::anUnfinishedSaveLeavesTheOldFile()
 {
     const QByteArray old = readAll(fixture(QStringLiteral("small_crlf.kzx")));
     QVERIFY(writeAll(path("keep.kzx"), old));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     {
         SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
         QVERIFY(writer.open(path("keep.kzx"), true));
@@ -268,7 +269,7 @@ void TestProjectFileContainer::anUnfinishedSaveLeavesTheOldFile()
 
 void TestProjectFileContainer::scanLogsCarryNoTrailer()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.generalSetting()->setUserName(QStringLiteral("Log"));
     SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
     QIODevice *device = writer.openDevice(path("scan.dsx"), true);
@@ -288,7 +289,7 @@ void TestProjectFileContainer::scanLogsCarryNoTrailer()
 
 void TestProjectFileContainer::operationsOutsideTheirMode()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     SafetyProjectFile05 reader(SafetyProjectFile05::ReadMode);
     QSignalSpy notValid(&reader, &ISafetyProjectFile::onNotValidMode);
     reader.writeSettings(&settings);

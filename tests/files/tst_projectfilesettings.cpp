@@ -2,6 +2,7 @@
 #include "projectfiletesting.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QTemporaryDir>
@@ -119,7 +120,7 @@ void TestProjectFileSettings::generalAndPasswordLines()
     QCOMPARE(read({ QStringLiteral("[General]") })->generalSetting()->password(), QString());
 
     // The password is written only where the line is scrambled.
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.generalSetting()->setPassword(QStringLiteral(" 87654321 "));
     QStringList plain = written(&source, false);
     QCOMPARE(plain.at(plain.indexOf(QStringLiteral("[FRAM]")) + 1), QString());
@@ -164,7 +165,7 @@ void TestProjectFileSettings::sensingAndNetworkLines()
     QVERIFY(settings->auxiliarySetting()->mutingEnabled());
 
     // Only the fixed input mode is kept.
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.sensingSetting()->setInputModeType(SensingSetting::InputModeType(2));
     QVERIFY(written(&source).contains(QStringLiteral("AreaSwitchingInputModeType=0")));
 }
@@ -200,7 +201,7 @@ void TestProjectFileSettings::indexedFunctionLines()
 
     // Interlocks and mutings 0 to 4 always; 5 to 7 where they hold anything but the defaults
     // (earlier versions skip those lines), without hardware-input lines.
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.interlockSetting(6)->setStartRestartMode(InterlockSetting::StartAutoRestartAuto);
     source.mutingSetting(7)->setEnabled(true);
     const QStringList lines = written(&source);
@@ -239,7 +240,7 @@ void TestProjectFileSettings::hardwareInputsComeFromTheFunctionSections()
 
 void TestProjectFileSettings::missingHardwareInputsAreWrittenOff()
 {
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.sensingSetting()->setInterlockHardwareInputUsed({ true });
     source.sensingSetting()->setMutingHardwareInputUsed({});
     const QStringList lines = written(&source);
@@ -302,7 +303,7 @@ void TestProjectFileSettings::encoderInputLines()
 
     // More than four patterns need input E. Encoders 3 and 4 off keep their tolerance and
     // wiring, right after the flag as with the encoders on.
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     EncoderInputSetting *held = source.encoderInputSetting();
     held->setEnabled(true);
     held->setPatterns(QVector<EncoderPatternSetting>(5));
@@ -336,7 +337,7 @@ void TestProjectFileSettings::encoderInputLines()
 void TestProjectFileSettings::encoderHeldRecordLines()
 {
     using G = SafetyCommandGenerator;
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.encoderInputSetting()->setEnabled(true);
     const QStringList withoutRecords = written(&source);
     const EncoderInputSetting::HeldRecords held
@@ -379,7 +380,7 @@ void TestProjectFileSettings::encoderHeldRecordLines()
 
 void TestProjectFileSettings::plainTextIsLatin1()
 {
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     source.generalSetting()->setUserName(QStringLiteral("M\u00fcller \u00e9t\u00e9"));
     SafetyProjectFile05 writer(SafetyProjectFile05::WriteMode);
     const QString name = m_dir->filePath(QStringLiteral("latin1.kzx"));

@@ -8,6 +8,7 @@
 #include "protocol/settingsimage.h"
 #include "protocol/settingsimagekey.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <memory>
@@ -77,7 +78,7 @@ struct Configuration
         settings.interlockSetting(0)->setEnabled(true);
     }
     AreaTableModel table;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
 };
 
 // The dump bytes with the body replaced: scrambled again and given its trailer.

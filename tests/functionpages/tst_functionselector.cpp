@@ -21,6 +21,7 @@
 #include "settings/masterslavesetting.h"
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "wiring/hardwiredcable.h"
 
@@ -100,7 +101,7 @@ void runSelectorStep(FunctionSelector &selector, const QString &step)
     } else if (step == QLatin1String("loadMasterSlave")) {
         selector.setMasterSlaveChecked(true);
     } else if (step == QLatin1String("loadEncoder")) {
-        EncoderInputSetting setting;
+        EncoderInputSetting setting(SensorTypeInformation::VN);
         setting.setEnabled(true);
         selector.setEncoderInputSetting(&setting);
     } else if (step == QLatin1String("inputE") || step == QLatin1String("encoders34")
@@ -122,7 +123,7 @@ void runSelectorStep(FunctionSelector &selector, const QString &step)
     } else if (step.startsWith(QLatin1String("aux1 "))) {
         selector.setAuxiliaryOutput1(step.mid(5).toInt());
     } else if (step.startsWith(QLatin1String("patterns "))) {
-        EncoderInputSetting setting;
+        EncoderInputSetting setting(SensorTypeInformation::VN);
         setting.setEnabled(true);
         setting.setInputPattern(step.mid(9).toInt());
         selector.setEncoderInputSetting(&setting);
@@ -352,7 +353,7 @@ void TestFunctionSelector::reviewMarksAndAreaSequence()
     QVERIFY(sequence->isEnabled());
     // With the encoder the sequence needs two distinct areas among the patterns.
     const auto loadPatternAreas = [&selector](const QList<int> &areas) {
-        EncoderInputSetting setting;
+        EncoderInputSetting setting(SensorTypeInformation::VN);
         setting.setEnabled(true);
         setting.setInputPattern(areas.size());
         QVector<EncoderPatternSetting> patterns(areas.size());

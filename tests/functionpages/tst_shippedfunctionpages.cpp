@@ -7,6 +7,7 @@
 #include "functionpages/mutingsettingwidget.h"
 #include "messagerecorder.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -126,7 +127,7 @@ void TestShippedFunctionPages::offersPassTheFirmwareRules()
             spinBox->setValue(spinBox->maximum());
     }
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, model);
     if (masterSlaveOffered) {
         MasterSlaveSetting *ms = settings.masterSlaveSetting();
         ms->setEnabled(true);

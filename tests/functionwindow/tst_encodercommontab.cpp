@@ -208,7 +208,7 @@ private slots:
             settingModelWith(definition ? switchingDefinition : noSwitchingDefinition)
                 .value("encoder_input")
                 .toObject());
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         EncoderInputSetting *input = settings.encoderInputSetting();
         input->setAreaSwitchType(EncoderInputSetting::EncoderAreaSwitchingType(selector));
         input->setEncoder34Use(fourEncoders);
@@ -250,7 +250,7 @@ private slots:
         EncoderCommonSettingWidget tab;
         tab.applyDefinition(
             settingModelWith(switchingDefinition).value("encoder_input").toObject());
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         EncoderInputSetting *input = settings.encoderInputSetting();
         input->setEnabled(false);
         input->setAreaSwitchType(EncoderInputSetting::ZebEncoderVelocity);
@@ -285,7 +285,7 @@ private slots:
                                 .toObject());
         QVERIFY(!tab.areaSwitchingSelector());
         QCOMPARE(tab.areaSwitchType(), 0);
-        SafetySensorSettings settings;
+        SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
         settings.encoderInputSetting()->setAreaSwitchType(EncoderInputSetting::FSoEAgvVelocity);
         tab.load(&settings);
         tab.save(&settings);
@@ -296,7 +296,7 @@ private slots:
     {
         EncoderCommonTabWidget tab;
         tab.applyDefinition(settingModelWith(noSwitchingDefinition));
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         EncoderInputSetting *input = settings.encoderInputSetting();
         input->setEnabled(true);
         input->setHardwareInputUsed(true);
@@ -349,7 +349,7 @@ private slots:
     {
         EncoderCommonTabWidget tab;
         tab.applyDefinition(settingModelWith(noSwitchingDefinition));
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.sensingSetting()->setActiveAreas(3);
         EncoderInputSetting *input = settings.encoderInputSetting();
         input->setEncoderPulse(QList<int> { 50, 100, 50, 50 }); // encoder 1/2 limit 1000
@@ -425,7 +425,7 @@ private slots:
         type->setCurrentIndex(StaticInput);
         QCOMPARE(tab.currentPageIndex(), int(EncoderPatternSettingWidget::Static4InputFSoEPage));
 
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::RTVQ);
         settings.encoderInputSetting()->setEncoder34Use(true);
         tab.load(&settings);
         tab.show();
@@ -445,7 +445,7 @@ private slots:
         tab.applyDefinition(QJsonDocument::fromJson(R"({ "use_encoder_input_34": true,
             "input_e_enable": { "visible": true } })")
                                 .object());
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.encoderInputSetting()->setInputEEnabled(true);
         tab.load(&settings);
         QVERIFY(!child<QWidget>(&tab, "patternCountWidget")->isVisible());
@@ -460,7 +460,7 @@ private slots:
         FunctionSettingWindow window;
         window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
                                PluginsManager::instance()->currentProfile());
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.sensingSetting()->setActiveAreas(4);
         settings.encoderInputSetting()->setEnabled(true);
         QVector<EncoderPatternSetting> patterns(4);

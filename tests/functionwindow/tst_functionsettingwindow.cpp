@@ -3,6 +3,7 @@
 #include "functionwindow/productinformationwidget.h"
 #include "settingfields/isensorsettingwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "wiring/pinassignwidget.h"
 
@@ -128,7 +129,7 @@ void TestFunctionSettingWindow::buttonRulesAndLamps()
     QFETCH(ButtonStates, enabled);
     QFETCH(Lamps, lamps);
     FunctionSettingWindow window;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     setup(settings);
     window.setSensorSettings(&settings);
 
@@ -206,7 +207,7 @@ void TestFunctionSettingWindow::openPageOfAFreshWindow()
 void TestFunctionSettingWindow::signalsDuringLoadingStartNothing()
 {
     FunctionSettingWindow window;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(3);
     // Tabs that report changes from inside their load.
     auto *product = window.findChild<ProductInformationWidget *>();
@@ -251,7 +252,7 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels()
 
     FunctionSettingWindow window;
     window.setFirmwareProfile(PluginsManager::instance()->currentProfile());
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(4);
     settings.generalSetting()->setProductID(QStringLiteral("kept"));
     window.setSensorSettings(&settings);
@@ -267,7 +268,7 @@ void TestFunctionSettingWindow::cycleKeepsActiveAreasOfEtherCatModels()
 void TestFunctionSettingWindow::pinRefreshUsesAScratchCopy()
 {
     FunctionSettingWindow window;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.generalSetting()->setUserName(QStringLiteral("operator"));
     window.setSensorSettings(&settings);
     QPointer<SafetySensorSettings> first = window.pinAssignWidget()->sensorSettings();
@@ -295,14 +296,14 @@ void TestFunctionSettingWindow::shippedEtherCatCataloguesUseTheWindow()
             = window.tab(GeneralPage)->findChild<QTabWidget *>(QStringLiteral("generalTabWidget"));
         // Product information and UDP: the sensor keeps no Ethernet settings.
         QCOMPARE(general->count(), 2);
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.ipAddressSetting()->setTCPReTransmissonTime(150);
         settings.udpCommunicationSetting()->setCommunicationData(
             UdpCommunicationSetting::StatusDistance_AR02);
         settings.referenceMonitorSetting()->setResponseTime(
             ReferenceMonitorSetting::ActiveResponseTime);
         window.setSensorSettings(&settings);
-        SafetySensorSettings saved;
+        SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
         window.saveSettings(&saved);
         // Neither window offers a retransmission time: the default is saved.
         QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 200);
@@ -322,7 +323,7 @@ void TestFunctionSettingWindow::pinTableKeepsItsWidthAfterTheEncoderPage()
     FunctionSettingWindow window;
     window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
                            PluginsManager::instance()->currentProfile());
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     window.setSensorSettings(&settings);
     window.resize(1100, 640);
     window.show();

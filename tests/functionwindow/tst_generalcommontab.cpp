@@ -1,13 +1,14 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
-#include "settingfields/addresslineedit.h"
 #include "functionwindow/ethernetinformationwidget.h"
 #include "functionwindow/generalcommontabwidget.h"
 #include "functionwindow/productinformationwidget.h"
 #include "functionwindow/udpsettingwidget.h"
 #include "link/kconnection.h"
 #include "protocol/safetysensor.h"
+#include "settingfields/addresslineedit.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QButtonGroup>
@@ -106,7 +107,7 @@ void TestGeneralCommonTab::hiddenSectionsSaveTheirFixedValues()
 {
     GeneralCommonTabWidget tab;
     tab.applyDefinition(QJsonObject());
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     loaded.ipAddressSetting()->setIpAddress(QStringLiteral("10.0.0.5"));
     loaded.ipAddressSetting()->setSubnetMask(QStringLiteral("255.0.0.0"));
     loaded.ipAddressSetting()->setDefaultGateway(QStringLiteral("10.0.0.1"));
@@ -115,7 +116,7 @@ void TestGeneralCommonTab::hiddenSectionsSaveTheirFixedValues()
     tab.load(&loaded);
     tab.applyDefinition(QJsonObject());
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
     QCOMPARE(saved.ipAddressSetting()->subnetMask(), QStringLiteral("255.255.255.0"));
@@ -129,10 +130,10 @@ void TestGeneralCommonTab::reTransmitControlFallsBackToItsDefault()
 {
     EthernetInformationWidget widget;
     widget.applyDefinition(generalModel(reTransmitDefinition));
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     loaded.ipAddressSetting()->setTCPReTransmissonTime(500);
     widget.load(&loaded);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     widget.save(&saved);
     QCOMPARE(saved.ipAddressSetting()->tcpReTransmissionTime(), 500);
 
@@ -148,7 +149,7 @@ void TestGeneralCommonTab::reTransmitWarningBelowOneSecond()
     auto *warning = widget.findChild<QLabel *>(QStringLiteral("tcpReTransmitTimeWarningLabel"));
     QVERIFY(warning->isHidden());
     widget.applyDefinition(generalModel(reTransmitDefinition));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     for (const auto &[value, shown] : { std::pair { 99, true }, { 100, false }, { 10, true } }) {
         settings.ipAddressSetting()->setTCPReTransmissonTime(value);
         widget.load(&settings);
@@ -190,7 +191,7 @@ void TestGeneralCommonTab::shippedReTransmitOffersPassTheFirmwareRules()
         offers = { box->minimum(), box->maximum() };
     }
     for (const int offer : offers) {
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, model);
         settings.ipAddressSetting()->setTCPReTransmissonTime(offer);
         widget.load(&settings);
         widget.save(&settings);
@@ -222,7 +223,7 @@ void TestGeneralCommonTab::shippedTabsOfferTheAddressesAWriteCarries()
     const QStringList offered = tabTitles(tab.tabWidget());
     SafetySensor sensor;
     sensor.setVersionType(1, SensorTypeInformation::SensorModel(model));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, model);
     const auto written = [&] { return sensor.calculateConfigurationCrc(&settings, {}).first; };
     const QString defaults = written();
     QVERIFY(!defaults.isEmpty());
@@ -257,7 +258,7 @@ void TestGeneralCommonTab::productIdentityAndFsoeAddress()
     QCOMPARE(shown.last().first().toString(), QStringLiteral("Undefined"));
 
     productId->clear();
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     widget.save(&saved);
     QCOMPARE(saved.generalSetting()->productID(), QStringLiteral("Undefined"));
     QCOMPARE(saved.generalSetting()->slaveAddress(), 255);
@@ -284,7 +285,7 @@ void TestGeneralCommonTab::uncheckingUdpReturnsToOnRequest()
 {
     UDPSettingWidget widget;
     widget.applyDefinition(generalModel(fullDefinition));
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     UdpCommunicationSetting *udp = loaded.udpCommunicationSetting();
     udp->setEnabled(true);
     udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
@@ -297,7 +298,7 @@ void TestGeneralCommonTab::uncheckingUdpReturnsToOnRequest()
     QTRY_VERIFY(widget.findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
 
     widget.findChild<QGroupBox *>(QStringLiteral("udpGroupBox"))->setChecked(false);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.udpCommunicationSetting()->setEnabled(true);
     widget.save(&saved);
     const UdpCommunicationSetting *result = saved.udpCommunicationSetting();
@@ -343,7 +344,7 @@ void TestGeneralCommonTab::roundTripKeepsEveryField()
 {
     GeneralCommonTabWidget tab;
     tab.applyDefinition(generalModel(fullDefinition));
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     GeneralSetting *general = loaded.generalSetting();
     general->setDate(QStringLiteral("2026/12/13"));
     general->setProductID(QStringLiteral("Line 4 press"));
@@ -363,7 +364,7 @@ void TestGeneralCommonTab::roundTripKeepsEveryField()
     udp->setInterval(12);
     tab.load(&loaded);
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.generalSetting()->date(), general->date());
     QCOMPARE(saved.generalSetting()->productID(), general->productID());

@@ -2,6 +2,7 @@
 #include "functionwindow/interlocksettingoncewidget.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -101,10 +102,10 @@ void TestInterlockCommonTab::catalogueCountShapesTheTabs()
     tab.setProtectionCount(9);
     tab.applyDefinition(interlockModel(9));
     QCOMPARE(interlockTabTitles(tab).last(), QStringLiteral("Protection 9-"));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSetting(7)->setEnabled(true);
     tab.load(&settings);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.interlockSettingCount(), 8);
     QVERIFY(saved.interlockSetting(7)->enabled());
@@ -121,7 +122,7 @@ void TestInterlockCommonTab::oneProtectionStaysChecked()
     protectionGroup(tab, 0)->setChecked(false); // the last checked one
     QVERIFY(protectionGroup(tab, 1)->isChecked());
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QVERIFY(!saved.interlockSetting(0)->enabled());
     QVERIFY(saved.interlockSetting(1)->enabled());
@@ -132,14 +133,14 @@ void TestInterlockCommonTab::mutingLeavesNoInterlock()
     InterlockCommonSettingWidget tab;
     tab.applyDefinition(interlockModel(2));
     tab.setProtectionCount(2);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSetting(0)->setEnabled(true);
     settings.sensingSetting()->setInterlockHardwareInputUsed({ true, true });
     settings.mutingSetting(0)->setEnabled(true);
     tab.load(&settings);
     QVERIFY(!interlockBox(tab)->isEnabled());
     QVERIFY(!interlockBox(tab)->isChecked());
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.sensingSetting()->setInterlockHardwareInputUsed({ true, true });
     tab.save(&saved);
     for (const InterlockSetting *interlock : saved.interlockSettings())
@@ -152,7 +153,7 @@ void TestInterlockCommonTab::encoderHardwareInputsTakeTheResetInput()
     InterlockCommonSettingWidget tab;
     tab.applyDefinition(interlockModel(2, true));
     tab.setProtectionCount(2);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSetting(0)->setEnabled(true);
     settings.sensingSetting()->setInterlockHardwareInputUsed({ true, false });
     EncoderInputSetting *encoder = settings.encoderInputSetting();
@@ -179,7 +180,7 @@ void TestInterlockCommonTab::roundTripOfEveryField()
     InterlockCommonSettingWidget tab;
     tab.applyDefinition(interlockModel(2));
     tab.setProtectionCount(2);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSetting(0)->setEnabled(true);
     settings.interlockSetting(0)->setStartRestartMode(InterlockSetting::StartAutoRestartAuto);
     settings.interlockSetting(0)->setDelay(4);
@@ -187,7 +188,7 @@ void TestInterlockCommonTab::roundTripOfEveryField()
     settings.interlockSetting(1)->setDelay(2);
     settings.sensingSetting()->setInterlockHardwareInputUsed({ false, true });
     tab.load(&settings);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.sensingSetting()->setInterlockHardwareInputUsed({ false });
     tab.save(&saved);
     QCOMPARE(saved.interlockSetting(0)->startRestartMode(), InterlockSetting::StartAutoRestartAuto);

@@ -8,6 +8,7 @@
 #include "functionwindow/mutingcommonsettingwidget.h"
 #include "functionwindow/sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -96,10 +97,10 @@ void TestMutingCommonTab::pagesFollowCountsAndProtections()
     tab.setProtectionCount(9);
     tab.applyDefinition(functionTabsDefinition(9));
     QCOMPARE(mutingPageTitles(tab).last(), QStringLiteral("Protection 9-"));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.mutingSetting(7)->setEnabled(true);
     tab.load(&settings);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.mutingSettings().size(), 8);
     QVERIFY(saved.mutingSetting(7)->enabled());
@@ -122,7 +123,7 @@ void TestMutingCommonTab::interlockOrEncoderLeaveNoMuting()
         MutingCommonSettingWidget tab;
         tab.applyDefinition(functionTabsDefinition());
         tab.setProtectionCount(2);
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         settings.mutingSetting(0)->setEnabled(true);
         if (blocker == 0)
             settings.interlockSetting(1)->setEnabled(true);
@@ -131,7 +132,7 @@ void TestMutingCommonTab::interlockOrEncoderLeaveNoMuting()
         tab.load(&settings);
         QVERIFY(!mutingBox(&tab)->isEnabled());
         QVERIFY(!mutingBox(&tab)->isChecked());
-        SafetySensorSettings saved;
+        SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
         tab.save(&saved);
         for (const MutingSetting *muting : saved.mutingSettings())
             QVERIFY(!muting->enabled());
@@ -143,13 +144,13 @@ void TestMutingCommonTab::roundTripPadsTheHardwareList()
     MutingCommonSettingWidget tab;
     tab.applyDefinition(functionTabsDefinition());
     tab.setProtectionCount(2);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.mutingSetting(0)->setEnabled(true);
     settings.mutingSetting(0)->setInputSequence(1);
     settings.mutingSetting(1)->setEnabled(false);
     tab.load(&settings);
     QVERIFY(mutingBox(&tab)->isChecked());
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.sensingSetting()->setMutingHardwareInputUsed({ true });
     tab.save(&saved);
     QVERIFY(saved.mutingSetting(0)->enabled());
@@ -169,7 +170,7 @@ private Q_SLOTS:
 void TestAreaSequenceCommonTab::oneAreaLeavesNothingToSequence()
 {
     AreaSequenceCommonSettingWidget tab;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(1);
     settings.areaSequenceSetting()->setEnabled(true);
     tab.load(&settings);
@@ -177,7 +178,7 @@ void TestAreaSequenceCommonTab::oneAreaLeavesNothingToSequence()
     QVERIFY(!box->isEnabled());
     QVERIFY(!box->isChecked());
     QVERIFY(!tab.editor()->isEnabled());
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.areaSequenceSetting()->setEnabled(true);
     tab.save(&saved);
     QVERIFY(!saved.areaSequenceSetting()->isEnabled());
@@ -186,7 +187,7 @@ void TestAreaSequenceCommonTab::oneAreaLeavesNothingToSequence()
 void TestAreaSequenceCommonTab::newAreaListMarksThePage()
 {
     AreaSequenceCommonSettingWidget tab;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(2);
     settings.areaSequenceSetting()->setEnabled(true);
     QSignalSpy marks(&tab, &ISensorSettingWidget::forceChangeSettings);
@@ -220,7 +221,7 @@ void TestFunctionTabsTogether::mutingReachesTheOtherTabs()
     FunctionSettingWindow window;
     window.applyDefinition(functionTabsDefinition(), PluginsManager::instance()->currentProfile());
     window.setProtectionCount(1);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(16);
     window.setSensorSettings(&settings);
     window.resetFunctionButtonColors();
@@ -241,7 +242,7 @@ void TestFunctionTabsTogether::mutingReachesTheOtherTabs()
     QCOMPARE(window.button(SensingPage)->styleSheet(), QStringLiteral("background-color: yellow;"));
     QCOMPARE(window.button(MutingPage)->styleSheet(), QStringLiteral("background-color: none;"));
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     window.saveSettings(&saved);
     QVERIFY(saved.mutingSetting(0)->enabled());
     QCOMPARE(saved.sensingSetting()->activeAreas(), 4);

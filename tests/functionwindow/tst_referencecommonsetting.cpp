@@ -2,6 +2,7 @@
 #include "scriptedprompter.h"
 #include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -53,10 +54,10 @@ void TestReferenceCommonSetting::toleranceIsClampedOnLoad()
     QFETCH(int, stored);
     QFETCH(int, saved);
     ReferenceCommonSettingWidget tab;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.referenceMonitorSetting()->setTolerance(stored);
     tab.load(&settings);
-    SafetySensorSettings result;
+    SafetySensorSettings result(nullptr, SensorTypeInformation::VN);
     tab.save(&result);
     QCOMPARE(result.referenceMonitorSetting()->tolerance(), saved);
 }
@@ -66,7 +67,7 @@ void TestReferenceCommonSetting::checkingByHandAsksEveryTime()
     ScriptedPrompter prompter;
     ReferenceCommonSettingWidget tab;
     QSignalSpy dependence(&tab, &ISensorSettingWidget::changeDependenceSettings);
-    SafetySensorSettings enabled;
+    SafetySensorSettings enabled(nullptr, SensorTypeInformation::VN);
     enabled.referenceMonitorSetting()->setEnabled(true);
     tab.load(&enabled);
     QCOMPARE(prompter.asked().size(), 0);
@@ -91,7 +92,7 @@ void TestReferenceCommonSetting::responseTimeWithoutManagerSavesZero()
     ReferenceCommonSettingWidget tab;
     // A definition without a "visible" hides the row; a manager never built saves 0.
     tab.applyDefinition(referenceModel(R"({"reference_monitor": {"response_time": {}}})"));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.referenceMonitorSetting()->setResponseTime(
         ReferenceMonitorSetting::ActiveResponseTime);
     tab.load(&settings);
@@ -133,13 +134,13 @@ void TestReferenceCommonSetting::roundTrip()
     ScriptedPrompter prompter;
     ReferenceCommonSettingWidget tab;
     tab.applyDefinition(referenceModel(responseTimeDefinition));
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     ReferenceMonitorSetting *reference = loaded.referenceMonitorSetting();
     reference->setEnabled(true);
     reference->setTolerance(345);
     reference->setResponseTime(ReferenceMonitorSetting::OneSecond);
     tab.load(&loaded);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.referenceMonitorSetting()->enabled(), true);
     QCOMPARE(saved.referenceMonitorSetting()->tolerance(), 345);

@@ -7,6 +7,7 @@
 #include "functionwindow/sensingcommonsettingwidget.h"
 #include "functionwindow/sensingcommontabwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ void TestSensingCommonSetting::activeAreaMaximum()
     QFETCH(int, maximum);
     SensingCommonSettingWidget panel;
     panel.applyDefinition(sensingModel(sensingDefinition));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.edmSetting(0)->setEnabled(edm);
     settings.mutingSetting(1)->setEnabled(muting);
     settings.auxiliarySetting()->setDualProtectionEnabled(dual);
@@ -124,19 +125,19 @@ void TestSensingCommonSetting::activeAreaMaximum()
 void TestSensingCommonSetting::loadedCountIsClampedAndSaved()
 {
     SensingCommonSettingWidget panel;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.mutingSetting(0)->setEnabled(true);
     settings.auxiliarySetting()->setDualProtectionEnabled(true);
     settings.sensingSetting()->setActiveAreas(30);
     QSignalSpy finished(&panel, &SensingCommonSettingWidget::activeAreaCountEditFinished);
     panel.load(&settings);
     QCOMPARE(finished.last().first().toInt(), 2);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     panel.save(&saved);
     QCOMPARE(saved.sensingSetting()->activeAreas(), 2);
 
     // The next configuration is clamped by its own maximum, not by the previous one's.
-    SafetySensorSettings plain;
+    SafetySensorSettings plain(nullptr, SensorTypeInformation::VN);
     plain.sensingSetting()->setActiveAreas(30);
     panel.load(&plain);
     panel.save(&saved);
@@ -146,7 +147,7 @@ void TestSensingCommonSetting::loadedCountIsClampedAndSaved()
 void TestSensingCommonSetting::fixedModeInputCounts()
 {
     SensingCommonSettingWidget panel;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setInputModeType(SensingSetting::FixedInputMode);
     panel.load(&settings);
     auto *inputs = panel.findChild<QLabel *>(QStringLiteral("InputFixed_InputCount"));
@@ -167,13 +168,13 @@ void TestSensingCommonSetting::widthRowFollowsTheDefinition()
     panel.applyDefinition(QJsonObject());
     QVERIFY(panel.findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"))->isHidden());
     QVERIFY(panel.findChild<QLabel *>(QStringLiteral("maxProtectDistLabel"))->isHidden());
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     panel.save(&saved);
     QCOMPARE(saved.sensingSetting()->minimumDetectionWidth(), -1);
 
     SensingCommonSettingWidget defined;
     defined.applyDefinition(sensingModel(sensingDefinition));
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setMinimumDetectionWidth(3);
     QSignalSpy areaNotices(&defined, &ISensorSettingWidget::changeDependenceAreaSettings);
     defined.load(&settings);
@@ -190,11 +191,11 @@ void TestSensingCommonSetting::etherCatModelsKeepTheirAreas()
         PluginsManager::instance()->setModelAndVersion(model, -1);
         SensingCommonSettingWidget panel;
         panel.setFirmwareProfile(PluginsManager::instance()->currentProfile());
-        SafetySensorSettings settings;
+        SafetySensorSettings settings(nullptr, model);
         settings.sensingSetting()->setActiveAreas(5);
         panel.load(&settings);
         activeAreaBox(&panel)->setValue(9);
-        SafetySensorSettings saved;
+        SafetySensorSettings saved(nullptr, model);
         saved.sensingSetting()->setActiveAreas(17);
         panel.save(&saved);
         QCOMPARE(saved.sensingSetting()->activeAreas(), 17);
@@ -224,11 +225,11 @@ void TestSensingCommonTab::parkedPanelsStillSave()
     QCOMPARE(tab.tabWidget()->count(), 1);
     QCOMPARE(tab.tabWidget()->tabText(0), QStringLiteral("Sensing"));
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setContamiWarningValue(2);
     settings.nanoSegDisplaySetting()->setEnabled(true);
     tab.load(&settings);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     tab.save(&saved);
     QCOMPARE(saved.sensingSetting()->contamiWarning(), 2);
 }
@@ -248,7 +249,7 @@ void TestSensingCommonTab::auxiliaryOutputFollowsTheFunctions()
     QCOMPARE(comboTitles(box), QStringLiteral("None|Error|Sync"));
 
     QSignalSpy marks(&tab, &ISensorSettingWidget::forceChangeSettings);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setAuxOutput1(4);
     tab.load(&settings);
     QCOMPARE(auxiliary->auxOutput(0), 4);
@@ -306,7 +307,7 @@ void TestSensingCommonTab::auxiliaryHardwareInputsGateTheVariant()
     auto *box = auxiliary->findChild<QWidget *>(QStringLiteral("auxOutput1Widget"))
                     ->findChild<QComboBox *>();
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSetting(0)->setEnabled(interlockOn);
     settings.mutingSetting(0)->setEnabled(mutingOn);
     settings.sensingSetting()->setInterlockHardwareInputUsed(wired);
@@ -333,7 +334,7 @@ void TestSensingCommonTab::operationModeRoundTrip()
     auto *warning = panel->findChild<QRadioButton *>(QStringLiteral("warning_output"));
     QVERIFY(dual && warning);
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.auxiliarySetting()->setDualProtectionEnabled(true);
     tab.load(&settings);
     QVERIFY(dual->isChecked());
@@ -346,7 +347,7 @@ void TestSensingCommonTab::operationModeRoundTrip()
     QCOMPARE(selected.at(0).at(0).toBool(), false);
     QCOMPARE(pins.count(), 1);
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.auxiliarySetting()->setDualProtectionEnabled(true);
     tab.save(&saved);
     QVERIFY(!saved.auxiliarySetting()->dualProtectionEnabled());
@@ -365,13 +366,13 @@ void TestSensingCommonTab::displayFollowsTheModel()
     QVERIFY(group && box);
     QCOMPARE(group->title(), QStringLiteral("Segment display"));
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.nanoSegDisplaySetting()->setEnabled(true);
     tab.load(&settings);
     QVERIFY(box->isChecked());
     QVERIFY(box->text().startsWith(QStringLiteral("Upside down configuration ")));
     box->click();
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.nanoSegDisplaySetting()->setEnabled(true);
     tab.save(&saved);
     QVERIFY(!saved.nanoSegDisplaySetting()->enabled());
@@ -415,7 +416,7 @@ void TestShippedFunctionTabs::offersPassTheFirmwareRules()
     FunctionSettingWindow window;
     window.applyDefinition(catalogue->settingEditionModel(), catalogue->currentProfile());
     window.setProtectionCount(2);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, model);
     if (interlock)
         settings.interlockSetting(0)->setEnabled(true);
     else
@@ -434,7 +435,7 @@ void TestShippedFunctionTabs::offersPassTheFirmwareRules()
                 box->setChecked(true);
         }
     }
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, model);
     window.saveSettings(&saved);
     QCOMPARE(saved.sensingSetting()->auxOutput1(), model == 1 ? 4 : 5);
     UnSupportAreaList areas;

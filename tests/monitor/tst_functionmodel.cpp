@@ -8,6 +8,7 @@
 #include "settings/interlocksetting.h"
 #include "settings/masterslavesetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QAbstractItemModelTester>
@@ -98,29 +99,30 @@ void TestFunctionModel::rowsWithoutFlags()
 {
     AreaTableModel table;
     functionTreeTable(table, 2, false, 2);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionModel model;
     model.setAreaModel(&table);
     model.setWidgetModel(QJsonObject());
     model.setSensorSettings(&settings);
     model.setArea(1);
-    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
-                                                 "  Active areas=1\n"
-                                                 "  Area input delay=30 [ms]\n"
-                                                 "Function\n"
-                                                 "  Interlock=Disabled\n"
-                                                 "  Reference monitor=Disabled\n"
-                                                 "  Muting=Disabled\n"
-                                                 "  Area sequence=Disabled\n"
-                                                 "Area configuration\n"
-                                                 "  Protection1\n"
-                                                 "    On:=60 [ms]\n"
-                                                 "    Off:=30 [ms]"));
+    QCOMPARE(functionTree(model),
+             QStringLiteral("Sensing\n"
+                            "  Active areas=1\n"
+                            "  Area input delay=30 [ms]\n"
+                            "Function\n"
+                            "  Interlock=Disabled\n"
+                            "  Reference monitor=Disabled\n"
+                            "  Muting=Disabled\n"
+                            "  Area sequence=Disabled\n"
+                            "Area configuration\n"
+                            "  Protection1\n"
+                            "    On:=60 [ms]\n"
+                            "    Off:=30 [ms]"));
 }
 
 void TestFunctionModel::protectionGroupsFollowTheAreas()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.interlockSettings().at(0)->setEnabled(true);
     FunctionModel model;
     model.setSensorSettings(&settings);
@@ -153,7 +155,7 @@ void TestFunctionModel::responseTimesOfAMasterSlaveSystem()
 {
     AreaTableModel table;
     functionTreeTable(table, 1, false, 2);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
     masterSlave->setEnabled(true);
     masterSlave->setCurrentDevice(1);
@@ -200,7 +202,7 @@ void TestFunctionModel::responseTimesOfAMasterSlaveSystem()
 
 void TestFunctionModel::displayCaptionByModel()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionModel model;
     model.setSensorSettings(&settings);
     model.setWidgetModel(functionFlags({ "isDisplayUpSideVisible" }));
@@ -248,18 +250,18 @@ void TestFunctionModel::flagsAreCaseInsensitiveAndTyped()
 {
     FunctionModel model;
     model.setWidgetModel(QJsonObject {
-            { "VisibleFlags",
-              QJsonArray { QJsonObject { { "key", "ISEDMVISIBLE" }, { "value", true } },
-                           QJsonObject { { "key", "isEncoderVisible" }, { "value", "true" } },
-                           QJsonObject { { "key", "isMasterSlaveVisible" } },
-                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", true } },
-                           QJsonObject { { "key", "isRainFilterVisible" }, { "value", false } } } } });
+        { "VisibleFlags",
+          QJsonArray { QJsonObject { { "key", "ISEDMVISIBLE" }, { "value", true } },
+                       QJsonObject { { "key", "isEncoderVisible" }, { "value", "true" } },
+                       QJsonObject { { "key", "isMasterSlaveVisible" } },
+                       QJsonObject { { "key", "isRainFilterVisible" }, { "value", true } },
+                       QJsonObject { { "key", "isRainFilterVisible" }, { "value", false } } } } });
     QVERIFY(model.visibleFlag(QStringLiteral("isEdmVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isEncoderVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isMasterSlaveVisible")));
     QVERIFY(!model.visibleFlag(QStringLiteral("isRainFilterVisible")));
     model.setWidgetModel(QJsonObject {
-            { "VisibleFlags", QJsonObject { { "key", "isEdmVisible" }, { "value", true } } } });
+        { "VisibleFlags", QJsonObject { { "key", "isEdmVisible" }, { "value", true } } } });
     QVERIFY(!model.visibleFlag(QStringLiteral("isEdmVisible")));
 }
 
@@ -267,7 +269,7 @@ void TestFunctionModel::areaChangesKeepTheViewExpanded()
 {
     AreaTableModel table;
     functionTreeTable(table, 2, false, 2);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionModel model;
     model.setAreaModel(&table);
     model.setSensorSettings(&settings);
@@ -317,7 +319,7 @@ void TestFunctionModel::modelStaysConsistentThroughRebuilds()
 {
     AreaTableModel table;
     functionTreeTable(table, 2, false, 2);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setAreaModel(&table);
@@ -334,19 +336,20 @@ void TestFunctionModel::modelStaysConsistentThroughRebuilds()
     QVERIFY(!model.parent(model.index(0, 0)).isValid());
     model.clear();
     QCOMPARE(model.currentArea(), -1);
-    QCOMPARE(functionTree(model), QStringLiteral("Sensing\n"
-                                                 "  Active areas=1\n"
-                                                 "  Area input delay=30 [ms]\n"
-                                                 "  Auxiliary outputs\n"
-                                                 "    Auxiliary output1=None\n"
-                                                 "    Auxiliary output2=None\n"
-                                                 "Function\n"
-                                                 "  Interlock=Disabled\n"
-                                                 "  Reference monitor=Disabled\n"
-                                                 "  Muting=Disabled\n"
-                                                 "  Area sequence=Disabled\n"
-                                                 "  Master slave=Disabled\n"
-                                                 "Area configuration"));
+    QCOMPARE(functionTree(model),
+             QStringLiteral("Sensing\n"
+                            "  Active areas=1\n"
+                            "  Area input delay=30 [ms]\n"
+                            "  Auxiliary outputs\n"
+                            "    Auxiliary output1=None\n"
+                            "    Auxiliary output2=None\n"
+                            "Function\n"
+                            "  Interlock=Disabled\n"
+                            "  Reference monitor=Disabled\n"
+                            "  Muting=Disabled\n"
+                            "  Area sequence=Disabled\n"
+                            "  Master slave=Disabled\n"
+                            "Area configuration"));
 }
 
 VAROLAN_TEST(TestFunctionModel)

@@ -13,6 +13,7 @@
 #include "settings/auxiliarysetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -120,10 +121,11 @@ void TestPlotVisiblePanel::vnRowsHideAndKeepTheirStates()
     PluginsManager::instance()->setModelAndVersion(2, 0);
     PlotPanelFixture fixture(SensorTypeInformation::VNQ);
     PlotVisiblePanelWidget &panel = *fixture.panel;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VNQ);
     fixture.plot.setSensorSettings(&settings);
     panel.setSensorSettings(&settings);
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
+             QStringList({ "Protection1" }));
     QCOMPARE(shownTitles(panel.warningZoneRows(), &fixture.window),
              QStringList({ "Warning1", "Warning2" }));
     QCOMPARE(shownTitles(panel.warningDetectionRows(), &fixture.window),
@@ -173,7 +175,8 @@ void TestPlotVisiblePanel::rtvqRowsFollowTheArea()
     PlotPanelFixture fixture(SensorTypeInformation::RTVQ, &view);
     PlotVisiblePanelWidget &panel = *fixture.panel;
     // Before any area only the first protection zone.
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
+             QStringList({ "Protection1" }));
     QVERIFY(shownTitles(panel.warningZoneRows(), &fixture.window).isEmpty());
 
     panel.updateRows(nullptr, twoAndOne.area);
@@ -189,14 +192,15 @@ void TestPlotVisiblePanel::rtvqRowsFollowTheArea()
     QVERIFY(view.regionView(1)->isVisibilityChecked());
 
     panel.updateRows(nullptr, single.area);
-    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window), QStringList({ "Protection1" }));
+    QCOMPARE(shownTitles(panel.protectionZoneRows(), &fixture.window),
+             QStringList({ "Protection1" }));
     QVERIFY(shownTitles(panel.warningZoneRows(), &fixture.window).isEmpty());
 }
 
 void TestPlotVisiblePanel::pickedColourIsUsedAndKept()
 {
     ScriptedPrompter prompter;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     const QColor picked(10, 200, 30, 128);
     PluginsManager::instance()->setModelAndVersion(2, 0);
     {
@@ -215,8 +219,7 @@ void TestPlotVisiblePanel::pickedColourIsUsedAndKept()
         QCOMPARE(row->colorButton()->color(), picked);
     }
     QSettings ini(UserIniFile::path(), QSettings::IniFormat);
-    QCOMPARE(ini.value("DetectWraColor").toStringList(),
-             QStringList({ "#ffaa00ff", "#800ac81e" }));
+    QCOMPARE(ini.value("DetectWraColor").toStringList(), QStringList({ "#ffaa00ff", "#800ac81e" }));
     QCOMPARE(ini.value("DetectProColor").toStringList(), QStringList({ "#ffff0000" }));
 
     PlotPanelFixture next(SensorTypeInformation::VN);
@@ -232,7 +235,7 @@ void TestPlotVisiblePanel::storedEntriesBeyondTheRowsAreKept()
     }
     {
         PlotPanelFixture fixture(SensorTypeInformation::VN);
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
         fixture.panel->setSensorSettings(&settings);
         QCOMPARE(fixture.panel->protectionDetectionRows().size(), 1);
         QCOMPARE(fixture.panel->protectionDetectionRows().at(0)->colorButton()->color(),

@@ -14,11 +14,13 @@
 #include "monitorpagelink.h"
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
 #include "widgets/operationprogress.h"
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void scansDriveThePanels();
     void scansAreDrawnWithTheirOwnConverter();
     void docksFollowTheProfile();
+    void defaultsAreThoseOfThePagesPair();
     void settingsHandedOnAndMouseReadout();
     void mouseReadoutStepsOfALinkedSensor();
     void logTableShowsItsWholePage_data();
@@ -168,6 +171,29 @@ void TestSensorMonitorWidget::scansAreDrawnWithTheirOwnConverter()
                 = QLineF(QPointF(), shown.at(i)).angleTo(QLineF(QPointF(), expected.at(i)));
             QVERIFY2(qMin(turn, 360 - turn) < 0.01, qPrintable(QString::number(turn)));
         }
+    }
+}
+
+// What the page shows after a read that did not succeed are the defaults of the pair the page
+// was given, not of the pair in force when the page was made.
+void TestSensorMonitorWidget::defaultsAreThoseOfThePagesPair()
+{
+    PluginsManager *catalogue = PluginsManager::instance();
+    catalogue->setModelAndVersion(SensorTypeInformation::VN, 0);
+    SensorMonitorWidget page;
+    const struct
+    {
+        SensorTypeInformation::SensorModel model;
+        int version;
+        int patterns;
+    } pairs[] = { { SensorTypeInformation::RTV, 1, 32 },
+                  { SensorTypeInformation::RTVQ, 1, 1 },
+                  { SensorTypeInformation::VN, 7, 4 } };
+    for (const auto &pair : pairs) {
+        page.setProfile(catalogue->profile(pair.version, pair.model));
+        const EncoderInputSetting *encoder = page.machine()->settings()->encoderInputSetting();
+        QCOMPARE(encoder->model(), int(pair.model));
+        QCOMPARE(encoder->patterns().size(), pair.patterns);
     }
 }
 
@@ -445,7 +471,7 @@ void TestSensorMonitorWidget::sharedLampsFollowTheResetRequest()
     QVERIFY2(s.open(), qPrintable(s.link.failure()));
     QVERIFY(s.run(false, false));
     s.link.sensor()->pauseMeasurement();
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.mutingSettings().first()->setEnabled(true);
     settings.interlockSettings().first()->setEnabled(true);
     s.page.changeSensorIndication(&settings);

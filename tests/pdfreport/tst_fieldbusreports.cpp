@@ -1,4 +1,5 @@
 #include "reporttesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "pdfreport/createpdf.h"
@@ -55,7 +56,7 @@ struct Report
         return blocks;
     }
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     QScopedPointer<SafetyProjectReport05> report;
 };
 

@@ -1,4 +1,5 @@
 #include "reporttesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
 
@@ -115,7 +116,7 @@ struct ReportRegistry
         registry->setAreaPictures(pictures);
     }
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     ReportAreas areas;
     QScopedPointer<FileAreaManager> registry;
 };

@@ -1,6 +1,7 @@
 #include "reporttesting.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -49,7 +50,7 @@ void TestReportDetectionLogOnSensor::readLogPrintsEachEntry()
     const QVector<DetectionLogData> logs = detectionLogOf(sensorPair("VN 0"));
     QCOMPARE(logs.size(), 2);
     QTemporaryDir dir;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.auxiliarySetting()->setDualProtectionEnabled(true);
     PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());
     {
@@ -86,7 +87,7 @@ void TestReportDetectionLogOnSensor::masterPrintsItsSlaves()
     const QVector<DetectionLogData> logs = detectionLogOf(sensorPair("VN 7"));
     QCOMPARE(logs.size(), 2);
     QTemporaryDir dir;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.masterSlaveSetting()->setEnabled(true);
     settings.masterSlaveSetting()->setSlaveCount(2);
     PdfProjectManager::registerWithFileRegistry(PluginsManager::instance());

@@ -1,4 +1,5 @@
 #include "reporttesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "pdfreport/createpdf.h"
@@ -139,7 +140,7 @@ void TestReportGenerations::vnPresence()
 
     ReportAreas areas(0, version);
     areas.add(true);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     fillEveryFunction(settings);
     QSharedPointer<SafetyProjectReport05> report = builderOf(0, version);
     report->setSensorSettings(&settings);
@@ -206,7 +207,7 @@ void TestReportGenerations::vnSlaveBlocks()
     QFETCH(bool, enabled);
     QFETCH(int, device);
     QFETCH(bool, blocks);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.masterSlaveSetting()->setEnabled(enabled);
     settings.masterSlaveSetting()->setSlaveCount(2);
     settings.masterSlaveSetting()->setCurrentDevice(device);

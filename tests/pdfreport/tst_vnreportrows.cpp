@@ -1,4 +1,5 @@
 #include "reporttesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "pdfreport/createpdf.h"
@@ -32,7 +33,7 @@ struct VnReport
         return document.body();
     }
 
-    SafetySensorSettings settings;
+    SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     SafetyProjectReport05 report;
 };
 

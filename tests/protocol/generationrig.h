@@ -21,7 +21,7 @@ struct GenerationRig
 
     const SensorPair &pair;
     AreaTableModel table;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings { nullptr, pair.model };
     std::unique_ptr<SafetyProtocol_t05> protocol;
     std::unique_ptr<SignalRecorder> recorder;
 };

@@ -1,5 +1,6 @@
 #include "buildertesting.h"
 #include "judgesession.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "simsensor.h"
@@ -198,7 +199,7 @@ void TestBuilderRoundTrip::settingGroups()
     JudgeSession session(sensorPair(pair.toLatin1().constData()), kind);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     const auto builder = makeBuilder(session.pair());
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     configure(settings);
     const SafetyCommandGenerator::AreaList areas = configuredAreas();
 

@@ -1,4 +1,5 @@
 #include "decoderrig.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -87,7 +88,7 @@ void TestEncoderDecoders::disabledKeepsItsFields()
     QCOMPARE(rig.recorder.count("encoderInputReady"), 1);
 
     emit rig.judge->encInputReadCommandDone("00");
-    EncoderInputSetting defaults;
+    EncoderInputSetting defaults(SensorTypeInformation::VN);
     defaults.setModel(SensorTypeInformation::VN);
     defaults.init();
     QCOMPARE(encoderFields(*encoder), encoderFields(defaults));

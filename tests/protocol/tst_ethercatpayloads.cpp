@@ -1,4 +1,5 @@
 #include "buildertesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/commands/safetycommandgenerator_t05.h"
@@ -61,7 +62,7 @@ private:
 
 void TestEtherCatPayloads::init()
 {
-    m_settings.reset(new SafetySensorSettings);
+    m_settings.reset(new SafetySensorSettings(nullptr, SensorTypeInformation::VN));
 }
 
 void TestEtherCatPayloads::readRequests_data()

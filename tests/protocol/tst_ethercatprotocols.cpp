@@ -1,5 +1,6 @@
 #include "generationprotocols.h"
 #include "readsession.h"
+#include "settings/sensortypeinformation.h"
 #include "simethercatconfiguration.h"
 #include "testregistry.h"
 
@@ -438,7 +439,7 @@ void TestEtherCatProtocols::writeRecordLists()
     QFETCH(int, records);
     const auto protocol = GenerationProtocols::make(sensorPair(pair.constData()));
     const bool rtvq = protocol->model() == SensorTypeInformation::RTVQ;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QByteArrayList list;
     protocol->buildWriteCommands(
         [&list](const QByteArrayList &all) {
@@ -469,7 +470,7 @@ void TestEtherCatProtocols::disabledAreaLeavesTheRunningNumbers()
         areas.last()->setProtectionCount(1);
         areas.last()->setEnabled(row != 2);
     }
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::RTVQ);
     const QByteArrayList records = protocol->buildAreaWriteCommands(&settings, areas, false);
     QByteArrayList protections;
     for (const QByteArray &record : records) {

@@ -1,4 +1,5 @@
 #include "buildertesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -160,7 +161,7 @@ void TestGenerationLayouts::everyGroup()
     const SensorPair &entry = sensorPair(name.toLatin1().constData());
     const auto builder = makeBuilder(entry);
     QVERIFY(builder);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     const SafetyCommandGenerator::AreaList areas = userAreas(2);
     const Layouts writes = writesOf(entry);
     const QMap<int, QByteArray> reads = readsOf(entry);

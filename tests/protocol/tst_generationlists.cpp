@@ -1,4 +1,5 @@
 #include "generationprotocols.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/safetyprotocol_t05_v02.h"
@@ -143,7 +144,7 @@ void TestGenerationLists::groupLists()
     QCOMPARE(protocol->sendQueue(), reads);
     QTEST(requestsOf(*protocol, protocol->parameterGroups()), "verified");
 
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     const QByteArray records
         = protocol->buildWriteCommands(joinRecords, &settings, protocol->allAreas(2));
     QCOMPARE(recordHeaders(records), writes);
@@ -164,7 +165,7 @@ void TestGenerationLists::withoutBuilderNothingIsQueued()
     const auto protocol = GenerationProtocols::make(sensorPair("VNQ 5"), false);
     QVERIFY(!protocol->buildReadCommands());
     QVERIFY(protocol->sendQueue().isEmpty());
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QCOMPARE(protocol->buildWriteCommands(joinRecords, &settings, {}), QByteArray());
     QVERIFY(!protocol->sendRebootCommand());
 }

@@ -1,4 +1,5 @@
 #include "buildertesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/commands/safetycommandgenerator_t05_ver2_3_x.h"
@@ -47,7 +48,7 @@ private:
 
 void TestLaterPayloads::init()
 {
-    m_settings.reset(new SafetySensorSettings);
+    m_settings.reset(new SafetySensorSettings(nullptr, SensorTypeInformation::VN));
 }
 
 void TestLaterPayloads::extendedFunctionsTailByGeneration_data()

@@ -1,6 +1,7 @@
 #include "buildertesting.h"
 #include "keepingprotocol.h"
 #include "protocolsession.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/parameterscommandmachine.h"
@@ -93,7 +94,7 @@ void TestParametersCommandMachine::encoderTablesInUseAreWritten()
     protocol->setParameterGroups(groups);
     ProtocolSession session(sensor, SimLink::Tcp, protocol);
     QVERIFY2(session.open(), qPrintable(session.failure()));
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.encoderInputSetting()->setEnabled(enabled);
     settings.encoderInputSetting()->setEncoder34Use(encoders34);
 

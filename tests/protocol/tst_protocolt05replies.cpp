@@ -1,4 +1,5 @@
 #include "firstvnprotocol.h"
+#include "settings/sensortypeinformation.h"
 #include "signalrecorder.h"
 #include "testregistry.h"
 
@@ -492,7 +493,7 @@ void TestProtocolT05Replies::mutingAndDualProtectionReachTheAreas()
     QCOMPARE(protocol.areaAt(2), table.remoteArea(2));
     QCOMPARE(protocol.allAreas(1).at(3), table.localArea(3));
 
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     const QList<MutingSetting *> mutings = settings.mutingSettings();
     protocol.setMutingSettings(mutings);
     QVERIFY(!protocol.isAnyMutingEnabled());

@@ -1,6 +1,7 @@
 #include "decoderrig.h"
 #include "readsession.h"
 #include "sendpausewatch.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "simfirstvnconfiguration.h"
@@ -391,7 +392,7 @@ void TestSensorReadMachine::collectorRules()
     SensorReadMachine machine;
     machine.setProtocol(&protocol);
     SafetyData::SafetySensorSettings *settings = machine.sensorSettings();
-    EncoderInputSetting extended;
+    EncoderInputSetting extended(SensorTypeInformation::VN);
     extended.setEnabled(true);
     extended.setErrorTolerance(12);
     machine.setExtendedEncoderInput(&extended, 32);

@@ -1,6 +1,7 @@
 #include "buildertesting.h"
 #include "generationconfiguration.h"
 #include "sensorsession.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "simcrc.h"
@@ -51,7 +52,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 struct ImageRig
 {
     explicit ImageRig(const SensorPair &pair)
-        : sensor(nullptr, nullptr, SensorProtocolTable::standard())
+        : settings(nullptr, pair.model), sensor(nullptr, nullptr, SensorProtocolTable::standard())
     {
         PluginsManager::instance()->setModelAndVersion(pair.model, pair.version);
         table.setVersionType(pair.version, pair.model);
@@ -259,7 +260,7 @@ void TestSensorSettingsImage::withoutActiveProtocolNothingIsMade()
     SafetySensor sensor(nullptr, nullptr, SensorProtocolTable::standard());
     sensor.setVersionType(9, SensorTypeInformation::VN);
     QVERIFY(!sensor.currentProtocol());
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QCOMPARE(sensor.calculateConfigurationCrc(&settings, protectionAndTwoWarnings()),
              (QPair<QString, QString>()));
     QVERIFY(sensor.buildSettingsImage(1).isEmpty());
@@ -302,7 +303,7 @@ void TestSensorSettingsImage::localChecksumIsTheChecksumOfTheRead()
     sensor.areaModel()->setMaxRange(20000.0);
     sensor.areaModel()->setRegionCount(3);
     sensor.areaModel()->updateAreaTypes(true);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, pair.model);
     settings.generalSetting()->setDate(QStringLiteral("2026/12/13"));
     settings.sensingSetting()->setActiveAreas(32);
     const SafetySensor::AreaList areas = protectionAndTwoWarnings();

@@ -1,5 +1,6 @@
 #include "buildertesting.h"
 #include "readsession.h"
+#include "settings/sensortypeinformation.h"
 #include "signalrecorder.h"
 #include "testregistry.h"
 
@@ -122,7 +123,7 @@ struct WriteRun
 
     // The table of the sensor side takes the replies the write reads back.
     ReadSession sensorSide;
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings { nullptr, SensorTypeInformation::VN };
     SensorWriteMachine machine;
     QScopedPointer<SignalRecorder> recorder;
     QStringList errors;

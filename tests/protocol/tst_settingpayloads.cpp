@@ -1,4 +1,5 @@
 #include "buildertesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/commands/safetycommandgenerator_t05_v01.h"
@@ -37,7 +38,7 @@ private:
 
 void TestSettingPayloads::init()
 {
-    m_settings.reset(new SafetySensorSettings);
+    m_settings.reset(new SafetySensorSettings(nullptr, SensorTypeInformation::VN));
     m_areas.clear();
 }
 

@@ -132,7 +132,7 @@ void TestShellMachines::readCollectsWhatTheSensorAnnounced()
     SettingsCollectionMachine machine(&owner);
     machine.setSensor(&shell.sensor());
     machine.setReadWait(0);
-    QVERIFY(machine.sensorSettings()); // a default object until the sensor announces one
+    QVERIFY(!machine.sensorSettings()); // none until the sensor announces one
 
     // The configuration page's own areas are shown reset while the read runs.
     const QSharedPointer<AreaObject> pageArea = shell.sensor().areaAt(0);

@@ -1,4 +1,5 @@
 #include "generationrig.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "areas/areaobject.h"
@@ -324,7 +325,7 @@ void TestVn24Decoders::encoderDisabledKeepsItsFields()
     QCOMPARE(rig.recorder->count("extendedEncoderInputReady"), 2);
 
     rig->onExtendedEncoder1ReadCommandReady("00", 0);
-    EncoderInputSetting fresh;
+    EncoderInputSetting fresh(SensorTypeInformation::VN);
     fresh.setModel(SensorTypeInformation::VN);
     fresh.init();
     QCOMPARE(encoder->errorTolerance(), fresh.errorTolerance());

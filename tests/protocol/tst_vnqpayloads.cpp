@@ -1,4 +1,5 @@
 #include "buildertesting.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include "protocol/commands/safetyvexcommandgenerator_t05_ver1_0_x.h"
@@ -74,7 +75,7 @@ private:
 
 void TestVnqPayloads::init()
 {
-    m_settings.reset(new SafetySensorSettings);
+    m_settings.reset(new SafetySensorSettings(nullptr, SensorTypeInformation::VN));
 }
 
 void TestVnqPayloads::fieldsByGeneration()

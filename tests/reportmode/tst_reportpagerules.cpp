@@ -1,12 +1,13 @@
+#include "pdfreport/reportpdfoutput.h"
 #include "platform/replacingfilewriter.h"
 #include "reportmode/reportblankconfiguration.h"
 #include "reportmode/reportlogprofile.h"
-#include "sheets/reportpdfoutput.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -203,7 +204,7 @@ void TestReportPageRules::areaPicturesSkipHiddenAreas()
 
 void TestReportPageRules::blankConfigurationReplacesAReadOne()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.generalSetting()->setUserName(QStringLiteral("Operator"));
     settings.referenceMonitorSetting()->setEnabled(true);
     settings.encoderInputSetting()->setEncoderPulse(QList<int> { 7, 9 });

@@ -18,6 +18,7 @@
 #include "settings/ipaddresssetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "sheets/areareportwidget.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportvariabletableview.h"
@@ -228,7 +229,7 @@ void TestReportWidget::blankConfigurationUntilOneIsHanded()
     QCOMPARE(general->userName(), QStringLiteral("Undefined"));
     QCOMPARE(own->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
 
-    auto *handed = new SafetyData::SafetySensorSettings;
+    auto *handed = new SafetyData::SafetySensorSettings(nullptr, SensorTypeInformation::VN);
     handed->generalSetting()->setUserName(QStringLiteral("Operator"));
     page.setSensorSettings(handed);
     QCOMPARE(page.sensorSettings(), handed);
@@ -415,7 +416,7 @@ void TestReportWidget::areaPicturesFollowReferenceMonitoring()
         area->setEnabled(id != 2);
         areas << area;
     }
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     ReportWidget page;
     page.setVersionType(7, SensorTypeInformation::VN);
     page.setSensorSettings(&settings);
@@ -444,7 +445,7 @@ void TestReportWidget::areaSheetTakesTheAreasWhenShown()
     PluginsManager::instance()->setModelAndVersion(0, 7);
     AreaTableModel source;
     const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     ReportWidget page;
     page.setVersionType(7, SensorTypeInformation::VN);
     page.setSensorSettings(&settings);
@@ -481,7 +482,7 @@ void TestReportWidget::areaSheetShownLateEqualsOneShownAtOnce()
     PluginsManager::instance()->setModelAndVersion(0, 7);
     AreaTableModel source;
     const QVector<QSharedPointer<AreaObject>> areas = namedVnAreas(source);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     ReportWidget atOnce;
     ReportWidget late;
     for (ReportWidget *page : { &atOnce, &late }) {
@@ -554,7 +555,7 @@ void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
         logs[i].detail.outputStates.insert(0, true);
         logs[i].readTime = QDateTime(QDate(2026, 12, 13), QTime(12, i, 0));
     }
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     const auto steps = [&](ReportWidget &page) {
         page.setSensorSettings(&settings);
         page.setProtectionCount(2);

@@ -1,6 +1,7 @@
 #include "settingfields/auxiliaryoutputform.h"
 #include "settingfields/pagefieldtable.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QComboBox>
@@ -205,7 +206,7 @@ void TestAuxiliaryOutputForm::fieldsRoundTrip()
     sensing.remove(QStringLiteral("auxiliary_output2"));
     form.applyDefinition(sensing, false);
 
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     loaded.sensingSetting()->setAuxOutput1(4);
     loaded.sensingSetting()->setAuxOutput2(2);
     table.load(loaded);
@@ -214,7 +215,7 @@ void TestAuxiliaryOutputForm::fieldsRoundTrip()
     outputBox(form, "auxOutput1Widget")->setCurrentIndex(1);
     QCOMPARE(table.changedFields(), QStringList { "auxOutput1" });
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.sensingSetting()->setAuxOutput2(5);
     table.collect(saved);
     QCOMPARE(saved.sensingSetting()->auxOutput1(), 1);

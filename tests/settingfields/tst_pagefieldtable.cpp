@@ -2,6 +2,7 @@
 #include "settingfields/pagefieldtable.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -102,7 +103,7 @@ private Q_SLOTS:
 void TestPageFieldTable::loadShowsAndCollectWritesEveryWrittenField()
 {
     SamplePage page;
-    SafetySensorSettings source;
+    SafetySensorSettings source(nullptr, SensorTypeInformation::VN);
     fillSettings(source);
     page.loadSettings(source);
     QCOMPARE(page.userName->text(), QStringLiteral("Operator"));
@@ -113,7 +114,7 @@ void TestPageFieldTable::loadShowsAndCollectWritesEveryWrittenField()
 
     page.userName->clear(); // an empty name is saved as the placeholder
     page.productId->setText(QStringLiteral("edited")); // shown only: never written
-    SafetySensorSettings target;
+    SafetySensorSettings target(nullptr, SensorTypeInformation::VN);
     target.generalSetting()->setProductID(QStringLiteral("kept"));
     page.collectSettings(target);
     QCOMPARE(target.generalSetting()->userName(), QStringLiteral("Undefined"));
@@ -126,7 +127,7 @@ void TestPageFieldTable::loadShowsAndCollectWritesEveryWrittenField()
 void TestPageFieldTable::changedFieldsAndResetFollowTheLoadedValues()
 {
     SamplePage page;
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     fillSettings(settings);
     // A value the editor cannot hold shows clamped; that is not a change of the user's.
     settings.ipAddressSetting()->setTCPReTransmissonTime(5000);
@@ -171,7 +172,7 @@ void TestPageFieldTable::definitionShowsRowsAndHiddenRowsHoldTheirDefault()
     QFETCH(bool, shown);
     SamplePage page;
     page.show();
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     fillSettings(settings);
     page.loadSettings(settings);
 
@@ -179,7 +180,7 @@ void TestPageFieldTable::definitionShowsRowsAndHiddenRowsHoldTheirDefault()
     QCOMPARE(page.enabledRow->isVisible(), shown);
     // Rows without an item stay as they are.
     QVERIFY(page.userName->isVisible());
-    SafetySensorSettings target;
+    SafetySensorSettings target(nullptr, SensorTypeInformation::VN);
     target.referenceMonitorSetting()->setEnabled(!shown);
     page.collectSettings(target);
     // A shown row keeps the loaded value; a hidden one saves its default.
@@ -230,7 +231,7 @@ void TestPageFieldTable::catalogueBuiltControlMayBeAbsent()
                                           &IPAddressSetting::setTCPReTransmissonTime),
                       PageFields::manager(&control, 200) };
     table.add(field);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.ipAddressSetting()->setTCPReTransmissonTime(700);
     table.load(settings); // nothing to show into
     table.collect(settings);

@@ -1,6 +1,7 @@
 #include "settingfields/pagefieldtable.h"
 #include "settingfields/sensinggroupform.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ void TestSensingGroupForm::fieldsRoundTrip()
     form.addFields(table, [areasWritten] { return areasWritten; });
     form.applyDefinition(sensingDefinition(everyRow));
 
-    SafetySensorSettings loaded;
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::VN);
     SensingSetting *sensing = loaded.sensingSetting();
     sensing->setMinimumDetectionWidth(3);
     sensing->setInputModeType(SensingSetting::FixedInputMode);
@@ -62,7 +63,7 @@ void TestSensingGroupForm::fieldsRoundTrip()
     table.load(loaded);
     QVERIFY(!table.isChanged());
 
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     saved.sensingSetting()->setActiveAreas(9);
     table.collect(saved);
     QCOMPARE(saved.sensingSetting()->minimumDetectionWidth(), 3);
@@ -92,7 +93,7 @@ void TestSensingGroupForm::hiddenRowsHoldTheirDefaults()
     const QJsonObject bare = sensingDefinition(R"({"activeAreaVisible": false})");
     form.applyDefinition(bare);
     table.applyDefinition(bare);
-    SafetySensorSettings saved;
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);
     table.collect(saved);
     QCOMPARE(saved.sensingSetting()->minimumDetectionWidth(), 1); // the editor keeps its value
     QCOMPARE(saved.sensingSetting()->inputModeType(), SensingSetting::PairInputMode);

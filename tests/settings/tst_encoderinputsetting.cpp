@@ -57,7 +57,7 @@ class TestEncoderInputSetting : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void cleanup() { PluginsManager::deleteInstance(); }
-    void initFollowsCatalogueModel();
+    void initFollowsItsModel();
     void perIndexGettersPastTheEnd();
     void perIndexSettersPadAndKeep();
     void wholeValueSetters();
@@ -74,10 +74,11 @@ private Q_SLOTS:
 
 // The pattern count per model is walked with the container; here one model shows that init()
 // replaces what the constructor left empty.
-void TestEncoderInputSetting::initFollowsCatalogueModel()
+void TestEncoderInputSetting::initFollowsItsModel()
 {
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTV, -1);
-    EncoderInputSetting setting;
+    // The pair in force is another model's: the setting follows the model it was made for.
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, -1);
+    EncoderInputSetting setting(SensorTypeInformation::RTV);
     QVERIFY(setting.patterns().isEmpty());
     QVERIFY(setting.encoderPulse().isEmpty());
     QCOMPARE(setting.patternCount(), 4);
@@ -91,7 +92,7 @@ void TestEncoderInputSetting::initFollowsCatalogueModel()
 
 void TestEncoderInputSetting::perIndexGettersPastTheEnd()
 {
-    EncoderInputSetting setting;
+    EncoderInputSetting setting(SensorTypeInformation::VN);
     setting.setEncoderPulse(QList<int> { 60, 70 });
     QCOMPARE(setting.encoderPulse(1), 70);
     QCOMPARE(setting.encoderPulse(4), 50);
@@ -107,7 +108,7 @@ void TestEncoderInputSetting::perIndexGettersPastTheEnd()
 
 void TestEncoderInputSetting::perIndexSettersPadAndKeep()
 {
-    EncoderInputSetting setting;
+    EncoderInputSetting setting(SensorTypeInformation::VN);
     SignalCounter counter(&setting);
 
     setting.setEncoderPulse(QList<int> { 40, 40 });
@@ -162,7 +163,7 @@ void TestEncoderInputSetting::perIndexSettersPadAndKeep()
 
 void TestEncoderInputSetting::wholeValueSetters()
 {
-    EncoderInputSetting setting;
+    EncoderInputSetting setting(SensorTypeInformation::VN);
     setting.init();
     QSignalSpy patternsSpy(&setting, &EncoderInputSetting::patternsChanged);
     setting.setPatterns(Patterns(setting.patternCount()));
@@ -320,8 +321,7 @@ void TestEncoderInputSetting::checkSpeedRanges()
     QFETCH(bool, encoder34Use);
     QFETCH(Patterns, patterns);
     QFETCH(int, result);
-    PluginsManager::instance()->setModelAndVersion(model, -1);
-    EncoderInputSetting setting;
+    EncoderInputSetting setting(model);
     setting.setEncoder34Use(encoder34Use);
     setting.setPatterns(patterns);
     setting.setInputPattern(1);
@@ -330,7 +330,7 @@ void TestEncoderInputSetting::checkSpeedRanges()
 
 void TestEncoderInputSetting::areaChecks()
 {
-    EncoderInputSetting setting;
+    EncoderInputSetting setting(SensorTypeInformation::VN);
     setting.setPatterns({ gridPattern({ { band(0, 0, 255) } }) });
     QVERIFY(setting.hasEncoderPattern());
     QVERIFY(!setting.hasPatternWithoutArea());

@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 void TestSafetySensorSettings::newContainerHoldsDefaults()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QCOMPARE(settings.generalSetting()->sensorModel(), QStringLiteral("--"));
     QCOMPARE(settings.sensingSetting()->minimumDetectionWidth(), 2);
     QCOMPARE(settings.interlockSettings().size(), 8);
@@ -71,8 +71,7 @@ void TestSafetySensorSettings::patternCountFollowsModel()
 {
     QFETCH(int, model);
     QFETCH(int, patterns);
-    PluginsManager::instance()->setModelAndVersion(model, -1);
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, model);
     QCOMPARE(settings.encoderInputSetting()->patterns().size(), patterns);
     QCOMPARE(settings.encoderInputSetting()->patternCount(), patterns);
 }
@@ -88,17 +87,12 @@ void TestSafetySensorSettings::givenModelWinsOverThePairInForce()
                                          catalogue->profile(-1, SensorTypeInformation::RTVQ));
     QCOMPARE(byProfile.encoderInputSetting()->model(), int(SensorTypeInformation::RTVQ));
     QCOMPARE(byProfile.encoderInputSetting()->patterns().size(), 1);
-    // A catalogue made anew answers for the settings made after it.
-    PluginsManager::deleteInstance();
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, -1);
-    const SafetySensorSettings followed;
-    QCOMPARE(followed.encoderInputSetting()->model(), int(SensorTypeInformation::VNQ));
 }
 
 void TestSafetySensorSettings::partSettersComparePointers()
 {
-    SafetySensorSettings settings;
-    SafetySensorSettings other;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
+    SafetySensorSettings other(nullptr, SensorTypeInformation::VN);
     QSignalSpy sensingSpy(&settings, &SafetySensorSettings::sensingSettingChanged);
     SensingSetting *own = settings.sensingSetting();
     own->setActiveAreas(5);
@@ -135,7 +129,7 @@ void TestSafetySensorSettings::partSettersComparePointers()
 
 void TestSafetySensorSettings::listSetters()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QSignalSpy mutingSpy(&settings, &SafetySensorSettings::mutingSettingsChanged);
     QList<MutingSetting *> mutings = settings.mutingSettings();
     settings.setMutingSettings(QList<MutingSetting *>(mutings.begin(), mutings.end()));
@@ -165,7 +159,7 @@ void TestSafetySensorSettings::listSetters()
 
 void TestSafetySensorSettings::entrySetters()
 {
-    SafetySensorSettings settings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     SignalCounter counter(&settings);
     EDMSetting edm;
     settings.setEdmSettings({});
@@ -195,7 +189,7 @@ void TestSafetySensorSettings::entrySetters()
 
 void TestSafetySensorSettings::copiesShareParts()
 {
-    auto *source = new SafetySensorSettings;
+    auto *source = new SafetySensorSettings(nullptr, SensorTypeInformation::VN);
     auto *copy = new SafetySensorSettings(*source);
     QVERIFY(!copy->parent());
     QVERIFY(copy->children().isEmpty());
@@ -221,17 +215,12 @@ void TestSafetySensorSettings::copiesShareParts()
     QCOMPARE(source->mutingSetting(1)->parent(), source);
     delete source;
     QVERIFY(!encoder);
-
-    // Through QVariant as well.
-    SafetySensorSettings settings;
-    const QVariant value = QVariant::fromValue(settings);
-    QCOMPARE(value.value<SafetySensorSettings>().sensingSetting(), settings.sensingSetting());
 }
 
 void TestSafetySensorSettings::initResetsBorrowedParts()
 {
-    SafetySensorSettings settings;
-    SafetySensorSettings owner;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
+    SafetySensorSettings owner(nullptr, SensorTypeInformation::VN);
     owner.sensingSetting()->setMinimumDetectionWidth(4);
     owner.masterSlaveSetting()->setEnabled(true);
     settings.setSensingSetting(owner.sensingSetting());
@@ -254,8 +243,8 @@ void TestSafetySensorSettings::initResetsBorrowedParts()
 
 void TestSafetySensorSettings::deletedPartsReadAsNull()
 {
-    SafetySensorSettings settings;
-    auto *owner = new SafetySensorSettings;
+    SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
+    auto *owner = new SafetySensorSettings(nullptr, SensorTypeInformation::VN);
     settings.setEncoderInputSetting(owner->encoderInputSetting());
     settings.setInterlockSettings(owner->interlockSettings());
     settings.setEdmSetting(1, owner->edmSetting(0));

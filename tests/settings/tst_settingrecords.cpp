@@ -14,6 +14,7 @@
 #include "settings/responsetimesetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
+#include "settings/sensortypeinformation.h"
 #include "settings/udpcommunicationsetting.h"
 #include "testregistry.h"
 
@@ -203,7 +204,8 @@ static void addRecordRows(bool withInitOnly)
         { "LaserOffModeSetting", [] { return new LaserOffModeSetting; } },
         { "MasterSlaveSetting", [] { return new MasterSlaveSetting; } },
         { "EncoderPatternSetting", [] { return new EncoderPatternSetting; } },
-        { "EncoderInputSetting", [] { return new EncoderInputSetting; } },
+        { "EncoderInputSetting",
+          [] { return new EncoderInputSetting(SensorTypeInformation::VN); } },
     };
     for (const auto &record : records)
         QTest::newRow(record.first) << record.second;
@@ -293,7 +295,8 @@ void TestSettingRecords::valueCopies_data()
     QTest::newRow("AreaSequenceSetting") << ObjectFactory([] { return new AreaSequenceSetting; });
     QTest::newRow("EncoderPatternSetting")
         << ObjectFactory([] { return new EncoderPatternSetting; });
-    QTest::newRow("EncoderInputSetting") << ObjectFactory([] { return new EncoderInputSetting; });
+    QTest::newRow("EncoderInputSetting")
+        << ObjectFactory([] { return new EncoderInputSetting(SensorTypeInformation::VN); });
 }
 
 // Copies made through the metatype of the class name: no parent, every published value, and
@@ -308,9 +311,14 @@ void TestSettingRecords::valueCopies()
     for (const QMetaProperty &property : properties)
         property.write(source, otherValue(property, property.read(source)));
 
+    // The encoder input is never made without its model, so it has no metatype: its copy
+    // constructor makes the copy.
     const int typeId = QMetaType::type(source->metaObject()->className());
-    QVERIFY2(typeId != QMetaType::UnknownType, source->metaObject()->className());
-    QScopedPointer<QObject> copy(static_cast<QObject *>(QMetaType::create(typeId, source)));
+    auto *encoder = qobject_cast<EncoderInputSetting *>(source);
+    QVERIFY2(typeId != QMetaType::UnknownType || encoder, source->metaObject()->className());
+    QScopedPointer<QObject> copy(typeId != QMetaType::UnknownType
+                                     ? static_cast<QObject *>(QMetaType::create(typeId, source))
+                                     : new EncoderInputSetting(*encoder));
     QVERIFY(!copy->parent());
 
     for (const QMetaProperty &property : properties) {
@@ -367,16 +375,15 @@ void TestSettingRecords::recordsTravelThroughQueuedSignals()
     // Enumerations in signals travel by their short name as well.
     for (const char *name :
          { "GeneralSetting", "InterlockSetting", "MutingSetting", "EncoderSpeedArgs",
-           "AreaSequenceDestination", "AreaSequenceSetting", "EncoderInputSetting",
-           "EncoderPatternSetting", "UseType", "SensorType", "SensingSetting::SensorType",
-           "ResponseTimeType", "SRMode", "CommunicationModeType", "CommunicationDataType",
-           "SafetyData::SafetySensorSettings" })
+           "AreaSequenceDestination", "AreaSequenceSetting", "EncoderPatternSetting", "UseType",
+           "SensorType", "SensingSetting::SensorType", "ResponseTimeType", "SRMode",
+           "CommunicationModeType", "CommunicationDataType" })
         QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
 
     SensingSetting sensing;
     AreaSequenceSetting sequence;
-    EncoderInputSetting encoder;
-    SafetyData::SafetySensorSettings settings;
+    EncoderInputSetting encoder(SensorTypeInformation::VN);
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     QObject receiver;
     QList<int> received;
     connect(

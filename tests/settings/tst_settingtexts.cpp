@@ -106,11 +106,16 @@ void TestSettingTexts::texts_data()
     row("edm off 9", "360 [ms]", [] { return EDMSetting::delayText(9, false); });
     row("edm off -4", "300 [ms]", [] { return EDMSetting::delayText(-4, false); });
 
-    row("reference 0", "1 sec", [] { return ReferenceMonitorSetting::responseTimeText(0); });
-    row("reference 2", "80 ms", [] { return ReferenceMonitorSetting::responseTimeText(2); });
-    row("reference 67", "2030 ms", [] { return ReferenceMonitorSetting::responseTimeText(67); });
-    row("reference 68", "", [] { return ReferenceMonitorSetting::responseTimeText(68); });
-    row("reference -1", "", [] { return ReferenceMonitorSetting::responseTimeText(-1); });
+    row("reference 0", "1 sec",
+        [] { return ReferenceMonitorSetting::responseTimeText(0, SensorTypeInformation::VN); });
+    row("reference 2", "80 ms",
+        [] { return ReferenceMonitorSetting::responseTimeText(2, SensorTypeInformation::VN); });
+    row("reference 67", "2030 ms",
+        [] { return ReferenceMonitorSetting::responseTimeText(67, SensorTypeInformation::VN); });
+    row("reference 68", "",
+        [] { return ReferenceMonitorSetting::responseTimeText(68, SensorTypeInformation::VN); });
+    row("reference -1", "",
+        [] { return ReferenceMonitorSetting::responseTimeText(-1, SensorTypeInformation::VN); });
 
     row("tcp 99", "990 ms", [] { return IPAddressSetting::tcpReTransmissionTimeText(99); });
     row("tcp 100", "1 s", [] { return IPAddressSetting::tcpReTransmissionTimeText(100); });
@@ -223,13 +228,16 @@ void TestSettingTexts::numbersFollowTheLanguage()
     QLocale::setDefault(before);
 }
 
+// Code 1 is worded for the model asked about, whatever pair the catalogue holds.
 void TestSettingTexts::referenceResponseTimeFollowsModel()
 {
-    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTVQ, -1);
-    QCOMPARE(ReferenceMonitorSetting::responseTimeText(1),
-             QStringLiteral("Same as off-response time of Protection Zone1"));
     PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VNQ, -1);
-    QCOMPARE(ReferenceMonitorSetting::responseTimeText(1), QStringLiteral("Off response time"));
+    QCOMPARE(ReferenceMonitorSetting::responseTimeText(1, SensorTypeInformation::RTVQ),
+             QStringLiteral("Same as off-response time of Protection Zone1"));
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::RTVQ, -1);
+    QCOMPARE(ReferenceMonitorSetting::responseTimeText(1, SensorTypeInformation::VNQ),
+             QStringLiteral("Off response time"));
+    PluginsManager::instance()->setModelAndVersion(SensorTypeInformation::VN, 0);
 }
 
 void TestSettingTexts::udpModeText()

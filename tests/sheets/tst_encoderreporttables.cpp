@@ -1,5 +1,6 @@
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderpatternsetting.h"
+#include "settings/sensortypeinformation.h"
 #include "sheets/reportvariabletable2inputencodermodel.h"
 #include "sheets/reportvariabletable4inputencodermodel.h"
 #include "sheets/reportvariabletalbestaticencoder.h"
@@ -76,7 +77,7 @@ void TestEncoderReportTables::staticVelocityRows()
     QFETCH(bool, independent);
     QFETCH(bool, angular);
     QFETCH(QStringList, labels);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     input.setEncoder34Use(encoders34);
     EncoderPatternSetting pattern;
     pattern.setCheckSpeed(speed);
@@ -106,7 +107,7 @@ void TestEncoderReportTables::staticVelocityRows()
 
 void TestEncoderReportTables::twoInputBands()
 {
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     EncoderPatternSetting pattern;
     pattern.setSpeeds({ EncoderSpeedArgs(-100, 50, 0), EncoderSpeedArgs(51, 300, 6) });
     const QList<QStringList> rows
@@ -121,7 +122,7 @@ void TestEncoderReportTables::twoInputBands()
 
 void TestEncoderReportTables::fourInputGrid()
 {
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     input.setEncoder34Use(true);
     EncoderPatternSetting pattern;
     pattern.setSpeeds4Input({ EncoderSpeedArgs(0, 100, 0), EncoderSpeedArgs(101, 200, 0),
@@ -155,7 +156,7 @@ void TestEncoderReportTables::fourInputGrid()
 
 void TestEncoderReportTables::fsoeTablesFollowHardwareInput()
 {
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::VN);
     EncoderPatternSetting pattern;
     pattern.setCheckSpeed(true);
     pattern.setStatic1234_FromSpeed_4Input(5);
@@ -206,7 +207,7 @@ void TestEncoderReportTables::settingsMayGoAfterTheTableIsBuilt()
 {
     ReportVariableTable2InputEncoderModel model;
     {
-        EncoderInputSetting input;
+        EncoderInputSetting input(SensorTypeInformation::VN);
         EncoderPatternSetting pattern;
         pattern.setSpeeds({ EncoderSpeedArgs(1, 2, 3) });
         model.setEncoderSettings(&input, &pattern);

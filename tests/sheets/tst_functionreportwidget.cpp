@@ -7,6 +7,7 @@
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensingsetting.h"
+#include "settings/sensortypeinformation.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/reportareasequencewidget.h"
 #include "sheets/reportedmwidget.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
 
 void TestFunctionReportWidget::disabledFunctionsShowTheirStatusAlone()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionReportWidget page;
     page.setWidgetModel(QJsonObject());
     page.setSensorSettings(&settings);
@@ -124,7 +125,7 @@ void TestFunctionReportWidget::disabledFunctionsShowTheirStatusAlone()
 
 void TestFunctionReportWidget::protectionBoxesFollowTheCount()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionReportWidget page;
     page.setSensorSettings(&settings);
     auto *interlock = sheetOf<ReportInterlockWidget>(page);
@@ -156,7 +157,7 @@ void TestFunctionReportWidget::protectionBoxesFollowTheCount()
 
 void TestFunctionReportWidget::edmBoxWaitsForAModel()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionReportWidget page;
     page.setSensorSettings(&settings);
     auto *edm = sheetOf<ReportEDMWidget>(page);
@@ -171,7 +172,7 @@ void TestFunctionReportWidget::edmBoxWaitsForAModel()
 
 void TestFunctionReportWidget::mutingWordingFollowsTheInputs()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     MutingSetting *second = settings.mutingSetting(SafetyData::ProtectionType(1));
     second->setEnabled(true);
     settings.sensingSetting()->setMutingHardwareInputUsed({ false, true });
@@ -195,7 +196,7 @@ void TestFunctionReportWidget::mutingWordingFollowsTheInputs()
 
 void TestFunctionReportWidget::slaveDevice()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     MasterSlaveSetting *chain = settings.masterSlaveSetting();
     chain->setEnabled(true);
     chain->setCurrentDevice(1);
@@ -209,7 +210,7 @@ void TestFunctionReportWidget::slaveDevice()
 
 void TestFunctionReportWidget::areaSequenceDestinations()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     AreaSequenceSetting *sequence = settings.areaSequenceSetting();
     sequence->setEnabled(true);
     sequence->setDestination({ AreaSequenceDestination(nullptr, 0, { 0, 1, 2, 4 }),
@@ -241,7 +242,7 @@ void TestFunctionReportWidget::displayRowByModel()
 {
     QFETCH(int, model);
     QFETCH(QString, label);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionReportWidget page;
     page.setSensorSettings(&settings);
     page.setWidgetModel(QJsonObject());
@@ -253,7 +254,7 @@ void TestFunctionReportWidget::displayRowByModel()
 
 void TestFunctionReportWidget::countsBeyondTheListsRefillSafely()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     useEncoderPatterns(settings, { StaticInput, EncoderInput });
     settings.encoderInputSetting()->setInputPattern(8); // more than the two patterns held
     FunctionReportWidget page;
@@ -272,7 +273,7 @@ void TestFunctionReportWidget::countsBeyondTheListsRefillSafely()
 
 void TestFunctionReportWidget::encoderSheetChosenByTheModel()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionReportWidget page;
     page.setSensorSettings(&settings);
     auto *zeb = sheetOf<ReportEncoderWidget>(page);
@@ -299,7 +300,7 @@ void TestFunctionReportWidget::encoderSheetChosenByTheModel()
 
 void TestFunctionReportWidget::encoderSheetOfASlave()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     useEncoderPatterns(settings, { StaticInput });
     EncoderInputSetting *input = settings.encoderInputSetting();
     input->setEncoder34Use(true);
@@ -333,7 +334,7 @@ void TestFunctionReportWidget::encoderSheetOfASlave()
 
 void TestFunctionReportWidget::patternBoxesFollowTheCount()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     useEncoderPatterns(settings, { StaticInput, EncoderInput, StaticInput, NotUsed });
     QVector<EncoderPatternSetting> unchecked = settings.encoderInputSetting()->patterns();
     unchecked[0].setCheckSpeed(false);
@@ -367,7 +368,7 @@ void TestFunctionReportWidget::patternBoxesFollowTheCount()
 
 void TestFunctionReportWidget::rtvqSheetWithVehicleVelocityOverFSoE()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     useEncoderPatterns(settings, { StaticInput, EncoderInput });
     EncoderInputSetting *input = settings.encoderInputSetting();
     input->setEncoder34Use(true);
@@ -401,7 +402,7 @@ void TestFunctionReportWidget::rtvqSheetWithVehicleVelocityOverFSoE()
 
 void TestFunctionReportWidget::replacedTableModelsAreReleased()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     useEncoderPatterns(settings, { StaticInput, EncoderInput });
     FunctionReportWidget page;
     page.setWidgetModel({ { QStringLiteral("useReportEncoderClass"),
@@ -432,7 +433,7 @@ void TestFunctionReportWidget::replacedTableModelsAreReleased()
 
 void TestFunctionReportWidget::pageBehindAnotherFillsWhenShown()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.masterSlaveSetting()->setEnabled(false);
     QWidget window;
     auto *layout = new QVBoxLayout(&window);

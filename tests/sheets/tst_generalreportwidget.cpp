@@ -1,5 +1,6 @@
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "settings/udpcommunicationsetting.h"
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportudpwidget.h"
@@ -57,7 +58,7 @@ void TestGeneralReportWidget::sheetRowsAndGroupBox()
     QCOMPARE(millimetreText(120), QStringLiteral("120 [mm]"));
 
     // Refilling before the box exists builds nothing; a second call returns the same box.
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     sheet.setSensorSettings(&settings);
     QWidget first;
     QWidget second;
@@ -69,7 +70,7 @@ void TestGeneralReportWidget::sheetRowsAndGroupBox()
 
 void TestGeneralReportWidget::boxesFollowTheModel()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     GeneralReportWidget page;
     page.setSensorSettings(&settings);
     QVERIFY(boxHidden(page, QStringLiteral("ethernet")));
@@ -92,7 +93,7 @@ void TestGeneralReportWidget::boxesFollowTheModel()
 
 void TestGeneralReportWidget::udpRowsFollowTheMode()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     UdpCommunicationSetting *udp = settings.udpCommunicationSetting();
     GeneralReportWidget page;
     page.setWidgetModel({ { QStringLiteral("isUdpSettingVisible"), true } });
@@ -123,7 +124,7 @@ void TestGeneralReportWidget::udpRowsFollowTheMode()
 
 void TestGeneralReportWidget::productInformationWithFSoEAddress()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.generalSetting()->setSlaveAddress(255);
     settings.generalSetting()->setProductID(QStringLiteral("Line 4"));
     GeneralReportWidget page;
@@ -166,7 +167,7 @@ void TestGeneralReportWidget::sensorInformationComesFromVersionInfo()
 
 void TestGeneralReportWidget::languageChangeRefillsBeforeItIsAnnounced()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     GeneralReportWidget page;
     page.setSensorSettings(&settings);
     settings.generalSetting()->setUserName(QStringLiteral("changed"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 class TestOperationProgress : public QObject
@@ -234,7 +235,9 @@ void TestOperationProgress::textsFollowTheLanguage()
 }
 
 // Each time it shows, the panel is centred over the window of the widget it belongs to, also
-// after that window moved; a panel of a hidden window stays where it was.
+// after that window moved, and that window is its transient parent (window systems that ignore
+// the position place it by that); a panel of a hidden window stays where it was and belongs to
+// no window.
 void TestOperationProgress::sitsOverItsOwnersWindow()
 {
     QWidget window;
@@ -247,17 +250,32 @@ void TestOperationProgress::sitsOverItsOwnersWindow()
     const auto offCentre = [&] {
         return (panel.frameGeometry().center() - window.frameGeometry().center()).manhattanLength();
     };
+    const auto transientParent
+        = [&] { return panel.windowHandle() ? panel.windowHandle()->transientParent() : nullptr; };
     panel.show();
     QVERIFY(offCentre() <= 1);
+    QCOMPARE(transientParent(), window.windowHandle());
     panel.hide();
     window.move(400, 300);
     panel.show();
     QVERIFY(offCentre() <= 1);
     panel.hide();
+
+    QWidget other;
+    other.setGeometry(200, 100, 500, 400);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    panel.setOwner(&other);
+    panel.show();
+    QCOMPARE(transientParent(), other.windowHandle());
+    panel.hide();
+    panel.setOwner(owner);
+
     const QPoint placed = panel.pos();
     window.hide();
     panel.show();
     QCOMPARE(panel.pos(), placed);
+    QCOMPARE(transientParent(), static_cast<QWindow *>(nullptr));
 }
 
 VAROLAN_TEST(TestOperationProgress)
