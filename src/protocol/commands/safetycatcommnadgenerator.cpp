@@ -51,13 +51,16 @@ QByteArray SafetyCatCommnadGenerator::sensingPayload(SafetyData::SafetySensorSet
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
-    if (!sensing || !display || !reference)
+    LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    if (!sensing || !display || !reference || !laserOff)
         return QByteArray();
     const QList<bool> muting = sensing->mutingHardwareInputUsed();
     const QList<bool> interlock = sensing->interlockHardwareInputUsed();
+    // The laser-off flag goes back where the read found it: a fixed "0" there switched off
+    // the function of every sensor that held it on.
     const QByteArray data = hexNumber(sensing->minimumDetectionWidth(), 2)
-        + hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2) + "0"
-        + hexNumber(display->enabled() ? 1 : 0, 1) + hexNumber(qMax(1, areas.size() - 1), 2)
+        + hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2)
+        + hexNumber(laserOff->enabled() ? 1 : 0, 1) + hexNumber(display->enabled() ? 1 : 0, 1) + hexNumber(qMax(1, areas.size() - 1), 2)
         + hexNumber(reference->enabled() ? 1 : 0, 2) + hexNumber(sensing->auxOutput1(), 2)
         + hexNumber(sensing->auxOutput2(), 2) + "0000" + bit(muting, 0) + bit(muting, 1)
         + bit(interlock, 0) + bit(interlock, 1);
