@@ -6,11 +6,19 @@
 #include "sensortables.h"
 #include "testregistry.h"
 
+#include "simethercatconfiguration.h"
 #include "simrecordsfile.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areaview.h"
+#include "areaedit/controlstable.h"
+#include "areaedit/controlstablemodel.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
+#include "areaedit/regionview.h"
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "areas/areatableview.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
@@ -264,5 +272,127 @@ void TestHeldRecordsThroughThePage::windowShowsHeldLaserOff()
     window->close();
 }
 
+namespace {
+constexpr int ZoneSteps = SimEtherCatConfiguration::Steps;
+
+// Step words of a zone: the range on every step, the vertex flag on the steps listed.
+QByteArray zoneWords(int range, const QList<int> &vertices)
+{
+    QByteArray words;
+    for (int step = 0; step < ZoneSteps; ++step)
+        words += QByteArray::number(range | (vertices.contains(step) ? 0x8000 : 0), 16)
+                     .toUpper()
+                     .rightJustified(4, '0');
+    return words;
+}
+
+int wordRange(const QByteArray &zone, int step)
+{
+    return zone.mid(zone.size() - 4 * (ZoneSteps - step), 4).toInt(nullptr, 16) & 0x7FFF;
+}
+
+QByteArray stepWord(const QByteArray &zone, int step)
+{
+    return zone.mid(zone.size() - 4 * (ZoneSteps - step), 4);
+}
+} // namespace
+
+// A zone edit changes the zones where their shape changed and nothing else: a muting zone that
+// its protection zone no longer holds gives up what lies beyond it, and keeps its other steps
+// and vertex marks as they were.
+class TestZoneEditWrittenWhereItChanged : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void protectionVertexMovedKeepsTheMutingZoneElsewhere_data();
+    void protectionVertexMovedKeepsTheMutingZoneElsewhere();
+};
+
+void TestZoneEditWrittenWhereItChanged::protectionVertexMovedKeepsTheMutingZoneElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : etherCatPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+// Area 1: a protection zone of 810 mm with vertices every 200 steps (and the last), and a
+// muting zone 10 mm inside it, marked at two vertices of its own but not at its ends. The first
+// vertex is moved out to 1000 mm in the vertex table: the edge to the next vertex becomes a
+// straight line that cuts below the muting zone, which gives up those steps only.
+void TestZoneEditWrittenWhereItChanged::protectionVertexMovedKeepsTheMutingZoneElsewhere()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == S::RTV;
+    using Sim = SimEtherCatConfiguration;
+    SimFixture fixture = EditableConfigurations::datedToday(Sim::fixture(rtv));
+    const QByteArray protectionRead = Sim::readRequest(rtv, Sim::Protection, 0);
+    const QByteArray mutingRead = Sim::readRequest(rtv, Sim::Muting, 0);
+    for (const auto &zone :
+         { qMakePair(protectionRead, zoneWords(810, { 0, 200, 400, 600, 800, 1000, 1080 })),
+           qMakePair(mutingRead, zoneWords(800, { 300, 700 })) }) {
+        QByteArray &record = fixture.records[zone.first];
+        record = record.left(record.size() - 4 * ZoneSteps) + zone.second;
+    }
+    HeldOnThePage held(sensorPairInUse, fixture);
+    QVERIFY(held.readAndShow());
+
+    AreaEditionWidget *areaPage = held.page.areaPage();
+    areaPage->areaTable()->setCurrentSelectedIndex(1);
+    AreaView *view = areaPage->areaView();
+    view->toolBox()->tabButton(0)->click();
+    RegionView *editor = view->regionView(0);
+    QVERIFY(editor);
+    auto *table = editor->findChild<ControlsTable *>(QStringLiteral("rthTable"));
+    QVERIFY(table);
+    ControlsTableModel *vertices = table->controlsModel();
+    QCOMPARE(vertices->index(0, 1).data().toInt(), 810);
+    QVERIFY(vertices->setData(vertices->index(0, 1), 1000.0));
+    QCOMPARE(vertices->index(0, 1).data().toInt(), 1000);
+
+    QVERIFY(held.confirmAndTransmit());
+    const QByteArray protection = held.session.sim()->record(protectionRead);
+    const QByteArray mutingBefore = held.stored.value(mutingRead);
+    const QByteArray muting = held.session.sim()->record(mutingRead);
+    // The protection zone changed along the edges of the vertex moved, and only there.
+    QCOMPARE(wordRange(protection, 0), 1000);
+    for (int step = 200; step < ZoneSteps; ++step)
+        QCOMPARE(stepWord(protection, step), stepWord(held.stored.value(protectionRead), step));
+    // The muting zone: steps beyond the new edge come in to it, the steps beside them may end
+    // the zone's runs there; every other step is as read, its ends unmarked as they were.
+    const auto changedAt
+        = [&](int step) { return stepWord(muting, step) != stepWord(mutingBefore, step); };
+    QList<int> cut;
+    for (int step = 0; step < ZoneSteps; ++step) {
+        if (changedAt(step) && wordRange(mutingBefore, step) > wordRange(protection, step)
+            && wordRange(muting, step) == wordRange(protection, step))
+            cut << step;
+    }
+    QVERIFY2(!cut.isEmpty(), "the edit should have cut into the muting zone");
+    QStringList elsewhere;
+    for (int step = 0; step < ZoneSteps; ++step) {
+        const bool runEndBeside = (cut.contains(step - 1) || cut.contains(step + 1))
+            && wordRange(muting, step) == wordRange(mutingBefore, step);
+        if (changedAt(step) && !cut.contains(step) && !runEndBeside)
+            elsewhere << QStringLiteral("%1: %2 to %3")
+                             .arg(step)
+                             .arg(QString::fromLatin1(stepWord(mutingBefore, step)),
+                                  QString::fromLatin1(stepWord(muting, step)));
+    }
+    QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QLatin1Char('\n'))));
+
+    // Every other record as read.
+    QMap<QByteArray, QByteArray> before = held.stored;
+    QMap<QByteArray, QByteArray> written = recordsRead(held.session, before.keys());
+    for (QMap<QByteArray, QByteArray> *records : { &before, &written }) {
+        for (const QByteArray &edited : { QByteArray("SR18"), protectionRead, mutingRead })
+            records->remove(edited);
+    }
+    const QString changed = recordDifferences(before, written).join(QLatin1Char('\n'));
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
 VAROLAN_TEST(TestHeldRecordsThroughThePage)
+VAROLAN_TEST(TestZoneEditWrittenWhereItChanged)
 #include "tst_heldrecordsthroughthepage.moc"
