@@ -45,17 +45,29 @@ RegionSteps RegionMutingType::markRunEnds(RegionSteps result)
     return result;
 }
 
-bool RegionMutingType::emptyBeyondMaster(RegionSteps &steps) const
+QVector<int> RegionMutingType::emptyBeyondMaster(RegionSteps &steps) const
 {
     const RegionSteps master = masterSteps();
-    bool emptied = false;
+    QVector<int> emptied;
     for (int i = 0; i < steps.size(); ++i) {
         if (steps.at(i).range > master.at(i).range) {
             steps[i].clear();
-            emptied = true;
+            emptied.append(i);
         }
     }
     return emptied;
+}
+
+RegionSteps RegionMutingType::markStretchEnds(RegionSteps result, const QVector<int> &emptied)
+{
+    for (const int i : emptied) {
+        for (const int beside : { i - 1, i + 1 }) {
+            if (beside >= 0 && beside < result.size() && result.at(beside).range > 0
+                && !result.at(beside).isVertex)
+                result[beside].isVertex = true;
+        }
+    }
+    return result;
 }
 
 RegionSteps RegionMutingType::normalize(RegionSteps result) const
@@ -68,11 +80,14 @@ RegionSteps RegionMutingType::normalize(RegionSteps result) const
 
 RegionSteps RegionMutingType::normalizeRead(RegionSteps result) const
 {
-    // A zone read keeps its vertex marks: the ends of a run that covers only part of its
-    // master need none where the master's own range stands.
-    if (!followsMaster(result) || !emptyBeyondMaster(result))
+    // A zone read, or one whose master changed, keeps its vertex marks: the ends of a run that
+    // covers only part of its master need none where the master's own range stands. What lies
+    // beyond the master now follows it, and the zone's own steps beside each such stretch end
+    // its runs there; a run end far from the change (the first or last step) stays as it was.
+    if (!followsMaster(result))
         return result;
-    return markRunEnds(std::move(result));
+    const QVector<int> emptied = emptyBeyondMaster(result);
+    return emptied.isEmpty() ? result : markStretchEnds(std::move(result), emptied);
 }
 
 RegionSteps RegionMutingType::normalizePlaced(RegionSteps steps) const

@@ -3,6 +3,8 @@
 
 #include "regionpolygontype.h"
 
+#include <QVector>
+
 // A muting zone follows its master protection zone step by step: an empty step stands for the
 // master's range, nothing may lie beyond the master, and adding pulls the steps in toward the
 // sensor (widening the band to the master contour) while removing pushes them out.
@@ -11,8 +13,8 @@ class RegionMutingType : public RegionPolygonType
 public:
     RegionTypeEnum type() const override;
     RegionSteps normalize(RegionSteps steps) const override;
-    // Only the steps beyond the master are emptied; the run ends are marked only then, where
-    // the zone's shape changed.
+    // Only the steps beyond the master are emptied, and only beside them are run ends marked:
+    // the rest of the zone stays as it was.
     RegionSteps normalizeRead(RegionSteps steps) const override;
     RegionSteps normalizePlaced(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
@@ -45,8 +47,10 @@ public:
 
 private:
     bool followsMaster(const RegionSteps &steps) const;
-    // Empties the steps beyond the master; false when there were none.
-    bool emptyBeyondMaster(RegionSteps &steps) const;
+    // Empties the steps beyond the master; the indexes of those it emptied.
+    QVector<int> emptyBeyondMaster(RegionSteps &steps) const;
+    // Marks the ranged steps beside the emptied ones as vertices: the ends of the runs there.
+    static RegionSteps markStretchEnds(RegionSteps steps, const QVector<int> &emptied);
 };
 
 #endif // REGIONMUTINGTYPE_H

@@ -320,18 +320,19 @@ void FunctionSettingWindow::updateFunctionButton()
     for (const InterlockSetting *setting : m_settings->interlockSettings())
         interlock = interlock || setting->enabled();
     bool muting = false;
-    if (!interlock && !encoder) {
-        for (const MutingSetting *setting : m_settings->mutingSettings())
-            muting = muting || setting->enabled();
-    }
+    for (const MutingSetting *setting : m_settings->mutingSettings())
+        muting = muting || setting->enabled();
     const QList<int> used = m_settings->encoderInputSetting()->usedAreas();
     const int areas = encoder ? QSet<int>(used.begin(), used.end()).size()
                               : m_settings->sensingSetting()->activeAreas();
 
-    m_buttons[InterlockPage]->setEnabled(!muting);
-    m_buttons[MutingPage]->setEnabled(!interlock && !encoder);
+    // Muting excludes interlock and encoder input and they exclude muting: a function another
+    // one excludes cannot be opened to be switched on. One the configuration holds on opens
+    // all the same, with what it holds, so a sensor holding both is shown as it is.
+    m_buttons[InterlockPage]->setEnabled(!muting || interlock);
+    m_buttons[MutingPage]->setEnabled((!interlock && !encoder) || muting);
     m_buttons[AreaSequencePage]->setEnabled(areas > 1);
-    m_buttons[EncoderPage]->setEnabled(!muting);
+    m_buttons[EncoderPage]->setEnabled(!muting || encoder);
 
     updateFunctionButtonIcon(m_buttons[InterlockPage], QStringLiteral("interlockIcon"), interlock);
     updateFunctionButtonIcon(m_buttons[MutingPage], QStringLiteral("mutingIcon"), muting);

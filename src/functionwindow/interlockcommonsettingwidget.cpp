@@ -142,8 +142,10 @@ void InterlockCommonSettingWidget::load(SafetyData::SafetySensorSettings *settin
     for (const MutingSetting *muting : settings->mutingSettings())
         mutingOn = mutingOn || muting->enabled();
 
-    // Muting, or encoders 3/4 on the reset input, leave no input for the interlock.
-    const bool blocked = resetConflict || mutingOn;
+    // Muting, or encoders 3/4 on the reset input, leave no input for the interlock: the user
+    // may not switch it on then. An interlock the configuration holds on is shown on all the
+    // same, so that what the page shows is what the sensor holds and what a write sends.
+    const bool blocked = (resetConflict || mutingOn) && !anyEnabled;
     m_checkBox->setEnabled(!blocked);
     m_checkBox->setChecked(!blocked && anyEnabled);
     for (InterlockSettingOnceWidget *widget : qAsConst(m_protections)) {

@@ -138,11 +138,10 @@ void MutingCommonSettingWidget::load(SafetyData::SafetySensorSettings *settings)
     bool interlockOn = false;
     for (const InterlockSetting *interlock : settings->interlockSettings())
         interlockOn = interlockOn || interlock->enabled();
-    // Interlock and encoder input take the inputs muting would need.
-    const bool blocked = interlockOn || settings->encoderInputSetting()->enabled();
+    // Interlock and encoder input take the inputs muting would need, so the user may not
+    // switch muting on beside them; muting the configuration holds on is shown on all the same.
+    const bool blocked = (interlockOn || settings->encoderInputSetting()->enabled()) && !mutingOn;
     m_checkBox->setEnabled(!blocked);
-    if (blocked)
-        mutingOn = false;
     m_checkBox->setChecked(mutingOn);
     const QList<bool> hardwareInputs = settings->sensingSetting()->mutingHardwareInputUsed();
     for (auto it = m_functions.cbegin(); it != m_functions.cend(); ++it) {

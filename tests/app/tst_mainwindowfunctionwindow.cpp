@@ -72,10 +72,12 @@ void TestMainWindowFunctionWindow::newConfigurationOpensTheWindowOfItsModel()
     auto *functions = window.findChild<SensorEditionWidget *>()->functionSettingWindow();
     QVERIFY(functions);
     QVERIFY(functions->isVisible());
-    // The shipped catalogue's pages for the RTV: two interlock protections, one usable.
+    // The shipped catalogue's pages for the RTV: an interlock protection for each of its eight
+    // channels, one usable.
     auto *interlocks = functions->tab(InterlockPage)
                            ->findChild<QTabWidget *>(QStringLiteral("interlockTabWidget"));
-    QCOMPARE(interlocks->count(), 2);
+    QCOMPARE(interlocks->count(), 8);
+    QVERIFY(interlocks->isTabEnabled(0));
     QVERIFY(!interlocks->isTabEnabled(1));
     QCOMPARE(functions->protectionCount(), 1);
 

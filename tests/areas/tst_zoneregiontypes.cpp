@@ -214,7 +214,8 @@ void TestZoneRegionTypes::mutingFollowsMaster()
 
 // A muting zone covering part of its master as a tool stores it: the master's own ranges
 // outside the muted run, without marks, and the run inside with marks at its ends. Read, it
-// keeps its marks: only a step beyond the master is emptied, and then the run ends are marked.
+// keeps its marks: only a step beyond the master is emptied, and the steps beside it become
+// run ends; the ends of the whole ranged run stay unmarked.
 void TestZoneRegionTypes::mutingReadKeepsItsMarks()
 {
     const RegionSteps master = masterZone();
@@ -235,7 +236,11 @@ void TestZoneRegionTypes::mutingReadKeepsItsMarks()
     beyond[560].setPolar(1500, beyond.at(560).angle);
     const RegionSteps followed = type.normalizeRead(beyond);
     QCOMPARE(followed.at(560).range, 0);
-    QCOMPARE(followed, type.normalize(beyond));
+    QCOMPARE(vertexIndexes(followed), QVector<int>({ 500, 540, 559, 561, 580 }));
+    for (int i = 0; i < followed.size(); ++i) {
+        if (i != 560)
+            QCOMPARE(followed.at(i).range, read.at(i).range);
+    }
 }
 
 void TestZoneRegionTypes::mutingShapesWorkInverted()

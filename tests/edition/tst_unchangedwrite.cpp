@@ -569,11 +569,10 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
              qPrintable(differing.first()));
 }
 
-// A sensor may hold what the function setting window does not show together: every interlock
-// on along with every muting function (the window lets the interlock take the muting inputs,
-// so it shows muting off). The user opens the window and closes it without an edit, goes back
-// to the Area step as after Confirm and transmits: the area page kept every muting zone, and
-// every record the read asked for is written as read.
+// A sensor may hold what the function setting window would not let a user make: every
+// interlock on along with every muting function. The window shows both as held; the user opens
+// it and closes it without an edit, goes back to the Area step as after Confirm and transmits:
+// the area page kept every muting zone, and every record the read asked for is written as read.
 class TestFunctionsTheWindowDoesNotShow : public QObject
 {
     Q_OBJECT
@@ -627,13 +626,15 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     QVERIFY(edition.page.isAreaEditionPage());
     QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
 
-    // The window, opened and closed without an edit, shows the interlock's precedence.
+    // The window, opened and closed without an edit, shows both functions as held.
     edition.page.openFunctionSettingWindow(MutingPage);
     FunctionSettingWindow *window = edition.page.functionSettingWindow();
     QVERIFY(window && window->isVisible());
-    auto *muting = window->findChild<QCheckBox *>(QStringLiteral("mutingCheckBox"));
-    QVERIFY(muting);
-    QVERIFY2(!muting->isChecked(), "the case under test: the window shows muting off");
+    for (const char *function : { "mutingCheckBox", "interlockCheckBox" }) {
+        auto *shown = window->findChild<QCheckBox *>(QLatin1String(function));
+        QVERIFY(shown);
+        QVERIFY2(shown->isChecked(), function);
+    }
     window->close();
     // Back to the Area step, as after the Confirm step.
     edition.page.returnToEdition();

@@ -104,7 +104,8 @@ void TestShippedFunctionPages::offersPassTheFirmwareRules()
     QTEST(masterSlaveOffered && isShownIn(masterSlave, "VNCompatibleModeWidget"), "compatibleMode");
     const QList<MutingSettingOnceWidget *> functions
         = muting->findChildren<MutingSettingOnceWidget *>();
-    QCOMPARE(functions.size(), 2);
+    // The wired sensors have two muting functions; the EtherCAT ones one per channel they hold.
+    QCOMPARE(functions.size(), model == 1 ? 8 : model == 3 ? 5 : 2);
     QTEST(isShownIn(functions.first(), "SignalWidget"), "signalInputs");
 
     // Everything the pages offer, as far from the defaults as they go.

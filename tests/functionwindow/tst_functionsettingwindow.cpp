@@ -95,10 +95,17 @@ void TestFunctionSettingWindow::buttonRulesAndLamps_data()
     QTest::newRow("interlock 3 on")
         << Setup([](SafetySensorSettings &s) { s.interlockSetting(2)->setEnabled(true); })
         << ButtonStates { true, false, false, true } << Lamps("EDDN");
+    // Functions that exclude each other, held on together: each is shown and opens as held,
+    // what is not held stays closed to them.
     QTest::newRow("encoder on with a muting entry on") << Setup([](SafetySensorSettings &s) {
         s.encoderInputSetting()->setEnabled(true);
         s.mutingSetting(0)->setEnabled(true);
-    }) << ButtonStates { true, false, false, true } << Lamps("NDDE");
+    }) << ButtonStates { false, true, false, true } << Lamps("DEDE");
+    QTest::newRow("interlock 1 with muting 2 on") << Setup([](SafetySensorSettings &s) {
+        s.interlockSetting(0)->setEnabled(true);
+        s.mutingSetting(1)->setEnabled(true);
+    }) << ButtonStates { true, true, false, false }
+                                                  << Lamps("EEDD");
     QTest::newRow("muting only") << Setup(
         [](SafetySensorSettings &s) { s.mutingSetting(1)->setEnabled(true); })
                                  << ButtonStates { false, true, false, false } << Lamps("DEDD");

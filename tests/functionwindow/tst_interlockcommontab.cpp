@@ -128,13 +128,14 @@ void TestInterlockCommonTab::oneProtectionStaysChecked()
     QVERIFY(saved.interlockSetting(1)->enabled());
 }
 
+// Muting takes the inputs the interlock would need: beside it the interlock cannot be switched
+// on. An interlock held on beside muting is shown and given back as held.
 void TestInterlockCommonTab::mutingLeavesNoInterlock()
 {
     InterlockCommonSettingWidget tab;
     tab.applyDefinition(interlockModel(2));
     tab.setProtectionCount(2);
     SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
-    settings.interlockSetting(0)->setEnabled(true);
     settings.sensingSetting()->setInterlockHardwareInputUsed({ true, true });
     settings.mutingSetting(0)->setEnabled(true);
     tab.load(&settings);
@@ -146,6 +147,16 @@ void TestInterlockCommonTab::mutingLeavesNoInterlock()
     for (const InterlockSetting *interlock : saved.interlockSettings())
         QVERIFY(!interlock->enabled());
     QCOMPARE(saved.sensingSetting()->interlockHardwareInputUsed(), QList<bool>({ false, false }));
+
+    settings.interlockSetting(0)->setEnabled(true);
+    tab.load(&settings);
+    QVERIFY(interlockBox(tab)->isEnabled());
+    QVERIFY(interlockBox(tab)->isChecked());
+    SafetySensorSettings held(nullptr, SensorTypeInformation::VN);
+    tab.save(&held);
+    QVERIFY(held.interlockSetting(0)->enabled());
+    QVERIFY(!held.interlockSetting(1)->enabled());
+    QCOMPARE(held.sensingSetting()->interlockHardwareInputUsed(), QList<bool>({ true, false }));
 }
 
 void TestInterlockCommonTab::encoderHardwareInputsTakeTheResetInput()
@@ -169,8 +180,12 @@ void TestInterlockCommonTab::encoderHardwareInputsTakeTheResetInput()
     QVERIFY(!hardware->isEnabled());
     QVERIFY(!hardware->isChecked());
 
-    // Encoder 4 on the reset input: with input combinations the interlock cannot be used.
+    // Encoder 4 on the reset input: with input combinations the interlock cannot be switched
+    // on; held on, it is shown as held.
     encoder->setEncoder4Tarminal(EncoderInputSetting::USE_INPUT_RESET);
+    tab.load(&settings);
+    QVERIFY(interlockBox(tab)->isChecked());
+    settings.interlockSetting(0)->setEnabled(false);
     tab.load(&settings);
     QVERIFY(!interlockBox(tab)->isEnabled());
 }

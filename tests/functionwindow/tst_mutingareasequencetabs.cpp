@@ -117,6 +117,8 @@ void TestMutingCommonTab::lastEnabledFunctionBringsAnotherBack()
     QVERIFY(tab.function(1)->isChecked());
 }
 
+// Interlock and encoder input take the inputs muting would need: beside them muting cannot be
+// switched on. Muting held on beside them is shown and given back as held.
 void TestMutingCommonTab::interlockOrEncoderLeaveNoMuting()
 {
     for (int blocker = 0; blocker < 2; ++blocker) {
@@ -124,7 +126,6 @@ void TestMutingCommonTab::interlockOrEncoderLeaveNoMuting()
         tab.applyDefinition(functionTabsDefinition());
         tab.setProtectionCount(2);
         SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
-        settings.mutingSetting(0)->setEnabled(true);
         if (blocker == 0)
             settings.interlockSetting(1)->setEnabled(true);
         else
@@ -136,6 +137,15 @@ void TestMutingCommonTab::interlockOrEncoderLeaveNoMuting()
         tab.save(&saved);
         for (const MutingSetting *muting : saved.mutingSettings())
             QVERIFY(!muting->enabled());
+
+        settings.mutingSetting(0)->setEnabled(true);
+        tab.load(&settings);
+        QVERIFY(mutingBox(&tab)->isEnabled());
+        QVERIFY(mutingBox(&tab)->isChecked());
+        SafetySensorSettings held(nullptr, SensorTypeInformation::VN);
+        tab.save(&held);
+        QVERIFY(held.mutingSetting(0)->enabled());
+        QVERIFY(!held.mutingSetting(1)->enabled());
     }
 }
 

@@ -51,16 +51,19 @@ QByteArray SafetyCatCommnadGenerator::sensingPayload(SafetyData::SafetySensorSet
     SensingSetting *sensing = settings ? settings->sensingSetting() : nullptr;
     NanoSegDisplaySetting *display = settings ? settings->nanoSegDisplaySetting() : nullptr;
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
-    if (!sensing || !display || !reference)
+    LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
+    if (!sensing || !display || !reference || !laserOff)
         return QByteArray();
     const QList<bool> muting = sensing->mutingHardwareInputUsed();
     const QList<bool> interlock = sensing->interlockHardwareInputUsed();
+    // The character after the area input delay is the laser-off flag the read takes from this
+    // record: written as held, an unchanged write leaves the function as the sensor keeps it.
     const QByteArray data = hexNumber(sensing->minimumDetectionWidth(), 2)
-        + hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2) + "0"
-        + hexNumber(display->enabled() ? 1 : 0, 1) + hexNumber(qMax(1, areas.size() - 1), 2)
-        + hexNumber(reference->enabled() ? 1 : 0, 2) + hexNumber(sensing->auxOutput1(), 2)
-        + hexNumber(sensing->auxOutput2(), 2) + "0000" + bit(muting, 0) + bit(muting, 1)
-        + bit(interlock, 0) + bit(interlock, 1);
+        + hexNumber(areaInputDelayCode(sensing->areaInputDelay(), Application_To_Sensor), 2)
+        + hexNumber(laserOff->enabled() ? 1 : 0, 1) + hexNumber(display->enabled() ? 1 : 0, 1)
+        + hexNumber(qMax(1, areas.size() - 1), 2) + hexNumber(reference->enabled() ? 1 : 0, 2)
+        + hexNumber(sensing->auxOutput1(), 2) + hexNumber(sensing->auxOutput2(), 2) + "0000"
+        + bit(muting, 0) + bit(muting, 1) + bit(interlock, 0) + bit(interlock, 1);
     return settingPayload(sensingSubHeader(), data, asReadReplies);
 }
 
