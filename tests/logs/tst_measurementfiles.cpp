@@ -514,8 +514,8 @@ void TestMeasurementFiles::refusesWhatIsNoLog()
     const QString problems[] = {
         InputFile::notRegularText(pipe),
         InputFile::notRegularText(zero),
-        QStringLiteral("%1 was not opened: it takes 4.0 GB, and scan logs of at most %2 scans "
-                       "take at most 3.7 GB.")
+        QStringLiteral("%1 was not opened: it takes 4.0 GiB, and scan logs of at most %2 scans "
+                       "take at most 3.7 GiB.")
             .arg(QDir::toNativeSeparators(large), QLocale().toString(120000)),
     };
     const QString paths[] = { pipe, zero, large };
