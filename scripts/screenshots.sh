@@ -1067,19 +1067,22 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
     kill_varolan
 }
 
-# Connected to the simulated sensor over its pseudo-terminal, then the log player's Open (the
-# Player page of the Log table dock, its folder button) answered Yes to disconnecting: with the
-# file dialog up, the Function dock shows no configuration and the Plot panel lists the zones of
-# none, not those of the sensor that was connected.
+# Connected to a simulated RTVQ over its own pseudo-terminal (its monitor shows area 0, the
+# reference contour), then the log player's Open (the Player page of the Log table dock, its
+# folder button) answered Yes to disconnecting: with the file dialog up, the Function dock shows
+# no configuration and the Plot panel lists the zones of none, not the reference of the sensor
+# that was connected.
 {
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
-    export VAROLAN_SENSOR_DEVICES=$(sed -n 's/^pty //p' "$work/zebsim.out" | tail -1)
+    start_simulator player-rtvq --fixture rtvq
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
     start_connected_varolan
-    sleep 3
-    xdotool mousemove 1057 450 click 1
+    sleep 6
+    xdotool mousemove 1057 473 click 1
     settle
+    shot monitor-before-player-open
     before=$(message_boxes)
-    xdotool mousemove 1241 384 click 1
+    xdotool mousemove 1256 381 click 1
     if wait_for_message_box "$before" 100; then
         xdotool key alt+y
         sleep 3
