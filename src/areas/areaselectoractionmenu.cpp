@@ -100,8 +100,8 @@ void AreaSelectorActionMenu::exportAreas()
     if (!fileRegistry())
         return;
     const QString proposed = CurrentFolder::proposal(QStringLiteral("XML file.xml"));
-    const QString fileName
-        = Prompts::instance()->saveFileName(dialogParent(), tr("Save XML file"), proposed, filter());
+    const QString fileName = Prompts::instance()->saveFileName(dialogParent(), tr("Save XML file"),
+                                                               proposed, filter());
     if (fileName.isEmpty())
         return;
     prepareRegistry(fileName);
@@ -119,8 +119,8 @@ void AreaSelectorActionMenu::importAreas()
 {
     if (!fileRegistry())
         return;
-    const QString fileName = Prompts::instance()->openFileName(
-        dialogParent(), tr("Open XML file"), CurrentFolder::path(), filter());
+    const QString fileName = Prompts::instance()->openFileName(dialogParent(), tr("Open XML file"),
+                                                               CurrentFolder::path(), filter());
     if (fileName.isEmpty())
         return;
     prepareRegistry(fileName);

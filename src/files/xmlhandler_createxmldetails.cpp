@@ -66,7 +66,7 @@ void appendNumbers(const QString &text, QList<int> &list)
 XmlHandler_CreateXmlDetails::XmlHandler_CreateXmlDetails() = default;
 
 XmlHandler_CreateXmlDetails::ReadResult XmlHandler_CreateXmlDetails::read(QIODevice *device,
-                                                                         XmlAreaDetails *details)
+                                                                          XmlAreaDetails *details)
 {
     // The callers bound what they hand over to an area file's size.
     QByteArray text = device->readAll();

@@ -276,7 +276,7 @@ void TestMainWindow::modelChangeReloadsAndBlanks()
         QStringLiteral("monitor.setProfile(1,2)"),
         QStringLiteral("report.setProfile(1,2)"),
         QStringLiteral("monitor.model(B2)"),
-        QStringLiteral("edition.defaults")
+        QStringLiteral("edition.defaults"),
     };
     QCOMPARE(withTodayNamed(m_pages.log, before), expected);
     QCOMPARE(statusOf(*m_window)->identityText(),

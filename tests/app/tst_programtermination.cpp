@@ -108,6 +108,11 @@ void TestProgramTermination::endAndCheck(RealProgram &program, int signal, const
     QVERIFY2(ms >= 0, program.output().constData());
     QVERIFY2(program.endedCleanly(), program.output().constData());
     qInfo("%s: ended %lld ms after signal %d", state, ms, signal);
+    // What it printed names its source files from the repository's folder, not by the path of
+    // the machine it was built on.
+    const QByteArray sources
+        = QByteArray(VAROLAN_FIXTURES_DIR).chopped(int(qstrlen("/tests/fixtures")));
+    QVERIFY2(!program.output().contains(sources + "/src/"), program.output().constData());
     // The preferences are written whole.
     const QSettings settings(program.settingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.status(), QSettings::NoError);

@@ -671,9 +671,9 @@ void TestMeasurementFiles::abortEndsThePassWithinALongLine()
     const qint64 atAbort = device.served;
     scan.wait();
     // The block being read, and the one the reader had asked for.
-    QVERIFY2(device.served - atAbort <= 2 * Block,
-             qPrintable(QStringLiteral("%1 bytes read after the abort")
-                            .arg(device.served - atAbort)));
+    QVERIFY2(
+        device.served - atAbort <= 2 * Block,
+        qPrintable(QStringLiteral("%1 bytes read after the abort").arg(device.served - atAbort)));
     QCOMPARE(scan.outcome(), MeasureLogScan::Aborted);
 }
 
