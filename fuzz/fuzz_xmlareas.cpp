@@ -1,6 +1,7 @@
 // An XML area file read, checked and imported as the XML project manager does, whatever the
-// warnings. The first byte chooses the table: bits 0-1 the model, bit 2 the later firmware
-// generation, bit 3 muting; the rest is the file.
+// warnings; any nesting is read without a crash (deep ones are refused before the parser). The
+// first byte chooses the table: bits 0-1 the model, bit 2 the later firmware generation, bit 3
+// muting; the rest is the file.
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "files/xmlcheckmanager.h"
@@ -47,7 +48,8 @@ VAROLAN_FUZZ_TARGET(xmlareas)
     // A document that does not parse leaves what the caller held.
     XmlAreaDetails details;
     details.complete = -1;
-    if (!XmlHandler_CreateXmlDetails::read(&buffer, &details)) {
+    if (XmlHandler_CreateXmlDetails::read(&buffer, &details)
+        != XmlHandler_CreateXmlDetails::ReadResult::Read) {
         if (details.complete != -1 || !details.areas.isEmpty())
             qFatal("a refused document changed the details");
         return 0;

@@ -47,7 +47,7 @@ run_batch() {
     env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
         VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
-        xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/tst_app "$(class_of "$pair")" \
+        build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1
     local failed walked
     walked=$(grep -c '^PASS   : .*walkWritesWhatItRead' "$log")
@@ -83,6 +83,11 @@ for pair in "${pairs[@]}"; do
         tasks+=("$pair" "$seeds")
     done
 done
+
+# The walks run side by side on one display of the run's own.
+source scripts/virtual-display.sh
+trap virtual_display_stop EXIT
+virtual_display_start || exit 2
 
 echo "random walks: ${#pairs[@]} pairs, $walks walks each, seeds from $first, $jobs at a time"
 start=$SECONDS

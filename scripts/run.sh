@@ -69,7 +69,9 @@ cleanup() {
         wait "$simulator_pid" 2>/dev/null || true
     fi
     rm -rf "$workdir"
+    virtual_display_stop
 }
+source scripts/virtual-display.sh
 trap cleanup EXIT
 
 if [ "$simulator" = 1 ]; then
@@ -109,7 +111,8 @@ fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "run.sh: no display; starting on a virtual one (see scripts/screenshots.sh)" >&2
-    xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/varolan "${arguments[@]}"
+    virtual_display_start
+    build/bin/varolan "${arguments[@]}"
 else
     build/bin/varolan "${arguments[@]}"
 fi

@@ -9,5 +9,8 @@ regex=${1:-^logs\\.}
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAROLAN_SANITIZE_THREAD=ON \
     -DVAROLAN_BUILD_BENCH=OFF -DVAROLAN_UNITY=OFF
 cmake --build build-tsan -j "$jobs" --target tst_logs
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+source scripts/virtual-display.sh
+trap virtual_display_stop EXIT
+virtual_display_start
+ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
     -R "$regex"

@@ -13,4 +13,7 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAROLAN_SANITIZE=ON \
     -DVAROLAN_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build-asan --output-on-failure -j "$jobs"
+source scripts/virtual-display.sh
+trap virtual_display_stop EXIT
+virtual_display_start
+ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -990,3 +990,108 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
     shot area-edition-rotated
     kill_varolan
 }
+
+# ---- Refusals that name their reason, dialogs over their window, panels after a disconnection ----
+# Positions are those of the 1280 x 900 window at the screen's corner, in English.
+#
+# A project file named on the command line that is empty, then one larger than any project
+# (a sparse file): each refusal names the file and its reason, sizes in MiB.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    : >"$work/empty.kzx"
+    truncate -s 600M "$work/large.kzx"
+    for name in empty large; do
+        start_varolan "$work/$name.kzx"
+        if wait_for_message_box "" 300; then
+            settle
+            shot "open-$name-project"
+        else
+            echo "screenshots.sh: the $name project was not refused" >&2
+        fi
+        kill_varolan
+    done
+    rm -f "$work/large.kzx"
+}
+
+# The welcome page's Open, cancelled: the page stays as it was, at its own width (the window's
+# right part shows no dock laid out beside it).
+{
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    settle
+    xdotool mousemove 336 487 click 1
+    sleep 3
+    dialog=$(xdotool search --onlyvisible --name '^Open project file' 2>/dev/null | head -1 || true)
+    if [ -n "$dialog" ]; then
+        xdotool windowfocus "$dialog" 2>/dev/null || true
+        xdotool key Escape
+        sleep 0.2
+        shot welcome-after-cancelled-open
+    else
+        echo "screenshots.sh: the welcome page's Open showed no dialog" >&2
+    fi
+    kill_varolan
+}
+
+# The area page's XML import of a new VN 2.4 configuration (Import, above the area column): the
+# Open XML file dialog over the window, then the refusal of a file of 40,000 nested elements,
+# which names its reason.
+{
+    printf '<?xml version="1.0"?><Varolan><Areas>' >"$work/deep.xml"
+    printf '<a>%.0s' $(seq 40000) >>"$work/deep.xml"
+    start_new_configuration
+    xdotool mousemove 596 110 click 1
+    settle
+    xdotool mousemove 700 110 click 1
+    settle
+    settle
+    xdotool mousemove 33 166 click 1
+    sleep 3
+    dialog=$(xdotool search --onlyvisible --name '^Open XML file$' 2>/dev/null | head -1 || true)
+    if [ -n "$dialog" ]; then
+        shot area-xml-open-dialog
+        before=$(message_boxes)
+        xdotool windowfocus "$dialog" 2>/dev/null || true
+        xdotool type --delay 20 "$work/deep.xml"
+        xdotool key Return
+        if wait_for_message_box "$before" 300; then
+            settle
+            shot area-xml-too-deep
+        else
+            echo "screenshots.sh: the deeply nested XML file was not refused" >&2
+        fi
+    else
+        echo "screenshots.sh: the area page's Import showed no dialog" >&2
+    fi
+    kill_varolan
+}
+
+# Connected to a simulated RTVQ over its own pseudo-terminal (its monitor shows area 0, the
+# reference contour), then the log player's Open (the Player page of the Log table dock, its
+# folder button) answered Yes to disconnecting: with the file dialog up, the Function dock shows
+# no configuration and the Plot panel lists the zones of none, not the reference of the sensor
+# that was connected.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_simulator player-rtvq --fixture rtvq
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 6
+    xdotool mousemove 1057 473 click 1
+    settle
+    shot monitor-before-player-open
+    before=$(message_boxes)
+    xdotool mousemove 1256 381 click 1
+    if wait_for_message_box "$before" 100; then
+        xdotool key alt+y
+        sleep 3
+        shot monitor-disconnected-for-player
+        dialog=$(xdotool search --onlyvisible --name '^Open measurement file$' 2>/dev/null | head -1 || true)
+        [ -z "$dialog" ] || xdotool key --window "$dialog" Escape
+    else
+        echo "screenshots.sh: the player's Open asked nothing" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}

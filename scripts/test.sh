@@ -8,4 +8,8 @@ jobs=$(nproc)
 # which keeps a fresh run on a small machine well inside its time.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG"
 cmake --build build -j "$jobs"
-xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build --output-on-failure -j "$jobs"
+# Every GUI test runs on this one display of the run's own.
+source scripts/virtual-display.sh
+trap virtual_display_stop EXIT
+virtual_display_start
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -434,8 +434,10 @@ void ProjectFileCommands::startSelectImportFile(bool isImportFlag)
         } else {
             hideFileProgress();
         }
-    } else {
-        m_parts.pages->monitor()->enableLogPlayerOpen();
+    } else if (SensorMonitorWidget *monitor = m_parts.pages->madeMonitor()) {
+        // A monitor page not made yet has no Open button waiting: making it here would lay
+        // its docks out around the page the user stays on.
+        monitor->enableLogPlayerOpen();
     }
     m_parts.session->pauseStreams(false);
 }

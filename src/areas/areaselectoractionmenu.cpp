@@ -100,19 +100,26 @@ void AreaSelectorActionMenu::exportAreas()
     if (!fileRegistry())
         return;
     const QString proposed = CurrentFolder::proposal(QStringLiteral("XML file.xml"));
-    const QString fileName
-        = Prompts::instance()->saveFileName(this, tr("Save XML file"), proposed, filter());
+    const QString fileName = Prompts::instance()->saveFileName(dialogParent(), tr("Save XML file"),
+                                                               proposed, filter());
     if (fileName.isEmpty())
         return;
     prepareRegistry(fileName);
     m_fileRegistry->exportFile(fileName, false);
 }
 
+QWidget *AreaSelectorActionMenu::dialogParent()
+{
+    // The menu is a pop-up of its own, closed and placed at the screen's corner by the time an
+    // action runs: a dialog over it would stand there, away from the page.
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 void AreaSelectorActionMenu::importAreas()
 {
     if (!fileRegistry())
         return;
-    const QString fileName = Prompts::instance()->openFileName(this, tr("Open XML file"),
+    const QString fileName = Prompts::instance()->openFileName(dialogParent(), tr("Open XML file"),
                                                                CurrentFolder::path(), filter());
     if (fileName.isEmpty())
         return;

@@ -47,6 +47,8 @@ private Q_SLOTS:
 private:
     void retranslate();
     QString filter() const;
+    // The window the file dialogs stand over: the page's, not the menu's.
+    QWidget *dialogParent();
     // Makes the file's folder current and hands the registry what the file needs.
     void prepareRegistry(const QString &fileName);
 

@@ -4,6 +4,8 @@
 
 #include "platform/inputfile.h"
 
+#include <QDir>
+
 AbstractFileAnalyzer::AbstractFileAnalyzer(QObject *parent) : QObject(parent)
 { }
 
@@ -29,9 +31,17 @@ bool AbstractFileAnalyzer::openWithMode(const QString &fileName, QIODevice::Open
     if (m_file.isOpen())
         m_file.close();
     m_fileName = fileName;
-    return InputFile::open(m_file, fileName, largestFileOfSuffix(suffix()), mode, &m_problem,
-                           fileKindsOfSuffix(suffix()))
-        == InputFile::Opened;
+    if (InputFile::open(m_file, fileName, largestFileOfSuffix(suffix()), mode, &m_problem,
+                        fileKindsOfSuffix(suffix()))
+        != InputFile::Opened)
+        return false;
+    // No file this program reads is empty: said at once, rather than found to hold no project.
+    if (m_file.size() == 0) {
+        m_file.close();
+        m_problem = tr("%1 was not opened: it is empty.").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    return true;
 }
 
 void AbstractFileAnalyzer::setFinding(int model, int versionType)

@@ -24,7 +24,8 @@ public:
     virtual int fileType() const = 0;
     virtual void clear();
     // Opens the file read-only as text, closing any file opened before. Only a regular file
-    // within the bound of its kind is opened; problem() tells why another was refused.
+    // within the bound of its kind, and not empty, is opened; problem() tells why another was
+    // refused.
     virtual bool openFile(const QString &fileName);
 
     int sensorModel() const { return m_model; }

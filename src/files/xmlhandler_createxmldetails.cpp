@@ -1,7 +1,9 @@
 #include "xmlhandler_createxmldetails.h"
 
 #include <algorithm>
+#include <QBuffer>
 #include <QXmlSimpleReader>
+#include <QXmlStreamReader>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -13,6 +15,34 @@ bool parseInt(const QStringRef &text, int *value)
     if (ok)
         *value = parsed;
     return ok;
+}
+
+// Looks the text over before the document parser reads it, which descends one call per element
+// level and per bracket of a document type's declarations: thousands of either run the stack
+// out. The stream reader keeps its open elements in a list rather than on the call stack, and
+// the look stops at the first element beyond the bound. Area files declare no document type,
+// and a text the stream reader cannot read whole is none the parser is given.
+XmlHandler_CreateXmlDetails::ReadResult xmlTextLookedOver(const QByteArray &text, int bound)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > bound)
+                return XmlHandler_CreateXmlDetails::ReadResult::NestedTooDeep;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            return XmlHandler_CreateXmlDetails::ReadResult::DeclaresDocumentType;
+        default:
+            break;
+        }
+    }
+    return reader.hasError() ? XmlHandler_CreateXmlDetails::ReadResult::NotWellFormed
+                             : XmlHandler_CreateXmlDetails::ReadResult::Read;
 }
 
 bool parseInt(const QString &text, int *value)
@@ -35,17 +65,25 @@ void appendNumbers(const QString &text, QList<int> &list)
 
 XmlHandler_CreateXmlDetails::XmlHandler_CreateXmlDetails() = default;
 
-bool XmlHandler_CreateXmlDetails::read(QIODevice *device, XmlAreaDetails *details)
+XmlHandler_CreateXmlDetails::ReadResult XmlHandler_CreateXmlDetails::read(QIODevice *device,
+                                                                          XmlAreaDetails *details)
 {
+    // The callers bound what they hand over to an area file's size.
+    QByteArray text = device->readAll();
+    const ReadResult lookedOver = xmlTextLookedOver(text, MaximumDepth);
+    if (lookedOver != ReadResult::Read)
+        return lookedOver;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
     XmlHandler_CreateXmlDetails handler;
-    QXmlInputSource source(device);
+    QXmlInputSource source(&buffer);
     QXmlSimpleReader reader;
     reader.setContentHandler(&handler);
     reader.setErrorHandler(&handler);
     if (!reader.parse(&source))
-        return false;
+        return ReadResult::NotWellFormed;
     *details = handler.details();
-    return true;
+    return ReadResult::Read;
 }
 
 void XmlHandler_CreateXmlDetails::elementStarted(const QString &, const QString &,

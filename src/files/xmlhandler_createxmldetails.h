@@ -20,8 +20,17 @@ public:
 
     XmlAreaDetails details() const { return m_details; }
 
-    // Parses the device with a handler of this class; false when it is not well-formed XML.
-    static bool read(QIODevice *device, XmlAreaDetails *details);
+    enum class ReadResult { Read, NotWellFormed, NestedTooDeep, DeclaresDocumentType };
+    // An area file nests six levels (document, Areas, Area, Regions, Region, its values); the
+    // parser descends one call per level, so a document nested deeper than this is refused
+    // before the parser sees it: thousands of levels would run the stack out.
+    static constexpr int MaximumDepth = 64;
+
+    // Parses the device with a handler of this class. Refused before the parser sees them: a
+    // document nested deeper than MaximumDepth, one that declares a document type (whose
+    // declarations the parser descends into as into elements; area files declare none), one
+    // that is no well-formed XML. Reads the device to its end.
+    static ReadResult read(QIODevice *device, XmlAreaDetails *details);
 
 protected:
     void elementStarted(const QString &namespaceURI, const QString &localName, const QString &qName,

@@ -96,13 +96,28 @@ int XmlProjectManager::load(const QString &fileName, int *unsupportedFlags)
     if (file.isOpen() && !read && file.size() > largest)
         m_loadProblem = InputFile::tooLargeText(fileName, file.size(), largest, kinds);
     file.close();
-    QBuffer buffer(&bytes);
-    XmlAreaDetails details;
-    if (!read || !buffer.open(QIODevice::ReadOnly)
-        || !XmlHandler_CreateXmlDetails::read(&buffer, &details))
+    if (!read)
         return CorruptedContentError;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlAreaDetails details;
+    const XmlHandler_CreateXmlDetails::ReadResult parsed
+        = XmlHandler_CreateXmlDetails::read(&buffer, &details);
     buffer.close();
     bytes.clear();
+    if (parsed == XmlHandler_CreateXmlDetails::ReadResult::NestedTooDeep) {
+        m_loadProblem = tr("%1 nests its elements more than %2 levels deep.")
+                            .arg(QDir::toNativeSeparators(fileName))
+                            .arg(XmlHandler_CreateXmlDetails::MaximumDepth);
+        return CorruptedContentError;
+    }
+    if (parsed == XmlHandler_CreateXmlDetails::ReadResult::DeclaresDocumentType) {
+        m_loadProblem = tr("%1 declares a document type, which no area file does.")
+                            .arg(QDir::toNativeSeparators(fileName));
+        return CorruptedContentError;
+    }
+    if (parsed != XmlHandler_CreateXmlDetails::ReadResult::Read)
+        return CorruptedContentError;
     // A document of this program that holds no area would import nothing: refused, saying so.
     if (details.complete && xmlFileAreaCount(details) == 0) {
         m_loadProblem = tr("%1 holds no area.").arg(QDir::toNativeSeparators(fileName));

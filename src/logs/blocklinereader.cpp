@@ -8,8 +8,8 @@ namespace {
 constexpr int LineBlockBytes = 1024 * 1024;
 } // namespace
 
-BlockLineReader::BlockLineReader(QIODevice *device)
-    : m_device(device), m_blockStart(device ? device->pos() : 0)
+BlockLineReader::BlockLineReader(QIODevice *device, const std::atomic<bool> *stop)
+    : m_device(device), m_stop(stop), m_blockStart(device ? device->pos() : 0)
 { }
 
 bool BlockLineReader::fill()
@@ -17,7 +17,7 @@ bool BlockLineReader::fill()
     m_blockStart += m_end;
     m_position = 0;
     m_end = 0;
-    if (!m_device)
+    if (!m_device || (m_stop && m_stop->load()))
         return false;
     if (m_block.size() != LineBlockBytes)
         m_block.resize(LineBlockBytes);

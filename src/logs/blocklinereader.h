@@ -1,6 +1,7 @@
 #ifndef BLOCKLINEREADER_H
 #define BLOCKLINEREADER_H
 
+#include <atomic>
 #include <QByteArray>
 
 class QIODevice;
@@ -10,8 +11,10 @@ class QIODevice;
 class BlockLineReader
 {
 public:
-    // Reads from the device's position on; nothing else reads the device meanwhile.
-    explicit BlockLineReader(QIODevice *device);
+    // Reads from the device's position on; nothing else reads the device meanwhile. Once
+    // `stop` is set, the next block is not read: the device ends there, also within a line
+    // (a damaged log's line may run for gigabytes).
+    explicit BlockLineReader(QIODevice *device, const std::atomic<bool> *stop = nullptr);
 
     // As InputFile::readLine: the next line without its line end (LF or CR LF), at most `keep`
     // bytes of it in `line`; returns the line's length, -1 at the end of the device. With
@@ -24,6 +27,7 @@ private:
     bool fill();
 
     QIODevice *m_device;
+    const std::atomic<bool> *m_stop;
     QByteArray m_block;
     qint64 m_blockStart;
     int m_position = 0;

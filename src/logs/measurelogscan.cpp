@@ -125,7 +125,8 @@ MeasureLogScan::Outcome MeasureLogScan::scanLines()
     QStringList pending;
     bool inProject = true;
     bool inHeader = true;
-    BlockLineReader reader(device);
+    // An abort ends the pass within a block, also in the middle of a line of gigabytes.
+    BlockLineReader reader(device, &m_aborted);
     QByteArray line;
     line.reserve(4096);
     while (!m_aborted) {

@@ -283,6 +283,10 @@ void MonitorScanPresenter::releaseArea()
     forgetArea();
     if (m_panels.areaView)
         m_panels.areaView->setArea(QSharedPointer<AreaObject>());
+    // The plot panel lists the zones of no configuration, as the function dock shows none,
+    // and keeps nothing of the one that is gone.
+    if (m_panels.plotPanel)
+        m_panels.plotPanel->updateRows(nullptr, QSharedPointer<AreaObject>());
 }
 
 void MonitorScanPresenter::clearIndication()

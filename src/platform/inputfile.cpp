@@ -215,5 +215,5 @@ QString InputFile::overlongLineText(const QString &path, qint64 maxLine)
 
 QString InputFile::sizeText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
 }

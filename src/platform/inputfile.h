@@ -75,7 +75,7 @@ public:
     static QString tooLargeText(const QString &path, qint64 size, qint64 maxSize,
                                 const QString &kinds = QString());
     static QString overlongLineText(const QString &path, qint64 maxLine);
-    // A size as the user reads it: "3.7 GB", "32.0 MB".
+    // A size as the user reads it, in powers of 1024 named as such: "3.7 GiB", "32.0 MiB".
     static QString sizeText(qint64 bytes);
 };
 

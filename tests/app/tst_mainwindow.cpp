@@ -30,6 +30,17 @@
 
 #include <memory>
 
+namespace {
+// The log with the date the configuration page was handed named "<today>": a day from the one
+// before the step to today, since a step that runs over midnight hands either.
+QStringList withTodayNamed(QStringList log, const QDate &before)
+{
+    for (QDate day = before; day <= QDate::currentDate(); day = day.addDays(1))
+        log.replaceInStrings(day.toString(QStringLiteral("yyyy/MM/dd")), QStringLiteral("<today>"));
+    return log;
+}
+} // namespace
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -250,6 +261,7 @@ void TestMainWindow::modelChangeReloadsAndBlanks()
     QVERIFY(
         statusOf(*m_window)->identityText().startsWith(QStringLiteral("Product name: ShellA-1,")));
     m_pages.log.clear();
+    const QDate before = QDate::currentDate();
 
     modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::RTV);
 
@@ -258,16 +270,15 @@ void TestMainWindow::modelChangeReloadsAndBlanks()
     QCOMPARE(versionSelectorOf(*m_window)->versionSelection(), 2);
     QCOMPARE(ui->welcome->versionSelector()->versionSelection(), 2);
     QCOMPARE(ui->welcome->modelSelector()->modelSelection(), 1);
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     const QStringList expected {
-        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,%1)").arg(today),
+        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,<today>)"),
         QStringLiteral("edition.setProfile(1,2)"),
         QStringLiteral("monitor.setProfile(1,2)"),
         QStringLiteral("report.setProfile(1,2)"),
         QStringLiteral("monitor.model(B2)"),
-        QStringLiteral("edition.defaults")
+        QStringLiteral("edition.defaults"),
     };
-    QCOMPARE(m_pages.log, expected);
+    QCOMPARE(withTodayNamed(m_pages.log, before), expected);
     QCOMPARE(statusOf(*m_window)->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The second model's versions list no main-window entries.
@@ -312,21 +323,21 @@ void TestMainWindow::pageMadeLateTakesWhatTheOthersWereHanded()
     makeWindow();
     modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::RTV);
     m_pages.log.clear();
+    const QDate before = QDate::currentDate();
     SensorMonitorWidget *monitor = pagesOf(*m_window)->monitor();
     emit monitor->sensorRotationChanged(90.0);
     emit monitor->sensorFlipped(true);
     SensorEditionWidget *edition = pagesOf(*m_window)->edition();
     pagesOf(*m_window)->report();
-    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
     const QStringList expected {
         QStringLiteral("monitor.setProfile(1,2)"),
         QStringLiteral("monitor.model(B2)"),
         QStringLiteral("edition.setProfile(1,2)"),
         QStringLiteral("edition.defaults"),
-        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,%1)").arg(today),
+        QStringLiteral("edition.versionInfo(--,--,Undefined,Undefined,<today>)"),
         QStringLiteral("report.setProfile(1,2)"),
     };
-    QCOMPARE(m_pages.log, expected);
+    QCOMPARE(withTodayNamed(m_pages.log, before), expected);
     QCOMPARE(edition->sensorRotation(), 90.0);
     QVERIFY(edition->isSensorFlipped());
     // It starts where the welcome page leaves the configuration page.

@@ -274,6 +274,13 @@ void TestMainWindowFiles::openOffersProjectsAndDumps()
                  { ProjectFileCommands::ProjectFiles, ProjectFileCommands::LogFiles }),
              QStringLiteral("Project File (*.kzx *.kzcx);;Log File (*.dsx *.dslx)"));
     QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
+
+    // Cancelled from the welcome page, the open leaves it as it was: no monitor page is made
+    // for it, whose docks would be laid out around the welcome page for a moment.
+    filesOf(*m_window)->welcomeOpenTriggered();
+    QCOMPARE(prompter.opensAsked().size(), 2);
+    QCOMPARE(WindowForm(*m_window)->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
+    QVERIFY(!pagesOf(*m_window)->madeMonitor());
 }
 
 void TestMainWindowFiles::importFollowsTheModelFamily()

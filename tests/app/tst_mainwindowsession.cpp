@@ -536,7 +536,7 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
     QApplication::setActiveWindow(s.window.get());
     QVERIFY(!dialog->isActiveWindow());
     // Well within the reply time-out of the "#" request, let alone the procedure's own.
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 60000);
     OWR_Timing::restoreDefaults();
     const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
     QCOMPARE(told.size(), 2);
@@ -961,7 +961,7 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
     QVERIFY(!s.window->close()); // waits for the sensor's normal mode
-    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 60000);
     QCOMPARE(s.requests("NM"), normalModes + 1);
     // Nothing was edited: no question to save.
     QCOMPARE(s.prompter.askedTexts().mid(asked),

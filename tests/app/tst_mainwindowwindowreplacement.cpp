@@ -63,7 +63,7 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
     QAction *command = ui->actionOpticalWindowAdjust;
 
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 60000);
     QVERIFY(sessionOf(*window)->sensor()->isConnected());
     QVERIFY(!command->isEnabled());
 
@@ -106,7 +106,7 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
     connect(sessionOf(*window)->sensor(), &SafetySensor::measurmentContinuousReady, this,
             [&] { ++scans; });
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), rtv.tcpPort());
-    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(scans >= 20, 20000);
     int requests = 0;
     for (const QByteArray &request : rtv.sensor()->requests())

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 // Where the main window, at 1280 x 900 in English, shows what the tests click.
@@ -23,6 +25,44 @@ constexpr int AreaCommentX = 386, AreaCommentY = 172; // the RTVQ area page's co
 constexpr int StatusBarX = 100, StatusBarY = 885; // the status bar's empty left end
 // How long a click or keys typed into a dialog may take to show before they count as lost.
 constexpr int TypingMs = 10000;
+
+// The files made in a folder since the watch began, as the system reports each one: a file made
+// and renamed away between two looks at the folder is still counted.
+class FolderCreations
+{
+public:
+    explicit FolderCreations(const QString &folder)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_CREATE);
+    }
+    ~FolderCreations()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isWatching() const { return m_fd >= 0; }
+    // The names reported so far.
+    QStringList names()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while (m_fd >= 0 && (length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0)
+                    m_names << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return m_names;
+    }
+
+private:
+    int m_fd;
+    QStringList m_names;
+};
 
 int protectionReads(const SimSensor *sensor)
 {
@@ -68,6 +108,11 @@ void TestProgramTermination::endAndCheck(RealProgram &program, int signal, const
     QVERIFY2(ms >= 0, program.output().constData());
     QVERIFY2(program.endedCleanly(), program.output().constData());
     qInfo("%s: ended %lld ms after signal %d", state, ms, signal);
+    // What it printed names its source files from the repository's folder, not by the path of
+    // the machine it was built on.
+    const QByteArray sources
+        = QByteArray(VAROLAN_FIXTURES_DIR).chopped(int(qstrlen("/tests/fixtures")));
+    QVERIFY2(!program.output().contains(sources + "/src/"), program.output().constData());
     // The preferences are written whole.
     const QSettings settings(program.settingsFile(), QSettings::IniFormat);
     QCOMPARE(settings.status(), QSettings::NoError);
@@ -224,12 +269,18 @@ void TestProgramTermination::saveUnderWayIsFinished()
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     QVERIFY(!program.waitForWindow(QStringLiteral("saving\\.kzx")).isEmpty());
     const QString window = program.mainWindow();
-    // The request comes while the save writes: its new file, beside the project's, is there.
+    // The request comes once the save has made its new file beside the project's. The file is
+    // counted as the system reports it made, so a save that ends between two looks at the
+    // folder is not missed; keys sent before the window took the focus are sent again.
     const auto files = [&work] { return QDir(work.path()).entryList(QDir::Files | QDir::Hidden); };
-    program.click(window, StatusBarX, StatusBarY);
-    program.focus(window);
-    program.key(QStringLiteral("ctrl+s"));
-    QVERIFY(RealProgram::waitFor([&] { return files().size() > 1; }, RealProgram::HangMs, 0));
+    FolderCreations created(work.path());
+    QVERIFY(created.isWatching());
+    QVERIFY(RealProgram::waitFor([&] {
+        program.click(window, StatusBarX, StatusBarY);
+        program.focus(window);
+        program.key(QStringLiteral("ctrl+s"));
+        return RealProgram::waitFor([&] { return !created.names().isEmpty(); }, TypingMs, 1);
+    }));
     endAndCheck(program, SIGTERM, "saving");
     QVERIFY(ProjectFileTesting::readAll(path) != before);
     QVERIFY(FileAreaManager().canOpen(path));

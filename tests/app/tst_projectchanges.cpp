@@ -286,7 +286,8 @@ void TestProjectChanges::unreadableProjectChangesNothing()
     QVERIFY(ProjectFileTesting::writeAll(empty, QByteArray()));
     m_window->openCommandLineFile(empty);
     QCOMPARE(m_prompter->askedTexts().mid(asked),
-             QStringList(QStringLiteral("Project could not be opened.")));
+             QStringList(QStringLiteral("%1 was not opened: it is empty.")
+                             .arg(QDir::toNativeSeparators(empty))));
     QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
     QCOMPARE(PluginsManager::instance()->currentModel(), model);
     QCOMPARE(PluginsManager::instance()->currentVersion(), version);

@@ -368,8 +368,8 @@ void TestAreaEditionWidget::refusedImportTellsItsReason()
     ScriptedPrompter prompter;
     AreaEditionWidget page(FirmwareProfile::of(0, 0));
     // A malformed file has no reason of its own; a file too large names itself and the bound.
-    const QString reason = QStringLiteral("/tmp/a.xml was not opened: it takes 20.0 MB, and XML "
-                                          "area files take at most 16.0 MB.");
+    const QString reason = QStringLiteral("/tmp/a.xml was not opened: it takes 20.0 MiB, and XML "
+                                          "area files take at most 16.0 MiB.");
     emit page.xmlMenu()->xmlFileImportFailed(QString());
     emit page.xmlMenu()->xmlFileImportFailed(reason);
     QCOMPARE(prompter.askedTexts(),

@@ -217,7 +217,11 @@ void TestAreaMenus::exportAndImportThroughRegistry()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     AreaTableModel table;
-    AreaSelectorActionMenu menu;
+    // The menu of a page inside a window: the dialogs stand over the window, not over the
+    // menu, which is a pop-up of its own at the screen's corner once closed.
+    QWidget window;
+    auto *page = new QWidget(&window);
+    AreaSelectorActionMenu menu(page);
     menu.setEnabled(true);
     menu.setAllAreas(&table);
     menu.setVersionType(4, SensorTypeInformation::VNQ);
@@ -242,6 +246,8 @@ void TestAreaMenus::exportAndImportThroughRegistry()
              QStringList({ "version 4 2", "areas", QStringLiteral("import %1 0").arg(imported) }));
     QCOMPARE(CurrentFolder::path(), QDir(folder.filePath(QStringLiteral("in"))).absolutePath());
     QCOMPARE(prompter.fileDialogs(), 2);
+    QCOMPARE(prompter.savesAsked().value(0).parent, static_cast<const QWidget *>(&window));
+    QCOMPARE(prompter.opensAsked().value(0).parent, static_cast<const QWidget *>(&window));
     CurrentFolder::set(m_startFolder);
 }
 

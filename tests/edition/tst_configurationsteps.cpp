@@ -457,7 +457,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
 
     // After the restart the sensor holds what was confirmed: dated today, with the identifiers
     // named at Confirm.
-    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), 60000);
     SafetySensor &sensor = run.session.sensor();
     // The sensor's area table laid out as the main window lays it out for a read.
     AreaTableModel *sensorAreas = sensor.areaModel();

@@ -110,10 +110,10 @@ void TestFileAnalyzers::failuresLeaveNoFinding()
 
 void TestFileAnalyzers::refusesHostileFilesAtOnce_data()
 {
-    // The name tells what the file is: a pipe, a link to an endless device, a folder or a
-    // sparse file of 600 MiB.
+    // The name tells what the file is: a pipe, a link to an endless device, a folder, a
+    // sparse file of 600 MiB or an empty file.
     QTest::addColumn<QString>("name");
-    // 0: not a regular file; 1: too large; 2: a line too long.
+    // 0: not a regular file; 1: too large; 2: a line too long; 3: empty.
     QTest::addColumn<int>("reason");
     const struct
     {
@@ -133,6 +133,9 @@ void TestFileAnalyzers::refusesHostileFilesAtOnce_data()
         { "600 MiB settings dump", "big.zeb", 1 },
         // A scan log may be that large: its first line is not.
         { "600 MiB scan log of one line", "big.dsx", 2 },
+        { "empty project", "empty.kzx", 3 },
+        { "empty legacy project", "empty.kzcx", 3 },
+        { "empty scan log", "empty.dsx", 3 },
     };
     for (const auto &row : rows)
         QTest::newRow(row.row) << QString::fromLatin1(row.name) << row.reason;
@@ -150,6 +153,8 @@ void TestFileAnalyzers::refusesHostileFilesAtOnce()
         QVERIFY(HostileFiles::makeLinkToZero(path));
     else if (name.startsWith(QLatin1String("folder")))
         QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (name.startsWith(QLatin1String("empty")))
+        QVERIFY(writeAll(path, QByteArray()));
     else
         QVERIFY(HostileFiles::makeSparse(path, HostileFiles::SixHundredMiB));
     FileAnalyzerManager manager;
@@ -161,7 +166,8 @@ void TestFileAnalyzers::refusesHostileFilesAtOnce()
         = { InputFile::notRegularText(path),
             InputFile::tooLargeText(path, HostileFiles::SixHundredMiB, largestFileOfSuffix(suffix),
                                     fileKindsOfSuffix(suffix)),
-            InputFile::overlongLineText(path, ProjectFileLines::LargestLine) };
+            InputFile::overlongLineText(path, ProjectFileLines::LargestLine),
+            QStringLiteral("%1 was not opened: it is empty.").arg(QDir::toNativeSeparators(path)) };
     QCOMPARE(manager.problem(), expected[reason]);
     // The next file starts without it.
     const QString good = dir.filePath(QStringLiteral("a.kzx"));
@@ -200,7 +206,7 @@ void TestFileAnalyzers::takesLinesUpToTheBoundWhateverTheirEnd()
     } else {
         QCOMPARE(manager.problem(),
                  QDir::toNativeSeparators(path)
-                     + QStringLiteral(" was not opened: one of its lines takes more than 1.0 MB, "
+                     + QStringLiteral(" was not opened: one of its lines takes more than 1.0 MiB, "
                                       "more than any line of a file this program reads, so the "
                                       "file is damaged."));
     }

@@ -441,8 +441,8 @@ void TestFileAreaManager::readersRefuseHostileFiles()
     const QString native = QDir::toNativeSeparators(file);
     QCOMPARE(importFailed.at(0).at(0).toString(),
              kind == QLatin1String("big") ? native
-                     + QStringLiteral(" was not opened: it takes 600.0 MB, and XML area files "
-                                      "take at most 16.0 MB.")
+                     + QStringLiteral(" was not opened: it takes 600.0 MiB, and XML area files "
+                                      "take at most 16.0 MiB.")
                                           : InputFile::notRegularText(file));
 }
 

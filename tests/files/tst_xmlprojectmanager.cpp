@@ -29,6 +29,8 @@ private Q_SLOTS:
     void correctionsAreAnnounced();
     void fileWithoutAreaIsRefusedWithItsReason_data();
     void fileWithoutAreaIsRefusedWithItsReason();
+    void deepNestingIsRefusedWithItsReason_data();
+    void deepNestingIsRefusedWithItsReason();
 
 private:
     // A VN table of two rows, area 1 enabled with a drawn protection zone.
@@ -225,6 +227,62 @@ void TestXmlProjectManager::fileWithoutAreaIsRefusedWithItsReason()
     QCOMPARE(manager.loadProblem(),
              QStringLiteral("%1 holds no area.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(areas.count(), 0);
+    QCOMPARE(table.localContent(), before);
+}
+
+namespace {
+// Elements the reader passes by, nested inside an area down to the depth given (the document,
+// Areas and Area are the first three levels).
+QByteArray nestedDocument(int depth)
+{
+    QString nested;
+    for (int level = 4; level <= depth; ++level)
+        nested += QStringLiteral("<n%1>").arg(level);
+    for (int level = depth; level >= 4; --level)
+        nested += QStringLiteral("</n%1>").arg(level);
+    return document(normalArea(1, {}, nested));
+}
+} // namespace
+
+void TestXmlProjectManager::deepNestingIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("problem");
+    const int bound = XmlHandler_CreateXmlDetails::MaximumDepth;
+    const QString tooDeep = QStringLiteral("%1 nests its elements more than 64 levels deep.");
+    QTest::newRow("at the bound") << nestedDocument(bound) << QString();
+    QTest::newRow("one level beyond") << nestedDocument(bound + 1) << tooDeep;
+    // Each ran the parser out of stack.
+    QTest::newRow("forty thousand levels") << nestedDocument(40000) << tooDeep;
+    const QByteArray brackets(100000, '(');
+    QTest::newRow("document type of nested brackets")
+        << "<?xml version=\"1.0\"?><!DOCTYPE Varolan [<!ELEMENT Varolan " + brackets + "a"
+            + QByteArray(brackets.size(), ')') + ">]><Varolan/>"
+        << QStringLiteral("%1 declares a document type, which no area file does.");
+}
+
+void TestXmlProjectManager::deepNestingIsRefusedWithItsReason()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, problem);
+    AreaTableModel table;
+    setUpVn(table);
+    const QString before = table.localContent();
+    const QString path = m_dir->filePath(QStringLiteral("deep.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    XmlProjectManager manager;
+    manager.setAreaModel(&table);
+    int flags = 0;
+    const int result = manager.load(path, &flags);
+    if (problem.isEmpty()) {
+        QCOMPARE(result, int(ProjectManager::NoError));
+        return;
+    }
+    QCOMPARE(result, int(ProjectManager::CorruptedContentError));
+    QCOMPARE(manager.loadProblem(), problem.arg(QDir::toNativeSeparators(path)));
     QCOMPARE(table.localContent(), before);
 }
 

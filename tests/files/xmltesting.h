@@ -60,7 +60,8 @@ inline XmlAreaDetails read(const QByteArray &text, bool *parsed = nullptr)
     buffer.setData(text);
     buffer.open(QIODevice::ReadOnly);
     XmlAreaDetails details;
-    const bool ok = XmlHandler_CreateXmlDetails::read(&buffer, &details);
+    const bool ok = XmlHandler_CreateXmlDetails::read(&buffer, &details)
+        == XmlHandler_CreateXmlDetails::ReadResult::Read;
     if (parsed)
         *parsed = ok;
     return details;

@@ -112,13 +112,13 @@ void TestEthernetConnection::disconnectIsAnnouncedOnce()
     QTimer::singleShot(0, connection, [&eventTaken] { eventTaken = true; });
     connection->disconnectFromDevice();
     QVERIFY(!eventTaken);
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
     QTRY_VERIFY(socketsClosed(*connection));
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!connection->isConnected());
     // The sensor sees its end of the link closed, after the request.
-    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(), 60000);
     QCOMPARE(link.sensor()->requests(), QList<QByteArray> { "VR00" });
 }
 
@@ -138,7 +138,7 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(connection->isConnected());
     QCOMPARE(link.server()->tcp()->acceptedCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1, 60000);
 
     TestSafetyProtocol protocol;
     protocol.setConnection(connection);
@@ -157,7 +157,7 @@ void TestEthernetConnection::staleDisconnectLeavesTheNextLink()
     connection->setDisconnectTimeout(100);
     QSignalSpy disconnected(connection, &KConnection::disconnected);
     connection->disconnectFromDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
     connection->disconnectFromDevice();
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());

@@ -303,8 +303,8 @@ void TestLogPlayerWidget::refusesALogOverItsBoundAtOnce()
     // Told with the file, its size and the bound of a scan log, before anything is read.
     QCOMPARE(prompter.askedTexts(),
              QStringList { QStringLiteral("Measurement file could not be opened.\n%1 was not "
-                                          "opened: it takes 4.0 GB, and scan logs of at most %2 "
-                                          "scans take at most 3.7 GB.")
+                                          "opened: it takes 4.0 GiB, and scan logs of at most %2 "
+                                          "scans take at most 3.7 GiB.")
                                .arg(QDir::toNativeSeparators(large), QLocale().toString(120000)) });
     QVERIFY(!player.isReplaying());
 }

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void readsLinesAcrossBlocks();
     void boundsTheRecordCount();
     void countsOnAWorkerWhileTheCallerGoesOn();
+    void abortEndsThePassWithinALongLine();
 
 private:
     QTemporaryDir m_dir;
@@ -514,8 +515,8 @@ void TestMeasurementFiles::refusesWhatIsNoLog()
     const QString problems[] = {
         InputFile::notRegularText(pipe),
         InputFile::notRegularText(zero),
-        QStringLiteral("%1 was not opened: it takes 4.0 GB, and scan logs of at most %2 scans "
-                       "take at most 3.7 GB.")
+        QStringLiteral("%1 was not opened: it takes 4.0 GiB, and scan logs of at most %2 scans "
+                       "take at most 3.7 GiB.")
             .arg(QDir::toNativeSeparators(large), QLocale().toString(120000)),
     };
     const QString paths[] = { pipe, zero, large };
@@ -545,6 +546,30 @@ struct ShortRecords
     QByteArray text;
     QBuffer device;
     MeasureLines lines { QByteArray(), QStringLiteral("[timestamp]") };
+};
+
+// A damaged log of gigabytes made up as it is read: one record, then a line that runs to the
+// end of the file. It counts what it served, from the reading thread.
+class EndlessLineDevice : public QIODevice
+{
+public:
+    static constexpr qint64 Size = 1024LL * 1024 * 1024;
+    qint64 size() const override { return Size; }
+    bool isSequential() const override { return false; }
+    std::atomic<qint64> served { 0 };
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        static const QByteArray record("[timestamp]\r\n0\r\n");
+        const qint64 at = pos();
+        const qint64 count = qMin(maxSize, Size - at);
+        for (qint64 i = 0; i < count; ++i)
+            data[i] = at + i < record.size() ? record.at(int(at + i)) : 'x';
+        served += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
 };
 } // namespace
 
@@ -627,6 +652,28 @@ void TestMeasurementFiles::countsOnAWorkerWhileTheCallerGoesOn()
     scan.wait();
     QCOMPARE(counts.size(), 1);
     QCOMPARE(counts.at(0).at(0).toLongLong(), -1LL);
+    QCOMPARE(scan.outcome(), MeasureLogScan::Aborted);
+}
+
+// An abort reaches a pass that is in the middle of a line of gigabytes: it reads no further
+// block, rather than the whole line first (which kept a termination waiting on the pass).
+void TestMeasurementFiles::abortEndsThePassWithinALongLine()
+{
+    EndlessLineDevice device;
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    MeasureLines lines(QByteArray(), QStringLiteral("[timestamp]"));
+    lines.setDevice(&device, false);
+    MeasureLogScan scan(&lines);
+    constexpr qint64 Block = 1024 * 1024;
+    scan.start();
+    QVERIFY(waitUntil([&] { return device.served > 4 * Block; }, 60000));
+    scan.abort();
+    const qint64 atAbort = device.served;
+    scan.wait();
+    // The block being read, and the one the reader had asked for.
+    QVERIFY2(
+        device.served - atAbort <= 2 * Block,
+        qPrintable(QStringLiteral("%1 bytes read after the abort").arg(device.served - atAbort)));
     QCOMPARE(scan.outcome(), MeasureLogScan::Aborted);
 }
 

@@ -261,7 +261,7 @@ void TestMeasurementManager::refusesLogsOverTheirBounds()
         QCOMPARE(reader.problem(),
                  name
                      + QStringLiteral(" was not opened: the sensor settings and areas at its "
-                                      "start take more than 32.0 MB, more than any scan log "
+                                      "start take more than 32.0 MiB, more than any scan log "
                                       "holds, so the file is damaged."));
 }
 

@@ -14,6 +14,7 @@
 #include "monitorpagelink.h"
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
+#include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
 #include "settings/interlocksetting.h"
@@ -23,6 +24,7 @@
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
+#include "widgetface.h"
 #include "widgets/operationprogress.h"
 
 #include <QDockWidget>
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void mouseReadoutKeepsItsColumnsApart();
     void sensorTableSizedWhenThePageShows();
     void sharedLampsFollowTheResetRequest();
+    void clearedPageListsNoZoneOfTheLastConfiguration();
 };
 
 void TestSensorMonitorWidget::scansDriveThePanels()
@@ -506,6 +509,29 @@ void TestSensorMonitorWidget::sharedLampsFollowTheResetRequest()
     s.page.measurementReady(scan(true, false));
     QCOMPARE(lamp->accessibleName(), QStringLiteral("Muting\n1"));
     QVERIFY(lamp->isVisibleTo(panel));
+}
+
+// Cleared (the link lost, or given up for a replay), the page's plot panel lists the zones of
+// no configuration, as its function dock shows the defaults: none of the configuration gone.
+void TestSensorMonitorWidget::clearedPageListsNoZoneOfTheLastConfiguration()
+{
+    SensorMonitorWidget page;
+    QMainWindow window;
+    QMenu menu;
+    page.createDocks(&window, &menu);
+    const QWidget *panel
+        = window.findChild<QDockWidget *>(QStringLiteral("plotVisiblePanelDock"))->widget();
+    const auto shownRows = [panel] {
+        return widgetFace(panel).filter(QRegularExpression(QStringLiteral("^\\S+ \\S* v")));
+    };
+    const QStringList blank = shownRows();
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
+    settings.auxiliarySetting()->setDualProtectionEnabled(true);
+    settings.referenceMonitorSetting()->setEnabled(true);
+    page.changeSensorIndication(&settings);
+    QVERIFY(shownRows() != blank);
+    page.clearMonitor();
+    QCOMPARE(shownRows(), blank);
 }
 
 VAROLAN_TEST(TestSensorMonitorWidget)

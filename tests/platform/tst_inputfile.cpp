@@ -114,10 +114,10 @@ void TestInputFile::tooLargeShowsTheDifference_data()
     constexpr qint64 projectBound = 32LL * 1024 * 1024;
     QTest::newRow("one byte over")
         << projectBound + 1 << projectBound << bytes(projectBound + 1) << bytes(projectBound);
-    QTest::newRow("a tenth of a MB over") << projectBound + 110 * 1024 << projectBound << "32.1 MB"
-                                          << "32.0 MB";
-    QTest::newRow("gigabytes") << 4LL * 1024 * 1024 * 1024 << 4000LL * 1000 * 1000 << "4.0 GB"
-                               << "3.7 GB";
+    QTest::newRow("a tenth of a MB over") << projectBound + 110 * 1024 << projectBound << "32.1 MiB"
+                                          << "32.0 MiB";
+    QTest::newRow("gigabytes") << 4LL * 1024 * 1024 * 1024 << 4000LL * 1000 * 1000 << "4.0 GiB"
+                               << "3.7 GiB";
 }
 
 // The figures of a refusal differ where the file and the bound do.

@@ -221,10 +221,13 @@ void TestReportWidget::sheetButtonsShowOneSheet()
 
 void TestReportWidget::blankConfigurationUntilOneIsHanded()
 {
+    const QDate before = QDate::currentDate();
     ReportWidget page;
     SafetyData::SafetySensorSettings *own = page.sensorSettings();
     const GeneralSetting *general = own->generalSetting();
-    QCOMPARE(general->date(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+    // The day it was made, which a run over midnight may have left.
+    const QDate made = QDate::fromString(general->date(), QStringLiteral("yyyy/MM/dd"));
+    QVERIFY2(made >= before && made <= QDate::currentDate(), qPrintable(general->date()));
     QCOMPARE(general->productID(), QStringLiteral("Undefined"));
     QCOMPARE(general->userName(), QStringLiteral("Undefined"));
     QCOMPARE(own->ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
@@ -546,7 +549,8 @@ void TestReportWidget::areaSheetShownLateEqualsOneShownAtOnce()
 
 // The detection log's tab is made when first shown or asked for. Made late, it shows what a tab
 // made with the page shows after the same steps: the log, the plot's turn and flip, the update
-// time; a clear before it hides the plot again.
+// time of its own page (each page's clock reading, which two pages need not share to the
+// second); a clear before it hides the plot again.
 void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
 {
     QVector<DetectionLogData> logs(2);
@@ -570,7 +574,18 @@ void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
     steps(late);
     QVERIFY(!late.findChild<DetectionLogReportWidget *>());
     DetectionLogReportWidget *tab = late.detectionLogReport();
-    QCOMPARE(widgetFace(tab), widgetFace(early.detectionLogReport()));
+    const auto updateTime = [](const ReportWidget &page) {
+        return QStringLiteral("Update time: ")
+            + page.detectionLogUpdateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    };
+    QCOMPARE(tab->updateTimeText(), updateTime(late));
+    QCOMPARE(early.detectionLogReport()->updateTimeText(), updateTime(early));
+    const auto withoutTime = [](const DetectionLogReportWidget *shown) {
+        QStringList face = widgetFace(shown);
+        face.replaceInStrings(shown->updateTimeText(), QStringLiteral("<update time>"));
+        return face;
+    };
+    QCOMPARE(withoutTime(tab), withoutTime(early.detectionLogReport()));
     QCOMPARE(tab->view()->logModel()->rowCount(), 2);
     QCOMPARE(tab->plot()->sensorRotation(), 90.0);
     QVERIFY(tab->plot()->isSensorFlipped());

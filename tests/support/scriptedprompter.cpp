@@ -55,17 +55,17 @@ QString ScriptedPrompter::nextFile()
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(QWidget *, const QString &caption, const QString &folder,
-                                       const QString &filter)
+QString ScriptedPrompter::openFileName(QWidget *parent, const QString &caption,
+                                       const QString &folder, const QString &filter)
 {
-    m_opensAsked.append({ caption, folder, filter });
+    m_opensAsked.append({ caption, folder, filter, parent });
     return nextFile();
 }
 
-QString ScriptedPrompter::saveFileName(QWidget *, const QString &caption, const QString &folder,
-                                       const QString &filter)
+QString ScriptedPrompter::saveFileName(QWidget *parent, const QString &caption,
+                                       const QString &folder, const QString &filter)
 {
-    m_savesAsked.append({ caption, folder, filter });
+    m_savesAsked.append({ caption, folder, filter, parent });
     return nextFile();
 }
 

@@ -27,6 +27,8 @@ public:
         QString caption;
         QString folder;
         QString filter;
+        // The window the dialog stands over.
+        const QWidget *parent = nullptr;
     };
 
     ScriptedPrompter();

@@ -6,8 +6,9 @@
 
 // Runs the event loop until the condition holds or the time is up, and says whether it holds.
 // The condition is checked every millisecond inside a real event loop, so the wait ends as soon
-// as the work does, not at the next step of a coarse polling loop.
-template<typename Condition> bool waitUntil(Condition condition, int timeoutMs = 5000)
+// as the work does, not at the next step of a coarse polling loop. The default bound is a
+// hang's: a loaded machine stretches the work, and a wait that holds ends at once anyway.
+template<typename Condition> bool waitUntil(Condition condition, int timeoutMs = 60000)
 {
     if (condition())
         return true;

@@ -264,6 +264,14 @@
     </message>
 </context>
 <context>
+    <name>AbstractFileAnalyzer</name>
+    <message>
+        <location filename="../../files/abstractfileanalyzer.cpp" line="+41"/>
+        <source>%1 was not opened: it is empty.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei ist leer.</translation>
+    </message>
+</context>
+<context>
     <name>AbstractReportSettingWidget</name>
     <message>
         <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+28"/>
@@ -752,7 +760,7 @@
         <translation>XML-Datei speichern</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Open XML file</source>
         <translation>XML-Datei öffnen</translation>
     </message>
@@ -6290,12 +6298,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+423"/>
+        <location line="+425"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-420"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6307,12 +6315,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+226"/>
+        <location line="+228"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-187"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6351,7 +6359,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Das Projekt konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The file does not support the current setting.</source>
         <translation>Die Datei unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9842,7 +9850,17 @@ oder Messdatei öffnen</translation>
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
+        <source>%1 nests its elements more than %2 levels deep.</source>
+        <translation>%1 verschachtelt seine Elemente tiefer als %2 Ebenen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 declares a document type, which no area file does.</source>
+        <translation>%1 deklariert einen Dokumenttyp, was keine Bereichsdatei tut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 holds no area.</source>
         <translation>%1 enthält keinen Bereich.</translation>
     </message>

@@ -264,6 +264,14 @@
     </message>
 </context>
 <context>
+    <name>AbstractFileAnalyzer</name>
+    <message>
+        <location filename="../../files/abstractfileanalyzer.cpp" line="+41"/>
+        <source>%1 was not opened: it is empty.</source>
+        <translation>%1 was not opened: it is empty.</translation>
+    </message>
+</context>
+<context>
     <name>AbstractReportSettingWidget</name>
     <message>
         <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+28"/>
@@ -752,7 +760,7 @@
         <translation>Save XML file</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Open XML file</source>
         <translation>Open XML file</translation>
     </message>
@@ -6288,12 +6296,12 @@ The application is closing the connection.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+423"/>
+        <location line="+425"/>
         <source>Project File</source>
         <translation>Project File</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-420"/>
         <source>Log File</source>
         <translation>Log File</translation>
     </message>
@@ -6305,12 +6313,12 @@ The application is closing the connection.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+226"/>
+        <location line="+228"/>
         <source>Initializing sensor settings...</source>
         <translation>Initializing sensor settings...</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-187"/>
         <source>Template file could not be opened.</source>
         <translation>Template file could not be opened.</translation>
     </message>
@@ -6349,7 +6357,7 @@ The application is closing the connection.</translation>
         <translation>Project could not be opened.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The file does not support the current setting.</source>
         <translation>The file does not support the current setting.</translation>
     </message>
@@ -9840,7 +9848,17 @@ or measurement file</translation>
         <translation>XML File</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
+        <source>%1 nests its elements more than %2 levels deep.</source>
+        <translation>%1 nests its elements more than %2 levels deep.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 declares a document type, which no area file does.</source>
+        <translation>%1 declares a document type, which no area file does.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 holds no area.</source>
         <translation>%1 holds no area.</translation>
     </message>

@@ -264,6 +264,14 @@
     </message>
 </context>
 <context>
+    <name>AbstractFileAnalyzer</name>
+    <message>
+        <location filename="../../files/abstractfileanalyzer.cpp" line="+41"/>
+        <source>%1 was not opened: it is empty.</source>
+        <translation>未打开 %1：文件为空。</translation>
+    </message>
+</context>
+<context>
     <name>AbstractReportSettingWidget</name>
     <message>
         <location filename="../../sheets/abstractreportsettingwidget.cpp" line="+28"/>
@@ -752,7 +760,7 @@
         <translation>保存XML文件</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Open XML file</source>
         <translation>打开XML文件</translation>
     </message>
@@ -6288,12 +6296,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+423"/>
+        <location line="+425"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-420"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6305,12 +6313,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+226"/>
+        <location line="+228"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-185"/>
+        <location line="-187"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6349,7 +6357,7 @@ The application is closing the connection.</source>
         <translation>无法打开项目。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>The file does not support the current setting.</source>
         <translation>该文件不支持当前设置。</translation>
     </message>
@@ -9840,7 +9848,17 @@ or measurement file</source>
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
+        <source>%1 nests its elements more than %2 levels deep.</source>
+        <translation>%1 的元素嵌套超过 %2 层。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 declares a document type, which no area file does.</source>
+        <translation>%1 声明了文档类型，而区域文件不声明文档类型。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>%1 holds no area.</source>
         <translation>%1 不含任何区域。</translation>
     </message>
