@@ -5857,11 +5857,11 @@ Do you want to replace it?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+202"/>
+        <location line="+210"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>Do you want to save your changes?</translation>
     </message>
@@ -5878,13 +5878,13 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+299"/>
+        <location filename="../../app/mainwindow.cpp" line="+296"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>The application is initializing settings.</translation>
@@ -6131,7 +6131,17 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+245"/>
+        <source>The connection to the sensor was lost while the settings were read.</source>
+        <translation>The connection to the sensor was lost while the settings were read.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The settings were not read. Read them again once the sensor is connected.</source>
+        <translation>The settings were not read. Read them again once the sensor is connected.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
@@ -6149,7 +6159,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6159,7 +6169,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -6186,7 +6196,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-291"/>
+        <location filename="../../app/modeswitcher.cpp" line="-299"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6201,7 +6211,7 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -6288,12 +6298,12 @@ The application is closing the connection.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+423"/>
+        <location line="+422"/>
         <source>Project File</source>
         <translation>Project File</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-417"/>
         <source>Log File</source>
         <translation>Log File</translation>
     </message>
@@ -6305,7 +6315,7 @@ The application is closing the connection.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+226"/>
+        <location line="+225"/>
         <source>Initializing sensor settings...</source>
         <translation>Initializing sensor settings...</translation>
     </message>
@@ -6315,8 +6325,8 @@ The application is closing the connection.</translation>
         <translation>Template file could not be opened.</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+205"/>
+        <location line="-178"/>
+        <location line="+204"/>
         <source>The application is opening file.</source>
         <translation>The application is opening file.</translation>
     </message>
@@ -7304,7 +7314,7 @@ Calibration</translation>
         <translation>Password not correct!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <location line="+5"/>
         <source>Password is empty.</source>
         <translation>Password is empty.</translation>
