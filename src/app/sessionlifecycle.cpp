@@ -493,15 +493,15 @@ void SessionLifecycle::showConnectionError(QString message)
 void SessionLifecycle::warnReadInterrupted()
 {
     m_session->progressPanel()->hide();
-    Prompts::warning(m_window, QCoreApplication::applicationName(),
-                     QCoreApplication::translate(
-                         "MainWindow",
-                         "The connection to the sensor was lost while the settings were read.")
-                         + QStringLiteral("\n\n")
-                         + QCoreApplication::translate(
-                             "MainWindow",
-                             "The settings were not read. Read them again once the sensor is "
-                             "connected."));
+    Prompts::warning(
+        m_window, QCoreApplication::applicationName(),
+        QCoreApplication::translate(
+            "MainWindow", "The connection to the sensor was lost while the settings were read.")
+            + QStringLiteral("\n\n")
+            + QCoreApplication::translate(
+                "MainWindow",
+                "The settings were not read. Read them again once the sensor is "
+                "connected."));
 }
 
 void SessionLifecycle::warnConnectionFailed()
