@@ -6133,12 +6133,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+246"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>Die Verbindung zum Sensor ist beim Lesen der Einstellungen abgebrochen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>Die Einstellungen wurden nicht gelesen. Lesen Sie sie erneut, sobald der Sensor verbunden ist.</translation>
     </message>

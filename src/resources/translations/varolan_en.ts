@@ -6131,12 +6131,12 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+246"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>The connection to the sensor was lost while the settings were read.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>The settings were not read. Read them again once the sensor is connected.</translation>
     </message>

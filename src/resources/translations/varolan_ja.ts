@@ -6131,12 +6131,12 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+246"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>設定の読み込み中にセンサとの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>設定は読み込まれていません。センサが接続されたら、もう一度読み込んでください。</translation>
     </message>

@@ -6131,12 +6131,12 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+246"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>读取设置时与传感器的连接已断开。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>设置未被读取。传感器连接后请重新读取。</translation>
     </message>
