@@ -325,11 +325,8 @@ void MainWindow::buildFileCommands()
 
     m_modes = new ModeSwitcher(windowParts(), this);
     // What a file command needs of the modes.
-    connect(m_files, &ProjectFileCommands::editionModeWanted, m_modes, [this] {
-        m_flags.internalEditionSwitch = true;
-        m_modes->switchToEditionMode();
-        m_flags.internalEditionSwitch = false;
-    });
+    connect(m_files, &ProjectFileCommands::editionModeWanted, m_modes,
+            &ModeSwitcher::showEditionForFile);
     connect(m_files, &ProjectFileCommands::configurationPageWanted, m_modes,
             &ModeSwitcher::makeConfigurationPageCurrent);
     connect(m_files, &ProjectFileCommands::monitorModeWanted, m_modes, [this] {

@@ -144,11 +144,9 @@ void MainWindow::startSensorWaiting()
 
 void MainWindow::completeTransmission()
 {
-    m_flags.internalEditionSwitch = true;
     m_pages->edition()->resetArrowSteps();
     m_pages->edition()->resetChangeState();
     switchToWelcomeWindow();
-    m_flags.internalEditionSwitch = false;
     m_lifecycle->restoreCloseButton();
     m_pages->edition()->setSensorConnected(false);
 }

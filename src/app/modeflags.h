@@ -7,8 +7,6 @@ struct ModeFlags
     // The mode the user was last in: 0 configuration, 1 monitor, 2 report, 3 diagnostic;
     // handed to the configuration page when the edition mode starts.
     int previousMode = 1;
-    // True while a New, template or transmission path switches to the edition mode itself.
-    bool internalEditionSwitch = false;
     // True while a request of the welcome page (a connection or a template) is carried out.
     bool connectingFromWelcome = false;
     // Suppresses the question whether to read the sensor's settings on entering the edition

@@ -148,8 +148,6 @@ void ModeSwitcher::switchToEditionMode()
         if (m_flags.editionEntered)
             return;
         m_flags.editionEntered = true;
-        if (m_flags.internalEditionSwitch)
-            return;
         warnIncompleteConfiguration();
         if (!m_pages->edition()->isEditionMachineRunning())
             m_pages->edition()->startEditionMachine(m_pages->monitor()->allAreas(),
@@ -162,6 +160,16 @@ void ModeSwitcher::switchToEditionMode()
     m_menus->applyStateSet(MenuStates::StateSet::SettingModeRestore);
     makeConfigurationPageCurrent();
     checkUnSupportSettings();
+}
+
+// New and the templates show the configuration page themselves. With a sensor the File
+// actions are open only in the configuration mode, which the sensor is in already: it is not
+// entered again (a login would be asked for), and the next switch by the mode bar is a whole
+// one. Without a sensor the page is readied as the mode bar readies it.
+void ModeSwitcher::showEditionForFile()
+{
+    if (!m_sensor->isConnected())
+        switchToEditionMode();
 }
 
 void ModeSwitcher::switchToMonitoringMode(bool modeSwitching)

@@ -25,6 +25,8 @@ public Q_SLOTS:
     void diagnosticModeToggled(bool toggled);
 
     void switchToEditionMode();
+    // The configuration page for a New or a template.
+    void showEditionForFile();
     // modeSwitching: the user changed the mode, so the monitor page reads the sensor anew.
     void switchToMonitoringMode(bool modeSwitching);
     void switchToReportMode();

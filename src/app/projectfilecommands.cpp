@@ -248,7 +248,6 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
     m_parts.pages->edition()->resetChangeState();
     m_parts.flags->connectingFromWelcome = false;
     m_parts.flags->incompleteNoticeShown = false;
-    m_parts.flags->editionEntered = false;
     if (opened) {
         SafetyData::SafetySensorSettings *settings = m_parts.pages->edition()->collectSettings();
         if (settings && settings->referenceMonitorSetting()->enabled())

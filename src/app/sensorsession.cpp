@@ -76,6 +76,12 @@ void SensorSession::pauseStreams(bool paused)
     m_sensor->setSensorInformationPaused(paused);
 }
 
+void SensorSession::dismissPasswordDialog()
+{
+    if (m_passwordDialog)
+        m_passwordDialog->dismiss();
+}
+
 void SensorSession::showPasswordDialog(int mode, bool showError)
 {
     PasswordDialog *dialog = passwordDialog();

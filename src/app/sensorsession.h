@@ -51,6 +51,8 @@ public:
     bool isProgressPanelActive() const;
     // Pauses or resumes the live scan and sensor information streams.
     void pauseStreams(bool paused);
+    // The link the password was asked for is gone: its dialog closes unanswered.
+    void dismissPasswordDialog();
 
 public Q_SLOTS:
     void requireLoginPassword();

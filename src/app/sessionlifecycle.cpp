@@ -400,7 +400,12 @@ void SessionLifecycle::restoreCloseButton()
 void SessionLifecycle::handleLostConnection(KConnection *connection)
 {
     m_flags.skipReadQuestion = true;
+    // The password asked for the link that is gone asks nothing any more: no message of the
+    // loss, nor of a reconnection that fails, stands over it.
+    m_session->dismissPasswordDialog();
     if (connection) {
+        // Known before the loss stops it: the read the user asked for is cut short.
+        const bool reading = m_session->readMachine() && m_session->readMachine()->isRunning();
         // Taken in before it is told: every operation on the link ends and the status bar
         // shows the loss first. A message shown before would turn the event loop with the
         // write's machines still waiting for the link, and they would report failures of their
@@ -410,8 +415,12 @@ void SessionLifecycle::handleLostConnection(KConnection *connection)
         const bool interrupted
             = m_pages->madeEdition() && m_pages->madeEdition()->tellTransmissionInterrupted();
         m_lossTold = interrupted;
-        if (interrupted)
+        if (interrupted) {
             leaveInterruptedTransmission();
+        } else if (reading) {
+            warnReadInterrupted();
+            m_lossTold = true;
+        }
         return;
     }
     resetDisconnectedState();
@@ -479,6 +488,20 @@ void SessionLifecycle::showConnectionError(QString message)
     m_flags.connectingFromWelcome = false;
     if (!toldAlready)
         warnConnectionFailed();
+}
+
+void SessionLifecycle::warnReadInterrupted()
+{
+    m_session->progressPanel()->hide();
+    Prompts::warning(
+        m_window, QCoreApplication::applicationName(),
+        QCoreApplication::translate(
+            "MainWindow", "The connection to the sensor was lost while the settings were read.")
+            + QStringLiteral("\n\n")
+            + QCoreApplication::translate(
+                "MainWindow",
+                "The settings were not read. Read them again once the sensor is "
+                "connected."));
 }
 
 void SessionLifecycle::warnConnectionFailed()

@@ -75,6 +75,8 @@ private:
     void handleSerialUnplug();
     void rescanPorts();
     void warnConnectionFailed();
+    // The read from the sensor was cut short by the link's loss.
+    void warnReadInterrupted();
 
     ModeSwitcher *m_modes;
     WelcomeWindowWidget *m_welcomePage;
@@ -82,7 +84,8 @@ private:
     QMainWindow *m_window;
     bool m_closeConfirmed = false;
     bool m_closePending = false;
-    // The loss of the last link was told to the user (a transmission it cut short).
+    // The loss of the last link was told to the user (a transmission or a read it cut short):
+    // a reconnection that fails adds no message of its own.
     bool m_lossTold = false;
 };
 

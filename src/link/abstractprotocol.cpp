@@ -288,12 +288,11 @@ void AbstractProtocol::ondataRecived(const QByteArray &bytes)
                 }
                 if (m_storeReplies)
                     m_storedReplies.append(reply);
-            } else if (unchanged && m_awaitedRefused) {
-                // The sensor refused the request: asked again, it would refuse again.
-                trace("Request refused: " + KSecretMask::maskPayload(awaited));
-                m_receptionFailureCount = 0;
-                giveUp(RunEndCause::Refused);
             } else if (unchanged) {
+                // A refusal counts as a failed reply: a sensor busy at the first sending may
+                // take the next one.
+                if (m_awaitedRefused)
+                    trace("Request refused: " + KSecretMask::maskPayload(awaited));
                 onReceptionFailure();
             }
         }
@@ -412,7 +411,9 @@ bool AbstractProtocol::countFailure(int &counter, const QString &text)
         return true;
     }
     counter = 0;
-    giveUp(RunEndCause::Unanswered);
+    // A request the sensor refused at one of its sendings ends as refused: the value is at
+    // fault, not the link.
+    giveUp(m_awaitedRefused ? RunEndCause::Refused : RunEndCause::Unanswered);
     return false;
 }
 
@@ -507,7 +508,8 @@ void AbstractProtocol::onCommandErrorDetected(AbstractProtocolCommand::CommandEr
 {
     if (error == AbstractProtocolCommand::NoError)
         return;
-    // A refusal of the request being answered: the sensor has spoken, it is not repeated.
+    // A refusal of the request being answered: it is sent again, but should it end at the
+    // limit, it ends as refused.
     if (error == AbstractProtocolCommand::StatusError && m_answering)
         m_awaitedRefused = true;
     // A rejected reply's layout is in doubt: one that can carry the password goes out masked.

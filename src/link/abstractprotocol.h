@@ -19,9 +19,9 @@ class ProtocolManager;
 
 // The request/reply engine of every protocol: one request at a time, framed by the
 // protocol's format, answered under a reply time-out, judged, and repeated on failure until
-// one of two separate counters (time-outs, replies that are not the request's answer) reaches
-// its limit. A request the sensor refuses (a status it does not accept) is not repeated: it
-// ends at once, as the attempt limit ends one.
+// one of two separate counters (time-outs, replies that are not the request's answer, a
+// refusal among them) reaches its limit. A request the sensor refused (a status it does not
+// accept) at one of its sendings ends at the limit as refused.
 class AbstractProtocol : public QObject
 {
     Q_OBJECT
@@ -178,7 +178,8 @@ private:
     int m_commandInterval = 0;
     // The loss of the current link was reported.
     bool m_lossReported = false;
-    // The sensor refused the awaited request (set while its reply is judged).
+    // The sensor refused the awaited request at one of its sendings (set while its reply is
+    // judged); cleared when a reply to it is accepted.
     bool m_awaitedRefused = false;
     // The cause of the attempt limit being told, while it is told.
     RunEndCause::Cause m_endingCause = RunEndCause::None;

@@ -134,6 +134,15 @@ void PasswordDialog::login(const QString &password)
     close();
 }
 
+void PasswordDialog::dismiss()
+{
+    if (!isVisible())
+        return;
+    hide();
+    m_password->clear();
+    m_retype->clear();
+}
+
 void PasswordDialog::reject()
 {
     hide();

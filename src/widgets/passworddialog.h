@@ -30,6 +30,9 @@ public Q_SLOTS:
     void show();
     // Types the password and presses OK.
     void login(const QString &password);
+    // Closes the dialog without an answer (the link it asked for is gone): nothing is sent and
+    // no cancel is announced.
+    void dismiss();
 
 Q_SIGNALS:
     void passwordSizeCorrected(QString password);

@@ -567,13 +567,6 @@ void OpticalWindowReplacementWidget::commandError(const QString &header,
 {
     if (!m_productCommand)
         return;
-    // A refused flash end: the reboot machine waiting for it would wait for ever.
-    if (receiveData.command.startsWith("FE")) {
-        for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
-            if (machine->isRunning())
-                machine->flashEndError();
-        }
-    }
     if (m_productCommand->commandError(header, receiveData, status)) {
         if (m_productCommand->isContamiVersionError())
             emit contamiVersionPassSignal();
@@ -608,6 +601,12 @@ void OpticalWindowReplacementWidget::configurationWriteFailed(const SharpGeneral
 
 void OpticalWindowReplacementWidget::sensorRetryCountError()
 {
+    // The flash end refused or unanswered up to the attempt limit: the reboot machine waiting
+    // for its answer would wait for ever.
+    for (OWR_AbstractRebootMachine *machine : qAsConst(m_rebootMachines)) {
+        if (machine->isRunning())
+            machine->flashEndError();
+    }
     // The attempt limit of a "#" value write: the write's own end follows and tells it by its
     // cause (a refused value is no unanswered request).
     if (m_sensor && m_sensor->singleCommandMachine()

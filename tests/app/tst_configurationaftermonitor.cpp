@@ -12,6 +12,7 @@
 
 namespace {
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
+const QString SaveQuestion = QStringLiteral("Do you want to save your changes?");
 } // namespace
 
 // An RTVQ of 32 areas, each with protection, warning and muting zones, connected over TCP:
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void initTestCase();
     void configurationOpensAgain_data();
     void configurationOpensAgain();
+    void configurationOpensAfterNew_data();
+    void configurationOpensAfterNew();
 
 private:
     QTemporaryDir m_settings;
@@ -75,6 +78,52 @@ void TestConfigurationAfterMonitor::configurationOpensAgain()
         QVERIFY(sensor->isConnected() && !sensor->isSettingMode());
         QVERIFY(sensor->areaCount() > 32);
     }
+}
+
+void TestConfigurationAfterMonitor::configurationOpensAfterNew_data()
+{
+    QTest::addColumn<bool>("rtvq"); // an RTVQ of 32 areas, or a VN 2.4
+    QTest::addColumn<bool>("read"); // the answer at the second entry
+    for (const bool read : { true, false }) {
+        const char *answer = read ? "settings read" : "monitor's settings taken";
+        QTest::addRow("VN 2.4, %s", answer) << false << read;
+        QTest::addRow("RTVQ of 32 areas, %s", answer) << true << read;
+    }
+}
+
+// File > New in setting mode makes a new project on the configuration page the sensor is in
+// already; after Monitor the Configuration button enters the setting mode again, with the read
+// question and the password.
+void TestConfigurationAfterMonitor::configurationOpensAfterNew()
+{
+    QFETCH(bool, rtvq);
+    QFETCH(bool, read);
+    MonitorSession run(rtvq ? SimEtherCatConfiguration::fixture(false, 32)
+                            : SimFixture::withDefaults());
+    // Nothing is saved: whether a question about it comes is no part of this path.
+    run.prompter.answerBy([](const ScriptedPrompter::Asked &asked) {
+        return asked.text.contains(SaveQuestion) ? QMessageBox::No : QMessageBox::NoButton;
+    });
+    QVERIFY(run.connect());
+    QVERIFY(run.enterSettingMode(QMessageBox::No));
+    SensorEditionWidget *page = pagesOf(run.window)->edition();
+    QVERIFY(waitUntil([&] { return !page->isEditionMachineRunning(); }, SensorWaitMs));
+    WindowForm ui(run.window);
+
+    QVERIFY(ui->action_New->isEnabled());
+    ui->action_New->trigger();
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
+    QVERIFY(run.press("monitor"));
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    SafetySensor *sensor = sessionOf(run.window)->sensor();
+    QVERIFY(waitUntil([&] { return !sensor->isSettingMode(); }, SensorWaitMs));
+
+    const int asked = run.prompter.askedTexts().size();
+    QVERIFY(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No));
+    QVERIFY(run.prompter.askedTexts().mid(asked).join('\n').contains(ReadQuestion));
+    QVERIFY(waitUntil([&] { return !page->isEditionMachineRunning(); }, SensorWaitMs));
+    QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
+    QVERIFY(run.modeButton("configuration")->isChecked());
 }
 
 VAROLAN_TEST(TestConfigurationAfterMonitor)

@@ -610,8 +610,9 @@ void TestMainWindowSession::refusedValueUnderTheWindowReplacementIsToldOnceByNam
     QVERIFY(hidden.wait(60000));
     OWR_Timing::restoreDefaults();
 
-    // A refusal is the sensor's answer: the value is not sent again.
-    QCOMPARE(s.requests("CWcontami_calibration_incomplete=01"), 1);
+    // Sent again up to the attempt limit, as every refused request is.
+    QCOMPARE(s.requests("CWcontami_calibration_incomplete=01"),
+             s.sensor()->sharpProtocol()->maxRetryCount());
     QCOMPARE(s.sim.sensor()->value("contami_calibration_incomplete"), QByteArray("00"));
     const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
     QCOMPARE(told.size(), 1);

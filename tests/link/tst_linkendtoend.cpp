@@ -41,8 +41,8 @@ private Q_SLOTS:
     void repliesKeepTheOrderOfTheirRequests();
     void silentSensorGetsFiveSends_data() { addLinkRows(); }
     void silentSensorGetsFiveSends();
-    void faultyReplyIsRepeatedRefusalIsNot_data();
-    void faultyReplyIsRepeatedRefusalIsNot();
+    void faultyReplyIsRepeated_data();
+    void faultyReplyIsRepeated();
     void settingRecordsAreStoredAndEchoed_data() { addLinkRows(); }
     void settingRecordsAreStoredAndEchoed();
     void sharpWriteReadsBackEqual_data() { addLinkRows(); }
@@ -188,7 +188,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QCOMPARE(exhausted.count(), 1);
 }
 
-void TestLinkEndToEnd::faultyReplyIsRepeatedRefusalIsNot_data()
+void TestLinkEndToEnd::faultyReplyIsRepeated_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QString>("faultText");
@@ -208,7 +208,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeatedRefusalIsNot_data()
     }
 }
 
-void TestLinkEndToEnd::faultyReplyIsRepeatedRefusalIsNot()
+void TestLinkEndToEnd::faultyReplyIsRepeated()
 {
     QFETCH(SimLink::Kind, kind);
     QFETCH(QString, faultText);
@@ -224,15 +224,13 @@ void TestLinkEndToEnd::faultyReplyIsRepeatedRefusalIsNot()
     session.safety.appendCommand("SR00");
     QVERIFY(done.wait(3000));
     const bool stray = faultText.startsWith("stray");
-    // A refusal is the sensor's answer, not a fault of the link: the request is not repeated.
-    const bool refused = faultText.startsWith("status");
-    QCOMPARE(session.link.sensor()->requests().count(), stray || refused ? 1 : 2);
-    QCOMPARE(warnings.count(), stray || refused ? 0 : 1);
+    // A refusal is sent again as a garbled reply is: the sensor may take the next sending.
+    QCOMPARE(session.link.sensor()->requests().count(), stray ? 1 : 2);
+    QCOMPARE(warnings.count(), stray ? 0 : 1);
     QCOMPARE(errors.count(), detected.isEmpty() ? 0 : 1);
     if (!detected.isEmpty())
         QCOMPARE(errors.first().first().toString(), detected);
-    QCOMPARE(session.safety.judge()->judged.last(),
-             ReceivedEventArgs("SR", refused ? "0001ABCDEF12" : "0000ABCDEF12"));
+    QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("SR", "0000ABCDEF12"));
 }
 
 void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()

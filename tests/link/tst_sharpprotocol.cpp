@@ -56,7 +56,7 @@ private Q_SLOTS:
     void refusesNamesAndValuesItCannotCarry_data();
     void refusesNamesAndValuesItCannotCarry();
     void keepsWrittenAndReadValues();
-    void refusedStatusEndsGarbledReplyIsRepeated();
+    void refusedOrGarbledReplyIsRepeated();
 };
 
 void TestSharpProtocol::judgesReplies_data()
@@ -189,8 +189,8 @@ void TestSharpProtocol::keepsWrittenAndReadValues()
     QCOMPARE(read.first().first().value<SharpGeneralData>(), SharpGeneralData("NAME", "12", "", ""));
 }
 
-// A refused request ends at once; a reply the link garbled is asked for again.
-void TestSharpProtocol::refusedStatusEndsGarbledReplyIsRepeated()
+// A refused request and a reply the link garbled are both asked for again.
+void TestSharpProtocol::refusedOrGarbledReplyIsRepeated()
 {
     SharpRig rig;
     FakeConnection &connection = rig.connection;
@@ -202,17 +202,12 @@ void TestSharpProtocol::refusedStatusEndsGarbledReplyIsRepeated()
     connection.deliver(sharpFrame("PD01"));
     QCOMPARE(detected.count(), 1);
     QCOMPARE(detected.first().first().toString(), QStringLiteral("StatusError"));
-    QCOMPARE(connection.sent.count(), 1);
-    QCOMPARE(exhausted.count(), 1);
-    QVERIFY(protocol.isIdle());
-
-    protocol.appendCommand(SharpProtocol::makePDCommand());
     QCOMPARE(connection.sent.count(), 2);
     connection.deliver("#PD00FFFF\n"); // wrong CRC: repeated
     QCOMPARE(connection.sent.count(), 3);
     connection.deliver(sharpFrame("PD00"));
     QCOMPARE(done.count(), 1);
-    QCOMPARE(exhausted.count(), 1);
+    QCOMPARE(exhausted.count(), 0);
     QVERIFY(protocol.isIdle());
 }
 

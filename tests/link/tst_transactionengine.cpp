@@ -49,7 +49,8 @@ private Q_SLOTS:
     void requestAnsweredForEachSendingKeepsTheLinkInStep();
     void fiveFailuresEndTheRequest_data();
     void fiveFailuresEndTheRequest();
-    void refusalEndsTheRequestAtOnce();
+    void refusedRequestIsSentAgain_data();
+    void refusedRequestIsSentAgain();
     void timeoutsAndBadRepliesCountApart();
     void unaskedReplyIsDroppedUnjudged();
     void noiseWhileIdleIsNoFailure();
@@ -196,11 +197,15 @@ void TestTransactionEngine::fiveFailuresEndTheRequest_data()
     QTest::addColumn<QByteArray>("reply"); // empty: no reply at all
     QTest::addColumn<QString>("warning");
     QTest::addColumn<int>("receivedSignals");
-    QTest::newRow("time-outs") << QByteArray() << "Timeout failed count %1" << 0;
+    QTest::addColumn<RunEndCause::Cause>("cause");
+    QTest::newRow("time-outs") << QByteArray() << "Timeout failed count %1" << 0
+                               << RunEndCause::Unanswered;
     QTest::newRow("replies of another request")
-        << frame("FS0000") << "Reception failed count %1" << 1;
+        << frame("FS0000") << "Reception failed count %1" << 1 << RunEndCause::Unanswered;
     QTest::newRow("bad frames") << QByteArray('\x02' + QByteArray("000ENM00FFFF") + '\x03')
-                                << "Reception failed count %1" << 0;
+                                << "Reception failed count %1" << 0 << RunEndCause::Unanswered;
+    QTest::newRow("refusals") << frame("NM0001") << "Reception failed count %1" << 1
+                              << RunEndCause::Refused;
 }
 
 void TestTransactionEngine::fiveFailuresEndTheRequest()
@@ -213,6 +218,7 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
+    QSignalSpy ended(&rig.protocol, &AbstractProtocol::exchangeEnded);
     rig.protocol.appendCommand("NM00");
     for (int i = 0; i < 5 && !reply.isEmpty(); ++i)
         rig.connection.deliver(reply);
@@ -226,38 +232,53 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
     QCOMPARE(received.count(), receivedSignals);
     QVERIFY(rig.protocol.sendQueue().isEmpty());
     QVERIFY(rig.protocol.awaitedReplies().isEmpty());
+    QCOMPARE(ended.count(), 1);
+    QTEST(ended.first().first().value<RunEndCause::Cause>(), "cause");
 }
 
-// The sensor refused the request: it is not sent again, and nothing queued behind it goes.
-void TestTransactionEngine::refusalEndsTheRequestAtOnce()
+void TestTransactionEngine::refusedRequestIsSentAgain_data()
 {
+    QTest::addColumn<QByteArrayList>("replies");
+    QTest::addColumn<RunEndCause::Cause>("cause"); // None: the request was answered
+    const QByteArray refused = frame("NM0001");
+    QTest::newRow("taken at the second sending")
+        << QByteArrayList { refused, frame("NM0000") } << RunEndCause::None;
+    // The last failure is no refusal: the sensor refused the request all the same.
+    QTest::newRow("refused, then replies of another request")
+        << QByteArrayList { refused, frame("FS0000"), frame("FS0000"), frame("FS0000"),
+                            frame("FS0000") }
+        << RunEndCause::Refused;
+}
+
+// A sensor busy at the first sending may take the next one: a refusal is counted as a failed
+// reply, and the request behind it waits its turn.
+void TestTransactionEngine::refusedRequestIsSentAgain()
+{
+    QFETCH(QByteArrayList, replies);
+    QFETCH(RunEndCause::Cause, cause);
     Rig rig;
     rig.protocol.setReplyTimeout(5000);
-    QSignalSpy warnings(&rig.protocol, &AbstractProtocol::warning);
     QSignalSpy detected(&rig.protocol, &AbstractProtocol::errorDetected);
-    QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     QSignalSpy ended(&rig.protocol, &AbstractProtocol::exchangeEnded);
-    QSignalSpy sent(&rig.protocol, &AbstractProtocol::allCommandsSent);
-    QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     rig.protocol.appendCommand("NM00");
     rig.protocol.appendCommand("FS00");
-    rig.connection.deliver(frame("NM0001"));
-    QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    for (const QByteArray &reply : qAsConst(replies))
+        rig.connection.deliver(reply);
     QCOMPARE(detected.count(), 1);
     QCOMPARE(detected.first().first().toString(), QStringLiteral("StatusError"));
-    QCOMPARE(warnings.count(), 0);
-    QCOMPARE(exhausted.count(), 1);
-    QCOMPARE(ended.count(), 1);
-    QCOMPARE(ended.first().first().value<RunEndCause::Cause>(), RunEndCause::Refused);
-    QCOMPARE(received.count(), 1);
-    QCOMPARE(sent.count(), 1);
-    QVERIFY(rig.protocol.isIdle());
-    QCOMPARE(rig.protocol.receptionFailureCount(), 0);
-    // The next request goes out as usual.
-    rig.protocol.appendCommand("NM00");
-    rig.connection.deliver(frame("NM0000"));
-    QCOMPARE(rig.connection.sent.count(), 2);
-    QVERIFY(rig.protocol.isIdle());
+    QList<QByteArray> sent;
+    for (int i = 0; i < replies.size(); ++i)
+        sent << frame("NM00");
+    if (cause == RunEndCause::None) {
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(rig.protocol.receptionFailureCount(), 0);
+        sent << frame("FS00");
+    } else {
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().first().value<RunEndCause::Cause>(), cause);
+        QVERIFY(rig.protocol.isIdle());
+    }
+    QCOMPARE(rig.connection.sent, sent);
 }
 
 void TestTransactionEngine::timeoutsAndBadRepliesCountApart()
@@ -311,10 +332,8 @@ void TestTransactionEngine::storesAcceptedRepliesOnly()
     rig.protocol.setReplyTimeout(5000);
     rig.protocol.startStoringReplies();
     rig.protocol.appendCommand("SR00");
-    rig.connection.deliver(frame("SR0001AAAA")); // refused
-    QVERIFY(rig.protocol.storedReplies().isEmpty());
-    rig.protocol.appendCommand("SR00");
     rig.protocol.appendCommand("SR01");
+    rig.connection.deliver(frame("SR0001AAAA")); // refused, and sent again
     rig.connection.deliver(frame("SR0000BBBB"));
     rig.connection.deliver(frame("SR0100CCCC"));
     QCOMPARE(rig.protocol.storedReplies(),

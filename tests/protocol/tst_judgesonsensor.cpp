@@ -521,10 +521,10 @@ void TestJudgesOnSensor::statusOverrides_data()
     QTest::newRow("SM 67") << password << QStringLiteral("status=67")
                            << QStringList { "settingModeCommandDone" } << QVariantList { false }
                            << QStringList() << 0 << 1;
-    // A refusal is the sensor's answer: the request is not sent again.
+    // A refusal is sent again up to the attempt limit, as a garbled reply is.
     QTest::newRow("SR 01 before the sub-header")
         << QByteArray("SR7F") << QStringLiteral("status=01") << QStringList() << QVariantList()
-        << QStringList { "StatusError" } << 1 << 1;
+        << repeated(5, "StatusError") << 5 << 5;
     QTest::newRow("VR of 110 with 90")
         << QByteArray("VR42") << QStringLiteral("record=-5,status=90")
         << QStringList { "versionTypeInvalid" } << QVariantList() << QStringList() << 0 << 1;
@@ -543,9 +543,10 @@ void TestJudgesOnSensor::statusOverrides_data()
     QTest::newRow("NM 47") << QByteArray("NM00") << QStringLiteral("status=47")
                            << QStringList { "normalModeCommandDone" } << QVariantList()
                            << QStringList() << 0 << 1;
+    // Refused once, taken at the second sending.
     QTest::newRow("FS 01") << QByteArray("FS00") << QStringLiteral("status=01,count=1")
-                           << QStringList() << QVariantList() << QStringList { "StatusError" } << 1
-                           << 1;
+                           << QStringList { "flashStartCommandDone" } << QVariantList()
+                           << QStringList { "StatusError" } << 1 << 2;
 }
 
 void TestJudgesOnSensor::statusOverrides()

@@ -128,10 +128,14 @@ void TestSensorOperations::valueWrites_data()
     QTest::newRow("write never answered")
         << Value << "cmd=CW,count=-1,silent" << QStringList { "retryCountError", writeError }
         << QByteArray("0A1F") << fiveWrites << "reserved_1=0A1F Unanswered";
-    // The sensor's refusal is its answer: the value is not sent again.
+    // Sent again up to the attempt limit; the failure names the refused value.
     QTest::newRow("write refused")
         << Value << "cmd=CW,count=-1,refuse" << QStringList { "retryCountError", writeError }
-        << QByteArray("0000") << QByteArrayList { write } << "reserved_1=0A1F Refused";
+        << QByteArray("0000") << fiveWrites << "reserved_1=0A1F Refused";
+    // A sensor busy at the first sending takes the next.
+    QTest::newRow("write refused once")
+        << Value << "cmd=CW,refuse" << QStringList { "configurationWriteDone" }
+        << QByteArray("0A1F") << QByteArrayList { write, write, read } << QString();
     QTest::newRow("read back changed")
         << Value << "cmd=CR,change" << QStringList { writeError } << QByteArray("0A1F")
         << QByteArrayList { write, read } << "reserved_1=0A1F Differs";
@@ -210,9 +214,8 @@ void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data
     QTest::addColumn<QStringList>("reports");
     const QStringList refused { QStringLiteral("cmd=CW,count=-1,status=61") };
     const QStringList limitThenError { "retryCountError", "configuration WriteError" };
-    // A refusal ends the write at once, as the attempt limit ends one. The window replacement
-    // dialog ends its procedure on the refusal and releases the link before the write has ended: a
-    // serial port's close is a link going down.
+    // The window replacement dialog ends its procedure on the refusal at the attempt limit and
+    // releases the link before the write has ended: a serial port's close is a link going down.
     QTest::newRow("serial link released by the listener")
         << SimLink::Pty << refused << "release" << limitThenError;
     QTest::newRow("tcp link released by the listener")
@@ -222,6 +225,10 @@ void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter_data
         << SimLink::Tcp << refused << "close" << limitThenError;
     QTest::newRow("sensor hangs up after refusing")
         << SimLink::Tcp << refused << "hang up" << limitThenError;
+    // The loss comes while the refused value is being sent again, before the attempt limit.
+    QTest::newRow("sensor drops the link at the repeat")
+        << SimLink::Tcp << QStringList { "cmd=CW,refuse", "cmd=CW,drop" } << QString()
+        << QStringList { "configuration WriteError" };
 }
 
 // The sensor refuses the value; the link goes at the first word of it, whoever closes it. The

@@ -83,10 +83,10 @@ void TestSingleCommandMachine::oneRun_data()
             << int(kind) << true << Read << "cmd=CR,change" << false
             << QByteArrayList { Write, Read } << "Verification error: write:0A1F read:0A10"
             << C::Differs << QByteArray("0A1F");
-        // The refusal is the sensor's answer: the write is not sent again; it keeps nothing.
+        // The engine sends the refused write again up to its limit; the sensor keeps nothing.
         QTest::newRow(name + "write refused")
             << int(kind) << true << Read << "cmd=CW,refuse,count=-1" << false
-            << QByteArrayList { Write } << QString() << C::Refused << QByteArray("0000");
+            << QByteArrayList { Write, Write } << QString() << C::Refused << QByteArray("0000");
         QTest::newRow(name + "link dropped at the write")
             << int(kind) << true << Read << "cmd=CW,drop" << false << QByteArrayList { Write }
             << "Connection The connection to the sensor was lost." << C::LinkLost

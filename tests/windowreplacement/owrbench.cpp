@@ -203,16 +203,13 @@ bool OwrBench::open()
 {
     if (!connectSensor(m_link, *m_sensor, m_productType))
         return false;
-    // A flash end the sensor refuses is the reboot machine's failure.
-    connect(m_sensor->currentProtocol(), &AbstractProtocol::errorDetected, this,
-            [this](const QString &, const ReceivedEventArgs &reply, const QByteArray &) {
-                if (!reply.command.startsWith("FE"))
-                    return;
-                for (RebootType type : { ConfirmReboot, WithOutReboot, NotConnectReboot }) {
-                    if (rebootMachine(type)->isRunning())
-                        rebootMachine(type)->flashEndError();
-                }
-            });
+    // A flash end the sensor refuses up to the attempt limit is the reboot machine's failure.
+    connect(m_sensor->currentProtocol(), &AbstractProtocol::retryCountError, this, [this] {
+        for (RebootType type : { ConfirmReboot, WithOutReboot, NotConnectReboot }) {
+            if (rebootMachine(type)->isRunning())
+                rebootMachine(type)->flashEndError();
+        }
+    });
     return m_sensor->currentProtocol() != nullptr;
 }
 

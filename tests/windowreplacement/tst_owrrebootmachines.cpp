@@ -1,6 +1,7 @@
 #include "owrbench.h"
 #include "testregistry.h"
 
+#include "protocol/safetyprotocol.h"
 #include "simtcpserver.h"
 #include "windowreplacement/owr_abstractprodutcommand.h"
 #include "windowreplacement/owr_timing.h"
@@ -96,6 +97,8 @@ void TestOwrRebootMachines::refusedFlashEndFailsInsteadOfWaiting()
     QVERIFY(!bench.runReboot(ConfirmReboot));
     QCOMPARE(bench.rebootMachine(ConfirmReboot)->errorMessage(), CalibrationFailed);
     QCOMPARE(bench.requestCount("IN"), 0);
+    // Sent again up to the attempt limit before the machine gives up.
+    QCOMPARE(bench.requestCount("FE"), bench.sensor().currentProtocol()->maxRetryCount());
 }
 
 void TestOwrRebootMachines::withOutRebootEndsAfterAnyAnswer()

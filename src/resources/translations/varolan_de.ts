@@ -5867,11 +5867,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+202"/>
+        <location line="+210"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -5888,13 +5888,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+299"/>
+        <location filename="../../app/mainwindow.cpp" line="+296"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>Die Anwendung initialisiert die Einstellungen.</translation>
@@ -6141,7 +6141,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+246"/>
+        <source>The connection to the sensor was lost while the settings were read.</source>
+        <translation>Die Verbindung zum Sensor ist beim Lesen der Einstellungen abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings were not read. Read them again once the sensor is connected.</source>
+        <translation>Die Einstellungen wurden nicht gelesen. Lesen Sie sie erneut, sobald der Sensor verbunden ist.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
@@ -6159,7 +6169,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6169,7 +6179,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -6196,7 +6206,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-291"/>
+        <location filename="../../app/modeswitcher.cpp" line="-299"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6211,7 +6221,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -6325,8 +6335,8 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+205"/>
+        <location line="-178"/>
+        <location line="+204"/>
         <source>The application is opening file.</source>
         <translation>Die Anwendung öffnet eine Datei.</translation>
     </message>
@@ -7314,7 +7324,7 @@ starten</translation>
         <translation>Passwort nicht korrekt!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <location line="+5"/>
         <source>Password is empty.</source>
         <translation>Das Passwort ist leer.</translation>

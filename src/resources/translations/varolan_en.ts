@@ -5865,11 +5865,11 @@ Do you want to replace it?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+202"/>
+        <location line="+210"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>Do you want to save your changes?</translation>
     </message>
@@ -5886,13 +5886,13 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+299"/>
+        <location filename="../../app/mainwindow.cpp" line="+296"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>The application is initializing settings.</translation>
@@ -6139,7 +6139,17 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+246"/>
+        <source>The connection to the sensor was lost while the settings were read.</source>
+        <translation>The connection to the sensor was lost while the settings were read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings were not read. Read them again once the sensor is connected.</source>
+        <translation>The settings were not read. Read them again once the sensor is connected.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
@@ -6157,7 +6167,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6167,7 +6177,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -6194,7 +6204,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-291"/>
+        <location filename="../../app/modeswitcher.cpp" line="-299"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6209,7 +6219,7 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -6323,8 +6333,8 @@ The application is closing the connection.</translation>
         <translation>Template file could not be opened.</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+205"/>
+        <location line="-178"/>
+        <location line="+204"/>
         <source>The application is opening file.</source>
         <translation>The application is opening file.</translation>
     </message>
@@ -7312,7 +7322,7 @@ Calibration</translation>
         <translation>Password not correct!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <location line="+5"/>
         <source>Password is empty.</source>
         <translation>Password is empty.</translation>

@@ -5865,11 +5865,11 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+202"/>
+        <location line="+210"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
@@ -5886,13 +5886,13 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+299"/>
+        <location filename="../../app/mainwindow.cpp" line="+296"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
@@ -6139,7 +6139,17 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+246"/>
+        <source>The connection to the sensor was lost while the settings were read.</source>
+        <translation>設定の読み込み中にセンサとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings were not read. Read them again once the sensor is connected.</source>
+        <translation>設定は読み込まれていません。センサが接続されたら、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
@@ -6157,7 +6167,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6167,7 +6177,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6194,7 +6204,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-291"/>
+        <location filename="../../app/modeswitcher.cpp" line="-299"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6209,7 +6219,7 @@ The application is closing the connection.</source>
         <translation>センサから設定を読み込みますか?</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -6323,8 +6333,8 @@ The application is closing the connection.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+205"/>
+        <location line="-178"/>
+        <location line="+204"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
@@ -7312,7 +7322,7 @@ Calibration</source>
         <translation>パスワードが正しくありません!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <location line="+5"/>
         <source>Password is empty.</source>
         <translation>パスワードが空です。</translation>

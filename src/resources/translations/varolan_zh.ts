@@ -5865,11 +5865,11 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+202"/>
+        <location line="+210"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Do you want to save your changes?</source>
         <translation>是否保存更改?</translation>
     </message>
@@ -5886,13 +5886,13 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+299"/>
+        <location filename="../../app/mainwindow.cpp" line="+296"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>应用程序正在初始化设置。</translation>
@@ -6139,7 +6139,17 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+246"/>
+        <source>The connection to the sensor was lost while the settings were read.</source>
+        <translation>读取设置时与传感器的连接已断开。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings were not read. Read them again once the sensor is connected.</source>
+        <translation>设置未被读取。传感器连接后请重新读取。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
@@ -6157,7 +6167,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-280"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6167,7 +6177,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6194,7 +6204,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-291"/>
+        <location filename="../../app/modeswitcher.cpp" line="-299"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6209,7 +6219,7 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+163"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -6323,8 +6333,8 @@ The application is closing the connection.</source>
         <translation>无法打开模板文件。</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+205"/>
+        <location line="-178"/>
+        <location line="+204"/>
         <source>The application is opening file.</source>
         <translation>应用程序正在打开文件。</translation>
     </message>
@@ -7312,7 +7322,7 @@ Calibration</source>
         <translation>密码不正确!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+68"/>
         <location line="+5"/>
         <source>Password is empty.</source>
         <translation>密码为空。</translation>

@@ -1,0 +1,127 @@
+#include "monitorsession.h"
+#include "simfault.h"
+#include "simtcplink.h"
+#include "simtcpserver.h"
+#include "testregistry.h"
+
+#include "catalogue/pluginsmanager.h"
+#include "edition/sensoreditionwidget.h"
+#include "platform/userinifile.h"
+#include "protocol/settingscollectionmachine.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString ReadLost
+    = QStringLiteral("The connection to the sensor was lost while the settings were read.");
+const QString ConnectionFailed = QStringLiteral("Connection failed.");
+} // namespace
+
+// The sensor closes the link in the middle of "Read from sensor": the user reads one message
+// that says the read failed by the link's loss, and no dialog of the reconnection stands under
+// a message.
+class TestReadLostWithLink : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void readCutShortIsToldOnce_data();
+    void readCutShortIsToldOnce();
+
+private:
+    QTemporaryDir m_settings;
+};
+
+void TestReadLostWithLink::initTestCase()
+{
+    useSessionSettings(m_settings.path(), QStringLiteral("ReadLostWithLink"));
+    PluginsManager::setDefaultPluginsFolder(QString());
+    QFile::remove(UserIniFile::path());
+}
+
+void TestReadLostWithLink::readCutShortIsToldOnce_data()
+{
+    QTest::addColumn<bool>("sensorBack"); // the reconnection finds the sensor
+    QTest::addColumn<QStringList>("told"); // the start of each message, in order
+    // The reconnection fails: the read's message is the only one.
+    QTest::newRow("sensor gone") << false << QStringList { ReadLost };
+    // The reconnection asks for the password; the sensor goes while it is asked, and the
+    // failure of the next reconnection is told with no password dialog left open.
+    QTest::newRow("sensor back, then gone") << true << QStringList { ReadLost, ConnectionFailed };
+}
+
+void TestReadLostWithLink::readCutShortIsToldOnce()
+{
+    QFETCH(bool, sensorBack);
+    QFETCH(QStringList, told);
+    MonitorSession run;
+    QVERIFY(run.connect());
+    QVERIFY(run.enterSettingMode(QMessageBox::No));
+    SensorEditionWidget *page = pagesOf(run.window)->edition();
+    QVERIFY(waitUntil([&] { return !page->isEditionMachineRunning(); }, SensorWaitMs));
+
+    SafetySensor *sensor = sessionOf(run.window)->sensor();
+    PasswordDialog *password = sessionOf(run.window)->passwordDialog();
+    // Whatever else asks is answered as a user would; each message notes whether the password
+    // dialog stood open under it.
+    run.prompter.answerBy([](const ScriptedPrompter::Asked &) { return QMessageBox::No; });
+    QStringList passwordUnder;
+    run.prompter.whileMessageShows([&](const ScriptedPrompter::Asked &asked) {
+        if (password->isVisible())
+            passwordUnder << asked.text;
+    });
+    // A few replies into the read the sensor closes the link.
+    connect(sensor, &SafetySensor::readingStarted, this, [&] {
+        SimFault drop;
+        QVERIFY(SimFault::parse(QStringLiteral("after=3,drop"), drop));
+        run.sim.sensor()->addFault(drop);
+        if (!sensorBack)
+            run.sim.tcp()->close();
+    });
+    const int asked = run.prompter.asked().size();
+    const auto toldSoFar = [&] {
+        QStringList starts;
+        for (const ScriptedPrompter::Asked &message : run.prompter.asked().mid(asked))
+            starts << message.text.left(message.text.indexOf(QLatin1Char('\n')));
+        return starts;
+    };
+    Script script;
+    if (sensorBack) {
+        // The reconnection's password dialog is up: the sensor goes for good.
+        script.then([password] { return password->isVisible(); },
+                    [&] {
+                        run.sim.tcp()->close();
+                        for (SimTcpLink *link : run.sim.tcp()->findChildren<SimTcpLink *>())
+                            link->hangUp();
+                    });
+    }
+    // Whatever the outcome, a dialog left open is closed, so that the test ends.
+    script.then([&] { return !sensorBack || toldSoFar().contains(ConnectionFailed); },
+                [password] {
+                    if (password->isVisible())
+                        password->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                            ->button(QDialogButtonBox::Cancel)
+                            ->click();
+                });
+
+    SettingsCollectionMachine *read = sessionOf(run.window)->readMachine();
+    QSignalSpy readStarted(read, &QStateMachine::started);
+    page->findChild<QPushButton *>(QStringLiteral("readFromSensorButton"))->click();
+    QVERIFY(readStarted.count() == 1 || readStarted.wait(SensorWaitMs));
+    QVERIFY(waitUntil(
+        [&] {
+            return script.done() && !sensor->isConnected() && sessionSettled(run.window)
+                && !toldSoFar().isEmpty();
+        },
+        SensorWaitMs));
+
+    QCOMPARE(toldSoFar(), told);
+    QVERIFY2(passwordUnder.isEmpty(), qPrintable(passwordUnder.join(QStringLiteral(" | "))));
+    QVERIFY(!password->isVisible());
+    QVERIFY(!read->isRunning() && !read->isCollected());
+    QVERIFY(!sessionOf(run.window)->isProgressPanelActive());
+}
+
+VAROLAN_TEST(TestReadLostWithLink)
+#include "tst_readlostwithlink.moc"
