@@ -250,7 +250,8 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
     m_parts.flags->incompleteNoticeShown = false;
     m_parts.flags->editionEntered = false;
     if (opened) {
-        SafetyData::SafetySensorSettings *settings = m_parts.pages->edition()->collectSettings();
+        const std::unique_ptr<SafetyData::SafetySensorSettings> settings
+            = m_parts.pages->edition()->collectSettings();
         if (settings && settings->referenceMonitorSetting()->enabled())
             Prompts::information(m_window, QCoreApplication::applicationName(),
                                  ReferenceMonitorSetting::applicationNoteText());
@@ -580,7 +581,8 @@ bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurati
         m_parts.fileRegistry->setSensorSettings(m_parts.pages->monitor()->sensorSettings());
     } else {
         m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
-        m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
+        m_savedSettings = m_parts.pages->edition()->collectSettings();
+        m_parts.fileRegistry->setSensorSettings(m_savedSettings.get());
     }
     if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
         && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))

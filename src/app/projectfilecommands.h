@@ -2,6 +2,7 @@
 #define PROJECTFILECOMMANDS_H
 
 #include "catalogue/firmwareprofile.h"
+#include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "windowcollaborator.h"
 
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 #include <QVector>
+
+#include <memory>
 
 class QMainWindow;
 class SafetySensor;
@@ -116,6 +119,9 @@ private:
     QString m_projectFilePath;
     QString m_windowTitle;
     QString m_titleBase;
+    // The configuration page's configuration as the last save collected it: the file registry
+    // keeps a pointer to it.
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_savedSettings;
 };
 
 #endif // PROJECTFILECOMMANDS_H

@@ -49,9 +49,12 @@ public:
         m_own->init();
         m_current = m_own;
     }
-    SafetyData::SafetySensorSettings *collectSettings() const override
+    std::unique_ptr<SafetyData::SafetySensorSettings> collectSettings() const override
     {
-        return m_current ? m_current.data() : m_own;
+        auto collected = std::make_unique<SafetyData::SafetySensorSettings>(
+            nullptr, PluginsManager::instance()->currentModel());
+        collected->assignValues(m_current ? *m_current : *m_own);
+        return collected;
     }
     void setOnDelay(int value) override { log << QStringLiteral("onDelay(%1)").arg(value); }
     void setOffDelay(int value) override { log << QStringLiteral("offDelay(%1)").arg(value); }
