@@ -61,7 +61,7 @@ void ProjectFileCommands::resetTitle()
     m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion());
     m_titleBase = m_windowTitle + QStringLiteral(" -* ");
-    m_window->setWindowTitle(m_windowTitle);
+    m_window->setWindowTitle(windowTitle());
 }
 
 void ProjectFileCommands::enterEditionMode()
@@ -143,7 +143,7 @@ void ProjectFileCommands::setTitleFileName(const QString &path)
 {
     m_windowTitle = m_titleBase;
     m_windowTitle.replace(QLatin1Char('*'), QFileInfo(path).fileName());
-    m_window->setWindowTitle(m_windowTitle);
+    m_window->setWindowTitle(windowTitle());
 }
 
 bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,

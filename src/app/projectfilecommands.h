@@ -40,7 +40,8 @@ public:
     // The path of the open project file; empty means untitled.
     QString projectFilePath() const { return m_projectFilePath; }
     // The title shown now; the window shows it again after a language change.
-    QString windowTitle() const { return m_windowTitle; }
+    // The window's title, with the place of its modified mark.
+    QString windowTitle() const { return m_windowTitle + QStringLiteral("[*]"); }
     // An untitled project: "<application> <version>".
     void resetTitle();
     // Asks to save the changes when `ask`; false when the user cancelled or the save failed.

@@ -195,7 +195,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     ScriptedPrompter prompter;
     makeWindow();
     filesOf(*m_window)->welcomeNewTriggered();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     const struct
     {
         const char *typed;
@@ -206,7 +206,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
         QCOMPARE(saved, m_work.filePath(QLatin1String(name.saved)));
         QVERIFY(QFile::exists(saved));
     }
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX [*]"));
 
     prompter.answerMessage(QMessageBox::No); // nothing to save before the new project
     filesOf(*m_window)->welcomeNewTriggered();
@@ -225,7 +225,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     m_window->openCommandLineFile(original);
     QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
     QCOMPARE(filesOf(*m_window)->projectFilePath(), original);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx [*]"));
     prompter.answerFile(m_work.filePath("copy"));
     filesOf(*m_window)->saveAsTriggered();
     QCOMPARE(filesOf(*m_window)->projectFilePath(), m_work.filePath("copy.kzx"));

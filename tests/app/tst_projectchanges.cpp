@@ -184,7 +184,7 @@ void TestProjectChanges::editsAreAskedAboutUntilSaved()
     filesOf(*m_window)->welcomeNewTriggered();
     WindowForm(*m_window)->mode->setConfigurationChecked(true, true);
     // A new project is named by the program alone, and nothing in it is the user's yet.
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     visitTheSteps(*m_window);
     QCOMPARE(questionsBeforeOpen(), 0);
 
@@ -194,7 +194,7 @@ void TestProjectChanges::editsAreAskedAboutUntilSaved()
     // The window is marked modified at once, before anything asks.
     QVERIFY(m_window->isWindowModified());
     QCOMPARE(questionsBeforeOpen(), 1);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     const QString path = m_work.filePath(QStringLiteral("edited%1.kzx").arg(model));
     m_prompter->answerFile(path);
     filesOf(*m_window)->saveAsTriggered();
@@ -258,7 +258,7 @@ void TestProjectChanges::openedProjectsAreNotAskedAbout()
     const QString path = work.filePath(QStringLiteral("opened.kzx"));
     QVERIFY(writeFilledProject(path, model, version, areas, applicationVersion));
     QVERIFY(openProject(path));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -opened.kzx "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -opened.kzx [*]"));
     visitTheSteps(*m_window);
     confirmTheSteps(*m_window);
     QVERIFY(editionOf(*m_window)->confirmPage()->isVisible());
@@ -345,12 +345,18 @@ void TestProjectChanges::readIsNoEdit()
     QFETCH(bool, read);
     m_window.reset();
     m_prompter.reset();
-    MonitorSession run(sensor == "VN" ? SimFixture::withDefaults()
-                                      : SimEtherCatConfiguration::fixture(sensor == "RTV"));
+    SimFixture fixture = sensor == "VN" ? SimFixture::withDefaults()
+                                        : SimEtherCatConfiguration::fixture(sensor == "RTV");
+    if (sensor == "RTV") {
+        fixture.product = "ZEB-05RTV";
+        fixture.firmware = "01.00.02";
+    }
+    MonitorSession run(fixture);
     QVERIFY(run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
-    QVERIFY(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No));
+    QVERIFY2(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No),
+             qPrintable(run.prompter.askedTexts().join(QLatin1Char('\n'))));
     QVERIFY(waitUntil([&] { return !entered.isEmpty(); }, SensorWaitMs));
     QVERIFY(page->areaTableModel()->rowCount() > 1);
     visitTheSteps(run.window);

@@ -21,6 +21,7 @@ struct EditorPage
     {
         auto *layout = new QVBoxLayout(&page);
         group->setCheckable(true);
+        group->setChecked(true);
         auto *groupLayout = new QVBoxLayout(group);
         groupLayout->addWidget(check);
         combo->addItems(
@@ -77,8 +78,8 @@ void TestUserEditWatch::userInputThatChangesAValueIsAnEdit_data()
         << Act([](EditorPage &p) { QTest::keyClick(p.combo, Qt::Key_Down); }) << true;
     QTest::newRow("combo box set")
         << Act([](EditorPage &p) { p.combo->setCurrentIndex(2); }) << false;
-    QTest::newRow("check box in a group clicked")
-        << Act([](EditorPage &p) { QTest::mouseClick(p.check, Qt::LeftButton); }) << true;
+    QTest::newRow("check box in a group switched with the key")
+        << Act([](EditorPage &p) { QTest::keyClick(p.check, Qt::Key_Space); }) << true;
     QTest::newRow("check box set")
         << Act([](EditorPage &p) { p.check->setChecked(true); }) << false;
     QTest::newRow("group's box switched with the key") << Act([](EditorPage &p) {
@@ -86,7 +87,11 @@ void TestUserEditWatch::userInputThatChangesAValueIsAnEdit_data()
         QTest::keyClick(p.group, Qt::Key_Space);
     }) << true;
     QTest::newRow("step button pressed")
-        << Act([](EditorPage &p) { QTest::mouseClick(p.step, Qt::LeftButton); }) << false;
+        << Act([](EditorPage &p) {
+               QTest::keyClick(p.step, Qt::Key_Space);
+               QVERIFY(p.step->isChecked());
+           })
+        << false;
 }
 
 void TestUserEditWatch::userInputThatChangesAValueIsAnEdit()
