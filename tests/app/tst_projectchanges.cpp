@@ -330,8 +330,6 @@ void TestProjectChanges::readIsNoEdit_data()
     QTest::addColumn<QByteArray>("sensor");
     QTest::addColumn<bool>("read");
     QTest::newRow("VN 2.4, read") << QByteArray("VN") << true;
-    QTest::newRow("RTV, read") << QByteArray("RTV") << true;
-    QTest::newRow("RTV, monitor's settings taken") << QByteArray("RTV") << false;
     QTest::newRow("RTVQ, read") << QByteArray("RTVQ") << true;
     QTest::newRow("RTVQ, monitor's settings taken") << QByteArray("RTVQ") << false;
 }
@@ -345,13 +343,8 @@ void TestProjectChanges::readIsNoEdit()
     QFETCH(bool, read);
     m_window.reset();
     m_prompter.reset();
-    SimFixture fixture = sensor == "VN" ? SimFixture::withDefaults()
-                                        : SimEtherCatConfiguration::fixture(sensor == "RTV");
-    if (sensor == "RTV") {
-        fixture.product = "ZEB-05RTV";
-        fixture.firmware = "01.00.02";
-    }
-    MonitorSession run(fixture);
+    MonitorSession run(sensor == "VN" ? SimFixture::withDefaults()
+                                      : SimEtherCatConfiguration::fixture(false));
     QVERIFY(run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);

@@ -1,9 +1,9 @@
 #include "editableconfigurations.h"
 #include "monitorread.h"
 #include "recorddifferences.h"
-#include "recordsfile.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "simrecordsfile.h"
 #include "testregistry.h"
 
 #include "scriptedprompter.h"
@@ -24,19 +24,11 @@
 namespace {
 using namespace MonitorRead;
 
-// The configuration of a pair with the records a file lists in place of the simulator's.
-SimFixture configurationWith(const SensorPair &pair, const RecordsFile &file)
-{
-    SimFixture fixture = EditableConfigurations::configurationOf(pair);
-    for (auto record = file.records.cbegin(); record != file.records.cend(); ++record)
-        fixture.records.insert(record.key(), record.value());
-    return fixture;
-}
-
-const SensorPair *pairOfFile(const RecordsFile &file)
+// The pair a records file is of: its identity as the file's configuration announces it.
+const SensorPair *pairOf(const SimFixture &fixture)
 {
     for (const SensorPair &pair : allSensorPairs()) {
-        if (int(pair.model) == file.model && pair.version == file.generation)
+        if (pair.product == fixture.product && pair.firmware.left(5) == fixture.firmware.left(5))
             return &pair;
     }
     return nullptr;
@@ -97,15 +89,19 @@ void TestLaserOffArea::unchangedWriteKeepsEveryRecord()
     QFETCH(QByteArray, pair);
     QFETCH(QString, records);
     QFETCH(int, laserOffRow);
-    RecordsFile file;
     const SensorPair *sensorPairInUse = pair.isEmpty() ? nullptr : &sensorPair(pair.constData());
-    if (!records.isEmpty()) {
-        QVERIFY(file.load(records));
-        sensorPairInUse = pairOfFile(file);
+    SimFixture fixture;
+    if (records.isEmpty()) {
+        fixture = EditableConfigurations::configurationOf(*sensorPairInUse);
+    } else {
+        QString problem;
+        QVERIFY2(SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/") + records,
+                                      fixture, &problem),
+                 qPrintable(problem));
+        sensorPairInUse = pairOf(fixture);
         QVERIFY(sensorPairInUse);
     }
-    SensorSession session(*sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
-                          configurationWith(*sensorPairInUse, file));
+    SensorSession session(*sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     SafetySensor &sensor = session.sensor();
     identify(session, *sensorPairInUse);
     QVERIFY2(session.open(), qPrintable(session.failure()));

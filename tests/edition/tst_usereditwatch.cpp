@@ -86,12 +86,10 @@ void TestUserEditWatch::userInputThatChangesAValueIsAnEdit_data()
         p.group->setFocus();
         QTest::keyClick(p.group, Qt::Key_Space);
     }) << true;
-    QTest::newRow("step button pressed")
-        << Act([](EditorPage &p) {
-               QTest::keyClick(p.step, Qt::Key_Space);
-               QVERIFY(p.step->isChecked());
-           })
-        << false;
+    QTest::newRow("step button pressed") << Act([](EditorPage &p) {
+        QTest::keyClick(p.step, Qt::Key_Space);
+        QVERIFY(p.step->isChecked());
+    }) << false;
 }
 
 void TestUserEditWatch::userInputThatChangesAValueIsAnEdit()
