@@ -353,6 +353,9 @@ void MainWindow::buildFileCommands()
 
 void MainWindow::connectEditionPage(SensorEditionWidget *page)
 {
+    // The window's modified mark follows the user's edits as they are made.
+    connect(page, &SensorEditionWidget::projectChangeStateChanged, this,
+            &QWidget::setWindowModified);
     connect(page, &SensorEditionWidget::editModeChangeReady, this,
             qOverload<KSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
     connect(page, &SensorEditionWidget::editionModeMachineFinished, m_modes,

@@ -61,7 +61,7 @@ void ProjectFileCommands::resetTitle()
     m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion());
     m_titleBase = m_windowTitle + QStringLiteral(" -* ");
-    m_window->setWindowTitle(m_windowTitle);
+    m_window->setWindowTitle(windowTitle());
 }
 
 void ProjectFileCommands::enterEditionMode()
@@ -143,7 +143,7 @@ void ProjectFileCommands::setTitleFileName(const QString &path)
 {
     m_windowTitle = m_titleBase;
     m_windowTitle.replace(QLatin1Char('*'), QFileInfo(path).fileName());
-    m_window->setWindowTitle(m_windowTitle);
+    m_window->setWindowTitle(windowTitle());
 }
 
 bool ProjectFileCommands::askToSave(const QString &text, const QString &question, bool ask,
@@ -249,7 +249,8 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(QJsonObject templateObjec
     m_parts.flags->connectingFromWelcome = false;
     m_parts.flags->incompleteNoticeShown = false;
     if (opened) {
-        SafetyData::SafetySensorSettings *settings = m_parts.pages->edition()->collectSettings();
+        const std::unique_ptr<SafetyData::SafetySensorSettings> settings
+            = m_parts.pages->edition()->collectSettings();
         if (settings && settings->referenceMonitorSetting()->enabled())
             Prompts::information(m_window, QCoreApplication::applicationName(),
                                  ReferenceMonitorSetting::applicationNoteText());
@@ -581,7 +582,8 @@ bool ProjectFileCommands::writeProject(const QString &path, bool fromConfigurati
         m_parts.fileRegistry->setSensorSettings(m_parts.pages->monitor()->sensorSettings());
     } else {
         m_parts.fileRegistry->setAreaModel(m_parts.pages->edition()->areaTableModel());
-        m_parts.fileRegistry->setSensorSettings(m_parts.pages->edition()->collectSettings());
+        m_savedSettings = m_parts.pages->edition()->collectSettings();
+        m_parts.fileRegistry->setSensorSettings(m_savedSettings.get());
     }
     if (QFileInfo(path).suffix().toUpper() == kzxSuffix().toUpper()
         && m_parts.fileRegistry->saveFile(path, m_parts.modeBar->isMonitorChecked()))

@@ -2,6 +2,7 @@
 #define PROJECTFILECOMMANDS_H
 
 #include "catalogue/firmwareprofile.h"
+#include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "windowcollaborator.h"
 
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 #include <QVector>
+
+#include <memory>
 
 class QMainWindow;
 class SafetySensor;
@@ -37,7 +40,8 @@ public:
     // The path of the open project file; empty means untitled.
     QString projectFilePath() const { return m_projectFilePath; }
     // The title shown now; the window shows it again after a language change.
-    QString windowTitle() const { return m_windowTitle; }
+    // The window's title, with the place of its modified mark.
+    QString windowTitle() const { return m_windowTitle + QStringLiteral("[*]"); }
     // An untitled project: "<application> <version>".
     void resetTitle();
     // Asks to save the changes when `ask`; false when the user cancelled or the save failed.
@@ -116,6 +120,9 @@ private:
     QString m_projectFilePath;
     QString m_windowTitle;
     QString m_titleBase;
+    // The configuration page's configuration as the last save collected it: the file registry
+    // keeps a pointer to it.
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_savedSettings;
 };
 
 #endif // PROJECTFILECOMMANDS_H

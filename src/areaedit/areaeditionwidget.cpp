@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
@@ -112,8 +113,12 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     connect(m_activeAreas, &QSpinBox::editingFinished, this, &AreaEditionWidget::activeAreasEdited);
     connect(m_model.data(), &AbstractAreaTableModel::areaChanged, this,
             &AreaEditionWidget::modelAreaChanged);
-    connect(m_model.data(), &AreaTableModel::localAreasEdited, this,
-            &AreaEditionWidget::areasEdited);
+    // The user's edits of the zones; what the page does to them while it is sized or given a
+    // load is none.
+    connect(m_model.data(), &AreaTableModel::localAreasEdited, this, [this] {
+        if (!m_layingOut && m_settingsLoads == 0)
+            emit areasEdited();
+    });
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,
             [this] { emit functionSettingWindowWanted(-1); });
     updateRestRegions();
@@ -250,6 +255,8 @@ AreaEditionWidget::SensorLayoutHeld::~SensorLayoutHeld()
 void AreaEditionWidget::layOutForSensor(int areaCount)
 {
     m_sensorLayoutDue = false;
+    const bool layingOut = std::exchange(m_layingOut, true);
+    const auto laidOut = qScopeGuard([this, layingOut] { m_layingOut = layingOut; });
     if (areaCount < 0)
         areaCount = m_dueAreaCount;
     m_dueAreaCount = -1;
@@ -284,8 +291,8 @@ void AreaEditionWidget::layOutForSensor(int areaCount)
         m_model->setEnabled(0, *told.referenceMonitor);
         m_areaTable->setItemVisible(0, *told.referenceMonitor);
     }
-    if (told.laserOffArea)
-        setLaserOffArea(told.laserOffArea->second, told.laserOffArea->first);
+    if (told.laserOffRow)
+        holdLaserOffArea(*told.laserOffRow);
 }
 
 void AreaEditionWidget::ensureSensorLayout() const

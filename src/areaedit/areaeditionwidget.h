@@ -191,7 +191,12 @@ public Q_SLOTS:
     void setSensorRotation(double degrees);
     void setSensorFlipped(bool flipped);
 
+    // The user switched the laser-off function: on, the area gets the laser-off delays and
+    // width and loses its zones; off, the laser-off area gets the default delays and width back.
     void setLaserOffArea(bool laserOff, int areaNumber);
+    // The row that is the laser-off area (-1: none), as a read or a file holds it: the row is
+    // marked and closed for drawing, and keeps its zones, delays and width.
+    void holdLaserOffArea(int row);
     void setReferenceMonitorEnabled(bool value);
     void setMutingEnabled(bool enabled);
     void setMutingItemEnabled(int index, bool state);
@@ -324,6 +329,8 @@ private:
     bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;
+    // The table is being sized for the sensor: what that changes in the areas is no edit.
+    bool m_layingOut = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
     // What the page was told for every row since its sensor was attached: the rows read it when
@@ -340,8 +347,8 @@ private:
         std::optional<bool> slaveOutputs;
         std::optional<bool> compatibleMode;
         std::optional<bool> referenceMonitor;
-        // The area and whether its laser is off.
-        std::optional<QPair<int, bool>> laserOffArea;
+        // The laser-off area's row (-1: none).
+        std::optional<int> laserOffRow;
     };
     RowValues m_rowValues;
 };

@@ -325,20 +325,29 @@ void AreaEditionWidget::setSensorFlipped(bool flipped)
 
 void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 {
-    m_rowValues.laserOffArea = qMakePair(areaNumber, laserOff);
-    int number = -1;
+    const int held = m_model->noLaserAreaNumber();
     if (laserOff) {
         m_model->setOnDelay(areaNumber, m_laserOffOnDelay);
         m_model->setOffDelay(areaNumber, m_laserOffOffDelay);
         m_model->setMinDetectionWidth(areaNumber, m_laserOffMinDetection);
         m_model->deleteLocalArea(areaNumber);
-        number = areaNumber;
-    } else if (m_model->noLaserAreaNumber() >= 0) {
-        m_model->resetDefaultOnOffDelay(areaNumber);
-        m_model->resetDefaultMinDetection(areaNumber);
+    } else if (held >= 0) {
+        m_model->resetDefaultOnOffDelay(held);
+        m_model->resetDefaultMinDetection(held);
     }
-    m_model->setNoLaserAreaNumber(number);
-    m_model->setEnabled(areaNumber, !laserOff);
+    holdLaserOffArea(laserOff ? areaNumber : -1);
+}
+
+void AreaEditionWidget::holdLaserOffArea(int row)
+{
+    m_rowValues.laserOffRow = row;
+    const int previous = m_model->noLaserAreaNumber();
+    m_model->setNoLaserAreaNumber(row);
+    // The row that was the laser-off area is an area like the others again, if it is in use.
+    if (previous > 0 && previous != row)
+        m_model->setEnabled(previous, previous <= areaCount());
+    if (row > 0)
+        m_model->setEnabled(row, false);
     updateDrawingEnabled();
 }
 

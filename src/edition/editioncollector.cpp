@@ -16,6 +16,8 @@
 #include "settings/applicationversion.h"
 #include "settings/safetysensorsettings.h"
 
+#include <utility>
+
 using SafetyData::SafetySensorSettings;
 
 // Named: the unity build puts this file beside others with helpers of their own.
@@ -36,10 +38,10 @@ template<typename Setting> int entriesInUse(const QList<Setting *> &entries)
 // configuration of the models with one entry per output: those the areas draw and those whose
 // entries are switched on. An editor given fewer drops the entries beyond its count when it is
 // collected, and with a single output it moves an entry of a later output onto the first.
-int protectionOutputsInUse(const SafetySensorSettings *settings, int areaProtections)
+int protectionOutputsInUse(const SafetySensorSettings &settings, int areaProtections)
 {
-    const int entries = qMax(entriesInUse(settings->interlockSettings()),
-                             entriesInUse(settings->mutingSettings()));
+    const int entries
+        = qMax(entriesInUse(settings.interlockSettings()), entriesInUse(settings.mutingSettings()));
     return qMax(1, qMax(areaProtections, entries));
 }
 } // namespace EditionCollectorRules
@@ -49,19 +51,13 @@ EditionCollector::EditionCollector(const EditionPages &pages, const EditionState
     : m_pages(pages),
       m_state(state),
       m_limits(limits),
-      m_settings(new SafetySensorSettings(nullptr, state.model)),
-      m_baseSettings(new SafetySensorSettings(nullptr, state.model)),
-      m_shownSettings(new SafetySensorSettings(nullptr, state.model)),
-      m_restSettings(new SafetySensorSettings(nullptr, state.model))
+      m_loaded(std::make_unique<SafetySensorSettings>(nullptr, pages.areas->profile())),
+      m_shown(copyOfLoaded())
 { }
 
 EditionCollector::~EditionCollector()
 {
     delete m_functionWindow;
-    delete m_settings;
-    delete m_baseSettings;
-    delete m_shownSettings;
-    delete m_restSettings;
 }
 
 void EditionCollector::setEditionModel(const QJsonObject &model)
@@ -77,38 +73,34 @@ void EditionCollector::setEditionModel(const QJsonObject &model)
 
 FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
 {
-    if (!m_functionWindow) {
-        // The page's configuration as it stands, before there is a window to collect from;
-        // what the user changed of it (the active areas) stays changed once the window gives
-        // back what it shows.
-        std::optional<RestScope> load;
-        if (m_state.usesFunctionWindow) {
-            collect();
-            load.emplace(*this);
-        }
-        // Counted before the window exists: laying the area page out for the sensor tells the
-        // page of a new area count, which collects, and a window not yet loaded would give its
-        // own defaults.
-        const int protections = EditionCollectorRules::protectionOutputsInUse(
-            m_settings, m_pages.areas->protectionCount());
-        // A window of its own, not a child: the collector keeps it and closes it.
-        m_functionWindow = new FunctionSettingWindow;
-        m_functionWindow->applyDefinition(m_editionModel, m_pages.areas->profile());
-        m_functionWindow->setProtectionCount(protections);
-        m_functionWindow->setSensorSettings(m_settings);
-        m_functionWindow->setAreaComments(m_pages.areas->areaComments());
-        // Only now are the tabs' announcements followed: while the window is set up its tabs
-        // still hold their own defaults, and a tab announces a change as it is given its
-        // protection count. Followed, that announcement would hand the defaults to the areas
-        // (a muting item off empties the muting zone of every area, a detection width reaches
-        // every zone) and put them into the configuration.
-        QObject::connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings,
-                         m_functionWindow, [this] { followWindowFunctions(); });
-        // Made on first use, the window shows the configuration loaded last: what it shows
-        // now is what it was loaded with, as if it had been made at the load.
-        if (load)
-            rememberShownSettings();
-    }
+    if (m_functionWindow)
+        return m_functionWindow;
+    // The page's configuration as it stands, before there is a window to collect from: what
+    // the user changed of it (the active areas) stays changed once the window gives it back.
+    m_windowSettings = collect();
+    // Counted before the window exists: laying the area page out for the sensor tells the
+    // page of a new area count, which collects, and a window not yet loaded would give its
+    // own defaults.
+    const int protections = EditionCollectorRules::protectionOutputsInUse(
+        *m_windowSettings, m_pages.areas->protectionCount());
+    // A window of its own, not a child: the collector keeps it and closes it.
+    auto *window = new FunctionSettingWindow;
+    window->applyDefinition(m_editionModel, m_pages.areas->profile());
+    window->setProtectionCount(protections);
+    window->setSensorSettings(m_windowSettings.get());
+    window->setAreaComments(m_pages.areas->areaComments());
+    m_functionWindow = window;
+    // Only now are the tabs' announcements followed: while the window is set up its tabs
+    // still hold their own defaults, and a tab announces a change as it is given its
+    // protection count. Followed, that announcement would hand the defaults to the areas
+    // (a muting item off empties the muting zone of every area, a detection width reaches
+    // every zone) and put them into the configuration.
+    QObject::connect(m_functionWindow, &FunctionSettingWindow::changeDependenceAreaSettings,
+                     m_functionWindow, [this] { followWindowFunctions(); });
+    // Made on first use, the window shows the configuration as it stood: what it gives back
+    // now is what it was loaded with, as if it had been made at the load.
+    if (m_state.usesFunctionWindow)
+        m_shown = gather();
     return m_functionWindow;
 }
 
@@ -120,230 +112,134 @@ void EditionCollector::closeFunctionWindow()
     m_functionWindow->close();
 }
 
-SafetySensorSettings *EditionCollector::collect()
+std::unique_ptr<SafetySensorSettings> EditionCollector::copyOfLoaded() const
 {
-    SafetySensorSettings *settings = collectSettingsFromEditors();
-    // What the page stamps and what the area page counts are never the load's.
-    const GeneralSetting *general = settings->generalSetting();
-    const QStringList stamped = { general->configurationID(), general->configurationIDNotFull() };
-    const int activeAreas = settings->sensingSetting()->activeAreas();
-    UntouchedSettings::keepLoaded(settings, *m_shownSettings, *m_baseSettings);
-    stampApplicationFields(stamped);
-    settings->sensingSetting()->setActiveAreas(activeAreas);
-    // Loads bring their values into the catalogue's ranges and the editors keep to them; this
-    // holds for anything else that reached the configuration, so no write sends more.
-    if (const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
-        checker->fieldRanges().bringIntoRange(settings);
+    // Values, not the parts: a copy made by the copy constructor shares them.
+    auto copy = std::make_unique<SafetySensorSettings>(nullptr, m_pages.areas->profile());
+    copy->assignValues(*m_loaded);
+    return copy;
+}
+
+std::unique_ptr<SafetySensorSettings> EditionCollector::gather() const
+{
+    std::unique_ptr<SafetySensorSettings> settings = copyOfLoaded();
+    // The encoder follows the pair being edited, not the one the page was made for.
+    settings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
+    if (m_state.usesFunctionWindow) {
+        if (m_functionWindow)
+            m_functionWindow->saveSettings(settings.get());
+        settings->sensingSetting()->setActiveAreas(m_pages.areas->areaCount());
+    } else {
+        FunctionPageFields::collect({ m_pages.general, m_pages.functions, m_pages.areas },
+                                    m_state.model, *settings);
+    }
     return settings;
 }
 
-EditionCollector::RestScope::RestScope(EditionCollector &collector) : m_collector(collector)
+std::unique_ptr<SafetySensorSettings> EditionCollector::collect() const
 {
-    m_collector.beginLoad();
+    std::unique_ptr<SafetySensorSettings> settings = gather();
+    // What the area page counts is never the load's.
+    const int activeAreas = settings->sensingSetting()->activeAreas();
+    UntouchedSettings::keepLoaded(settings.get(), *m_shown, *m_loaded);
+    settings->sensingSetting()->setActiveAreas(activeAreas);
+    stampApplicationFields(*settings);
+    // Loads bring their values into the catalogue's ranges and the editors keep to them; this
+    // holds for anything else that reached the configuration, so no write sends more.
+    if (const AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
+        checker->fieldRanges().bringIntoRange(settings.get());
+    return settings;
 }
 
-EditionCollector::RestScope::~RestScope()
+void EditionCollector::load(const SafetySensorSettings &settings,
+                            const std::function<void()> &alongside)
 {
-    m_collector.endLoad();
-}
-
-EditionCollector::LoadScope::LoadScope(EditionCollector &collector)
-    : m_collector(collector),
-      m_outermost(!collector.m_loading),
-      m_rest(collector),
-      m_areasLoad(collector.m_pages.areas)
-{
-    m_collector.m_loading = true;
-}
-
-EditionCollector::LoadScope::~LoadScope()
-{
-    if (!m_outermost)
-        return;
-    m_collector.m_loading = false;
-    // Only now does a collection know what the editors showed of the load.
-    m_collector.m_limits.followConfiguration(m_collector.collect());
-}
-
-void EditionCollector::load(SafetySensorSettings *settings)
-{
-    const LoadScope scope(*this);
-    // Corrections made in the page's own configuration are kept as well.
-    m_baseSettings->assignValues(*settings);
-    if (m_state.usesFunctionWindow)
-        loadSettingsIntoWindow(settings);
-    else
-        loadSettingsIntoPages(settings);
-    m_pages.confirm->setSensorSettings(settings);
-    m_pages.functions->setSensingButtonChecked(true);
-    m_pages.functions->resetHighlightColors();
-    rememberShownSettings();
+    const bool outermost = !m_loading;
+    m_loading = true;
+    {
+        // What the area page takes from the load is part of it, its following included.
+        const AreaEditionWidget::SettingsLoad areasLoad(m_pages.areas);
+        if (alongside)
+            alongside();
+        if (&settings != m_loaded.get())
+            m_loaded->assignValues(settings);
+        if (m_state.usesFunctionWindow)
+            loadSettingsIntoWindow(*m_loaded);
+        else
+            loadSettingsIntoPages(*m_loaded);
+        m_pages.confirm->setSensorSettings(m_loaded.get());
+        m_pages.functions->setSensingButtonChecked(true);
+        m_pages.functions->resetHighlightColors();
+        m_shown = gather();
+        if (outermost) {
+            m_loading = false;
+            // Only now does a collection know what the editors showed of the load.
+            m_limits.followConfiguration(collect().get());
+        }
+    }
+    m_loading = !outermost;
 }
 
 void EditionCollector::resetToDefaults()
 {
-    // The defaults of the pair the page edits now, not of the pair when it was made. Until
-    // they are loaded into the widgets, what the widgets give back over them is the load's too.
-    const RestScope scope(*this);
+    // The defaults of the pair the page edits now, not of the pair when it was made.
     const int model = m_pages.areas->profile().model();
-    for (SafetySensorSettings *settings : { m_settings, m_baseSettings, m_shownSettings })
-        settings->setModel(model);
-    m_settings->init();
-    m_baseSettings->init();
+    m_loaded->setModel(model);
+    m_loaded->init();
+    m_shown->setModel(model);
 }
 
-void EditionCollector::loadOwnSettingsIntoOtherForm()
+void EditionCollector::loadIntoOtherForm()
 {
+    const bool loading = std::exchange(m_loading, true);
     if (m_state.usesFunctionWindow)
-        loadSettingsIntoPages(m_settings);
+        loadSettingsIntoPages(*m_loaded);
     else if (m_functionWindow)
-        loadSettingsIntoWindow(m_settings);
+        loadSettingsIntoWindow(*m_loaded);
+    m_loading = loading;
 }
 
-SafetySensorSettings *EditionCollector::collectSettingsFromEditors()
+void EditionCollector::stampApplicationFields(SafetySensorSettings &settings) const
 {
-    return m_state.usesFunctionWindow ? collectSettingsFromWindow() : collectSettingsFromPages();
-}
-
-void EditionCollector::rememberShownSettings()
-{
-    m_shownSettings->assignValues(*collectSettingsFromEditors());
-}
-
-bool EditionCollector::isEdited()
-{
-    return m_editedBeforeLoad || movedFromRest();
-}
-
-void EditionCollector::settle()
-{
-    m_editedBeforeLoad = false;
-    takeRest();
-}
-
-void EditionCollector::takeEditedValues(Settings *into) const
-{
-    if (m_state.usesFunctionWindow)
-        gatherWindowValues(into);
-    else
-        gatherPageValues(into);
-}
-
-bool EditionCollector::movedFromRest() const
-{
-    if (!m_restTaken)
-        return false;
-    SafetySensorSettings now(nullptr, m_state.model);
-    takeEditedValues(&now);
-    return !UntouchedSettings::sameValues(now, *m_restSettings);
-}
-
-void EditionCollector::beginLoad()
-{
-    // A load within a load (the settings the areas' load gives back) is part of the outer one.
-    if (m_loadDepth++ == 0 && movedFromRest())
-        m_editedBeforeLoad = true;
-}
-
-void EditionCollector::endLoad()
-{
-    if (--m_loadDepth == 0)
-        takeRest();
-}
-
-void EditionCollector::takeRest()
-{
-    takeEditedValues(m_restSettings);
-    m_restTaken = true;
-}
-
-void EditionCollector::stampApplicationFields(const QStringList &identifiers) const
-{
-    GeneralSetting *general = m_settings->generalSetting();
+    GeneralSetting *general = settings.generalSetting();
     general->setAppVersion(ApplicationVersion::settingText());
     general->setPassword(m_sensorPassword);
-    general->setConfigurationID(identifiers.value(0));
-    general->setConfigurationIDNotFull(identifiers.value(1));
+    // The identifiers the confirmation page shows.
+    general->setConfigurationID(m_pages.confirm->configurationID());
+    general->setConfigurationIDNotFull(m_pages.confirm->configurationIDNotFull());
 }
 
-QStringList EditionCollector::confirmedIdentifiers() const
+void EditionCollector::loadSettingsIntoWindow(const SafetySensorSettings &settings)
 {
-    // Read before the page's configuration is re-initialised: the confirmation page may be
-    // showing that very configuration.
-    return { m_pages.confirm->configurationID(), m_pages.confirm->configurationIDNotFull() };
-}
-
-void EditionCollector::startFromBaseSettings(SafetySensorSettings *settings) const
-{
-    settings->assignValues(*m_baseSettings);
-    // The encoder follows the pair being edited, not the one the page was made for.
-    settings->encoderInputSetting()->setModel(m_pages.areas->profile().model());
-}
-
-SafetySensorSettings *EditionCollector::collectSettingsFromWindow()
-{
-    const QStringList identifiers = confirmedIdentifiers();
-    gatherWindowValues(m_settings);
-    stampApplicationFields(identifiers);
-    return m_settings;
-}
-
-SafetySensorSettings *EditionCollector::collectSettingsFromPages()
-{
-    const QStringList identifiers = confirmedIdentifiers();
-    gatherPageValues(m_settings);
-    stampApplicationFields(identifiers);
-    return m_settings;
-}
-
-void EditionCollector::gatherWindowValues(SafetySensorSettings *into) const
-{
-    startFromBaseSettings(into);
-    if (m_functionWindow)
-        m_functionWindow->saveSettings(into);
-    into->sensingSetting()->setActiveAreas(m_pages.areas->areaCount());
-}
-
-void EditionCollector::gatherPageValues(SafetySensorSettings *into) const
-{
-    startFromBaseSettings(into);
-    FunctionPageFields::collect({ m_pages.general, m_pages.functions, m_pages.areas },
-                                m_state.model, *into);
-}
-
-void EditionCollector::loadSettingsIntoWindow(SafetySensorSettings *settings)
-{
-    if (!m_functionWindow) {
-        // The window is made when first opened, from the page's own configuration.
-        if (settings != m_settings)
-            collectSettingsFromWindow();
+    // The window is made when first opened, from the configuration as it then stands.
+    if (!m_functionWindow)
         return;
-    }
+    m_windowSettings->assignValues(settings);
     m_functionWindow->setProtectionCount(
         EditionCollectorRules::protectionOutputsInUse(settings, m_pages.areas->protectionCount()));
-    m_functionWindow->setSensorSettings(settings);
+    m_functionWindow->setSensorSettings(m_windowSettings.get());
     m_functionWindow->setAreaComments(m_pages.areas->areaComments());
-    if (settings != m_settings) {
-        // The window edits in place the configuration it was handed: it must hold the page's
-        // own, never one a reader or a file still owns.
-        collectSettingsFromWindow();
-        m_functionWindow->setSensorSettings(m_settings);
-    }
 }
 
-void EditionCollector::loadSettingsIntoPages(SafetySensorSettings *settings)
+void EditionCollector::loadSettingsIntoPages(const SafetySensorSettings &settings)
 {
-    m_pages.general->loadSettings(*settings);
+    m_pages.general->loadSettings(settings);
     FunctionPageFields::load({ m_pages.functions, m_state.model, m_state.hasMinimumDetectionWidth,
                                selectorProtectionCount(settings) },
-                             *settings);
-    m_limits.loadLimits(settings, warningRangeMm());
+                             settings);
+    // The laser-off area is where the configuration has it: its row is one above its number.
+    if (!m_state.usesFunctionWindow) {
+        const LaserOffModeSetting *laserOff = settings.laserOffModeSetting();
+        m_pages.areas->holdLaserOffArea(laserOff && laserOff->enabled() ? laserOff->areaNumber() + 1
+                                                                        : -1);
+    }
+    m_limits.loadLimits(&settings, warningRangeMm());
 }
 
-int EditionCollector::selectorProtectionCount(SafetySensorSettings *settings) const
+int EditionCollector::selectorProtectionCount(const SafetySensorSettings &settings) const
 {
     if (m_state.model != SensorTypeInformation::RTV)
-        return settings->auxiliarySetting()->dualProtectionEnabled() ? 2 : 1;
+        return settings.auxiliarySetting()->dualProtectionEnabled() ? 2 : 1;
     return EditionCollectorRules::protectionOutputsInUse(settings,
                                                          m_pages.areas->protectionCount());
 }
@@ -356,12 +252,17 @@ double EditionCollector::warningRangeMm() const
                           : EditionCollectorRules::WarningRangeWithoutSensorMm;
 }
 
-SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *settings)
+SafetySensorSettings *
+EditionCollector::settingsToCheck(SafetySensorSettings *given,
+                                  std::unique_ptr<SafetySensorSettings> &collected) const
 {
-    if (settings)
-        return settings;
+    if (given)
+        return given;
     // The window's values live only in the window: they are checked as collected.
-    return m_state.usesFunctionWindow ? collect() : nullptr;
+    if (!m_state.usesFunctionWindow)
+        return nullptr;
+    collected = collect();
+    return collected.get();
 }
 
 // The area page takes what the write would carry, never an editor's own view of it: an editor
@@ -371,22 +272,22 @@ SafetySensorSettings *EditionCollector::settingsToCheck(SafetySensorSettings *se
 void EditionCollector::showAreaMuting()
 {
     if (!m_loading)
-        m_limits.showMutingOf(collect());
+        m_limits.showMutingOf(collect().get());
 }
 
 void EditionCollector::showAreaLimits()
 {
     if (!m_loading)
-        m_limits.showLimitsOf(collect());
+        m_limits.showLimitsOf(collect().get());
 }
 
 void EditionCollector::followWindowFunctions()
 {
     if (m_state.usesFunctionWindow && !m_loading)
-        m_limits.followConfiguration(collect());
+        m_limits.followConfiguration(collect().get());
 }
 
 void EditionCollector::initAreaPage()
 {
-    m_limits.loadLimits(collect(), warningRangeMm());
+    m_limits.loadLimits(collect().get(), warningRangeMm());
 }

@@ -34,7 +34,8 @@ bool EditionStepGuard::refuses(int step, Settings *given)
             fallBack = EditionStep::EditArea;
         break;
     case EditionStep::Confirm: {
-        Settings *settings = m_collector.settingsToCheck(given);
+        std::unique_ptr<Settings> collected;
+        Settings *settings = m_collector.settingsToCheck(given, collected);
         if (m_checks.isEthernetSettingInvalid(settings))
             fallBack = EditionStep::General;
         else if (m_checks.isUdpSettingInvalid(settings))

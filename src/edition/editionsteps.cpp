@@ -110,7 +110,8 @@ void EditionSteps::showAreaStep()
 void EditionSteps::handEditedToAreaPage()
 {
     // The configuration as the write would carry it, gathered once.
-    const SafetyData::SafetySensorSettings *edited = m_collector.collect();
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected = m_collector.collect();
+    const SafetyData::SafetySensorSettings *edited = collected.get();
     AreaEditionWidget *areas = m_pages.areas;
     areas->setAreaInputModeType(int(edited->sensingSetting()->inputModeType()));
     areas->setEncoderInputEnabled(edited->encoderInputSetting()->enabled());

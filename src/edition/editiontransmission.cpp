@@ -22,6 +22,8 @@
 #include <QDate>
 #include <QStackedWidget>
 
+#include <utility>
+
 // The texts keep the configuration page's translation context.
 struct TransmissionTexts
 {
@@ -30,13 +32,12 @@ struct TransmissionTexts
 
 EditionTransmission::EditionTransmission(const EditionPages &pages, EditionState &state,
                                          EditionStepGuard &guard, EditionCollector &collector,
-                                         std::function<Settings *()> collect, QWidget *page)
+                                         QWidget *page)
     : QObject(page),
       m_pages(pages),
       m_state(state),
       m_guard(guard),
       m_collector(collector),
-      m_collect(std::move(collect)),
       m_page(page)
 {
     // The page does not change its state when a write ends: the main window decides.
@@ -52,6 +53,8 @@ EditionTransmission::EditionTransmission(const EditionPages &pages, EditionState
     connect(stepBar, &ArrowProcessWidget::transmitToggled, this,
             &EditionTransmission::transitionToTransmitMode);
 }
+
+EditionTransmission::~EditionTransmission() = default;
 
 QString EditionTransmission::stampDate()
 {
@@ -71,8 +74,7 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     FunctionSelector *functions = m_pages.functions;
     areaPage->setEditionEnabled(false);
     m_pages.confirm->resetTabs();
-    SafetyData::SafetySensorSettings *checked = m_state.usesFunctionWindow ? m_collect() : nullptr;
-    if (m_guard.refuses(EditionStep::Confirm, checked)) {
+    if (m_guard.refuses(EditionStep::Confirm)) {
         // The page the user is sent back to stays as it was: the area page is edited on.
         areaPage->setEditionEnabled(true);
         return;
@@ -90,9 +92,11 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     functions->setProtectionCount(areaPage->protectionCount());
     functions->setWarningCount(areaPage->warningCount());
 
-    SafetyData::SafetySensorSettings *configuration = m_collect();
+    // The page shows it until the step is entered again; the one shown before goes after.
+    std::unique_ptr<Settings> shownBefore = std::exchange(m_confirmed, m_collector.collect());
+    Settings *configuration = m_confirmed.get();
     const QVector<QSharedPointer<AreaObject>> areas = areaPage->areas();
-    if (configuration) {
+    {
         GeneralSetting *general = configuration->generalSetting();
         general->setDate(stampDate());
         configuration->sensingSetting()->setActiveAreas(areas.size() - 1);
@@ -113,14 +117,12 @@ void EditionTransmission::transitionToConfirmMode(bool value)
     emit transmissionStepEntered(EditionStep::Confirm);
 }
 
-SafetyData::SafetySensorSettings *EditionTransmission::confirmedConfiguration()
+std::unique_ptr<EditionTransmission::Settings> EditionTransmission::confirmedConfiguration()
 {
     // Collecting starts from a blank configuration: the stamped identifiers are read first.
     const QString id = m_pages.confirm->configurationID();
     const QString partialId = m_pages.confirm->configurationIDNotFull();
-    SafetyData::SafetySensorSettings *configuration = m_collect();
-    if (!configuration)
-        return nullptr;
+    std::unique_ptr<Settings> configuration = m_collector.collect();
     GeneralSetting *general = configuration->generalSetting();
     general->setDate(stampDate());
     general->setConfigurationID(id);
@@ -135,7 +137,10 @@ void EditionTransmission::transitionToTransmitMode(bool value)
         return;
     m_pages.areas->setEditionEnabled(false);
     m_state.step = EditionStep::Transmit;
-    SafetyData::SafetySensorSettings *configuration = confirmedConfiguration();
+    // The transmission page and the write keep it until the step is entered again.
+    std::unique_ptr<Settings> writtenBefore
+        = std::exchange(m_transmitted, confirmedConfiguration());
+    Settings *configuration = m_transmitted.get();
     const QVector<QSharedPointer<AreaObject>> areas = m_pages.areas->areas();
     const bool verified = m_pages.confirm->allAreasVerified();
     const QString title = QCoreApplication::applicationName();

@@ -5,10 +5,11 @@
 #include "edition/editionpages.h"
 #include "edition/statetype.h"
 
-#include <functional>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <memory>
 
 class EditionCollector;
 class EditionStepGuard;
@@ -28,10 +29,10 @@ class EditionTransmission : public QObject
 public:
     using Settings = SafetyData::SafetySensorSettings;
 
-    // The configuration the steps confirm and transmit comes from collect.
+    // The configuration the steps confirm and transmit is the collector's collection.
     EditionTransmission(const EditionPages &pages, EditionState &state, EditionStepGuard &guard,
-                        EditionCollector &collector, std::function<Settings *()> collect,
-                        QWidget *page);
+                        EditionCollector &collector, QWidget *page);
+    ~EditionTransmission() override;
 
     // The date the Confirm and Transmit steps stamp a configuration with: today, "yyyy/MM/dd".
     static QString stampDate();
@@ -60,7 +61,7 @@ Q_SIGNALS:
 private:
     // The configuration for the Transmit step: collected again, dated today, with the
     // identifiers the Confirm step stamped.
-    SafetyData::SafetySensorSettings *confirmedConfiguration();
+    std::unique_ptr<Settings> confirmedConfiguration();
     void startSensorTransmission(const QVector<QSharedPointer<AreaObject>> &areas,
                                  SafetyData::SafetySensorSettings *settings);
     void showFileTransmission(SafetyData::SafetySensorSettings *settings);
@@ -76,8 +77,11 @@ private:
     EditionState &m_state;
     EditionStepGuard &m_guard;
     EditionCollector &m_collector;
-    std::function<Settings *()> m_collect;
     QWidget *m_page;
+    // What the Confirm step shows, and what the Transmit step writes or saves: they keep it
+    // until the step is entered again.
+    std::unique_ptr<Settings> m_confirmed;
+    std::unique_ptr<Settings> m_transmitted;
 };
 
 #endif // EDITIONTRANSMISSION_H

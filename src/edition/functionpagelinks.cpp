@@ -50,9 +50,8 @@ const QVector<Link> &links()
               }),
         react(&F::selectorMinDetWidthChanged,
               [](const T &t, int index) { t.takeDetectionWidth(index); }),
-        // The laser-off area is always the first one.
         react(&F::selectorLaserOffChecked,
-              [](const T &t, bool checked) { t.areas->setLaserOffArea(checked, 1); }),
+              [](const T &t, bool checked) { t.switchLaserOff(checked); }),
         // The muting switches come from the collected configuration alone, which keeps what a
         // load gave where the user changed nothing.
         react(&F::updateMutingEnable, [](const T &t) { t.showMuting(); }),

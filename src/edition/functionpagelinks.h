@@ -25,6 +25,8 @@ struct Targets
     std::function<void()> showMuting;
     // A minimum detection width chosen on the function page.
     std::function<void(int)> takeDetectionWidth;
+    // The laser-off function switched on the function page.
+    std::function<void(bool)> switchLaserOff;
 };
 
 void link(const Targets &targets);

@@ -18,6 +18,7 @@
 #include "edition/sensoreditionmachine.h"
 #include "edition/sensorrebootmachine.h"
 #include "edition/transmitwidget.h"
+#include "edition/usereditwatch.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -98,7 +100,13 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
     m_pages.functions->applyProfile(profile);
     FunctionPageLinks::link({ m_pages.functions, areaPage, m_pages.stepBar, this,
                               [this] { updateEditMutingEnabled(); },
-                              [this](int index) { setEditMinDetectWidth(index); } });
+                              [this](int index) { setEditMinDetectWidth(index); },
+                              [this](bool on) {
+                                  // A load shows the laser-off area it holds; only the user's
+                                  // switch makes the first area the laser-off area.
+                                  if (!m_collector->isLoading())
+                                      m_pages.areas->setLaserOffArea(on, 1);
+                              } });
 
     connect(areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
@@ -107,7 +115,15 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
             [this](int type) { m_guard->configurationChecks().warnResolutionChange(type); });
     connect(areaPage, &AreaEditionWidget::areaSettingsChanged, this,
             &SensorEditionWidget::changeAreaSettings);
-    connect(areaPage, &AreaEditionWidget::areasEdited, this, [this] { m_edited = true; });
+    // The areas say their edits through their undo history; the settings' editors through the
+    // user's input.
+    connect(areaPage, &AreaEditionWidget::areasEdited, this, [this] { setProjectChanged(true); });
+    m_userEdits = new UserEditWatch(this);
+    for (QWidget *editors :
+         { static_cast<QWidget *>(m_pages.general), static_cast<QWidget *>(m_pages.functions),
+           static_cast<QWidget *>(areaPage->activeAreasBox()) })
+        m_userEdits->watch(editors);
+    connect(m_userEdits, &UserEditWatch::userEdited, this, [this] { setProjectChanged(true); });
     // The area sheet shows the plot as the user last left it on the area page.
     connect(areaPage, &AreaEditionWidget::sensorRotationChanged, confirmPage,
             &ConfirmWidget::setSensorRotation);
@@ -149,8 +165,7 @@ void SensorEditionWidget::forwardPartSignals()
     connect(transmit, &TransmitWidget::transmissionSucceeded, this, &W::transmissionSucceeded);
     connect(transmit, &TransmitWidget::sensorWaitStarted, this, &W::sensorWaitingStarted);
     connect(transmit, &TransmitWidget::sdCardSaveSucceeded, this, &W::sdCardSaveSucceeded);
-    m_transmission = new EditionTransmission(
-        m_pages, m_state, *m_guard, *m_collector, [this] { return collectSettings(); }, this);
+    m_transmission = new EditionTransmission(m_pages, m_state, *m_guard, *m_collector, this);
     using T = EditionTransmission;
     connect(m_transmission, &T::transmissionStepEntered, this, enteredStep);
     connect(m_transmission, &T::sensorWriteStarted, this, &W::transmissionStarted);
@@ -260,6 +275,7 @@ FunctionSettingWindow *SensorEditionWidget::functionSettingWindow() const
 void SensorEditionWidget::openFunctionSettingWindow(int page)
 {
     FunctionSettingWindow *window = m_collector->ensureFunctionWindow();
+    m_userEdits->watch(window);
     window->resetFunctionButtonColors();
     window->openPage(FunctionSettingWindowPageEnum(page));
     if (window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
@@ -533,7 +549,7 @@ void SensorEditionWidget::clearFileTransmitInputs()
 
 // The configuration: collected, loaded, and the areas beside it.
 
-SafetySensorSettings *SensorEditionWidget::collectSettings() const
+std::unique_ptr<SafetySensorSettings> SensorEditionWidget::collectSettings() const
 {
     return m_collector->collect();
 }
@@ -543,22 +559,19 @@ const SafetySensorSettings *SensorEditionWidget::shownSettings() const
     return m_collector->shownSettings();
 }
 
-bool SensorEditionWidget::isProjectChanged() const
+void SensorEditionWidget::setProjectChanged(bool changed)
 {
-    return m_edited || m_collector->isEdited();
-}
-
-void SensorEditionWidget::resetChangeState()
-{
-    m_edited = false;
-    m_collector->settle();
+    if (changed == m_changed)
+        return;
+    m_changed = changed;
+    emit projectChangeStateChanged(changed);
 }
 
 void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 {
     if (!settings)
         return;
-    m_collector->load(settings);
+    m_collector->load(*settings);
     m_pages.stepBar->setFunctionDirty(false);
 }
 
@@ -566,7 +579,6 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 {
     if (areas.isEmpty())
         return;
-    const EditionCollector::RestScope settingsLoad(*m_collector);
     AreaEditionWidget *areaPage = m_pages.areas;
     // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;
@@ -588,9 +600,8 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
     areaPage->setAllAreasContent(areas.size(),
                                  [&](int row) { return row == 0 ? reference : stateOf(row); });
     areaPage->updateRestRegions();
-    const int laserOffRow = areaPage->noLaserAreaNumber();
-    if (laserOffRow != -1)
-        areaPage->setLaserOffArea(true, laserOffRow);
+    // The laser-off area stays marked over the new areas, which keep their zones.
+    areaPage->holdLaserOffArea(areaPage->noLaserAreaNumber());
     m_pages.confirm->setAllAreas(areas);
     changeAreaSettings();
 }
@@ -598,11 +609,12 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
 void SensorEditionWidget::initSensorSettings()
 {
     m_collector->resetToDefaults();
-    SafetySensorSettings *settings = m_collector->ownSettings();
+    const SafetySensorSettings *settings = &m_collector->loadedSettings();
     m_pages.areas->setActiveArea(settings->sensingSetting()->activeAreas(), false);
-    SensorEditionWidget::loadSettings(settings);
+    m_collector->load(*settings);
+    m_pages.stepBar->setFunctionDirty(false);
     // Both forms start from the defaults, whichever of them the pair edits in.
-    m_collector->loadOwnSettingsIntoOtherForm();
+    m_collector->loadIntoOtherForm();
     if (!m_catalogue)
         return;
     const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
@@ -617,7 +629,7 @@ void SensorEditionWidget::changeAreaSettings()
     // The window's values where the user changed them and the loaded ones elsewhere: a field
     // the window cannot show keeps what was loaded.
     if (m_state.usesFunctionWindow && !m_collector->isLoading())
-        SensorEditionWidget::loadSettings(m_collector->collect());
+        SensorEditionWidget::loadSettings(m_collector->collect().get());
 }
 
 void SensorEditionWidget::changeFunctionSettings()
@@ -645,20 +657,23 @@ void SensorEditionWidget::syncAreaPageSettings()
 
 bool SensorEditionWidget::isUdpSettingInvalid(SafetySensorSettings *settings) const
 {
+    std::unique_ptr<SafetySensorSettings> collected;
     return m_guard->configurationChecks().isUdpSettingInvalid(
-        m_collector->settingsToCheck(settings));
+        m_collector->settingsToCheck(settings, collected));
 }
 
 bool SensorEditionWidget::isAreaSequenceIncomplete(SafetySensorSettings *settings) const
 {
+    std::unique_ptr<SafetySensorSettings> collected;
     return m_guard->configurationChecks().isAreaSequenceIncomplete(
-        m_collector->settingsToCheck(settings));
+        m_collector->settingsToCheck(settings, collected));
 }
 
 bool SensorEditionWidget::isEncoderInputIncomplete(SafetySensorSettings *settings) const
 {
+    std::unique_ptr<SafetySensorSettings> collected;
     return m_guard->configurationChecks().isEncoderInputIncomplete(
-        m_collector->settingsToCheck(settings));
+        m_collector->settingsToCheck(settings, collected));
 }
 
 bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSettings *settings)
@@ -668,26 +683,23 @@ bool SensorEditionWidget::refuseStep(ConfigurationType step, SafetySensorSetting
 
 void SensorEditionWidget::adjustUnsupportedSettings()
 {
-    SafetySensorSettings *settings = collectSettings();
+    const std::unique_ptr<SafetySensorSettings> settings = collectSettings();
     QVector<QSharedPointer<AreaObject>> areas = m_pages.areas->areas();
     AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
     if (!checker)
         return;
     bool corrected = false;
-    m_unsupportedFlags |= checker->check(settings, areas, &corrected);
+    m_unsupportedFlags |= checker->check(settings.get(), areas, &corrected);
     AbstractCheckUnSupportSettings::normalizeFlags(m_unsupportedFlags);
     // The pages show this configuration already unless the rules changed it: loading it
     // again would only build every area's editors and previews anew (and, as a load, forget
     // the undo history and which fields the user touched).
     if (!corrected)
         return;
-    {
-        // The corrected configuration is the page's own: nothing collects over it before it
-        // is loaded.
-        const EditionCollector::LoadScope load(*m_collector);
-        SensorEditionWidget::setAllAreas(areas);
-        SensorEditionWidget::loadSettings(settings);
-    }
+    // The corrected areas and configuration are one load: nothing collects over them before
+    // both are in.
+    m_collector->load(*settings, [this, &areas] { SensorEditionWidget::setAllAreas(areas); });
+    m_pages.stepBar->setFunctionDirty(false);
     if (isAreaEditionPage())
         m_pages.areas->updateAreas();
 }

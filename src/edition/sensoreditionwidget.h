@@ -36,6 +36,7 @@ class EditionCollector;
 class EditionStepGuard;
 class EditionSteps;
 class EditionTransmission;
+class UserEditWatch;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -103,14 +104,14 @@ public:
     virtual void clearFileTransmitInputs();
     void resetTransmitSerialNumbers() { clearFileTransmitInputs(); }
     // The user edited the configuration or the areas since the last resetChangeState (a save,
-    // an open, a New): a setting the editing widgets give back otherwise, a zone, an area's
-    // values, an undo or redo, an import. Loads, reads, defaults and pages built late are no
-    // edits. Asks the editing widgets, writes nothing.
-    virtual bool isProjectChanged() const;
+    // an open, a New): a value typed or chosen in an editing widget, a zone, an area's values,
+    // an undo or redo, an import. Loads, reads, defaults, pages built late and what the page
+    // stamps itself (the Confirm date, identifiers) are no edits. Writes nothing.
+    virtual bool isProjectChanged() const { return m_changed; }
     // What the page holds now is the project as saved, opened or made new.
-    virtual void resetChangeState();
+    virtual void resetChangeState() { setProjectChanged(false); }
     // An edit the page does not see itself: the user chose another version for the project.
-    void markEdited() { m_edited = true; }
+    void markEdited() { setProjectChanged(true); }
     virtual void resetArrowSteps();
     virtual void showGeneralEdition(bool blockSignals);
     virtual void setReadFromSensorEnabled(bool enabled);
@@ -177,10 +178,10 @@ public:
     // and function pages). The page keeps no pointer to it.
     virtual void loadSettings(SafetyData::SafetySensorSettings *settings);
     virtual QVector<QSharedPointer<AreaObject>> allAreas() const;
-    // The configuration the editing widgets show, gathered into the page's own configuration
-    // over the configuration loaded last (or the defaults), so that nothing of an earlier one
-    // survives and every field the user could not edit keeps its loaded value; owned by the page.
-    virtual SafetyData::SafetySensorSettings *collectSettings() const;
+    // The configuration the editing widgets show, over the configuration loaded last (or the
+    // defaults), so that nothing of an earlier one survives and every field the user did not
+    // edit keeps its loaded value; the caller's own.
+    virtual std::unique_ptr<SafetyData::SafetySensorSettings> collectSettings() const;
     // What the editing widgets showed right after the last load, as they give it back.
     const SafetyData::SafetySensorSettings *shownSettings() const;
     // The area page follows a change in the function setting window (function-window form).
@@ -244,8 +245,11 @@ Q_SIGNALS:
     void editionTypeChanged(SensorEditionWidget::ConfigurationTypes types);
     void sensorRotationChanged(double degrees);
     void sensorFlipped(bool flipped);
+    // The project became changed by a user's edit, or unchanged by a save, an open or a New.
+    void projectChangeStateChanged(bool changed);
 
 private:
+    void setProjectChanged(bool changed);
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
     // Makes the steps, the transmission and the machine links; their signals become the page's.
@@ -261,8 +265,9 @@ private:
     int m_offDelay = 5;
     int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
-    // A user's edit of the areas, or markEdited, since the last resetChangeState.
-    bool m_edited = false;
+    // A user's edit since the last resetChangeState.
+    bool m_changed = false;
+    UserEditWatch *m_userEdits = nullptr;
     int m_unsupportedFlags = 0;
     int m_readFlags = 0;
     PluginsManager *m_catalogue = nullptr;

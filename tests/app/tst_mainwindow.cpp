@@ -224,7 +224,7 @@ void TestMainWindow::formAfterConstruction()
     QVERIFY(!ui->mode->isConfigurationChecked());
     // The stored pair is selected at construction, which resets the title to an untitled
     // project's: the program's name and version, with no mark that reads as unsaved changes.
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3[*]"));
     QCOMPARE(statusOf(*m_window)->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The catalogue's default pair is current and shown on both selectors.

@@ -54,9 +54,12 @@ public:
         m_own->init();
         m_current = m_own;
     }
-    SafetyData::SafetySensorSettings *collectSettings() const override
+    std::unique_ptr<SafetyData::SafetySensorSettings> collectSettings() const override
     {
-        return m_current ? m_current.data() : m_own;
+        auto collected = std::make_unique<SafetyData::SafetySensorSettings>(
+            nullptr, PluginsManager::instance()->currentModel());
+        collected->assignValues(m_current ? *m_current : *m_own);
+        return collected;
     }
     void setOnDelay(int value) override { log << QStringLiteral("onDelay(%1)").arg(value); }
     void setOffDelay(int value) override { log << QStringLiteral("offDelay(%1)").arg(value); }
@@ -197,7 +200,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     ScriptedPrompter prompter;
     makeWindow();
     filesOf(*m_window)->welcomeNewTriggered();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     const struct
     {
         const char *typed;
@@ -208,7 +211,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
         QCOMPARE(saved, m_work.filePath(QLatin1String(name.saved)));
         QVERIFY(QFile::exists(saved));
     }
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.KZX [*]"));
 
     prompter.answerMessage(QMessageBox::No); // nothing to save before the new project
     filesOf(*m_window)->welcomeNewTriggered();
@@ -227,7 +230,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     m_window->openCommandLineFile(original);
     QVERIFY(!m_window->findChild<ImportModelSelectorWidget *>()->isVisible());
     QCOMPARE(filesOf(*m_window)->projectFilePath(), original);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -abc.kzx [*]"));
     prompter.answerFile(m_work.filePath("copy"));
     filesOf(*m_window)->saveAsTriggered();
     QCOMPARE(filesOf(*m_window)->projectFilePath(), m_work.filePath("copy.kzx"));

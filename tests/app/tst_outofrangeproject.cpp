@@ -253,7 +253,7 @@ void TestOutOfRangeProject::openedValuesComeIntoRange()
 
     // The editors show what the configuration page writes, to a file or to a sensor.
     auto *page = window.findChild<SensorEditionWidget *>();
-    const SafetyData::SafetySensorSettings *collected = page->collectSettings();
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected = page->collectSettings();
     const SettingFieldRanges &ranges
         = page->areaPage()->profile().unSupportChecker()->fieldRanges();
     for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "monitorsession.h"
 #include "scriptedprompter.h"
+#include "simethercatconfiguration.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "windowform.h"
@@ -16,6 +17,7 @@
 #include "areas/areatableview.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "settings/applicationversion.h"
@@ -66,6 +68,32 @@ void visitTheSteps(MainWindow &window)
         editionOf(window)->closeFunctionSettingWindow();
     }
 }
+
+// On to the Confirm step, which dates the configuration and names its identifiers: the
+// program's doing, no edit.
+void confirmTheSteps(MainWindow &window)
+{
+    for (const char *step : { "detailedButton", "confirmButton" }) {
+        QPushButton *button = stepButton(window, step);
+        if (button->isVisible() && button->isEnabled() && !button->isChecked())
+            button->click();
+    }
+}
+
+// The user types into the user name where the pair edits it.
+void typeUserName(MainWindow &window, const QString &text)
+{
+    const bool inWindow = usesFunctionWindow();
+    if (inWindow)
+        editionOf(window)->openFunctionSettingWindow(0);
+    QWidget *form = inWindow ? static_cast<QWidget *>(editionOf(window)->functionSettingWindow())
+                             : static_cast<QWidget *>(editionOf(window));
+    auto *userName = form->findChild<QLineEdit *>(QStringLiteral("userName"));
+    QVERIFY(userName);
+    QTest::keyClicks(userName, text);
+    if (inWindow)
+        editionOf(window)->closeFunctionSettingWindow();
+}
 } // namespace
 
 // Whether the user is asked to save before leaving the project depends on the user's edits
@@ -85,6 +113,7 @@ private Q_SLOTS:
     void openedProjectsAreNotAskedAbout();
     void unreadableProjectChangesNothing_data();
     void unreadableProjectChangesNothing();
+    void readIsNoEdit_data();
     void readIsNoEdit();
 
 private:
@@ -155,27 +184,23 @@ void TestProjectChanges::editsAreAskedAboutUntilSaved()
     filesOf(*m_window)->welcomeNewTriggered();
     WindowForm(*m_window)->mode->setConfigurationChecked(true, true);
     // A new project is named by the program alone, and nothing in it is the user's yet.
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     visitTheSteps(*m_window);
     QCOMPARE(questionsBeforeOpen(), 0);
 
     // A setting typed in: asked about, until the project is saved.
-    const bool inWindow = usesFunctionWindow();
-    if (inWindow)
-        edition()->openFunctionSettingWindow(0);
-    QWidget *form = inWindow ? static_cast<QWidget *>(edition()->functionSettingWindow())
-                             : static_cast<QWidget *>(edition());
-    auto *userName = form->findChild<QLineEdit *>(QStringLiteral("userName"));
-    QVERIFY(userName);
-    QTest::keyClicks(userName, QStringLiteral("Edited"));
+    QVERIFY(!m_window->isWindowModified());
+    typeUserName(*m_window, QStringLiteral("Edited"));
+    // The window is marked modified at once, before anything asks.
+    QVERIFY(m_window->isWindowModified());
     QCOMPARE(questionsBeforeOpen(), 1);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
     const QString path = m_work.filePath(QStringLiteral("edited%1.kzx").arg(model));
     m_prompter->answerFile(path);
     filesOf(*m_window)->saveAsTriggered();
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
+    QVERIFY(!m_window->isWindowModified());
     QCOMPARE(questionsBeforeOpen(), 1);
-    edition()->closeFunctionSettingWindow();
 
     // A zone drawn with the numeric circle form: asked about, until saved; an undo is an
     // edit as well.
@@ -233,8 +258,11 @@ void TestProjectChanges::openedProjectsAreNotAskedAbout()
     const QString path = work.filePath(QStringLiteral("opened.kzx"));
     QVERIFY(writeFilledProject(path, model, version, areas, applicationVersion));
     QVERIFY(openProject(path));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -opened.kzx "));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -opened.kzx [*]"));
     visitTheSteps(*m_window);
+    confirmTheSteps(*m_window);
+    QVERIFY(editionOf(*m_window)->confirmPage()->isVisible());
+    QVERIFY(!m_window->isWindowModified());
     QCOMPARE(questionsBeforeOpen(), 0);
 
     // The switch to the monitor decides without a file: none is written, and the project's
@@ -298,22 +326,53 @@ void TestProjectChanges::unreadableProjectChangesNothing()
         QCOMPARE(questionsBeforeOpen(), 0);
 }
 
-// The configuration read from the sensor on the way into setting mode, and the pages then
-// built for it, are no edits: back to the monitor without a question.
+void TestProjectChanges::readIsNoEdit_data()
+{
+    QTest::addColumn<QByteArray>("sensor");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("VN 2.4, read") << QByteArray("VN") << true;
+    QTest::newRow("RTVQ, read") << QByteArray("RTVQ") << true;
+    QTest::newRow("RTVQ, monitor's settings taken") << QByteArray("RTVQ") << false;
+}
+
+// The configuration read from the sensor on the way into setting mode (or the monitor's taken
+// without a read), and the pages then built for it, are no edits: back to the monitor, and
+// File > New in setting mode, without a question. A user's edit then is asked about.
 void TestProjectChanges::readIsNoEdit()
 {
+    QFETCH(QByteArray, sensor);
+    QFETCH(bool, read);
     m_window.reset();
     m_prompter.reset();
-    MonitorSession run;
+    MonitorSession run(sensor == "VN" ? SimFixture::withDefaults()
+                                      : SimEtherCatConfiguration::fixture(false));
     QVERIFY(run.connect());
-    QSignalSpy entered(editionOf(run.window), &SensorEditionWidget::editionModeMachineFinished);
-    QVERIFY(run.enterSettingMode(QMessageBox::Yes));
+    SensorEditionWidget *page = editionOf(run.window);
+    QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
+    QVERIFY2(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No),
+             qPrintable(run.prompter.askedTexts().join(QLatin1Char('\n'))));
     QVERIFY(waitUntil([&] { return !entered.isEmpty(); }, SensorWaitMs));
-    QVERIFY(editionOf(run.window)->areaTableModel()->rowCount() > 1);
+    QVERIFY(page->areaTableModel()->rowCount() > 1);
     visitTheSteps(run.window);
+    QVERIFY(!run.window.isWindowModified());
     QVERIFY(run.press("monitor"));
     QVERIFY(WindowForm(run.window)->mode->isMonitorChecked());
     QCOMPARE(run.prompter.askedTexts().filter(saveQuestion), QStringList());
+
+    entered.clear();
+    QVERIFY(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No));
+    QVERIFY(waitUntil([&] { return !entered.isEmpty(); }, SensorWaitMs));
+    visitTheSteps(run.window);
+    WindowForm(run.window)->action_New->trigger();
+    QCOMPARE(run.prompter.askedTexts().filter(saveQuestion), QStringList());
+
+    // The user types a user name into the new project: leaving it asks.
+    typeUserName(run.window, QStringLiteral("Edited"));
+    QVERIFY(run.window.isWindowModified());
+    run.prompter.answerMessage(QMessageBox::No);
+    QVERIFY(run.press("monitor"));
+    QVERIFY(WindowForm(run.window)->mode->isMonitorChecked());
+    QCOMPARE(run.prompter.askedTexts().filter(saveQuestion).size(), 1);
 }
 
 VAROLAN_TEST(TestProjectChanges)

@@ -411,7 +411,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QSignalSpy started(&run.page, &SensorEditionWidget::transmissionStarted);
     QSignalSpy succeeded(&run.page, &SensorEditionWidget::transmissionSucceeded);
     // The configuration the Transmit step writes is the page's own, collected again.
-    SafetyData::SafetySensorSettings *collected = run.page.collectSettings();
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected = run.page.collectSettings();
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
     // As the main window does: the link is closed at once when the restart wait starts, while
     // the sensor object is still delivering the confirmation.
@@ -674,7 +674,8 @@ void TestConfigurationSteps::loadedSettingsLeaveNothingToUndo()
     const bool wired = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
     SheetAreas loaded(3, model, 1, wired ? 2 : 1);
     run.page.setAllAreas(loaded.areas());
-    SafetyData::SafetySensorSettings *settings = run.page.collectSettings();
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected = run.page.collectSettings();
+    SafetyData::SafetySensorSettings *settings = collected.get();
     QVERIFY(settings && settings->sensingSetting());
     const int width = settings->sensingSetting()->minimumDetectionWidth() == 1 ? 2 : 1;
     settings->sensingSetting()->setMinimumDetectionWidth(width);
@@ -708,7 +709,8 @@ void TestConfigurationSteps::refusedWriteFailsAtItsFirstStep()
     run.confirm();
     // Another write already runs: the sensor object refuses this one.
     SafetySensor &sensor = run.session.sensor();
-    QVERIFY(sensor.writeConfiguration(run.page.allAreas(), run.page.collectSettings()));
+    const std::unique_ptr<SafetyData::SafetySensorSettings> running = run.page.collectSettings();
+    QVERIFY(sensor.writeConfiguration(run.page.allAreas(), running.get()));
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.stepButton("transmitButton")->click();

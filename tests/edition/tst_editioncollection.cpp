@@ -438,8 +438,8 @@ void TestEditionCollection::loadedConfigurationCollectsUnchanged()
 
     CollectionPage target(SensorTypeInformation::SensorModel(model), version);
     loadInReadOrder(target.page, model, fixture, source.page.allAreas());
-    const SafetySensorSettings *collected = target.page.collectSettings();
-    QVERIFY(collected != fixture);
+    const std::unique_ptr<SafetySensorSettings> collected = target.page.collectSettings();
+    QVERIFY(collected.get() != fixture);
     compareGroups(*collected, expected, pagesForm);
     QString difference = firstAreaDifference(contents(target.page.allAreas()), areaTexts);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -473,7 +473,7 @@ void TestEditionCollection::laserOffAreaNumber()
     target.page.functionSelector()->setLaserOffMode(laserOff);
     if (laserOff)
         target.page.areaPage()->setLaserOffArea(true, row);
-    const SafetySensorSettings *collected = target.page.collectSettings();
+    const std::unique_ptr<SafetySensorSettings> collected = target.page.collectSettings();
     QCOMPARE(collected->laserOffModeSetting()->enabled(), laserOff);
     QCOMPARE(collected->laserOffModeSetting()->areaNumber(), stored);
 }
@@ -501,7 +501,7 @@ void TestEditionCollection::edmAndMasterSlaveCollectedExceptForRtv()
     selector->changeEDM1Enabled(true);
     selector->setEDMOnDelay(0, 1);
     selector->setMasterSlaveChecked(true);
-    const SafetySensorSettings *settings = target.page.collectSettings();
+    const std::unique_ptr<SafetySensorSettings> settings = target.page.collectSettings();
     const SafetySensorSettings defaults(nullptr, SensorTypeInformation::VN);
     QCOMPARE(settings->edmSetting(0)->enabled(), collected);
     QCOMPARE(settings->edmSetting(0)->onDelay(), collected ? 1 : defaults.edmSetting(0)->onDelay());
@@ -735,7 +735,7 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
                  "  - FSoE address: 0 is modified to 1.\n"
                  "  - User name: \"J\u00F6\uFFFDrg\" (5 characters) is modified to \"J\u00F6rg\" "
                  "(4 characters).")));
-    const SafetySensorSettings *collected = target.page.collectSettings();
+    const std::unique_ptr<SafetySensorSettings> collected = target.page.collectSettings();
     QCOMPARE(collected->referenceMonitorSetting()->tolerance(), 10000);
     QCOMPARE(collected->generalSetting()->slaveAddress(), 1);
     QCOMPARE(collected->generalSetting()->userName(), QStringLiteral("J\u00F6rg"));

@@ -354,7 +354,7 @@ void TestEditorRanges::editorBoundsAreTheRanges()
         const int second = box ? (first == box->maximum() ? box->minimum() : box->maximum())
                                : (first == choice->count() - 1 ? 0 : choice->count() - 1);
         const int firstValue = setEditor(editor, first);
-        const Settings *after = target.page.collectSettings();
+        const std::unique_ptr<Settings> after = target.page.collectSettings();
         for (const Field &field : ranges.numberFields()) {
             int was = 0;
             int now = 0;

@@ -194,7 +194,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QStringList fields;
     for (const QString &line : lines)
         fields << line.left(line.indexOf(QLatin1Char(':')));
-    Settings *collected = target.page.collectSettings();
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
     const QMap<QString, int> shown = namedValues(ranges, *target.page.shownSettings(), fields);
     QMap<QString, int> carried = namedValues(ranges, *collected, fields);
     for (auto it = unshown.cbegin(); it != unshown.cend(); ++it)
@@ -209,7 +209,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     const int zoneWidth = firstProtectionWidth(target.page.allAreas());
     SensorWriteMachine *writer = sensor.currentWriteMachine();
     QSignalSpy written(writer, &QStateMachine::finished);
-    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected));
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
     QVERIFY(written.wait(60000));
     QVERIFY(writer->isSucceeded());
     QSignalSpy again(&sensor, &SafetySensor::readingEnded);

@@ -73,7 +73,8 @@ bool writePage(SafetySensor &sensor, SensorEditionWidget &page)
 {
     SensorWriteMachine *writer = sensor.currentWriteMachine();
     QSignalSpy written(writer, &QStateMachine::finished);
-    return sensor.writeConfiguration(page.allAreas(), page.collectSettings()) && written.wait(60000)
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected = page.collectSettings();
+    return sensor.writeConfiguration(page.allAreas(), collected.get()) && written.wait(60000)
         && writer->isSucceeded();
 }
 

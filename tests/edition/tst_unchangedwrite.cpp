@@ -472,16 +472,17 @@ void TestUnchangedWrite::pageKeepsEveryRecordAsRead()
     edition.load(read, sensor.allAreas());
     const QVector<QSharedPointer<AreaObject>> areas = edition.page.allAreas();
 
-    SafetyData::SafetySensorSettings *collected = edition.page.collectSettings();
-    stampAsThePage(read, collected);
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected
+        = edition.page.collectSettings();
+    stampAsThePage(read, collected.get());
     const QMap<QByteArray, QByteArray> asRead = groupRecords(sensor, read, areas);
     QVERIFY(asRead.size() > 4);
-    const QString changed = differences(asRead, groupRecords(sensor, collected, areas));
+    const QString changed = differences(asRead, groupRecords(sensor, collected.get(), areas));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 
     QVERIFY(edition.editUserName(QStringLiteral("Edited")));
     const QMap<QByteArray, QByteArray> edited
-        = groupRecords(sensor, edition.page.collectSettings(), areas);
+        = groupRecords(sensor, edition.page.collectSettings().get(), areas);
     QStringList differing;
     for (auto it = asRead.cbegin(); it != asRead.cend(); ++it) {
         if (edited.value(it.key()) != it.value())
@@ -624,7 +625,7 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     edition.page.resetArrowSteps();
     edition.page.returnToEdition();
     QVERIFY(edition.page.isAreaEditionPage());
-    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+    QCOMPARE(mutingOn(edition.page.collectSettings().get()), asRead);
 
     // The window, opened and closed without an edit, shows both functions as held.
     edition.page.openFunctionSettingWindow(MutingPage);
@@ -639,7 +640,7 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     // Back to the Area step, as after the Confirm step.
     edition.page.returnToEdition();
     QVERIFY(edition.page.isAreaEditionPage());
-    QCOMPARE(mutingOn(edition.page.collectSettings()), asRead);
+    QCOMPARE(mutingOn(edition.page.collectSettings().get()), asRead);
     const auto mutingZone = [](const QSharedPointer<AreaObject> &area) {
         const auto *zone = area
             ? qobject_cast<RegionObject *>(area->region(RegionType::MutingRegionType, 0))
