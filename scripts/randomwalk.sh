@@ -3,12 +3,22 @@
 #   scripts/randomwalk.sh [WALKS_PER_PAIR] [PAIR...]      (default: 20 walks, every pair)
 # PAIR is a name as the test rows give it ("VN 0", "VNQ 3", "RTV 1", "RTVQ 1"). Each pair's
 # walks run in one process (WALK_BATCH seeds at a time, default 10), WALK_JOBS processes side
-# by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own) and
-# WALK_FIRST_SEED the first seed (default: a fresh one from the clock). A seed chooses the
-# configuration the sensor holds and how the walk starts (see tests/app/randomwalk.cpp), so
-# consecutive seeds take every configuration of a pair in turn. The path of every walk that
-# fails lands in build/randomwalk/, with the line that replays it; tables of walks run, failures
-# and time, by pair and by configuration, end the run.
+# by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own),
+# WALK_FIRST_SEED the first seed (default: a fresh one from the clock) and WALK_SHRINK the walks
+# a failing walk's shrinking may take (default 24, 0 for none). WALK_DISPLAYS names X displays
+# already running (":114 :115 :116"), one per process at a time; without it each process gets
+# its own from xvfb-run.
+#
+# A seed draws the configuration the sensor holds field by field from the record layouts
+# (tests/sim/simconfigurationdraw.cpp: sensing, EDM, interlock, muting, reference monitoring,
+# extended functions with the laser-off area and the scan skip counts, area sequence rows,
+# "all assigned" rows and the encoder records' flags, counts, types and static areas; the
+# EtherCAT models also from 1 to 176 active areas with the encoder input on or off), mostly to
+# values the sensor takes, sometimes to any value of the field's width; an odd seed starts with
+# a window made under another model. The path of every walk that fails lands in
+# build/randomwalk/ with the line that replays it, the drawn fields and the fewest of them that
+# still fail alike ("shrunk configuration"); tables of walks run, failures and time, by pair
+# and by start, end the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 walks=${1:-20}
@@ -43,12 +53,30 @@ run_batch() {
     local pair=$1 seeds=$2 log
     log=$(mktemp "$out/walk.XXXXXX")
     local start=$SECONDS
+    # A display of WALK_DISPLAYS that no other process of this run holds.
+    local display="" lock=""
+    if [ -n "${WALK_DISPLAYS:-}" ]; then
+        while [ -z "$display" ]; do
+            for candidate in $WALK_DISPLAYS; do
+                if mkdir "$out/display${candidate#:}.lock" 2>/dev/null; then
+                    display=$candidate
+                    lock="$out/display${candidate#:}.lock"
+                    break
+                fi
+            done
+            [ -n "$display" ] || sleep 1
+        done
+    fi
+    local -a runner=(xvfb-run -a -s "-screen 0 1600x1200x24")
+    [ -n "$display" ] && runner=(env DISPLAY="$display")
     # Through env: an assignment that comes from an expansion is not one to the shell.
     env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
         VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
+        VAROLAN_WALK_SHRINK="${WALK_SHRINK:-24}" \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
-        xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/tst_app "$(class_of "$pair")" \
+        "${runner[@]}" build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1
+    [ -n "$lock" ] && rmdir "$lock"
     local failed walked
     walked=$(grep -c '^PASS   : .*walkWritesWhatItRead' "$log")
     failed=$(grep -c '^FAIL!  : .*walkWritesWhatItRead' "$log")
@@ -67,6 +95,9 @@ run_batch() {
         local keep="$out/failed-${pair// /}-${seeds%%,*}.log"
         mv "$log" "$keep"
         grep -h -A1 'walk of .*seed' "$keep" | grep -v '^--' | sed 's/^QWARN  : [^ ]* //' >&2
+        # The shrunk configuration: its heading and each field left.
+        sed -n '/shrunk configuration of/,/^\(PASS\|FAIL\|QWARN\|QDEBUG\)/p' "$keep" |
+            grep -v '^\(PASS\|FAIL\|QDEBUG\)' | sed 's/^QWARN  : [^ ]* //' >&2
         echo "  path and log: $keep" >&2
     else
         rm -f "$log"
@@ -100,9 +131,9 @@ for pair in "${pairs[@]}"; do
     failures=$((failures + f))
 done
 echo
-printf '%-8s %-32s %-20s %6s %8s\n' pair configuration start walks failed
-echo "$results" | awk -F'|' '$1 == "walk" { key = $2 "|" $3 "|" $4; w[key]++; f[key] += $5 }
+printf '%-8s %-20s %6s %8s\n' pair start walks failed
+echo "$results" | awk -F'|' '$1 == "walk" { key = $2 "|" $4; w[key]++; f[key] += $5 }
     END { for (key in w) { split(key, k, "|")
-              printf "%-8s %-32s %-20s %6d %8d\n", k[1], k[2], k[3], w[key], f[key] } }' | sort
+              printf "%-8s %-20s %6d %8d\n", k[1], k[2], w[key], f[key] } }' | sort
 echo "walks: $total, failed: $failures, seeds $first..$((first + walks - 1)), $((SECONDS - start)) s"
 [ "$failures" -eq 0 ]
