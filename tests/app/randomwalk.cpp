@@ -108,6 +108,8 @@ struct NamedField
     int width;
     QString words;
     int number;
+    // A field of codes is named by a code's place among them (-1 for none).
+    QVector<int> codes = {};
 };
 
 QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
@@ -356,7 +358,7 @@ QString RandomWalk::failureKind() const
         if (match.hasMatch() && !kind.contains(match.captured(1)))
             kind << match.captured(1);
     }
-    return kind.join(QLatin1Char(' '));
+    return kind.join(QLatin1Char('|'));
 }
 
 SafetySensor *RandomWalk::sensor()
@@ -945,7 +947,7 @@ bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
     // A drawn field outside the sensor's values is brought into range and named by the values.
     for (const SimDrawnField &drawn : m_drawn) {
         if (drawn.request == request)
-            fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0 });
+            fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
     }
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at))
@@ -957,8 +959,12 @@ bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
             return false;
         bool foundRead = false;
         bool nowRead = false;
-        const int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
-        const int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
+        int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
+        int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
+        if (!field->codes.isEmpty()) {
+            found = field->codes.indexOf(found);
+            now = field->codes.indexOf(now);
+        }
         if (!foundRead || !nowRead || !correctionNamed(m_namedCorrections, *field, found, now))
             return false;
         at = field->offset + field->width - 1;
@@ -1000,8 +1006,27 @@ bool RandomWalk::checkUnchanged()
     }
     if (unexplainedRead.isEmpty())
         return true;
+    // Every run of differing characters of each record, to tell the drawn fields they hit.
+    QStringList runs;
+    for (auto it = unexplainedRead.cbegin(); it != unexplainedRead.cend(); ++it) {
+        const QByteArray now = unexplainedWritten.value(it.key());
+        QStringList places;
+        for (int at = 0; at < qMax(it.value().size(), now.size()) && places.size() < 8; ++at) {
+            if (it.value().mid(at, 1) == now.mid(at, 1))
+                continue;
+            int end = at;
+            while (end + 1 < qMax(it.value().size(), now.size())
+                   && it.value().mid(end + 1, 1) != now.mid(end + 1, 1))
+                ++end;
+            places << (end == at ? QString::number(at) : QStringLiteral("%1..%2").arg(at).arg(end));
+            at = end;
+        }
+        runs << QStringLiteral("%1 differs at %2")
+                    .arg(QString::fromLatin1(it.key()), places.join(QLatin1String(", ")));
+    }
     return fail(QStringLiteral("records written unlike their read:\n")
                 + changedRecords(unexplainedRead, unexplainedWritten).join(QLatin1Char('\n'))
+                + QLatin1Char('\n') + runs.join(QLatin1Char('\n'))
                 + (m_namedCorrections.isEmpty()
                        ? QStringLiteral("\n(the reads' warnings named no field)")
                        : QStringLiteral("\nthe reads' warnings named:\n")
@@ -1076,12 +1101,24 @@ SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int step
                                   const SimDrawnFields &fields, const QString &kind, int budget,
                                   QStringList *log)
 {
+    // Alike: the same first line, and every record the first failure named (or those of
+    // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
+    const QStringList first = kind.split(QLatin1Char('|'));
+    const QString chosen = QString::fromLatin1(qgetenv("VAROLAN_WALK_SHRINK_RECORDS"));
+    const QStringList wanted
+        = chosen.isEmpty() ? first.mid(1) : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto alike = [&](const RandomWalk &walk) {
+        const QStringList now = walk.failureKind().split(QLatin1Char('|'));
+        return now.first() == first.first()
+            && std::all_of(wanted.cbegin(), wanted.cend(),
+                           [&](const QString &record) { return now.contains(record); });
+    };
     // The direct read and write (with a project between or not) is a short walk; where it fails
     // alike, the fields are shrunk with it, else with the whole walk.
     int direct = -1;
     for (const bool throughProject : { false, true }) {
         RandomWalk walk(pair, seed, steps, projects, fields);
-        if (!walk.runDirect(throughProject) && walk.failureKind() == kind) {
+        if (!walk.runDirect(throughProject) && alike(walk)) {
             direct = throughProject ? 1 : 0;
             break;
         }
@@ -1092,7 +1129,7 @@ SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int step
     const auto failsAlike = [&](const SimDrawnFields &trial) {
         RandomWalk walk(pair, seed, steps, projects, trial);
         const bool passed = direct < 0 ? walk.run() : walk.runDirect(direct == 1);
-        return !passed && walk.failureKind() == kind;
+        return !passed && alike(walk);
     };
     // Chunks of the fields left out while the walk still fails alike, halving the chunk.
     SimDrawnFields current = fields;

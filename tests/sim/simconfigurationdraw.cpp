@@ -96,19 +96,26 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
     SimDrawnFields drawn;
     const bool etherCat = m_model == 1 || m_model == 3;
     int activeAreas = WiredStartAreas;
+    if (!etherCat && random.bounded(3) == 0) {
+        // Fewer areas than the starting configuration's; what the sensor keeps of the areas
+        // beyond stays as stored.
+        activeAreas = 1 + int(random.bounded(WiredStartAreas - 1));
+        drawn << SimDrawnField { "SR00", 2, hexText(quint32(activeAreas), 2),
+                                 QStringLiteral("active areas"), {} };
+    }
     if (etherCat) {
         activeAreas = drawEtherCatAreas(random);
         if (activeAreas != EtherCatStartAreas)
             drawn << SimDrawnField { "base", 0, hexText(quint32(activeAreas), 2),
-                                     QStringLiteral("active areas") };
+                                     QStringLiteral("active areas"), {} };
         if (random.bounded(2) == 0)
-            drawn << SimDrawnField { "base", 1, "1", QStringLiteral("encoder configuration") };
+            drawn << SimDrawnField { "base", 1, "1", QStringLiteral("encoder configuration"), {} };
     }
     for (const SimFieldLayout &field : SimFieldLayout::of(*m_generation, activeAreas)) {
-        if (int(random.bounded(100)) >= DrawnPercent)
+        if (field.shaping || int(random.bounded(100)) >= DrawnPercent)
             continue;
         drawn << SimDrawnField { field.request, field.offset, drawValue(random, field),
-                                 field.what };
+                                 field.what, field.codes };
     }
     if (etherCat) {
         for (int area = 0; area < activeAreas; ++area) {
@@ -119,7 +126,8 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
             drawn << SimDrawnField { "SR10", 2 + 2 * RowDestinations * area, row,
                                      QStringLiteral("area sequence row of area %1: %2")
                                          .arg(area)
-                                         .arg(what) };
+                                         .arg(what),
+                                     {} };
         }
     }
     return drawn;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // One field of a drawn configuration: the text put into a stored record (named by the request
 // that reads it) from a character on, and what the field is. The request "base" names the
@@ -15,6 +16,9 @@ struct SimDrawnField
     int offset = 0;
     QByteArray text;
     QString what;
+    // The codes the field takes, where it takes codes: a program names a code by its place
+    // among them (-1 for none of them).
+    QVector<int> codes;
 
     bool operator==(const SimDrawnField &other) const
     {

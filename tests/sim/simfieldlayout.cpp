@@ -90,9 +90,11 @@ void addWiredAreaSequence(Fields &fields, bool blocks, int activeAreas)
     fields << flag(request, 0, 2, QStringLiteral("area sequence check"));
     const int width = blocks ? 1 : 2;
     const int columns = blocks ? 128 : 32;
+    // An area may always follow itself: the row's own flag is kept.
     for (int row = 0; row < activeAreas; ++row) {
         for (int column = 0; column < activeAreas; ++column)
-            fields << flag(request, 2 + (row * columns + column) * width, width,
+            if (column != row)
+                fields << flag(request, 2 + (row * columns + column) * width, width,
                            QStringLiteral("area %1 may follow area %2").arg(column).arg(row));
     }
 }
