@@ -339,7 +339,11 @@ QString RandomWalk::failure() const
         .arg(m_failure
                  + (m_deferred.isEmpty() || m_failure.contains(m_deferred.first())
                         ? QString()
-                        : QStringLiteral("\nalso: ") + m_deferred.join(QLatin1String("\nalso: "))),
+                        : QStringLiteral("\nalso: ") + m_deferred.join(QLatin1String("\nalso: ")))
+                 + (m_saveQuestions.isEmpty() || m_failure.contains(QLatin1String("asked to save"))
+                        ? QString()
+                        : QStringLiteral("\nalso: asked to save a project nobody edited, after: ")
+                            + m_saveQuestions.join(QLatin1String("; "))),
              m_path.join(QLatin1Char('\n')))
         .arg(m_drawn.size())
         .arg(SimConfigurationDraw::describe(m_drawn));
@@ -1018,7 +1022,11 @@ bool RandomWalk::checkUnchanged()
             while (end + 1 < qMax(it.value().size(), now.size())
                    && it.value().mid(end + 1, 1) != now.mid(end + 1, 1))
                 ++end;
-            places << (end == at ? QString::number(at) : QStringLiteral("%1..%2").arg(at).arg(end));
+            places << QStringLiteral("%1 (%2 to %3)")
+                          .arg(end == at ? QString::number(at)
+                                         : QStringLiteral("%1..%2").arg(at).arg(end),
+                               QString::fromLatin1(it.value().mid(at, qMin(end - at + 1, 8))),
+                               QString::fromLatin1(now.mid(at, qMin(end - at + 1, 8))));
             at = end;
         }
         runs << QStringLiteral("%1 differs at %2")
