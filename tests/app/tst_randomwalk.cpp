@@ -12,18 +12,47 @@
 namespace {
 // The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed draws the
 // configuration the sensor holds field by field (SimConfigurationDraw); an odd seed starts with
-// a window made while another model was in force (RandomWalk::startOf).
+// a window made while another model was in force (RandomWalk::startOf). Where a pair has a
+// fault that drawn configurations reach, a seed that reaches it; else seeds whose reads are
+// written back as read.
 QList<quint32> fixedSeeds(const SensorPair &pair)
 {
     switch (pair.model) {
     case SensorTypeInformation::VNQ:
-        return { 1, 2 };
+        // The laser-off area 3 or 4 (61, 58, 72); a pattern by speed with no angular band in
+        // the four-encoder tables while the encoder input is off (12).
+        switch (pair.version) {
+        case 1:
+            return { 61, 72 };
+        case 2:
+        case 4:
+            return { 61, 12 };
+        default:
+            return { 61, 58 };
+        }
     case SensorTypeInformation::RTV:
-        return { 1, 2 };
+        // The laser-off flag on (12, 15); an area sequence row "all assigned" (15).
+        return { 15, 12 };
     case SensorTypeInformation::RTVQ:
-        return { 1, 2 };
+        // Encoders 1 and 2 with a pattern by speed that holds no angular band (25, 30); an
+        // area sequence row "all assigned" (25).
+        return { 25, 30 };
     default:
-        return { 1, 2 };
+        switch (pair.version) {
+        case 5:
+            return { 61, 44 }; // the laser-off area 3
+        case 7:
+            return { 61, 58 }; // the laser-off area 3 or 4
+        case 0:
+        case 1:
+            return { 19, 25 };
+        case 2:
+            return { 19, 20 };
+        case 8:
+            return { 19, 30 };
+        default:
+            return { 19, 64 };
+        }
     }
 }
 
