@@ -5,9 +5,9 @@
 # walks run in one process (WALK_BATCH seeds at a time, default 10), WALK_JOBS processes side
 # by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own),
 # WALK_FIRST_SEED the first seed (default: a fresh one from the clock) and WALK_SHRINK the walks
-# a failing walk's shrinking may take (default 24, 0 for none). WALK_DISPLAYS names X displays
-# already running (":114 :115 :116"), one per process at a time; without it each process gets
-# its own from xvfb-run.
+# a failing walk's shrinking may take, whole walks included (default: 8 plain reads and writes;
+# 0 for none). WALK_DISPLAYS names X displays already running (":114 :115 :116"), one per
+# process at a time; without it each process gets its own from xvfb-run.
 #
 # A seed draws the configuration the sensor holds field by field from the record layouts
 # (tests/sim/simconfigurationdraw.cpp: sensing, EDM, interlock, muting, reference monitoring,
@@ -72,7 +72,7 @@ run_batch() {
     # Through env: an assignment that comes from an expansion is not one to the shell.
     env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
         VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
-        VAROLAN_WALK_SHRINK="${WALK_SHRINK:-24}" \
+        ${WALK_SHRINK:+VAROLAN_WALK_SHRINK=$WALK_SHRINK} \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
         "${runner[@]}" build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1

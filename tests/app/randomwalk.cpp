@@ -1107,7 +1107,7 @@ bool RandomWalk::runDirect(bool throughProject)
 SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
                                   const QMap<int, QString> &projects,
                                   const SimDrawnFields &fields, const QString &kind, int budget,
-                                  QStringList *log)
+                                  bool wholeWalks, QStringList *log)
 {
     // Alike: the same first line, and every record the first failure named (or those of
     // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
@@ -1130,6 +1130,10 @@ SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int step
             direct = throughProject ? 1 : 0;
             break;
         }
+    }
+    if (direct < 0 && !wholeWalks) {
+        *log << QStringLiteral("not shrunk: a plain read and write does not fail alike");
+        return fields;
     }
     *log << (direct < 0 ? QStringLiteral("shrunk with the whole walk")
                         : QStringLiteral("shrunk with a read and write%1")

@@ -55,11 +55,12 @@ public:
     // written; every record must be written as read.
     bool runDirect(bool throughProject);
     // The fewest of the fields for which the seed's walk still fails alike (failureKind), found
-    // by leaving chunks out within `budget` walks; `log` says how.
+    // by leaving chunks out within `budget` walks: plain reads and writes where they fail alike,
+    // else, with `wholeWalks`, the whole walk; `log` says how.
     static SimDrawnFields shrink(const SensorPair &pair, quint32 seed, int steps,
                                  const QMap<int, QString> &projects,
                                  const SimDrawnFields &fields, const QString &kind, int budget,
-                                 QStringList *log);
+                                 bool wholeWalks, QStringList *log);
     // The pair, the seed and every step taken, and what went wrong, to replay the walk.
     QString failure() const;
     // The first line of the failure and the records it names: two walks that fail alike.

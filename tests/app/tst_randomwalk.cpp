@@ -56,12 +56,13 @@ QList<quint32> fixedSeeds(const SensorPair &pair)
     }
 }
 
-// Walks a failing walk's shrinking may take: VAROLAN_WALK_SHRINK, else a few.
+// Walks a failing walk's shrinking may take: VAROLAN_WALK_SHRINK, else a few plain reads and
+// writes (the whole walk is walked again only when asked for).
 int shrinkBudget()
 {
     bool ok = false;
     const int budget = qEnvironmentVariableIntValue("VAROLAN_WALK_SHRINK", &ok);
-    return ok && budget >= 0 ? budget : 24;
+    return ok && budget >= 0 ? budget : 8;
 }
 } // namespace
 
@@ -125,7 +126,8 @@ void RandomWalkTest::walkWritesWhatItRead()
         QStringList log;
         const SimDrawnFields shrunk
             = RandomWalk::shrink(walked, seed, RandomWalk::steps(), m_projectPaths,
-                                 walk.drawnFields(), walk.failureKind(), shrinkBudget(), &log);
+                                 walk.drawnFields(), walk.failureKind(), shrinkBudget(),
+                                 qEnvironmentVariableIsSet("VAROLAN_WALK_SHRINK"), &log);
         qWarning("shrunk configuration of %s seed %u (%s): %s\n%s", pair.constData(), seed,
                  qPrintable(log.join(QLatin1String("; "))), qPrintable(walk.failureKind()),
                  qPrintable(SimConfigurationDraw::describe(shrunk)));
