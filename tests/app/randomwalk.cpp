@@ -82,21 +82,20 @@ bool isRecordRead(const QByteArray &request)
 // another model than the walked one, as the seed says.
 const SensorPair *pairInForce(const SensorPair &pair, quint32 seed)
 {
-    const quint32 configurations = 1;
-    if ((seed / configurations) % 2 == 0)
+    if (seed % 2 == 0)
         return nullptr;
     QList<int> models;
     for (int model = SensorTypeInformation::VN; model <= SensorTypeInformation::RTVQ; ++model) {
         if (model != pair.model)
             models << model;
     }
-    const int model = models.at(int((seed + seed / (2 * configurations)) % quint32(models.size())));
+    const int model = models.at(int((seed + seed / 2) % quint32(models.size())));
     QList<const SensorPair *> versions;
     for (const SensorPair &other : allSensorPairs()) {
         if (other.model == model)
             versions << &other;
     }
-    return versions.at(int((seed / (6 * configurations)) % quint32(versions.size())));
+    return versions.at(int((seed / 6) % quint32(versions.size())));
 }
 
 // A field of a stored record that a read's warning may name as brought into range: where it
