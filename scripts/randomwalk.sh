@@ -6,7 +6,8 @@
 # by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own),
 # WALK_FIRST_SEED the first seed (default: a fresh one from the clock) and WALK_SHRINK the walks
 # a failing walk's shrinking may take, whole walks included (default: 8 plain reads and writes;
-# 0 for none). WALK_DISPLAYS names X displays already running (":114 :115 :116"), one per
+# 0 for none); a walk and its shrinking may take two hours (QTEST_FUNCTION_TIMEOUT) before Qt's
+# test runner gives up on them. WALK_DISPLAYS names X displays already running (":114 :115 :116"), one per
 # process at a time; without it each process gets its own from xvfb-run.
 #
 # A seed draws the configuration the sensor holds field by field from the record layouts
@@ -73,6 +74,7 @@ run_batch() {
     env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
         VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
         ${WALK_SHRINK:+VAROLAN_WALK_SHRINK=$WALK_SHRINK} \
+        QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-7200000}" \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
         "${runner[@]}" build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1
