@@ -844,9 +844,16 @@ bool RandomWalk::saveAndOpen()
     const QString opened = m_files.filePath(QStringLiteral("walked-%1.kzx").arg(m_path.size()));
     note(QStringLiteral("save as a project"));
     m_prompter.answerFile(saved);
+    const int told = m_prompter.asked().size();
     filesOf(window())->saveAsTriggered();
+    // A configuration the program holds incomplete is not saved, with a message that says why;
+    // the walk goes on with the page as it is.
+    if (filesOf(window())->projectFilePath() != saved && m_prompter.asked().size() > told) {
+        note(QStringLiteral("  not saved, as told"));
+        return true;
+    }
     if (filesOf(window())->projectFilePath() != saved)
-        return fail(QStringLiteral("the project was not saved"));
+        return fail(QStringLiteral("the project was not saved, without a word"));
     // Another path, so that the open shows by the project's path.
     QFile::remove(opened);
     if (!QFile::copy(saved, opened))
