@@ -3,12 +3,22 @@
 #   scripts/randomwalk.sh [WALKS_PER_PAIR] [PAIR...]      (default: 20 walks, every pair)
 # PAIR is a name as the test rows give it ("VN 0", "VNQ 3", "RTV 1", "RTVQ 1"). Each pair's
 # walks run in one process (WALK_BATCH seeds at a time, default 10), WALK_JOBS processes side
-# by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own) and
-# WALK_FIRST_SEED the first seed (default: a fresh one from the clock). A seed chooses the
-# configuration the sensor holds and how the walk starts (see tests/app/randomwalk.cpp), so
-# consecutive seeds take every configuration of a pair in turn. The path of every walk that
-# fails lands in build/randomwalk/, with the line that replays it; tables of walks run, failures
-# and time, by pair and by configuration, end the run.
+# by side (default 3); WALK_STEPS sets the steps of a walk (default: the test's own),
+# WALK_FIRST_SEED the first seed (default: a fresh one from the clock) and WALK_SHRINK the walks
+# a failing walk's shrinking may take, whole walks included (default: 8 plain reads and writes;
+# 0 for none); a walk and its shrinking may take two hours (QTEST_FUNCTION_TIMEOUT) before Qt's
+# test runner gives up on them.
+#
+# A seed draws the configuration the sensor holds field by field from the record layouts
+# (tests/sim/simconfigurationdraw.cpp: sensing, EDM, interlock, muting, reference monitoring,
+# extended functions with the laser-off area and the scan skip counts, area sequence rows,
+# "all assigned" rows and the encoder records' flags, counts, types and static areas; the
+# EtherCAT models also from 1 to 176 active areas with the encoder input on or off), mostly to
+# values the sensor takes, sometimes to any value of the field's width; an odd seed starts with
+# a window made under another model. The path of every walk that fails lands in
+# build/randomwalk/ with the line that replays it, the drawn fields and the fewest of them that
+# still fail alike ("shrunk configuration"); tables of walks run, failures and time, by pair
+# and by start, end the run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 walks=${1:-20}
@@ -46,6 +56,8 @@ run_batch() {
     # Through env: an assignment that comes from an expansion is not one to the shell.
     env VAROLAN_PLUGINS_DIR="$PWD/build/bin/plugins" VAROLAN_WALK_VERBOSE=1 \
         VAROLAN_WALK_PAIR="$pair" VAROLAN_WALK_SEEDS="$seeds" \
+        ${WALK_SHRINK:+VAROLAN_WALK_SHRINK=$WALK_SHRINK} \
+        QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-7200000}" \
         ${WALK_STEPS:+VAROLAN_WALK_STEPS=$WALK_STEPS} \
         build/bin/tst_app "$(class_of "$pair")" \
         -maxwarnings 0 >"$log" 2>&1
@@ -67,6 +79,9 @@ run_batch() {
         local keep="$out/failed-${pair// /}-${seeds%%,*}.log"
         mv "$log" "$keep"
         grep -h -A1 'walk of .*seed' "$keep" | grep -v '^--' | sed 's/^QWARN  : [^ ]* //' >&2
+        # The shrunk configuration: its heading and each field left.
+        sed -n '/shrunk configuration of/,/^\(PASS\|FAIL\|QWARN\|QDEBUG\)/p' "$keep" |
+            grep -v '^\(PASS\|FAIL\|QDEBUG\)' | sed 's/^QWARN  : [^ ]* //' >&2
         echo "  path and log: $keep" >&2
     else
         rm -f "$log"
@@ -105,9 +120,9 @@ for pair in "${pairs[@]}"; do
     failures=$((failures + f))
 done
 echo
-printf '%-8s %-32s %-20s %6s %8s\n' pair configuration start walks failed
-echo "$results" | awk -F'|' '$1 == "walk" { key = $2 "|" $3 "|" $4; w[key]++; f[key] += $5 }
+printf '%-8s %-20s %6s %8s\n' pair start walks failed
+echo "$results" | awk -F'|' '$1 == "walk" { key = $2 "|" $4; w[key]++; f[key] += $5 }
     END { for (key in w) { split(key, k, "|")
-              printf "%-8s %-32s %-20s %6d %8d\n", k[1], k[2], k[3], w[key], f[key] } }' | sort
+              printf "%-8s %-20s %6d %8d\n", k[1], k[2], w[key], f[key] } }' | sort
 echo "walks: $total, failed: $failures, seeds $first..$((first + walks - 1)), $((SECONDS - start)) s"
 [ "$failures" -eq 0 ]

@@ -5,6 +5,7 @@
 #include "mainwindowui.h"
 #include "recorddifferences.h"
 #include "sessionwindow.h"
+#include "simconfigurationdraw.h"
 #include "simfullconfiguration.h"
 #include "simpty.h"
 #include "simsensor.h"
@@ -57,6 +58,9 @@ namespace {
 // configuration takes many times its idle time.
 constexpr int WalkWaitMs = 120000;
 constexpr int WalkSteps = 12;
+// How long a mode button may take to answer a click (the password dialog or the page) before it
+// counts as dead; bounds an idle wait only.
+constexpr int AnswerWaitMs = 15000;
 
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
 const QString SaveQuestion = QStringLiteral("Do you want to save your changes?");
@@ -74,71 +78,24 @@ bool isRecordRead(const QByteArray &request)
     return false;
 }
 
-// A configuration the walked sensor may hold.
-struct WalkConfiguration
-{
-    const char *name;
-    SimFixture (*make)(const SensorPair &pair);
-};
-
-QVector<WalkConfiguration> walkConfigurations(const SensorPair &pair)
-{
-    using F = SimFullConfiguration;
-    const WalkConfiguration largest
-        = { "largest", [](const SensorPair &p) { return F::fixture(p.model, p.version); } };
-    const WalkConfiguration encoder
-        = { "encoder", [](const SensorPair &p) { return F::fixture(p.model, p.version, true); } };
-    // Functions the editors do not set together, and fields out of their ranges.
-    const WalkConfiguration interlockAndMuting
-        = { "interlock and muting", [](const SensorPair &p) {
-               return F::interlockAndMuting(p.model == SensorTypeInformation::RTV);
-           } };
-    switch (pair.model) {
-    case SensorTypeInformation::VNQ:
-        return { largest,
-                 { "encoder off, 8 patterns",
-                   [](const SensorPair &p) { return F::vnqEncoderOff(p.version, 8); } },
-                 { "encoder off, 2 patterns",
-                   [](const SensorPair &p) { return F::vnqEncoderOff(p.version, 2); } } };
-    case SensorTypeInformation::RTV:
-        return { { "muting", largest.make }, encoder, interlockAndMuting };
-    case SensorTypeInformation::RTVQ:
-        return { { "muting", largest.make },
-                 encoder,
-                 interlockAndMuting,
-                 { "scan skip count 9 in area 2", [](const SensorPair &p) {
-                      return F::withScanSkip(F::fixture(p.model, p.version), 2, 9);
-                  } } };
-    default:
-        return { largest };
-    }
-}
-
-WalkConfiguration walkConfiguration(const SensorPair &pair, quint32 seed)
-{
-    const QVector<WalkConfiguration> configurations = walkConfigurations(pair);
-    return configurations.at(int(seed % quint32(configurations.size())));
-}
-
 // The pair in force when the walk's window is made, when not the program's own first: one of
 // another model than the walked one, as the seed says.
 const SensorPair *pairInForce(const SensorPair &pair, quint32 seed)
 {
-    const quint32 configurations = quint32(walkConfigurations(pair).size());
-    if ((seed / configurations) % 2 == 0)
+    if (seed % 2 == 0)
         return nullptr;
     QList<int> models;
     for (int model = SensorTypeInformation::VN; model <= SensorTypeInformation::RTVQ; ++model) {
         if (model != pair.model)
             models << model;
     }
-    const int model = models.at(int((seed + seed / (2 * configurations)) % quint32(models.size())));
+    const int model = models.at(int((seed + seed / 2) % quint32(models.size())));
     QList<const SensorPair *> versions;
     for (const SensorPair &other : allSensorPairs()) {
         if (other.model == model)
             versions << &other;
     }
-    return versions.at(int((seed / (6 * configurations)) % quint32(versions.size())));
+    return versions.at(int((seed / 6) % quint32(versions.size())));
 }
 
 // A field of a stored record that a read's warning may name as brought into range: where it
@@ -150,6 +107,8 @@ struct NamedField
     int width;
     QString words;
     int number;
+    // A field of codes is named by a code's place among them (-1 for none).
+    QVector<int> codes = {};
 };
 
 QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
@@ -166,7 +125,8 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
 }
 
 // Whether a line of the warning ("<field>: <found> is modified to <now>.") names the field
-// brought from one value to the other.
+// brought from one value to the other. A drawn field has no words of its own: the values named
+// must be its own.
 bool correctionNamed(const QStringList &lines, const NamedField &field, int found, int now)
 {
     static const QRegularExpression correction(
@@ -174,8 +134,10 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
     const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
     for (const QString &line : lines) {
         const QRegularExpressionMatch match = correction.match(line);
-        if (match.hasMatch() && match.captured(1).contains(field.words, Qt::CaseInsensitive)
-            && match.captured(1).contains(number) && match.captured(2).toInt() == found
+        const bool words = field.words.isEmpty()
+            || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
+                && match.captured(1).contains(number));
+        if (match.hasMatch() && words && match.captured(2).toInt() == found
             && match.captured(3).toInt() == now)
             return true;
     }
@@ -204,17 +166,30 @@ QList<quint32> numbersIn(const QByteArray &text)
 }
 } // namespace
 
+SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed)
+{
+    return SimConfigurationDraw(pair.model, pair.version).draw(seed);
+}
+
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects)
+    : RandomWalk(pair, seed, steps, projects, drawnFor(pair, seed))
+{
+}
+
+RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
+                       const QMap<int, QString> &projects, const SimDrawnFields &drawn)
     : m_pair(pair),
       m_seed(seed),
       m_steps(steps),
       m_projects(projects),
+      m_drawn(drawn),
       m_random(seed),
       m_walkedDate(EditionTransmission::stampDate().toLatin1()),
       m_transmittedDate(m_walkedDate),
       m_walked(SimFullConfiguration::withDate(
-          withIdentity(pair, walkConfiguration(pair, seed).make(pair)), m_walkedDate))
+          withIdentity(pair, SimConfigurationDraw(pair.model, pair.version).fixture(drawn)),
+          m_walkedDate))
 {
     m_prompter.answerBy([this](const ScriptedPrompter::Asked &asked) {
         note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
@@ -224,8 +199,11 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
             keepNamedCorrections(asked.text);
         if (asked.text.contains(ReadQuestion))
             return m_readAnswer ? QMessageBox::Yes : QMessageBox::No;
-        if (asked.text.contains(SaveQuestion))
+        if (asked.text.contains(SaveQuestion)) {
+            if (!m_edited)
+                m_saveQuestions << m_path.value(m_path.size() - 2);
             return QMessageBox::No;
+        }
         if (asked.text.contains(TransmitQuestion) || asked.text.contains(UnverifiedQuestion))
             return m_transmitAnswer ? QMessageBox::Yes : QMessageBox::No;
         return QMessageBox::NoButton;
@@ -283,7 +261,7 @@ RandomWalk::~RandomWalk()
 QString RandomWalk::startOf(const SensorPair &pair, quint32 seed)
 {
     const SensorPair *inForce = pairInForce(pair, seed);
-    return QLatin1String(walkConfiguration(pair, seed).name)
+    return QStringLiteral("drawn, %1 fields").arg(drawnFor(pair, seed).size())
         + (inForce ? QStringLiteral(", window made under %1").arg(QLatin1String(inForce->name))
                    : QString());
 }
@@ -322,6 +300,11 @@ void RandomWalk::note(const QString &step)
 
 bool RandomWalk::fail(const QString &why)
 {
+    if (m_deferring) {
+        m_deferred << why;
+        note(QStringLiteral("  fault: ") + why);
+        return false;
+    }
     if (!m_failure.isEmpty())
         return false;
     m_failure = why;
@@ -346,12 +329,39 @@ bool RandomWalk::fail(const QString &why)
 QString RandomWalk::failure() const
 {
     return QStringLiteral("walk of %1, seed %2, %3 (VAROLAN_WALK_PAIR=\"%1\" VAROLAN_WALK_SEED=%2 "
-                          "VAROLAN_WALK_STEPS=%4 to replay): %5\npath:\n%6")
+                          "VAROLAN_WALK_STEPS=%4 to replay): %5\npath:\n%6\n"
+                          "drawn fields (%7):\n%8")
         .arg(QString::fromLatin1(m_pair.name))
         .arg(m_seed)
         .arg(startOf(m_pair, m_seed))
         .arg(m_steps)
-        .arg(m_failure, m_path.join(QLatin1Char('\n')));
+        .arg(m_failure
+                 + (m_deferred.isEmpty() || m_failure.contains(m_deferred.first())
+                        ? QString()
+                        : QStringLiteral("\nalso: ") + m_deferred.join(QLatin1String("\nalso: ")))
+                 + (m_saveQuestions.isEmpty() || m_failure.contains(QLatin1String("asked to save"))
+                        ? QString()
+                        : QStringLiteral("\nalso: asked to save a project nobody edited, after: ")
+                            + m_saveQuestions.join(QLatin1String("; "))),
+             m_path.join(QLatin1Char('\n')))
+        .arg(m_drawn.size())
+        .arg(SimConfigurationDraw::describe(m_drawn));
+}
+
+QString RandomWalk::failureKind() const
+{
+    if (m_failure.isEmpty())
+        return QString();
+    // "records written unlike their read:" and the requests of the lines that follow.
+    QStringList lines = m_failure.split(QLatin1Char('\n'));
+    QStringList kind { lines.takeFirst() };
+    static const QRegularExpression request(QStringLiteral("^([A-Z]{2}[0-9A-F]{2,4})\\b"));
+    for (const QString &line : qAsConst(lines)) {
+        const QRegularExpressionMatch match = request.match(line.trimmed());
+        if (match.hasMatch() && !kind.contains(match.captured(1)))
+            kind << match.captured(1);
+    }
+    return kind.join(QLatin1Char('|'));
 }
 
 SafetySensor *RandomWalk::sensor()
@@ -450,6 +460,12 @@ bool RandomWalk::enterConfiguration(bool read)
     QSignalSpy entered(page(), &SensorEditionWidget::editionModeMachineFinished);
     m_readAnswer = read;
     button->click();
+    // A button that answers asks for the password (or, unconnected, shows the page) at once.
+    if (!waitUntil(
+            [&] { return m_passwords > passwords || onPage(MainWindowUi::ConfigurationPage); },
+            AnswerWaitMs))
+        return fail(QStringLiteral("Configuration answered nothing: no password asked, the page "
+                                   "stays where it was"));
     if (!waitUntil(
             [&] {
                 return onPage(MainWindowUi::ConfigurationPage)
@@ -513,10 +529,12 @@ bool RandomWalk::walkStep()
         OtherProject,
         ReadAgain,
         Transmitted,
+        New,
+        SavedAndOpened,
         StepKinds
     };
     // The steps a user takes most are the commonest.
-    static const int weights[StepKinds] = { 3, 3, 4, 2, 4, 2, 3, 2, 2, 2, 1, 1, 1, 2 };
+    static const int weights[StepKinds] = { 3, 3, 4, 2, 4, 2, 3, 2, 2, 2, 1, 1, 1, 2, 1, 1 };
     int total = 0;
     for (const int weight : weights)
         total += weight;
@@ -553,6 +571,10 @@ bool RandomWalk::walkStep()
         return readFromStepBar();
     case Transmitted:
         return transmitAndEditOn();
+    case New:
+        return newWhileConnected();
+    case SavedAndOpened:
+        return saveAndOpen();
     case StepKinds:
         break;
     }
@@ -784,6 +806,77 @@ bool RandomWalk::transmitAndEditOn()
     return enterConfiguration(m_random.bounded(2) == 0);
 }
 
+bool RandomWalk::newWhileConnected()
+{
+    if ((m_linked != &m_walked || !sensor()->isConnected()) && !readWalkedSensor())
+        return false;
+    if (!enterConfiguration(true))
+        return false;
+    QAction *action = WindowForm(window()).action_New;
+    if (!waitUntil([action] { return action->isEnabled(); }, WalkWaitMs))
+        return fail(QStringLiteral("New is not offered"));
+    note(QStringLiteral("File > New while connected"));
+    // With templates New offers them in a menu; its plain entry is the empty project.
+    if (action->menu())
+        filesOf(window())->newTriggered();
+    else
+        action->trigger();
+    if (!leaveForMode("monitor"))
+        return false;
+    const bool read = m_random.bounded(2) == 0;
+    m_deferring = true;
+    const bool entered = enterConfiguration(read);
+    m_deferring = false;
+    if (!entered) {
+        m_deferred.last().prepend(QStringLiteral("after File > New while connected and Monitor: "));
+        // Disconnect and Connect bring the button back.
+        return disconnect() && readWalkedSensor();
+    }
+    // A No keeps the new project: the sensor's configuration is read again.
+    return read || readFromStepBar();
+}
+
+bool RandomWalk::saveAndOpen()
+{
+    if (!onPage(MainWindowUi::ConfigurationPage) && !readWalkedSensor())
+        return false;
+    const QString saved = m_files.filePath(QStringLiteral("walked.kzx"));
+    const QString opened = m_files.filePath(QStringLiteral("walked-%1.kzx").arg(m_path.size()));
+    note(QStringLiteral("save as a project"));
+    m_prompter.answerFile(saved);
+    const int told = m_prompter.asked().size();
+    filesOf(window())->saveAsTriggered();
+    // A configuration the program holds incomplete is not saved, with a message that says why;
+    // the walk goes on with the page as it is.
+    if (filesOf(window())->projectFilePath() != saved && m_prompter.asked().size() > told) {
+        note(QStringLiteral("  not saved, as told"));
+        return true;
+    }
+    if (filesOf(window())->projectFilePath() != saved)
+        return fail(QStringLiteral("the project was not saved, without a word"));
+    // Another path, so that the open shows by the project's path.
+    QFile::remove(opened);
+    if (!QFile::copy(saved, opened))
+        return fail(QStringLiteral("the saved project cannot be copied"));
+    note(QStringLiteral("open the saved project"));
+    if (!openProject(opened) || !connectTo(m_walked))
+        return false;
+    return enterConfiguration(false);
+}
+
+bool RandomWalk::checkNoSaveQuestion()
+{
+    QStringList faults = m_deferred;
+    if (!m_saveQuestions.isEmpty())
+        faults << QStringLiteral("asked to save a project nobody edited, %1 times, after: %2")
+                      .arg(m_saveQuestions.size())
+                      .arg(m_saveQuestions.join(QLatin1String("; ")));
+    if (faults.isEmpty())
+        return true;
+    m_deferred.clear();
+    return fail(faults.join(QLatin1Char('\n')));
+}
+
 bool RandomWalk::readFromStepBar()
 {
     QPushButton *button = stepButton("readFromSensorButton");
@@ -860,7 +953,12 @@ bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
 {
     if (read.size() != written.size())
         return false;
-    const QVector<NamedField> fields = namedFieldsOf(m_pair, request);
+    QVector<NamedField> fields = namedFieldsOf(m_pair, request);
+    // A drawn field outside the sensor's values is brought into range and named by the values.
+    for (const SimDrawnField &drawn : m_drawn) {
+        if (drawn.request == request)
+            fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
+    }
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at))
             continue;
@@ -871,8 +969,12 @@ bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
             return false;
         bool foundRead = false;
         bool nowRead = false;
-        const int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
-        const int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
+        int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
+        int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
+        if (!field->codes.isEmpty()) {
+            found = field->codes.indexOf(found);
+            now = field->codes.indexOf(now);
+        }
         if (!foundRead || !nowRead || !correctionNamed(m_namedCorrections, *field, found, now))
             return false;
         at = field->offset + field->width - 1;
@@ -914,8 +1016,31 @@ bool RandomWalk::checkUnchanged()
     }
     if (unexplainedRead.isEmpty())
         return true;
+    // Every run of differing characters of each record, to tell the drawn fields they hit.
+    QStringList runs;
+    for (auto it = unexplainedRead.cbegin(); it != unexplainedRead.cend(); ++it) {
+        const QByteArray now = unexplainedWritten.value(it.key());
+        QStringList places;
+        for (int at = 0; at < qMax(it.value().size(), now.size()) && places.size() < 8; ++at) {
+            if (it.value().mid(at, 1) == now.mid(at, 1))
+                continue;
+            int end = at;
+            while (end + 1 < qMax(it.value().size(), now.size())
+                   && it.value().mid(end + 1, 1) != now.mid(end + 1, 1))
+                ++end;
+            places << QStringLiteral("%1 (%2 to %3)")
+                          .arg(end == at ? QString::number(at)
+                                         : QStringLiteral("%1..%2").arg(at).arg(end),
+                               QString::fromLatin1(it.value().mid(at, qMin(end - at + 1, 8))),
+                               QString::fromLatin1(now.mid(at, qMin(end - at + 1, 8))));
+            at = end;
+        }
+        runs << QStringLiteral("%1 differs at %2")
+                    .arg(QString::fromLatin1(it.key()), places.join(QLatin1String(", ")));
+    }
     return fail(QStringLiteral("records written unlike their read:\n")
                 + changedRecords(unexplainedRead, unexplainedWritten).join(QLatin1Char('\n'))
+                + QLatin1Char('\n') + runs.join(QLatin1Char('\n'))
                 + (m_namedCorrections.isEmpty()
                        ? QStringLiteral("\n(the reads' warnings named no field)")
                        : QStringLiteral("\nthe reads' warnings named:\n")
@@ -948,7 +1073,11 @@ bool RandomWalk::run()
     const int otherSensorAt = int(m_random.bounded(m_steps + 1));
     const int otherProjectAt = int(m_random.bounded(m_steps + 1));
     const int monitorAt = int(m_random.bounded(m_steps + 1));
+    // And File > New while connected once.
+    const int newAt = int(m_random.bounded(m_steps + 1));
     for (int step = 0; step <= m_steps; ++step) {
+        if (step == newAt && !newWhileConnected())
+            return false;
         if (step == otherSensorAt && !readOtherSensor())
             return false;
         if (step == otherProjectAt && !openOtherProject())
@@ -963,9 +1092,88 @@ bool RandomWalk::run()
     // Every step leaves the page on this sensor's configuration, in the configuration mode.
     if (m_linked != &m_walked || !onPage(MainWindowUi::ConfigurationPage))
         return fail(QStringLiteral("the walk did not come back to the configuration page"));
-    if (!walkToConfirm() || !transmit() || !checkUnchanged())
+    // Half the walks write what a saved project gives back.
+    if (m_random.bounded(2) == 0 && !saveAndOpen())
+        return false;
+    if (!walkToConfirm() || !transmit() || !checkUnchanged() || !checkNoSaveQuestion())
         return false;
     return editAndCheck();
+}
+
+bool RandomWalk::runDirect(bool throughProject)
+{
+    note(QStringLiteral("read and write%1").arg(throughProject ? " through a project" : ""));
+    if (!readWalkedAsStored())
+        return false;
+    if (throughProject && !saveAndOpen())
+        return false;
+    return walkToConfirm() && transmit() && checkUnchanged();
+}
+
+SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
+                                  const QMap<int, QString> &projects,
+                                  const SimDrawnFields &fields, const QString &kind, int budget,
+                                  bool wholeWalks, QStringList *log)
+{
+    // Alike: the same first line, and every record the first failure named (or those of
+    // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
+    const QStringList first = kind.split(QLatin1Char('|'));
+    const QString chosen = QString::fromLatin1(qgetenv("VAROLAN_WALK_SHRINK_RECORDS"));
+    const QStringList wanted
+        = chosen.isEmpty() ? first.mid(1) : chosen.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto alike = [&](const RandomWalk &walk) {
+        const QStringList now = walk.failureKind().split(QLatin1Char('|'));
+        return now.first() == first.first()
+            && std::all_of(wanted.cbegin(), wanted.cend(),
+                           [&](const QString &record) { return now.contains(record); });
+    };
+    // The direct read and write (with a project between or not) is a short walk; where it fails
+    // alike, the fields are shrunk with it, else with the whole walk.
+    int direct = -1;
+    for (const bool throughProject : { false, true }) {
+        RandomWalk walk(pair, seed, steps, projects, fields);
+        if (!walk.runDirect(throughProject) && alike(walk)) {
+            direct = throughProject ? 1 : 0;
+            break;
+        }
+    }
+    if (direct < 0 && !wholeWalks) {
+        *log << QStringLiteral("not shrunk: a plain read and write does not fail alike");
+        return fields;
+    }
+    *log << (direct < 0 ? QStringLiteral("shrunk with the whole walk")
+                        : QStringLiteral("shrunk with a read and write%1")
+                              .arg(direct == 1 ? " through a project" : ""));
+    const auto failsAlike = [&](const SimDrawnFields &trial) {
+        RandomWalk walk(pair, seed, steps, projects, trial);
+        const bool passed = direct < 0 ? walk.run() : walk.runDirect(direct == 1);
+        return !passed && alike(walk);
+    };
+    // Chunks of the fields left out while the walk still fails alike, halving the chunk.
+    SimDrawnFields current = fields;
+    int runs = 0;
+    for (int chunk = qMax(1, int(current.size()) / 2); chunk >= 1 && runs < budget;) {
+        bool removed = false;
+        for (int at = 0; at < current.size() && runs < budget;) {
+            SimDrawnFields trial = current;
+            trial.erase(trial.begin() + at, trial.begin() + qMin(int(trial.size()), at + chunk));
+            ++runs;
+            if (failsAlike(trial)) {
+                current = trial;
+                removed = true;
+            } else {
+                at += chunk;
+            }
+        }
+        if (chunk == 1 && !removed)
+            break;
+        chunk = chunk == 1 ? 1 : chunk / 2;
+    }
+    *log << QStringLiteral("%1 of %2 drawn fields still fail alike (%3 walks)")
+                .arg(current.size())
+                .arg(fields.size())
+                .arg(runs);
+    return current;
 }
 
 bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst)
@@ -1068,6 +1276,7 @@ bool RandomWalk::editZoneVertex()
 
 bool RandomWalk::editAndCheck()
 {
+    m_edited = true;
     const Records transmitted = storedRecords();
     const QByteArray transmittedDate = m_transmittedDate;
     if (!readWalkedSensor())

@@ -4,12 +4,14 @@
 #include "../protocol/sensorpairs.h"
 #include "mainwindowpagefactory.h"
 #include "scriptedprompter.h"
+#include "simdrawnfield.h"
 #include "simserver.h"
 
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -20,20 +22,26 @@ class SafetySensor;
 class QPushButton;
 
 // A user who changes nothing, walking the whole program at random around a sensor of one pair
-// that holds one of the pair's configurations (its largest, and those a sensor may hold though
-// the editors do not make them): steps forwards and back, the function setting window and its
-// tabs, the areas, the other modes (Monitor and back at least once), a sensor and a project of
-// another model in between, the reads that bring this sensor's configuration back, and
-// transmissions after which the user edits on. Some walks start with a window (and so a sensor
-// object) made while another model was in force and a project of each model opened before the
-// sensor is connected. Then the configuration page's own transmission must give the sensor every
-// record as it was read, but for a field the read's warning named as brought into range, and one
-// edit on each kind of page must change exactly its own record.
+// that holds a configuration drawn field by field for the seed (SimConfigurationDraw): steps
+// forwards and back, the function setting window and its tabs, the areas, the other modes
+// (Monitor and back at least once), File > New while connected and the modes after it, the
+// project saved and opened again, a sensor and a project of another model in between, the
+// reads that bring this sensor's configuration back, and transmissions after which the user
+// edits on. Some walks start with a window (and so a sensor object) made while another model
+// was in force and a project of each model opened before the sensor is connected. Then the
+// configuration page's own transmission must give the sensor every record as it was read, but
+// for a field the load's warning named as brought into range, nobody must have been asked to
+// save a project nobody edited, and one edit on each kind of page must change exactly its own
+// record.
 class RandomWalk
 {
 public:
     // projects: a saved project of each model, by model code.
     RandomWalk(const SensorPair &pair, quint32 seed, int steps, const QMap<int, QString> &projects);
+    // The same walk around a sensor that holds these drawn fields in place of the seed's (a
+    // part of them, when a failing walk is shrunk).
+    RandomWalk(const SensorPair &pair, quint32 seed, int steps, const QMap<int, QString> &projects,
+               const SimDrawnFields &drawn);
     ~RandomWalk();
 
     // The walk, its transmission and the edits; false with the reason in failure().
@@ -43,16 +51,30 @@ public:
     // when `showPages`), then this one, and the page's transmission must give it every record
     // as read.
     bool runAfter(const QList<SensorPair> &before, bool showPages, bool projectFirst = false);
+    // No walk: the sensor read, with `throughProject` saved as a project and opened again, then
+    // written; every record must be written as read.
+    bool runDirect(bool throughProject);
+    // The fewest of the fields for which the seed's walk still fails alike (failureKind), found
+    // by leaving chunks out within `budget` walks: plain reads and writes where they fail alike,
+    // else, with `wholeWalks`, the whole walk; `log` says how.
+    static SimDrawnFields shrink(const SensorPair &pair, quint32 seed, int steps,
+                                 const QMap<int, QString> &projects,
+                                 const SimDrawnFields &fields, const QString &kind, int budget,
+                                 bool wholeWalks, QStringList *log);
     // The pair, the seed and every step taken, and what went wrong, to replay the walk.
     QString failure() const;
+    // The first line of the failure and the records it names: two walks that fail alike.
+    QString failureKind() const;
+    const SimDrawnFields &drawnFields() const { return m_drawn; }
+    // The seed's drawn fields for the pair.
+    static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed);
 
     // The seeds and steps a run takes: VAROLAN_WALK_SEEDS (comma-separated) or
     // VAROLAN_WALK_SEED replace the given seeds, VAROLAN_WALK_STEPS the steps of a walk.
     static QList<quint32> seeds(const QList<quint32> &fixed);
-    // The configuration the walked sensor holds and the start of a seed's walk: the pair's
-    // configurations are taken by the seed's remainder by their count, and an odd quotient
-    // starts with a window made while a pair of another model was in force ("interlock and
-    // muting, window made under RTV 1").
+    // The configuration the walked sensor holds and the start of a seed's walk: the count of
+    // drawn fields, and for an odd seed a window made while a pair of another model was in
+    // force ("drawn, 41 fields, window made under RTV 1").
     static QString startOf(const SensorPair &pair, quint32 seed);
     static int steps();
     // Whether VAROLAN_WALK_PAIR, when set, names this pair.
@@ -106,6 +128,13 @@ private:
     bool readFromStepBar();
     // The page's transmission in the middle of the walk, then on in the configuration mode.
     bool transmitAndEditOn();
+    // File > New while connected, then Monitor and the configuration mode with either answer
+    // to the read question; the sensor's configuration read again after a No.
+    bool newWhileConnected();
+    // The configuration saved as a project, the project opened with the sensor let go, the
+    // sensor connected again and the configuration mode entered without a read: the page
+    // holds what the file gave back.
+    bool saveAndOpen();
 
     // The way to the Confirm step and the transmission, answered Yes.
     bool walkToConfirm();
@@ -117,6 +146,8 @@ private:
     bool changeNamed(const QByteArray &request, const QByteArray &read,
                      const QByteArray &written) const;
     bool checkUnchanged();
+    // Nobody was asked to save a project nobody edited.
+    bool checkNoSaveQuestion();
     bool editAndCheck();
     bool editFunctionSetting();
     bool editZoneVertex();
@@ -126,6 +157,15 @@ private:
     quint32 m_seed;
     int m_steps;
     QMap<int, QString> m_projects;
+    SimDrawnFields m_drawn;
+    QTemporaryDir m_files;
+    // The save questions asked before the first edit, with the step that brought each.
+    QStringList m_saveQuestions;
+    bool m_edited = false;
+    // Faults of a path the walk goes round (a dead mode button), said with the walk's verdict;
+    // while deferring, a failure lands here and the walk goes on.
+    QStringList m_deferred;
+    bool m_deferring = false;
     QRandomGenerator m_random;
     // The day the sensor's configuration was dated with, and the day the last write stamped.
     QByteArray m_walkedDate;

@@ -71,7 +71,8 @@ void TestModelOrderWrite::writesWhatItReadAfterOthers()
         others << sensorPair(qPrintable(name));
     const QMap<int, QString> project
         = { { SensorTypeInformation::RTV, m_projectPaths.value(SensorTypeInformation::RTV) } };
-    RandomWalk walk(sensorPair(written.constData()), 0, 0, project);
+    // No drawn field: the pair's largest configuration.
+    RandomWalk walk(sensorPair(written.constData()), 0, 0, project, SimDrawnFields());
     const bool wroteAsRead = walk.runAfter(others, showPages, rtvProjectFirst);
     if (!wroteAsRead)
         qWarning("%s", qPrintable(walk.failure()));

@@ -1,5 +1,6 @@
 #include "randomwalk.h"
 #include "sessionwindow.h"
+#include "simconfigurationdraw.h"
 #include "testregistry.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -9,29 +10,59 @@
 #include <QtTest>
 
 namespace {
-// The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed's remainder by
-// the count of the pair's configurations chooses the one the sensor
-// holds, an odd quotient a window made while another model was in force (RandomWalk::startOf):
-// each pair's seeds take each of its configurations and both starts.
+// The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed draws the
+// configuration the sensor holds field by field (SimConfigurationDraw); an odd seed starts with
+// a window made while another model was in force (RandomWalk::startOf). Where a pair has a
+// fault that drawn configurations reach, a seed that reaches it; else seeds whose reads are
+// written back as read.
 QList<quint32> fixedSeeds(const SensorPair &pair)
 {
     switch (pair.model) {
     case SensorTypeInformation::VNQ:
-        // Encoder off with 2 patterns; the largest and encoder off with 8, after another model.
-        return { 2, 3, 4 };
+        // The laser-off area 3 or 4 (61, 58, 72); a pattern by speed with no angular band in
+        // the four-encoder tables while the encoder input is off (12).
+        switch (pair.version) {
+        case 1:
+            return { 61, 72 };
+        case 2:
+        case 4:
+            return { 61, 12 };
+        default:
+            return { 61, 58 };
+        }
     case SensorTypeInformation::RTV:
-        // Encoder, interlock and muting; muting after another model. The interlock and muting
-        // walk opens the function setting window after its last read, then goes back to the
-        // Area step before it writes.
-        return { 1, 2078, 3 };
+        // The laser-off flag on (12, 15); an area sequence row "all assigned" (15).
+        return { 15, 12 };
     case SensorTypeInformation::RTVQ:
-        // Encoder, interlock and muting (as the RTV's), a scan skip count out of range; muting
-        // after another model.
-        return { 1, 2050, 3, 4 };
+        // Encoders 1 and 2 with a pattern by speed that holds no angular band (25, 30); an
+        // area sequence row "all assigned" (25).
+        return { 25, 30 };
     default:
-        // After another model, and not.
-        return { 1, 2 };
+        switch (pair.version) {
+        case 5:
+            return { 61, 44 }; // the laser-off area 3
+        case 7:
+            return { 61, 58 }; // the laser-off area 3 or 4
+        case 0:
+        case 1:
+            return { 19, 25 };
+        case 2:
+            return { 19, 20 };
+        case 8:
+            return { 19, 30 };
+        default:
+            return { 19, 64 };
+        }
     }
+}
+
+// Walks a failing walk's shrinking may take: VAROLAN_WALK_SHRINK, else a few plain reads and
+// writes (the whole walk is walked again only when asked for).
+int shrinkBudget()
+{
+    bool ok = false;
+    const int budget = qEnvironmentVariableIntValue("VAROLAN_WALK_SHRINK", &ok);
+    return ok && budget >= 0 ? budget : 8;
 }
 } // namespace
 
@@ -82,12 +113,26 @@ void RandomWalkTest::walkWritesWhatItRead()
 {
     QFETCH(QByteArray, pair);
     QFETCH(quint32, seed);
-    RandomWalk walk(sensorPair(pair.constData()), seed, RandomWalk::steps(), m_projectPaths);
-    const bool walked = walk.run();
+    const SensorPair &walked = sensorPair(pair.constData());
+    RandomWalk walk(walked, seed, RandomWalk::steps(), m_projectPaths);
+    // VAROLAN_WALK_DIRECT=1 (or 2) only reads and writes (through a saved project): a quick
+    // look over many drawn configurations.
+    const int direct = qEnvironmentVariableIntValue("VAROLAN_WALK_DIRECT");
+    const bool passed = direct > 0 ? walk.runDirect(direct == 2) : walk.run();
     // VAROLAN_WALK_VERBOSE shows the path of a walk that passed as well.
-    if (!walked || qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
+    if (!passed || qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
         qWarning("%s", qPrintable(walk.failure()));
-    QVERIFY2(walked, qPrintable(walk.failure().section(QLatin1Char('\n'), 0, 0)));
+    if (!passed && shrinkBudget() > 0) {
+        QStringList log;
+        const SimDrawnFields shrunk
+            = RandomWalk::shrink(walked, seed, RandomWalk::steps(), m_projectPaths,
+                                 walk.drawnFields(), walk.failureKind(), shrinkBudget(),
+                                 qEnvironmentVariableIsSet("VAROLAN_WALK_SHRINK"), &log);
+        qWarning("shrunk configuration of %s seed %u (%s): %s\n%s", pair.constData(), seed,
+                 qPrintable(log.join(QLatin1String("; "))), qPrintable(walk.failureKind()),
+                 qPrintable(SimConfigurationDraw::describe(shrunk)));
+    }
+    QVERIFY2(passed, qPrintable(walk.failure().section(QLatin1Char('\n'), 0, 0)));
 }
 
 // One test a pair.

@@ -183,9 +183,9 @@ void putRtvqEncoder(QMap<QByteArray, QByteArray> &records)
         records["SR" + hexOf(0x24 + type, 2)] = rtvqEncoderAreas(type);
 }
 
-SimFixture etherCat(bool rtv, bool encoder)
+SimFixture etherCat(bool rtv, bool encoder, int areas)
 {
-    SimFixture fixture = EtherCat::fixture(rtv, SimFullConfiguration::EtherCatAreas);
+    SimFixture fixture = EtherCat::fixture(rtv, areas);
     QMap<QByteArray, QByteArray> &records = fixture.records;
     if (rtv)
         putRtvEncoder(records);
@@ -205,7 +205,7 @@ SimFixture etherCat(bool rtv, bool encoder)
     records["SR06"] = QByteArray("010100642EE05DC0").repeated(2)
         + QByteArray("0000002207D007D0").repeated(channels - 2);
     const int headerLength = rtv ? 8 : 10;
-    for (const EtherCat::Zone &zone : EtherCat::zones(SimFullConfiguration::EtherCatAreas)) {
+    for (const EtherCat::Zone &zone : EtherCat::zones(areas)) {
         if (zone.kind != EtherCat::Muting || !SimFullConfiguration::coversPart(zone.number))
             continue;
         QByteArray &record = records[EtherCat::readRequest(rtv, zone.kind, zone.number)];
@@ -325,9 +325,10 @@ SimFixture SimFullConfiguration::withDate(SimFixture fixture, const QByteArray &
     return fixture;
 }
 
-SimFixture SimFullConfiguration::fixture(int model, int version, bool etherCatEncoder)
+SimFixture SimFullConfiguration::fixture(int model, int version, bool etherCatEncoder,
+                                         int etherCatAreas)
 {
     if (model == 1 || model == 3)
-        return etherCat(model == 1, etherCatEncoder);
+        return etherCat(model == 1, etherCatEncoder, etherCatAreas);
     return wired(model, version);
 }

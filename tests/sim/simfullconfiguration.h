@@ -20,7 +20,9 @@ struct SimFullConfiguration
 
     // model: 0 VN, 1 RTV, 2 VNQ, 3 RTVQ; version as the catalogue numbers the generations
     // (VN 0 to 8, VNQ 1 to 5, RTV and RTVQ 1).
-    static SimFixture fixture(int model, int version, bool etherCatEncoder = false);
+    // An EtherCAT configuration may hold another count of active areas (1 to 176).
+    static SimFixture fixture(int model, int version, bool etherCatEncoder = false,
+                              int etherCatAreas = EtherCatAreas);
 
     // A configuration the editors do not make but a sensor may hold, as a user found one: every
     // interlock channel on together with every muting channel, the areas (32) with one zone of

@@ -1,7 +1,11 @@
 // zebsim: one simulated sensor over TCP (127.0.0.1) and a pseudo-terminal.
 //
 //   zebsim [--fixture FILE|first-vn|rtv|rtvq|rtv-176|rtvq-176|vn24|room] [--tcp PORT] [--pty]
-//          [--fault FAULT]...
+//          [--fault FAULT]... [--draw MODEL:VERSION:SEED]
+//
+// --draw serves a configuration drawn field by field for the pair (model 0 VN, 1 RTV, 2 VNQ,
+// 3 RTVQ; version as the catalogue numbers the generations) and prints each drawn field as
+// "drawn REQUEST@OFFSET=TEXT (what)" before "ready".
 //
 // Without --tcp or --pty both are served, TCP on port 10940 (0 takes any free port). The
 // fixture's product and firmware choose the generation whose records the sensor has. Once
@@ -13,6 +17,7 @@
 // TEXT"), "set REQUEST AT TEXT" puts TEXT into that record from character AT (answered "ok"
 // or "refused"), "requests" prints how many requests were answered so far ("requests N"),
 // "quit" ends.
+#include "simconfigurationdraw.h"
 #include "simethercatconfiguration.h"
 #include "simfault.h"
 #include "simfirstvnconfiguration.h"
@@ -81,7 +86,12 @@ int main(int argc, char *argv[])
                                                         "played over the fixture's scans; "
                                                         "information replies keep its pace."),
                                          QStringLiteral("file"));
-    parser.addOptions({ fixtureOption, tcpOption, ptyOption, faultOption, scansOption });
+    const QCommandLineOption drawOption(QStringLiteral("draw"),
+                                        QStringLiteral("A configuration drawn for the pair "
+                                                       "by the seed."),
+                                        QStringLiteral("model:version:seed"));
+    parser.addOptions(
+        { fixtureOption, tcpOption, ptyOption, faultOption, scansOption, drawOption });
     parser.process(app);
 
     SimFixture fixture = SimFixture::withDefaults();
@@ -108,6 +118,29 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
             return 2;
         }
+    }
+
+    if (parser.isSet(drawOption)) {
+        const QStringList parts = parser.value(drawOption).split(QLatin1Char(':'));
+        bool modelOk = false;
+        bool versionOk = false;
+        bool seedOk = false;
+        const int model = parts.value(0).toInt(&modelOk);
+        const int version = parts.value(1).toInt(&versionOk);
+        const quint32 seed = parts.value(2).toUInt(&seedOk);
+        const bool known = modelOk && versionOk && seedOk && parts.size() == 3 && model >= 0
+            && model <= 3
+            && (model == 0 ? version >= 0 && version <= 8
+                           : model == 2 ? version >= 1 && version <= 5 : version == 1);
+        if (!known) {
+            std::fprintf(stderr, "zebsim: --draw takes MODEL:VERSION:SEED of a known pair\n");
+            return 2;
+        }
+        const SimConfigurationDraw draw(model, version);
+        const SimDrawnFields fields = draw.draw(seed);
+        fixture = draw.fixture(fields);
+        for (const SimDrawnField &field : fields)
+            say(QStringLiteral("drawn ") + field.toString());
     }
 
     if (parser.isSet(scansOption)) {

@@ -1,0 +1,171 @@
+#include "simconfigurationdraw.h"
+
+#include "simfieldlayout.h"
+#include "simfullconfiguration.h"
+#include "simsensor.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+constexpr int EtherCatAreas = 176;
+constexpr int EtherCatStartAreas = 32; // SimFullConfiguration's
+constexpr int WiredStartAreas = 4;
+constexpr int RowDestinations = 10;
+// Of a hundred fields, how many are drawn, and of those how many lie outside the sensor's values.
+constexpr int DrawnPercent = 50;
+constexpr int OutsidePercent = 8;
+
+QByteArray hexText(quint32 value, int width)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0').right(width);
+}
+
+// The generation of a pair, in the catalogue's order of the pairs.
+const SimGeneration &generationOf(int model, int version)
+{
+    const QList<SimGeneration> &all = SimGeneration::all();
+    switch (model) {
+    case 0:
+        return all.at(version);
+    case 2:
+        return all.at(9 + version - 1);
+    case 1:
+        return all.at(14);
+    default:
+        return all.at(15);
+    }
+}
+
+QByteArray drawValue(QRandomGenerator &random, const SimFieldLayout &field)
+{
+    if (!field.shaping && int(random.bounded(100)) < OutsidePercent) {
+        // Fields are at most four digits wide.
+        const quint32 span = quint32(1) << (4 * qMin(field.width, 4));
+        return hexText(random.bounded(span), field.width);
+    }
+    if (!field.codes.isEmpty())
+        return hexText(quint32(field.codes.at(int(random.bounded(field.codes.size())))),
+                       field.width);
+    const int high = qMax(field.low, field.high);
+    return hexText(quint32(field.low + int(random.bounded(high - field.low + 1))), field.width);
+}
+
+// An area sequence row of an EtherCAT sensor: no destination, every area ("all assigned"),
+// or up to ten areas among the active ones.
+QByteArray drawRow(QRandomGenerator &random, int activeAreas, QString *what)
+{
+    switch (random.bounded(3)) {
+    case 0:
+        *what = QStringLiteral("no destination");
+        return QByteArray("FF").repeated(RowDestinations);
+    case 1:
+        *what = QStringLiteral("all assigned");
+        return QByteArray("FE").repeated(RowDestinations);
+    default:
+        break;
+    }
+    const int count = 1 + int(random.bounded(RowDestinations));
+    QByteArray row;
+    for (int i = 0; i < count; ++i)
+        row += hexText(quint32(random.bounded(activeAreas)), 2);
+    *what = QStringLiteral("%1 destinations").arg(count);
+    return row + QByteArray("FF").repeated(RowDestinations - count);
+}
+
+int drawEtherCatAreas(QRandomGenerator &random)
+{
+    const int pick = int(random.bounded(100));
+    if (pick < 50)
+        return 1 + int(random.bounded(8));
+    if (pick < 85)
+        return 9 + int(random.bounded(EtherCatStartAreas - 8));
+    return EtherCatStartAreas + 1 + int(random.bounded(EtherCatAreas - EtherCatStartAreas));
+}
+} // namespace
+
+SimConfigurationDraw::SimConfigurationDraw(int model, int version)
+    : m_model(model), m_version(version), m_generation(&generationOf(model, version))
+{
+}
+
+SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
+{
+    // A stream of its own, apart from any other the seed drives.
+    QRandomGenerator random(seed ^ 0x5eed0c0fu);
+    SimDrawnFields drawn;
+    const bool etherCat = m_model == 1 || m_model == 3;
+    int activeAreas = WiredStartAreas;
+    if (!etherCat && random.bounded(3) == 0) {
+        // Fewer areas than the starting configuration's; what the sensor keeps of the areas
+        // beyond stays as stored.
+        activeAreas = 1 + int(random.bounded(WiredStartAreas - 1));
+        drawn << SimDrawnField { "SR00", 2, hexText(quint32(activeAreas), 2),
+                                 QStringLiteral("active areas"), {} };
+    }
+    if (etherCat) {
+        activeAreas = drawEtherCatAreas(random);
+        if (activeAreas != EtherCatStartAreas)
+            drawn << SimDrawnField { "base", 0, hexText(quint32(activeAreas), 2),
+                                     QStringLiteral("active areas"), {} };
+        if (random.bounded(2) == 0)
+            drawn << SimDrawnField { "base", 1, "1", QStringLiteral("encoder configuration"), {} };
+    }
+    for (const SimFieldLayout &field : SimFieldLayout::of(*m_generation, activeAreas)) {
+        if (field.shaping || int(random.bounded(100)) >= DrawnPercent)
+            continue;
+        drawn << SimDrawnField { field.request, field.offset, drawValue(random, field),
+                                 field.what, field.codes };
+    }
+    if (etherCat) {
+        for (int area = 0; area < activeAreas; ++area) {
+            if (int(random.bounded(100)) >= DrawnPercent)
+                continue;
+            QString what;
+            const QByteArray row = drawRow(random, activeAreas, &what);
+            drawn << SimDrawnField { "SR10", 2 + 2 * RowDestinations * area, row,
+                                     QStringLiteral("area sequence row of area %1: %2")
+                                         .arg(area)
+                                         .arg(what),
+                                     {} };
+        }
+    }
+    return drawn;
+}
+
+SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
+{
+    int areas = SimFullConfiguration::EtherCatAreas;
+    bool encoder = false;
+    for (const SimDrawnField &field : fields) {
+        if (field.request == "base" && field.offset == 0)
+            areas = qBound(1, field.text.toInt(nullptr, 16), EtherCatAreas);
+        if (field.request == "base" && field.offset == 1)
+            encoder = field.text == "1";
+    }
+    SimFixture fixture = SimFullConfiguration::fixture(m_model, m_version, encoder, areas);
+    fixture.product = m_generation->product;
+    fixture.firmware = QByteArray::number(m_generation->major).rightJustified(2, '0') + '.'
+        + QByteArray::number(m_generation->minor).rightJustified(2, '0') + ".01";
+    for (const SimDrawnField &field : fields) {
+        if (field.request == "base")
+            continue;
+        const int length = m_generation->recordLength(field.request);
+        if (length < 0 || field.offset + field.text.size() > length)
+            continue;
+        auto record = fixture.records.find(field.request);
+        if (record == fixture.records.end())
+            record = fixture.records.insert(field.request,
+                                            SimSensor::defaultRecord(field.request, length));
+        record->replace(field.offset, field.text.size(), field.text);
+    }
+    return fixture;
+}
+
+QString SimConfigurationDraw::describe(const SimDrawnFields &fields)
+{
+    QStringList lines;
+    for (const SimDrawnField &field : fields)
+        lines << field.toString();
+    return lines.join(QLatin1Char('\n'));
+}

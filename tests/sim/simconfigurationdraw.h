@@ -1,0 +1,35 @@
+#ifndef SIMCONFIGURATIONDRAW_H
+#define SIMCONFIGURATIONDRAW_H
+
+#include "simdrawnfield.h"
+#include "simfixture.h"
+#include "simgeneration.h"
+
+// Configurations a sensor may hold, drawn field by field from the record layouts: from the
+// largest configuration of a pair (SimFullConfiguration), each drawable field (SimFieldLayout)
+// is drawn or kept, mostly to a value the sensor takes, sometimes to any value of its width;
+// flags switch blocks on and off, the laser-off area lands anywhere, the EtherCAT models take
+// from 1 to 176 active areas with or without their encoder input and area sequence rows
+// that name destinations, none, or all ("FE" ten times). A seed gives the same fields again,
+// and a list of fields (a part of a drawn one) gives the same sensor again.
+class SimConfigurationDraw
+{
+public:
+    // model: 0 VN, 1 RTV, 2 VNQ, 3 RTVQ; version as the catalogue numbers the generations
+    // (VN 0 to 8, VNQ 1 to 5, RTV and RTVQ 1).
+    SimConfigurationDraw(int model, int version);
+
+    const SimGeneration &generation() const { return *m_generation; }
+    SimDrawnFields draw(quint32 seed) const;
+    // The starting configuration with the fields put in, the pair's identity announced.
+    SimFixture fixture(const SimDrawnFields &fields) const;
+    // One field a line.
+    static QString describe(const SimDrawnFields &fields);
+
+private:
+    int m_model;
+    int m_version;
+    const SimGeneration *m_generation;
+};
+
+#endif // SIMCONFIGURATIONDRAW_H

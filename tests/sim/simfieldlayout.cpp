@@ -1,0 +1,247 @@
+#include "simfieldlayout.h"
+
+namespace {
+using Fields = QVector<SimFieldLayout>;
+
+// The codes the sensor stores for the delays and times its editors offer.
+const QVector<int> AreaInputDelayCodes = { 1, 4, 9, 34, 67 };
+const QVector<int> EdmOnDelayCodes = { 3, 4, 10 };
+const QVector<int> EdmOffDelayCodes = { 10, 11, 12 };
+const QVector<int> RestartDelayCodes = { 34, 67, 100, 134, 167, 200 };
+const QVector<int> InputTimeDifferenceCodes = { 34, 100, 167, 334 };
+const QVector<int> MutingPeriodCodes = { 2000, 12000, 24000, 0 };
+const QVector<int> OverridePeriodCodes = { 2000, 12000, 24000 };
+constexpr int MaxScanSkip = 3;
+constexpr int EtherCatAreaFields = 176;
+
+SimFieldLayout field(const char *request, int offset, int width, int low, int high,
+                     const QString &what)
+{
+    SimFieldLayout f;
+    f.request = request;
+    f.offset = offset;
+    f.width = width;
+    f.low = low;
+    f.high = high;
+    f.what = what;
+    return f;
+}
+
+SimFieldLayout coded(const char *request, int offset, int width, const QVector<int> &codes,
+                     const QString &what)
+{
+    SimFieldLayout f = field(request, offset, width, 0, 0, what);
+    f.codes = codes;
+    return f;
+}
+
+SimFieldLayout flag(const char *request, int offset, int width, const QString &what)
+{
+    return field(request, offset, width, 0, 1, what);
+}
+
+// A muting record of 16 characters: enabled, input sequence, input time difference, maximum
+// muting period, maximum override period.
+void addMuting(Fields &fields, const char *request, int at, int channel)
+{
+    const QString n = QString::number(channel);
+    fields << flag(request, at, 2, QStringLiteral("muting %1 enabled").arg(n))
+           << flag(request, at + 2, 2, QStringLiteral("muting %1 input sequence").arg(n))
+           << coded(request, at + 4, 4, InputTimeDifferenceCodes,
+                    QStringLiteral("muting %1 input time difference").arg(n))
+           << coded(request, at + 8, 4, MutingPeriodCodes,
+                    QStringLiteral("muting %1 maximum muting period").arg(n))
+           << coded(request, at + 12, 4, OverridePeriodCodes,
+                    QStringLiteral("muting %1 maximum override period").arg(n));
+}
+
+// The EDM records of the wired models: two of enabled, on delay and off delay.
+void addEdm(Fields &fields)
+{
+    for (int entry = 0; entry < 2; ++entry) {
+        const QString n = QString::number(entry + 1);
+        fields << flag("SR03", 6 * entry, 2, QStringLiteral("EDM %1 enabled").arg(n))
+               << coded("SR03", 6 * entry + 2, 2, EdmOnDelayCodes,
+                        QStringLiteral("EDM %1 on delay").arg(n))
+               << coded("SR03", 6 * entry + 4, 2, EdmOffDelayCodes,
+                        QStringLiteral("EDM %1 off delay").arg(n));
+    }
+}
+
+// The extended functions: display, laser-off mode and its area, the scan skip count of each
+// area, and from 2.1 on the reference response time after the counts.
+// The laser-off area lies among the active areas, or, drawn outside, anywhere in its width.
+void addExtendedFunctions(Fields &fields, const char *request, int activeAreas, int responseTimeAt)
+{
+    fields << flag(request, 0, 1, QStringLiteral("7-segment display"))
+           << flag(request, 1, 1, QStringLiteral("laser-off mode"))
+           << field(request, 2, 2, 1, activeAreas, QStringLiteral("laser-off area"));
+    for (int area = 1; area <= activeAreas; ++area)
+        fields << field(request, 4 + 2 * (area - 1), 2, 0, MaxScanSkip,
+                        QStringLiteral("scan skip count of area %1").arg(area));
+    if (responseTimeAt > 0)
+        fields << flag(request, responseTimeAt, 2, QStringLiteral("reference response time"));
+}
+
+// The wired models' area sequence: the check's flag, then a row of flags for each area.
+void addWiredAreaSequence(Fields &fields, bool blocks, int activeAreas)
+{
+    const char *request = blocks ? "SR10" : "SR02";
+    fields << flag(request, 0, 2, QStringLiteral("area sequence check"));
+    const int width = blocks ? 1 : 2;
+    const int columns = blocks ? 128 : 32;
+    // An area may always follow itself: the row's own flag is kept.
+    for (int row = 0; row < activeAreas; ++row) {
+        for (int column = 0; column < activeAreas; ++column)
+            if (column != row)
+                fields << flag(request, 2 + (row * columns + column) * width, width,
+                           QStringLiteral("area %1 may follow area %2").arg(column).arg(row));
+    }
+}
+
+Fields vn(const SimGeneration &g, int activeAreas)
+{
+    Fields fields;
+    const bool blocks = g.settings.contains("14");
+    fields << field("SR00", 0, 2, 0, 3, QStringLiteral("minimum detection width"));
+    if (g.settings.value("00") == 8 && g.name.startsWith(QLatin1String("VNQ"))) {
+        fields << flag("SR00", 0, 1, QStringLiteral("input mode"))
+               << field("SR00", 1, 1, 0, 2, QStringLiteral("contamination warning level"));
+        fields.removeFirst();
+    }
+    SimFieldLayout areas = field("SR00", 2, 2, 1, activeAreas, QStringLiteral("active areas"));
+    areas.shaping = true;
+    fields << areas
+           << coded("SR00", 4, 2, AreaInputDelayCodes, QStringLiteral("area input delay"))
+           << flag("SR00", 6, 2, QStringLiteral("dual protection"));
+    addEdm(fields);
+    fields << flag("SR04", 0, 2, QStringLiteral("interlock 1 enabled"));
+    fields << flag("SR05", 0, 2, QStringLiteral("reference monitoring"));
+    if (g.settings.value("05") == 8)
+        fields << flag("SR05", 6, 2, QStringLiteral("reference response time"));
+    addMuting(fields, "SR06", 0, 1);
+    addMuting(fields, "SR06", 16, 2);
+    if (blocks) {
+        const bool vnq = g.name.startsWith(QLatin1String("VNQ"));
+        addExtendedFunctions(fields, "SR14", activeAreas, vnq ? 0 : 4 + 2 * 128);
+    } else if (g.settings.contains("0A")) {
+        addExtendedFunctions(fields, "SR0A", activeAreas, g.minor >= 1 ? 4 + 2 * 32 : 0);
+    }
+    addWiredAreaSequence(fields, blocks, activeAreas);
+    if (g.settings.contains("1A")) {
+        // The general four-encoder record: enabled, input E, pattern count, right side, then
+        // after terminals, base line, pulses and tolerances the types, static areas and
+        // speed checks of eight patterns.
+        fields << flag("SR1A", 0, 1, QStringLiteral("encoder input"))
+               << flag("SR1A", 1, 1, QStringLiteral("encoders 3 and 4"))
+               << field("SR1A", 2, 1, 0, 8, QStringLiteral("encoder pattern count"))
+               << flag("SR1A", 3, 1, QStringLiteral("encoder right side"));
+        for (int pattern = 0; pattern < 8; ++pattern) {
+            const QString n = QString::number(pattern);
+            fields << field("SR1A", 30 + pattern, 1, 0, 2,
+                            QStringLiteral("encoder pattern %1 type").arg(n))
+                   << field("SR1A", 38 + 2 * pattern, 2, 0, activeAreas - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(n))
+                   << flag("SR1A", 54 + pattern, 1,
+                           QStringLiteral("encoder pattern %1 speed check").arg(n));
+        }
+    }
+    return fields;
+}
+
+// The interlock and muting channels of the EtherCAT models.
+void addEtherCatChannels(Fields &fields, int channels)
+{
+    for (int channel = 0; channel < channels; ++channel) {
+        const QString n = QString::number(channel + 1);
+        const int at = 8 * channel;
+        fields << flag("SR04", at, 2, QStringLiteral("interlock %1 enabled").arg(n))
+               << flag("SR04", at + 2, 2, QStringLiteral("interlock %1 start manual").arg(n))
+               << flag("SR04", at + 4, 2, QStringLiteral("interlock %1 restart manual").arg(n))
+               << coded("SR04", at + 6, 2, RestartDelayCodes,
+                        QStringLiteral("interlock %1 restart delay").arg(n));
+        addMuting(fields, "SR06", 16 * channel, channel + 1);
+    }
+}
+
+Fields etherCat(const SimGeneration &g, int activeAreas)
+{
+    const bool rtv = g.name.startsWith(QLatin1String("RTV "));
+    Fields fields;
+    if (rtv) {
+        fields << field("SR00", 0, 2, 0, 3, QStringLiteral("minimum detection width"))
+               << coded("SR00", 2, 2, AreaInputDelayCodes, QStringLiteral("area input delay"))
+               << flag("SR00", 4, 1, QStringLiteral("laser-off mode"))
+               << flag("SR00", 5, 1, QStringLiteral("display option"))
+               << flag("SR00", 8, 2, QStringLiteral("reference monitoring"))
+               << field("SR00", 10, 2, 0, 8, QStringLiteral("auxiliary output 1"))
+               << field("SR00", 12, 2, 0, 8, QStringLiteral("auxiliary output 2"));
+        for (int input = 0; input < 2; ++input)
+            fields << flag("SR00", 18 + input, 1,
+                           QStringLiteral("muting input %1 wired").arg(input + 1))
+                   << flag("SR00", 20 + input, 1,
+                           QStringLiteral("interlock input %1 wired").arg(input + 1));
+    } else {
+        fields << coded("SR00", 0, 2, AreaInputDelayCodes, QStringLiteral("area input delay"))
+               << flag("SR00", 2, 1, QStringLiteral("display option"))
+               << field("SR00", 5, 2, 0, 8, QStringLiteral("auxiliary output 1"))
+               << field("SR00", 7, 2, 0, 8, QStringLiteral("auxiliary output 2"));
+        for (int input = 0; input < 2; ++input)
+            fields << flag("SR00", 9 + input, 1,
+                           QStringLiteral("muting input %1 wired").arg(input + 1))
+                   << flag("SR00", 11 + input, 1,
+                           QStringLiteral("interlock input %1 wired").arg(input + 1));
+        fields << field("SR00", 13, 1, 0, 2, QStringLiteral("contamination warning level"))
+               << flag("SR05", 0, 2, QStringLiteral("reference monitoring"))
+               << flag("SR05", 6, 2, QStringLiteral("reference response time"));
+    }
+    for (int area = 1; area <= activeAreas; ++area)
+        fields << field("SR01", 2 * (2 * EtherCatAreaFields + area - 1), 2, 0, MaxScanSkip,
+                        QStringLiteral("scan skip count of area %1").arg(area));
+    addEtherCatChannels(fields, rtv ? 8 : 5);
+    fields << flag("SR10", 0, 2, QStringLiteral("area sequence check"));
+    if (rtv) {
+        // Basic encoder record: enabled, inputs wired, then per pattern the speed check, the
+        // use type and the static area.
+        fields << flag("SR19", 0, 2, QStringLiteral("encoder input"))
+               << flag("SR19", 2, 2, QStringLiteral("encoder inputs wired"));
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            const QString n = QString::number(pattern);
+            fields << flag("SR19", 16 + 2 * pattern, 2,
+                           QStringLiteral("encoder pattern %1 speed check").arg(n))
+                   << field("SR19", 80 + 2 * pattern, 2, 0, 2,
+                            QStringLiteral("encoder pattern %1 type").arg(n))
+                   << field("SR19", 144 + 2 * pattern, 2, 0, activeAreas - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(n));
+        }
+    } else {
+        // General encoder record: enabled, inputs wired, switching type, encoders 3 and 4,
+        // pattern count, then 123 characters a pattern: type, static area, eight flags.
+        fields << flag("SR1A", 0, 1, QStringLiteral("encoder input"))
+               << flag("SR1A", 1, 1, QStringLiteral("encoder inputs wired"))
+               << field("SR1A", 2, 1, 0, 2, QStringLiteral("area switching type"))
+               << flag("SR1A", 3, 1, QStringLiteral("encoders 3 and 4"))
+               << field("SR1A", 4, 2, 0, 32, QStringLiteral("encoder pattern count"));
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            const QString n = QString::number(pattern);
+            const int at = 35 + 123 * pattern;
+            fields << field("SR1A", at, 1, 0, 2, QStringLiteral("encoder pattern %1 type").arg(n))
+                   << field("SR1A", at + 1, 2, 0, activeAreas - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(n));
+            for (int check = 0; check < 8; ++check)
+                fields << flag("SR1A", at + 3 + check, 1,
+                               QStringLiteral("encoder pattern %1 check %2").arg(n).arg(check + 1));
+        }
+    }
+    return fields;
+}
+} // namespace
+
+QVector<SimFieldLayout> SimFieldLayout::of(const SimGeneration &generation, int activeAreas)
+{
+    if (generation.name.startsWith(QLatin1String("RTV")))
+        return etherCat(generation, activeAreas);
+    if (generation.name.startsWith(QLatin1String("VN")))
+        return vn(generation, activeAreas);
+    return {};
+}

@@ -1,0 +1,30 @@
+#ifndef SIMFIELDLAYOUT_H
+#define SIMFIELDLAYOUT_H
+
+#include "simgeneration.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// Where a value lies in a setting record as the sensor stores it, and which values the sensor
+// takes there: a range of numbers or a list of codes. Values are hexadecimal numbers of the
+// field's width.
+struct SimFieldLayout
+{
+    QByteArray request; // the read request of the record ("SR14")
+    int offset = 0;
+    int width = 2;
+    int low = 0;
+    int high = 1;
+    QVector<int> codes; // when not empty, the values taken in place of low..high
+    QString what;
+    // A count that shapes what else is read (areas): never drawn outside its range.
+    bool shaping = false;
+
+    // The drawable fields of one generation's setting records, for a configuration with this
+    // many active areas (the fields of further areas stay as the starting records hold them).
+    static QVector<SimFieldLayout> of(const SimGeneration &generation, int activeAreas);
+};
+
+#endif // SIMFIELDLAYOUT_H
