@@ -369,8 +369,8 @@ int edm(Variant, Settings *settings, UnSupportAreaList &)
 }
 
 // A pattern may not select an area beyond the active ones. The range rule, which runs after
-// the rules, brings such an area to the last active one and names it in the warning; set to 0
-// here it was changed without a word, while an area equal to the count was named.
+// the rules, brings such an area to the last active one and names it in the warning, as it
+// names every value out of range: no rule changes it before without a word.
 int staticArea(Variant, Settings *, UnSupportAreaList &)
 {
     return 0;
