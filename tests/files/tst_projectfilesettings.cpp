@@ -269,9 +269,13 @@ void TestProjectFileSettings::areaSequenceLines()
     settings = read({ QStringLiteral("[AreaSequence]"), QStringLiteral("AREASEQUENCE=1") });
     QVERIFY(settings->areaSequenceSetting()->isEnabled());
     QVERIFY(settings->areaSequenceSetting()->destination().isEmpty());
-    // Without the section the defaults stay.
+    // Without the section the defaults stay: a row for each area of the model the file is
+    // read for.
     settings = read({ QStringLiteral("[General]") });
     QCOMPARE(settings->areaSequenceSetting()->destination().size(),
+             int(SafetySensorSettings::WiredSequenceAreas));
+    const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
+    QCOMPARE(read({ QStringLiteral("[General]") }, rtv)->areaSequenceSetting()->destination().size(),
              int(AreaSequenceSetting::DefaultAreaCount));
 }
 
