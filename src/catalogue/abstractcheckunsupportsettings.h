@@ -149,6 +149,9 @@ public:
     // one per value brought into range since the last such lines were given (a value found
     // again by a later check is named once).
     QStringList messages(int flags) const;
+    // Keeps what a load changed or passed by outside the rules (lines of a file it could not
+    // take) for the next warning, as a value brought into range; the flag when there was any.
+    int tellCorrections(const QVector<SettingFieldRanges::Correction> &corrections);
     int versionType() const { return m_versionType; }
     int model() const { return m_model; }
 
@@ -162,9 +165,6 @@ protected:
     }
 
 private:
-    // Keeps the corrections for the next warning; the flag when there were any.
-    int tellCorrections(const QVector<SettingFieldRanges::Correction> &corrections);
-
     int m_model;
     int m_versionType;
     RuleTable m_rules;

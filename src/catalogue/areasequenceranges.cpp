@@ -39,7 +39,9 @@ QVector<FieldCorrection> AreaSequenceRanges::bringIntoRange(AreaSequenceSetting 
             rowsCut = rowsCut || row.allAssigned() || !row.destination().isEmpty();
         }
     }
-    bool changed = rowsCut;
+    // Rows dropped without a word are dropped all the same: a model's write and what its
+    // pages show hold no row of an area it does not have.
+    bool changed = kept.size() != found.size();
     if (rowsCut)
         corrections.append({ tr("Area sequence rows"), QString::number(found.size()),
                              QString::number(kept.size()) });

@@ -183,6 +183,7 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     addEncoderFields(settingEditionModel);
     addAreaFields(settingEditionModel);
     m_patterns = EncoderPatternRanges::bounded(model);
+    m_held = HeldRecordRanges::bounded(model);
     addPatternCountField(model);
     m_sequence = AreaSequenceRanges(areas);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
@@ -454,8 +455,10 @@ int SettingFieldRanges::encoderToleranceMaximum(const QJsonObject &encoderInput,
 void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
 {
     const QJsonObject encoderInput = memberObject(model, "encoder_input");
-    if (!encoderInput.value(QStringLiteral("tolerance_max")).isDouble())
+    if (!encoderInput.value(QStringLiteral("tolerance_max")).isDouble()) {
+        addEncoderPulseFields();
         return;
+    }
     const auto encoder = [](const Settings &s) { return s.encoderInputSetting(); };
     using E = EncoderInputSetting;
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
@@ -482,6 +485,36 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         number.range = boundsRange(tolerance);
         m_numbers.append(number);
     }
+    addEncoderPulseFields();
+    addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
+                            &E::areaSwitchType, &E::setAreaSwitchType),
+                 model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
+    // Without encoders 3 and 4 the sensors hold no vehicle width: 0.
+    NumberField width
+        = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
+    const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
+    width.follows = [widths](const Settings &s) {
+        const E *part = s.encoderInputSetting();
+        Range range = widths;
+        if (!part || !part->encoder34Use())
+            range.none = { 0 };
+        return range;
+    };
+    m_numbers.append(width);
+    const EncoderField terminals[] = {
+        { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
+        { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
+    };
+    for (const auto &terminal : terminals)
+        addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
+                     QStringLiteral("encoder_input/input_combination"));
+}
+
+// The pulse counts: every generation's encoder record carries them, also where the catalogue
+// describes no encoder input (VN 0.9 and 1.0), so they are bounded on every model.
+void SettingFieldRanges::addEncoderPulseFields()
+{
+    using E = EncoderInputSetting;
     // Only the counts the configuration lists: a missing one reads as the default.
     for (int index = 0; index < E::EncoderCount; ++index) {
         NumberField pulse { QT_TR_NOOP("Encoder %1 pulse count"),
@@ -514,28 +547,6 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         };
         m_numbers.append(pulse);
     }
-    addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
-                            &E::areaSwitchType, &E::setAreaSwitchType),
-                 model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
-    // Without encoders 3 and 4 the sensors hold no vehicle width: 0.
-    NumberField width
-        = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
-    const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
-    width.follows = [widths](const Settings &s) {
-        const E *part = s.encoderInputSetting();
-        Range range = widths;
-        if (!part || !part->encoder34Use())
-            range.none = { 0 };
-        return range;
-    };
-    m_numbers.append(width);
-    const EncoderField terminals[] = {
-        { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
-        { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
-    };
-    for (const auto &terminal : terminals)
-        addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
-                     QStringLiteral("encoder_input/input_combination"));
 }
 
 // The pattern count, where the pages edit it: one pattern at least, and at most the patterns
@@ -625,8 +636,10 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
     }
     corrections += cutTables(settings);
     const SensingSetting *sensing = settings->sensingSetting();
-    corrections += m_patterns.bringIntoRange(settings->encoderInputSetting(),
-                                             sensing ? sensing->activeAreas() : 1);
+    const int activeAreas = sensing ? sensing->activeAreas() : 1;
+    corrections += m_patterns.bringIntoRange(settings->encoderInputSetting(), activeAreas);
+    // The records kept for the fields a write does not take from the configuration.
+    corrections += m_held.bringIntoRange(settings->encoderInputSetting(), activeAreas);
     return corrections;
 }
 

@@ -4,6 +4,7 @@
 #include "areasequenceranges.h"
 #include "encoderpatternranges.h"
 #include "fieldrange.h"
+#include "heldrecordranges.h"
 
 #include <functional>
 #include <QCoreApplication>
@@ -118,6 +119,7 @@ public:
     const QVector<AreaField> &areaFields() const { return m_areaFields; }
     const EncoderPatternRanges &patternRanges() const { return m_patterns; }
     const AreaSequenceRanges &sequenceRanges() const { return m_sequence; }
+    const HeldRecordRanges &heldRecordRanges() const { return m_held; }
     // The user areas the model holds.
     int modelAreas() const { return m_sequence.modelAreas(); }
     // The widths protection zones take; an open range where the catalogue gives none.
@@ -135,6 +137,7 @@ private:
     void addSensingFields(const QJsonObject &settingEditionModel, int modelAreas);
     void addFunctionFields(const QJsonObject &settingEditionModel, int model);
     void addEncoderFields(const QJsonObject &settingEditionModel);
+    void addEncoderPulseFields();
     void addAreaFields(const QJsonObject &settingEditionModel);
     void addPatternCountField(int model);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
@@ -147,6 +150,7 @@ private:
     QVector<AreaField> m_areaFields;
     EncoderPatternRanges m_patterns;
     AreaSequenceRanges m_sequence;
+    HeldRecordRanges m_held;
     Range m_zoneWidths = Range::open();
     QString m_zoneWidthsDescription;
 };

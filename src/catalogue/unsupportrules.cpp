@@ -368,20 +368,12 @@ int edm(Variant, Settings *settings, UnSupportAreaList &)
     return C::EdmDisabled;
 }
 
-// A pattern may not select an area beyond the active ones.
-int staticArea(Variant, Settings *settings, UnSupportAreaList &)
+// A pattern may not select an area beyond the active ones. The range rule, which runs after
+// the rules, brings such an area to the last active one and names it in the warning, as it
+// names every value out of range: no rule changes it before without a word.
+int staticArea(Variant, Settings *, UnSupportAreaList &)
 {
-    SensingSetting *sensing = settings->sensingSetting();
-    EncoderInputSetting *encoder = settings->encoderInputSetting();
-    if (!sensing || !encoder)
-        return 0;
-    const int activeAreas = sensing->activeAreas();
-    return editPatterns(encoder, [activeAreas](EncoderPatternSetting &pattern) {
-        if (pattern.staticArea() <= activeAreas)
-            return 0;
-        pattern.setStaticArea(0);
-        return int(C::SilentCorrection);
-    });
+    return 0;
 }
 
 using RuleFunction = int (*)(Variant, Settings *, UnSupportAreaList &);

@@ -1,11 +1,8 @@
 #include "projectencodersection.h"
 
 #include "encoderpatternline.h"
-#include "protocol/commands/safetycommandgenerator.h"
+#include "heldrecordkeys.h"
 #include "settings/safetysensorsettings.h"
-
-#include <QMetaEnum>
-#include <QRegularExpression>
 
 using SafetyData::SafetySensorSettings;
 namespace Fields = SectionFields;
@@ -96,44 +93,60 @@ void ProjectEncoderSection::writeEncoderInputSection()
     writeHeldRecordsSection(*encoder);
 }
 
-// "<request group>=<record>" a line. Earlier versions seek their sections by header and pass
-// this one by; a file without it gives a configuration that holds no record, as before.
+// "<key>=<record>" a line, the keys from the format's own table. Earlier versions seek their
+// sections by header and pass this one by; a file without it gives a configuration that holds
+// no record, as before.
 void ProjectEncoderSection::writeHeldRecordsSection(const EncoderInputSetting &encoder)
 {
     const EncoderInputSetting::HeldRecords held = encoder.heldRecords();
-    if (held.isEmpty())
-        return;
-    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
     QStringList lines;
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        const char *name = groups.valueToKey(it.key());
-        if (name && !it.value().isEmpty())
-            lines.append(QLatin1String(name) + QLatin1Char('=') + QLatin1String(it.value()));
+        const QString key = HeldRecordKeys::keyOf(it.key());
+        if (!key.isEmpty() && !it.value().isEmpty())
+            lines.append(key + QLatin1Char('=') + QString::fromLatin1(it.value()));
     }
+    if (lines.isEmpty())
+        return;
     m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
                          lines);
 }
 
-// A line of an unknown group, or a record with other than hexadecimal digits, is none the
-// sensor held: it is passed by, and the builders write their own values in its place.
-void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder)
+// Each record is taken as the file holds it: the range rule of the pair checks its length,
+// its characters and its values when the file is opened, as it checks a record read from a
+// sensor. A line this section cannot hold (no key of the format, no record, a second line of
+// a group) is passed by and named.
+void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder,
+                                                   QVector<FieldCorrection> *passedBy)
 {
     QStringList body;
     if (!m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
                              &body))
         return;
-    const QMetaEnum groups = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
-    const QRegularExpression hexDigits(QStringLiteral("^[0-9A-F]+$"));
-    for (const QString &line : qAsConst(body)) {
+    for (int index = 0; index < body.size(); ++index) {
+        const QString &line = body.at(index);
         const int equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        bool known = false;
-        const int group = groups.keyToValue(line.left(equals).toLatin1().constData(), &known);
-        const QString record = line.mid(equals + 1);
-        if (known && hexDigits.match(record).hasMatch())
+        const int group = equals > 0 ? HeldRecordKeys::groupOf(line.left(equals)) : -1;
+        const QString record = equals > 0 ? line.mid(equals + 1) : QString();
+        const bool taken = group >= 0 && !record.isEmpty() && encoder->heldRecord(group).isEmpty();
+        if (taken) {
             encoder->setHeldRecord(group, record.toLatin1());
+            continue;
+        }
+        if (passedBy)
+            passedBy->append({ tr("Kept encoder records, line %1").arg(index + 1),
+                               shownLine(line), tr("nothing") });
     }
+}
+
+QString ProjectEncoderSection::shownLine(const QString &line)
+{
+    constexpr int Shown = 40;
+    QString shown;
+    for (const QChar c : line.left(Shown))
+        shown += c.isPrint() ? c : QChar(0xFFFD);
+    if (line.size() > Shown)
+        shown += QStringLiteral("...");
+    return QStringLiteral("\"%1\"").arg(shown);
 }
 
 EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body, bool *found)
@@ -148,7 +161,8 @@ EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body,
     return encoder;
 }
 
-void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target)
+void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target,
+                                                    QVector<FieldCorrection> *passedBy)
 {
     QStringList body;
     bool found = false;
@@ -177,7 +191,7 @@ void ProjectEncoderSection::readEncoderInputSection(SafetySensorSettings *target
     }
     // The file's patterns replace the model's default list, also when it has none.
     encoder->setPatterns(patterns);
-    readHeldRecordsSection(encoder);
+    readHeldRecordsSection(encoder, passedBy);
     if (target)
         target->setEncoderInputSetting(encoder);
 }

@@ -3,6 +3,11 @@
 
 #include "projectfilelines.h"
 
+#include "catalogue/fieldrange.h"
+
+#include <QCoreApplication>
+#include <QVector>
+
 class EncoderInputSetting;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -14,6 +19,8 @@ class SafetySensorSettings;
 // handed to the target.
 class ProjectEncoderSection
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectEncoderSection)
+
 public:
     ProjectEncoderSection(ProjectFileLines &lines, SafetyData::SafetySensorSettings *settings);
 
@@ -21,11 +28,14 @@ public:
     // The configuration's encoder input setting back at its defaults (null when it has none),
     // and whether the file holds the encoder section, whose lines go to body.
     EncoderInputSetting *startEncoderInput(QStringList *body, bool *found);
-    void readEncoderInputSection(SafetyData::SafetySensorSettings *target);
+    // The lines of the held records that the section could not take go to passedBy, named.
+    void readEncoderInputSection(SafetyData::SafetySensorSettings *target,
+                                 QVector<FieldCorrection> *passedBy = nullptr);
 
 private:
     void writeHeldRecordsSection(const EncoderInputSetting &encoder);
-    void readHeldRecordsSection(EncoderInputSetting *encoder);
+    void readHeldRecordsSection(EncoderInputSetting *encoder, QVector<FieldCorrection> *passedBy);
+    static QString shownLine(const QString &line);
 
     ProjectFileLines &m_lines;
     SafetyData::SafetySensorSettings *m_settings;

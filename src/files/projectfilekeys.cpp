@@ -28,6 +28,7 @@ const TextMap &sectionHeaders()
         { QStringLiteral("masterSlave"), QStringLiteral("[MasterSlave]") },
         { QStringLiteral("encoderInput"), QStringLiteral("[EncoderInput]") },
         { QStringLiteral("encoderHeldRecords"), QStringLiteral("[EncoderHeldRecords]") },
+        { QStringLiteral("areaSequenceAllAssigned"), QStringLiteral("[AreaSequenceAllAssigned]") },
     };
     return map;
 }

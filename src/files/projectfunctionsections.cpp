@@ -1,5 +1,7 @@
 #include "projectfunctionsections.h"
 
+#include <algorithm>
+
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
@@ -271,9 +273,47 @@ void ProjectFunctionSections::writeAreaSequenceSection()
         return;
     QStringList lines = { ProjectFileKeys::keyText(QStringLiteral("areaSequence"))
                           + (sequence->isEnabled() ? QStringLiteral("=1") : QStringLiteral("=0")) };
-    for (const AreaSequenceDestination &destination : sequence->destination())
+    QStringList allAssigned;
+    for (const AreaSequenceDestination &destination : sequence->destination()) {
         lines.append(Parsing::areaSequenceLine(destination));
+        if (destination.allAssigned())
+            allAssigned.append(ProjectFileKeys::keyText(QStringLiteral("sequenceId"))
+                               + QLatin1Char('=') + QString::number(destination.areaId()));
+    }
     m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("areaSequence")), lines);
+    // A row that lets its area be followed by any area (the EtherCAT sensors hold it as such,
+    // whatever areas there are) in a section of its own: earlier readers pass it by and take
+    // the row's areas, as before.
+    if (!allAssigned.isEmpty())
+        m_lines.writeSection(
+            ProjectFileKeys::sectionHeader(QStringLiteral("areaSequenceAllAssigned")), allAssigned);
+}
+
+// The rows the file marks "all assigned": the first row of each area listed; an area the file
+// gives no row gets one.
+void ProjectFunctionSections::markAllAssigned(QVector<AreaSequenceDestination> *rows)
+{
+    QStringList body;
+    if (!m_lines.readSection(
+            ProjectFileKeys::sectionHeader(QStringLiteral("areaSequenceAllAssigned")), &body))
+        return;
+    const QString key = ProjectFileKeys::keyText(QStringLiteral("sequenceId")) + QLatin1Char('=');
+    for (const QString &line : qAsConst(body)) {
+        if (!line.startsWith(key))
+            continue;
+        bool ok = false;
+        const int area = line.mid(key.size()).toInt(&ok, 10);
+        if (!ok)
+            continue;
+        const auto row = std::find_if(rows->begin(), rows->end(),
+                                      [area](const AreaSequenceDestination &candidate) {
+                                          return candidate.areaId() == area;
+                                      });
+        if (row != rows->end())
+            row->setAllAssigned(true);
+        else
+            rows->append(AreaSequenceDestination(nullptr, area, {}, true));
+    }
 }
 
 void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *target)
@@ -296,6 +336,7 @@ void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *targ
             if (line.startsWith(destinationKey))
                 destinations.append(Parsing::areaSequenceDestination(line));
         }
+        markAllAssigned(&destinations);
         sequence->setDestination(destinations);
     }
     target->setAreaSequenceSetting(sequence);

@@ -3,12 +3,16 @@
 
 #include "projectfilelines.h"
 
+#include "settings/areasequencedestination.h"
+
+#include <QVector>
+
 namespace SafetyData {
 class SafetySensorSettings;
 }
 
 // The safety-function sections of a project file (EDM, interlock, muting, reference monitor,
-// master/slave, area sequence): written from the configuration given, read into a target
+// master/slave, area sequence with its rows "all assigned"): written from the configuration given, read into a target
 // configuration.
 class ProjectFunctionSections
 {
@@ -31,6 +35,8 @@ public:
     void readAreaSequenceSection(SafetyData::SafetySensorSettings *target);
 
 private:
+    void markAllAssigned(QVector<AreaSequenceDestination> *rows);
+
     ProjectFileLines &m_lines;
     const SafetyData::SafetySensorSettings *m_settings;
 };

@@ -117,6 +117,17 @@ void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas ar
         *unsupportedFlags |= flags;
 }
 
+void ProjectManager::tellPassedByLines(const SafetyProjectFile05 *file,
+                                       int *unsupportedFlags) const
+{
+    AbstractCheckUnSupportSettings *checker = profile().unSupportChecker();
+    if (!checker)
+        return;
+    const int flags = checker->tellCorrections(file->passedByLines());
+    if (unsupportedFlags)
+        *unsupportedFlags |= flags;
+}
+
 bool ProjectManager::areasFirst() const
 {
     const int model = profile().model();
@@ -208,6 +219,7 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     if (countActiveAreas && settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
     checkFirmwareRules(settings, areas, unsupportedFlags);
+    tellPassedByLines(file, unsupportedFlags);
     const bool byModel = order == Order::CatalogueModel;
     if (byModel)
         order = areasFirst() ? Order::AreasFirst : Order::SettingsFirst;

@@ -159,6 +159,8 @@ protected:
     // The profile's firmware rules over a loaded configuration, ORed in.
     void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas areas,
                             int *unsupportedFlags) const;
+    // The lines the file's last read passed by, named in the warning after the open.
+    void tellPassedByLines(const SafetyProjectFile05 *file, int *unsupportedFlags) const;
     // Whether the profile's model announces areas before settings (RTV, RTVQ).
     bool areasFirst() const;
     // Makes a project file object work for the pair of the area table, else the catalogue's.

@@ -345,6 +345,7 @@ SafetySensorSettings *SafetyProjectFile05::readSettings()
 void SafetyProjectFile05::readAllSections(SafetySensorSettings *target)
 {
     target->init();
+    m_passedBy.clear();
     ProjectGeneralSections general(m_lines, settings(), m_profile);
     ProjectFunctionSections functions(m_lines, settings());
     // Interlock and muting come after sensing: their hardware-input lines are the ones kept.
@@ -422,5 +423,5 @@ void SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
 
 void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)
 {
-    ProjectEncoderSection(m_lines, settings()).readEncoderInputSection(target);
+    ProjectEncoderSection(m_lines, settings()).readEncoderInputSection(target, &m_passedBy);
 }

@@ -1,6 +1,7 @@
 #ifndef SAFETYPROJECTFILE05_H
 #define SAFETYPROJECTFILE05_H
 
+#include "catalogue/fieldrange.h"
 #include "catalogue/firmwareprofile.h"
 #include "isafetyprojectfile.h"
 #include "projectfilelines.h"
@@ -64,6 +65,9 @@ public:
     // The project part of an open scan log, read by the log (LF line ends, lines as stored):
     // the sections are read from it from now on, not from the file.
     void holdProjectText(const QByteArray &lineFeedText) { m_lines.holdText(lineFeedText); }
+    // The lines the last readSettings() passed by, each named as the warning after the open
+    // names a value brought into range.
+    QVector<FieldCorrection> passedByLines() const { return m_passedBy; }
 
 public Q_SLOTS:
     void setMode(int mode) override { m_mode = mode; }
@@ -111,6 +115,7 @@ private:
     bool m_verified = false;
     QString m_productName;
     QString m_problem;
+    QVector<FieldCorrection> m_passedBy;
 
     // Writing: a save replaces the old file when it is complete, a scan log is written in place.
     QIODevice *writeDevice() const;

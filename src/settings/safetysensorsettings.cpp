@@ -1,5 +1,6 @@
 #include "safetysensorsettings.h"
 
+#include "sensortypeinformation.h"
 #include "settingsmetatypes.h"
 
 namespace SafetyData {
@@ -151,6 +152,12 @@ void SafetySensorSettings::init()
     initPart(auxiliarySetting());
     initPart(ipAddressSetting());
     initPart(areaSequenceSetting());
+    // A new configuration holds a row for each area of its model, none of another's.
+    const EncoderInputSetting *encoder = encoderInputSetting();
+    const int model = encoder ? encoder->model() : SensorTypeInformation::UnknownModel;
+    AreaSequenceSetting *sequence = areaSequenceSetting();
+    if (sequence && (model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ))
+        sequence->setAreaCount(WiredSequenceAreas);
     initPart(encoderInputSetting());
     initPart(laserOffModeSetting());
     initPart(nanoSegDisplaySetting());

@@ -37,6 +37,8 @@ class SafetySensorSettings : public QObject
 
 public:
     enum { ProtectionCount = 8, EdmCount = 2 };
+    // The areas a VN or VNQ holds, and so the rows of its area sequence.
+    enum { WiredSequenceAreas = 128 };
 
     // A configuration of one sensor model (the one its encoder setting follows): the model of
     // the sensor, file or page that owns it, never whatever pair is in force.

@@ -701,7 +701,9 @@ const QVector<CheckCase> &checkCases()
               QCOMPARE(c.areas.at(0)->stepsFactor(), 1);
               QCOMPARE(c.areas.at(0)->totalSteps(), 1440.0);
           } },
-        { "static areas beyond the active ones go silently",
+        // The range rule brings them into the active areas and names them; no rule changes
+        // them without a word.
+        { "static areas beyond the active ones are left to the range rule",
           3,
           1,
           [](Configuration &c) {
@@ -716,7 +718,7 @@ const QVector<CheckCase> &checkCases()
           {},
           [](Configuration &c) {
               QCOMPARE(c.encoder()->patterns().at(0).staticArea(), 3);
-              QCOMPARE(c.encoder()->patterns().at(1).staticArea(), 0);
+              QCOMPARE(c.encoder()->patterns().at(1).staticArea(), 4);
           } },
     };
     return cases;

@@ -1,10 +1,12 @@
 #include "catalogue/pluginsmanager.h"
+#include "files/heldrecordkeys.h"
 #include "projectfiletesting.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
+#include <QMetaEnum>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void areaSequenceLines();
     void encoderInputLines();
     void encoderHeldRecordLines();
+    void heldRecordKeysAreTheFormats();
     void plainTextIsLatin1();
 
 private:
@@ -267,9 +270,13 @@ void TestProjectFileSettings::areaSequenceLines()
     settings = read({ QStringLiteral("[AreaSequence]"), QStringLiteral("AREASEQUENCE=1") });
     QVERIFY(settings->areaSequenceSetting()->isEnabled());
     QVERIFY(settings->areaSequenceSetting()->destination().isEmpty());
-    // Without the section the defaults stay.
+    // Without the section the defaults stay: a row for each area of the model the file is
+    // read for.
     settings = read({ QStringLiteral("[General]") });
     QCOMPARE(settings->areaSequenceSetting()->destination().size(),
+             int(SafetySensorSettings::WiredSequenceAreas));
+    const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
+    QCOMPARE(read({ QStringLiteral("[General]") }, rtv)->areaSequenceSetting()->destination().size(),
              int(AreaSequenceSetting::DefaultAreaCount));
 }
 
@@ -366,6 +373,9 @@ void TestProjectFileSettings::encoderHeldRecordLines()
                 ->heldRecords()
                 .isEmpty());
 
+    // Each record is taken as the file holds it: the pair's range rule checks its length,
+    // characters and values when the file is opened. A line the section cannot hold (no key
+    // of the format, no record, a second line of a group) is passed by and named.
     const QStringList damaged = { encoderHeader,
                                   heldHeader,
                                   QStringLiteral("NoSuchGroup=0040"),
@@ -373,9 +383,42 @@ void TestProjectFileSettings::encoderHeldRecordLines()
                                   QStringLiteral("RTVQ_EncoderAngularVelocity=7fff"),
                                   QStringLiteral("Vex4EncoderInputSetting1="),
                                   QStringLiteral("EncoderPatternComment"),
-                                  QStringLiteral("RTVQ_2EncoderDynamicArea1=01FF") };
+                                  QStringLiteral("RTVQ_2EncoderDynamicArea1=01FF"),
+                                  QStringLiteral("RTVQ_2EncoderDynamicArea1=0202") };
     QCOMPARE(read(damaged)->encoderInputSetting()->heldRecords(),
-             (EncoderInputSetting::HeldRecords { { G::RTVQ_2EncoderDynamicArea1, "01FF" } }));
+             (EncoderInputSetting::HeldRecords { { G::GeneralVexEncoderInput, "00 40" },
+                                                 { G::RTVQ_EncoderAngularVelocity, "7fff" },
+                                                 { G::RTVQ_2EncoderDynamicArea1, "01FF" } }));
+    QStringList passedBy;
+    for (const FieldCorrection &line : m_reader->passedByLines())
+        passedBy << line.field + QLatin1Char(' ') + line.found;
+    QCOMPARE(passedBy,
+             (QStringList { QStringLiteral("Kept encoder records, line 1 \"NoSuchGroup=0040\""),
+                            QStringLiteral("Kept encoder records, line 4 "
+                                           "\"Vex4EncoderInputSetting1=\""),
+                            QStringLiteral("Kept encoder records, line 5 \"EncoderPatternComment\""),
+                            QStringLiteral("Kept encoder records, line 7 "
+                                           "\"RTVQ_2EncoderDynamicArea1=0202\"") }));
+}
+
+// The section's keys are the file format's own: the names every file written so far carries,
+// one for each group a sensor's encoder records are held under, whatever the program calls
+// the groups later.
+void TestProjectFileSettings::heldRecordKeysAreTheFormats()
+{
+    const QMetaEnum names = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>();
+    const QVector<int> groups = HeldRecordKeys::groups();
+    QCOMPARE(groups.size(), 73);
+    for (const int group : groups) {
+        const QString key = HeldRecordKeys::keyOf(group);
+        QCOMPARE(key, QLatin1String(names.valueToKey(group)));
+        QCOMPARE(HeldRecordKeys::groupOf(key), group);
+    }
+    for (const char *other : { "Sensing", "RTVQ_4EncoderDynamicArea0", "RTVQ_4EncoderDynamicArea33",
+                               "RTVQ_4EncoderDynamicArea01", "EncoderSpeedLow+1", "encoderinput",
+                               "" })
+        QCOMPARE(HeldRecordKeys::groupOf(QLatin1String(other)), -1);
+    QVERIFY(HeldRecordKeys::keyOf(SafetyCommandGenerator::Sensing).isEmpty());
 }
 
 void TestProjectFileSettings::plainTextIsLatin1()

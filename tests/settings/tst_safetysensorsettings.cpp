@@ -36,7 +36,13 @@ void TestSafetySensorSettings::newContainerHoldsDefaults()
     QCOMPARE(settings.interlockSettingCount(), 8);
     QCOMPARE(settings.edmSettingCount(), 2);
     QCOMPARE(settings.edmSetting(1)->onDelay(), 2);
-    QCOMPARE(settings.areaSequenceSetting()->destination().size(), 176);
+    // A row of the area sequence for each area of the model: 128 on the wired models.
+    for (const auto &rows : { std::make_pair(SensorTypeInformation::VN, 128),
+                              { SensorTypeInformation::VNQ, 128 },
+                              { SensorTypeInformation::RTV, 176 },
+                              { SensorTypeInformation::RTVQ, 176 } })
+        QCOMPARE(SafetySensorSettings(nullptr, rows.first).areaSequenceSetting()->destination().size(),
+                 rows.second);
     QCOMPARE(settings.ipAddressSetting()->ipAddress(), QStringLiteral("192.168.0.10"));
     QCOMPARE(settings.udpCommunicationSetting()->portNumber(), 10940);
     QCOMPARE(settings.laserOffModeSetting()->areaNumber(), 0);

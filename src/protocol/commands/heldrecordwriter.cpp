@@ -1,5 +1,7 @@
 #include "heldrecordwriter.h"
 
+#include <algorithm>
+
 HeldRecordWriter::HeldRecordWriter(const QByteArray &held) : m_held(held)
 { }
 
@@ -28,7 +30,15 @@ QByteArray HeldRecordWriter::data() const
     if (m_held.size() != m_data.size())
         return m_data;
     QByteArray data = m_data;
-    for (const auto &kept : m_kept)
-        data.replace(kept.first, kept.second, m_held.mid(kept.first, kept.second));
+    for (const auto &kept : m_kept) {
+        // The load brought every held record into its layout's ranges; a field of other
+        // characters than the sensor's digits that came by another way keeps the fallback.
+        const QByteArray held = m_held.mid(kept.first, kept.second);
+        const bool digits = std::all_of(held.cbegin(), held.cend(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        });
+        if (digits)
+            data.replace(kept.first, kept.second, held);
+    }
     return data;
 }

@@ -782,7 +782,7 @@
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Area sequence rows</source>
         <translation>Bereichsfolge: Zeilen</translation>
     </message>
@@ -5035,6 +5035,38 @@ bis [cm/s]</translation>
     </message>
 </context>
 <context>
+    <name>HeldRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <source>of group %1</source>
+        <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
+        <translation>der Gruppe %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kept encoder record %1</source>
+        <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
+        <translation>Gehaltener Encoder-Datensatz %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, field %2</source>
+        <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
+        <translation>%1, Feld %2</translation>
+    </message>
+</context>
+<context>
     <name>IOTable</name>
     <message>
         <location filename="../../diagnostics/iotablesignalnames.cpp" line="+70"/>
@@ -7751,6 +7783,19 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <source>Kept encoder records, line %1</source>
+        <translation>Gehaltene Encoder-Datensätze, Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileSuffixes</name>
     <message>
         <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
@@ -9259,7 +9304,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9399,7 +9444,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
@@ -9419,12 +9464,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-26"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
@@ -9444,7 +9489,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
@@ -9454,7 +9499,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

@@ -782,7 +782,7 @@
         <translation>none</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Area sequence rows</source>
         <translation>Area sequence rows</translation>
     </message>
@@ -5033,6 +5033,38 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>HeldRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <source>of group %1</source>
+        <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
+        <translation>of group %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kept encoder record %1</source>
+        <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
+        <translation>Kept encoder record %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, field %2</source>
+        <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
+        <translation>%1, field %2</translation>
+    </message>
+</context>
+<context>
     <name>IOTable</name>
     <message>
         <location filename="../../diagnostics/iotablesignalnames.cpp" line="+70"/>
@@ -7749,6 +7781,19 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <source>Kept encoder records, line %1</source>
+        <translation>Kept encoder records, line %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileSuffixes</name>
     <message>
         <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
@@ -9257,7 +9302,7 @@ match with all the slave units.</translation>
         <translation>%1 characters</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9397,7 +9442,7 @@ match with all the slave units.</translation>
         <translation>EDM %1 off delay</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
@@ -9417,12 +9462,12 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-26"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
@@ -9442,7 +9487,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
@@ -9452,7 +9497,7 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>

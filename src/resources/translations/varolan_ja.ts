@@ -782,7 +782,7 @@
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Area sequence rows</source>
         <translation>エリアシーケンスの行数</translation>
     </message>
@@ -5033,6 +5033,38 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>HeldRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <source>of group %1</source>
+        <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
+        <translation>グループ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kept encoder record %1</source>
+        <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
+        <translation>保持されたエンコーダレコード %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
+        <translation>%1 文字</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, field %2</source>
+        <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
+        <translation>%1、フィールド %2</translation>
+    </message>
+</context>
+<context>
     <name>IOTable</name>
     <message>
         <location filename="../../diagnostics/iotablesignalnames.cpp" line="+70"/>
@@ -7749,6 +7781,19 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <source>Kept encoder records, line %1</source>
+        <translation>保持されたエンコーダレコード、%1 行目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileSuffixes</name>
     <message>
         <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
@@ -9257,7 +9302,7 @@ Calibration</source>
         <translation>%1 文字</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9397,7 +9442,7 @@ Calibration</source>
         <translation>EDM%1 オフ遅延</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
@@ -9417,12 +9462,12 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-26"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
@@ -9442,7 +9487,7 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -9452,7 +9497,7 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>

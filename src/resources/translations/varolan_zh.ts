@@ -782,7 +782,7 @@
         <translation>无</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Area sequence rows</source>
         <translation>区域顺序的行数</translation>
     </message>
@@ -5033,6 +5033,38 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>HeldRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <source>of group %1</source>
+        <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
+        <translation>组 %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Kept encoder record %1</source>
+        <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
+        <translation>保留的编码器记录 %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
+        <translation>%1 个字符</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, field %2</source>
+        <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
+        <translation>%1，字段 %2</translation>
+    </message>
+</context>
+<context>
     <name>IOTable</name>
     <message>
         <location filename="../../diagnostics/iotablesignalnames.cpp" line="+70"/>
@@ -7749,6 +7781,19 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProjectEncoderSection</name>
+    <message>
+        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <source>Kept encoder records, line %1</source>
+        <translation>保留的编码器记录，第 %1 行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileSuffixes</name>
     <message>
         <location filename="../../files/projectfilesuffixes.cpp" line="+83"/>
@@ -9257,7 +9302,7 @@ Calibration</source>
         <translation>%1 个字符</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9397,7 +9442,7 @@ Calibration</source>
         <translation>EDM%1 断开延迟</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
@@ -9417,12 +9462,12 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-26"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
@@ -9442,7 +9487,7 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
@@ -9452,7 +9497,7 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>

@@ -1,0 +1,115 @@
+// The held encoder records section of a project file, from any bytes, opened for one of the
+// sixteen pairs as the project managers open it: the pair's firmware rules and field ranges,
+// then every encoder record its request builder writes. Each record built must hold, field by
+// field, only values its layout takes: no value out of range that a file brought in reaches a
+// write. The first byte chooses the pair (bits 0-3), the encoder input on (bit 4) and encoders
+// 3 and 4 (bit 5); the second the active areas; the rest is the section's lines.
+#include "areafuzzing.h"
+#include "areas/areatablemodel.h"
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/heldrecordranges.h"
+#include "files/projectfileparsing.h"
+#include "files/projectlinecodec.h"
+#include "files/safetyprojectfile05.h"
+#include "fuzzapplication.h"
+#include "fuzzregistry.h"
+#include "protocol/commands/safetycommandgenerator.h"
+#include "protocol/commands/safetycommandgeneratorfactory.h"
+#include "settings/safetysensorsettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+struct HeldFuzzPair
+{
+    int model;
+    int version;
+};
+
+constexpr HeldFuzzPair HeldFuzzPairs[] = {
+    { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 0, 6 }, { 0, 7 },
+    { 0, 8 }, { 1, 1 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 3, 1 },
+};
+
+// A plain project file: the active areas, the encoder input with no pattern (so that every
+// pattern's fields are taken from the records held), then the section from the input.
+QByteArray heldRecordsProject(int activeAreas, bool encoder, bool four, const QByteArray &body)
+{
+    const ProjectLineCodec codec(false);
+    QByteArray text;
+    const QStringList lines = {
+        QStringLiteral("[Sensing]"),
+        QStringLiteral("ActiveAreas=%1").arg(activeAreas),
+        QStringLiteral("[EncoderInput]"),
+        QStringLiteral("ENCODERINPUT=%1").arg(encoder ? 1 : 0),
+        QStringLiteral("Encoder34Use=%1").arg(four ? 1 : 0),
+        QStringLiteral("[EncoderHeldRecords]"),
+    };
+    for (const QString &line : lines)
+        text += codec.encode(line) + '\n';
+    text += body;
+    if (!text.endsWith('\n'))
+        text += '\n';
+    text += codec.encode(QStringLiteral("[CRC]")) + '\n';
+    text += ProjectFileParsing::projectFileCrc(text);
+    return text;
+}
+
+void heldRecordOutOfRange(int group, const FieldCorrection &correction)
+{
+    std::fprintf(stderr, "group %d: %s %s -> %s\n", group, qPrintable(correction.field),
+                 qPrintable(correction.found), qPrintable(correction.now));
+    std::abort();
+}
+} // namespace
+
+VAROLAN_FUZZ_TARGET(heldrecords)
+{
+    if (size < 2)
+        return 0;
+    const uint8_t setup = data[0];
+    const HeldFuzzPair &pair = HeldFuzzPairs[setup & 0x0F];
+    const QByteArray text = heldRecordsProject(data[1], setup & 0x10, setup & 0x20,
+                                               FuzzApplication::bytes(data + 2, size - 2));
+    const QString name = FuzzApplication::writeInput(QStringLiteral("held.kzx"), text);
+    if (name.isEmpty())
+        return 0;
+
+    AreaTableModel table;
+    AreaFuzzing::setUpTable(table, pair.model, false, pair.version);
+    SafetyProjectFile05 project(SafetyProjectFile05::ReadMode, nullptr, table.profile());
+    if (!project.open(name, false))
+        return 0;
+    SafetyData::SafetySensorSettings *settings = project.readSettings();
+    project.close();
+    AbstractCheckUnSupportSettings *checker = table.profile().unSupportChecker();
+    if (!settings || !checker)
+        return 0;
+    UnSupportAreaList areas;
+    checker->tellCorrections(project.passedByLines());
+    checker->messages(checker->check(settings, areas));
+
+    const std::unique_ptr<SafetyCommandGenerator> builder(SafetyCommandGeneratorFactory().create(
+        pair.version, SensorTypeInformation::SensorModel(pair.model)));
+    if (!builder)
+        return 0;
+    const HeldRecordRanges held = HeldRecordRanges::bounded(pair.model);
+    const int activeAreas = settings->sensingSetting()->activeAreas();
+    for (const HeldRecordRanges::Layout &layout : held.layouts()) {
+        for (int group = layout.group; group < layout.group + layout.groups; ++group) {
+            const QByteArray request = builder->writeCommand(
+                SafetyCommandGenerator::SensorParamType(group), settings, areas, false);
+            // "SW", the sub-header, the record.
+            const QByteArray record = request.mid(4);
+            if (request.isEmpty() || !held.layoutOf(group, record.size()))
+                continue;
+            QVector<FieldCorrection> corrections;
+            held.recordInRange(group, record, activeAreas, &corrections);
+            if (!corrections.isEmpty())
+                heldRecordOutOfRange(group, corrections.first());
+        }
+    }
+    return 0;
+}
