@@ -156,14 +156,14 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     EncoderInputSetting *encoder = settings->encoderInputSetting();
     // While the check is on, an area no encoder pattern uses may be followed by any area; while
     // it is off the sensor only keeps the rows, and they go back as they are.
-    const bool encoderOn = sequence->isEnabled() && encoder && encoder->enabled();
+    const bool encoderRule = sequence->isEnabled() && encoder && encoder->enabled();
     const QVector<int> encoderAreas = encoderAreaNumbers(encoder);
     const QVector<AreaSequenceDestination> records = sequence->destination();
 
     QByteArray data = hexNumber(part == 0 && sequence->isEnabled() ? 1 : 0, 2);
     data.reserve(2 + 32 * userAreaCount());
     for (int row = part; row < part + 32; ++row) {
-        const bool free = encoderOn && !encoderAreas.contains(row);
+        const bool free = encoderRule && !encoderAreas.contains(row);
         QByteArray flags(userAreaCount(), free ? '1' : '0');
         flags[row] = '1';
         for (const AreaSequenceDestination &record : records) {
