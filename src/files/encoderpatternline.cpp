@@ -273,6 +273,8 @@ EncoderPatternSetting read(const QString &line)
         pattern.setSpeeds4Input({});
     if (!lowAngular.isEmpty() && !highAngular.isEmpty())
         pattern.setAngularSpeeds4Input(speedTable(lowAngular, highAngular, nullptr));
+    else if (writtenEmpty({ "lowAngularSpeed4Input", "highAngularSpeed4Input" }))
+        pattern.setAngularSpeeds4Input({});
     // The grid as written: rows of equal width, the cells holding only their areas. Rows of
     // other widths come from a damaged line, which keeps the default grid.
     const auto otherWidth

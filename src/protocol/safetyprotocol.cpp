@@ -65,12 +65,12 @@ void SafetyProtocol::stopStoringReplies()
 
 QString SafetyProtocol::configurationCrc()
 {
-    return checksumOf(ConfigurationExcluded + unwrittenGroupRequests(sensorSettings()), false);
+    return checksumOf(ConfigurationExcluded + unusedGroupRequests(sensorSettings()), false);
 }
 
 QString SafetyProtocol::configurationCrcWithoutInfo()
 {
-    return checksumOf(PartialExcluded + unwrittenGroupRequests(sensorSettings()), true);
+    return checksumOf(PartialExcluded + unusedGroupRequests(sensorSettings()), true);
 }
 
 QByteArrayList SafetyProtocol::checksumExclusions(bool partial)
@@ -78,15 +78,14 @@ QByteArrayList SafetyProtocol::checksumExclusions(bool partial)
     return partial ? PartialExcluded : ConfigurationExcluded;
 }
 
-QByteArrayList
-SafetyProtocol::unwrittenGroupRequests(SafetyData::SafetySensorSettings *settings) const
+QByteArrayList SafetyProtocol::unusedGroupRequests(SafetyData::SafetySensorSettings *settings) const
 {
     QByteArrayList requests;
     SafetyCommandGenerator *generator = commandGenerator();
     if (!generator || !settings)
         return requests;
     for (const ParamType group : parameterGroups()) {
-        if (ParametersCommandMachine::isSkipped(model(), group, settings))
+        if (ParametersCommandMachine::isUnused(model(), group, settings))
             requests.append(generator->readCommand(group));
     }
     return requests;

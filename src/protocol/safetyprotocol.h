@@ -82,10 +82,11 @@ public:
     virtual bool buildReadCommands() = 0;
     // The groups the firmware exchanges, in writing order.
     virtual QList<ParamType> parameterGroups() const = 0;
-    // The read requests of the groups a write of these settings leaves as the sensor holds
-    // them (the encoder tables of a mode not in use). The configuration IDs leave them out on
-    // both sides, so that a configuration and the sensor it was written to give equal IDs.
-    QByteArrayList unwrittenGroupRequests(SafetyData::SafetySensorSettings *settings) const;
+    // The read requests of the groups these settings do not use (the encoder tables of an
+    // input or a layout not in use), which a write gives back as the sensor holds them. The
+    // configuration IDs leave them out on both sides, so that a configuration and the sensor it
+    // was written to give equal IDs whatever those tables hold.
+    QByteArrayList unusedGroupRequests(SafetyData::SafetySensorSettings *settings) const;
     // The replies the configuration ID leaves out: normal mode and the ID itself, and for the
     // partial ID the address group as well.
     static QByteArrayList checksumExclusions(bool partial);

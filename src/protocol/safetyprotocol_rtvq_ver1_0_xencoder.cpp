@@ -206,13 +206,10 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onEncoderAngularVelocityReadDone(const QByteA
                 list[j].setToSpeed(value);
         }
     }
+    // A pattern whose first band lies beyond its end holds none, as the sensor holds none.
     Patterns_t patterns = encoder->patterns();
-    for (int p = 0; p < EtherCatRecords::Patterns && p < patterns.size(); ++p) {
-        const RtvqSpeedTable list = lists.at(p).isEmpty()
-            ? RtvqSpeedTable { EncoderSpeedArgs(-360, 360, 255) }
-            : lists.at(p);
-        patterns[p].setAngularSpeeds4Input(list);
-    }
+    for (int p = 0; p < EtherCatRecords::Patterns && p < patterns.size(); ++p)
+        patterns[p].setAngularSpeeds4Input(lists.at(p));
     encoder->setPatterns(patterns);
     emit encoderInputReady(encoder);
 }

@@ -79,14 +79,14 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
     if (!protocol)
         return {};
     // The replies a read of this configuration gets, in the order it gets them: every group
-    // it reads, then the zones; the groups a write leaves alone do not count, as in a read.
+    // it reads, then the zones; the groups the settings do not use count on neither side.
     auto *generation = qobject_cast<SafetyProtocol_t05 *>(protocol);
     const QByteArrayList groups = generation
         ? GenerationRequests::groupRecords(*generation,
                                            GenerationRequests::generationOf(*generation).readList,
                                            settings, areas, true)
         : QByteArrayList();
-    const QByteArrayList unwritten = protocol->unwrittenGroupRequests(settings);
+    const QByteArrayList unused = protocol->unusedGroupRequests(settings);
     const auto recordsWithout = [&groups](const QByteArrayList &excluded) {
         QByteArrayList kept;
         for (const QByteArray &record : groups) {
@@ -99,9 +99,9 @@ SafetySensor::calculateConfigurationCrc(SafetyData::SafetySensorSettings *settin
         return kept;
     };
     const QByteArrayList fullRecords
-        = recordsWithout(SafetyProtocol::checksumExclusions(false) + unwritten);
+        = recordsWithout(SafetyProtocol::checksumExclusions(false) + unused);
     const QByteArrayList partialRecords
-        = recordsWithout(SafetyProtocol::checksumExclusions(true) + unwritten);
+        = recordsWithout(SafetyProtocol::checksumExclusions(true) + unused);
     // The zone records of every area are most of the work: a configuration asked for again
     // unchanged is answered with what was computed for it.
     const auto keyNow = [&] {

@@ -198,7 +198,8 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
         return;
     encoder->setHeldRecord(G::Vex2EncoderInputSetting1 + type / 2, data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    // The tables of the layout in use, also while the input is off.
+    // The tables of the layout in use, also while the input is off. The reply holds each
+    // pattern's whole table: a pattern it gives no band holds none.
     if (!encoder->encoder34Use()) {
         ReplyFieldReader rest(data);
         for (int index = type; index < type + 2; ++index) {
@@ -207,7 +208,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
             const QList<long> areas = takeAreas(rest, Rows);
             if (index < 0 || index >= patterns.size())
                 continue; // a pattern the vector lacks keeps nothing of the reply
-            VnqSpeedTable table = patterns.at(index).speeds();
+            VnqSpeedTable table;
             applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, 0));
             applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, 0));
             applyColumn(table, areas, AreaColumn, EncoderSpeedArgs(LowSpeed, HighSpeed, 0));
@@ -234,6 +235,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder4InputSettingReadDone(const QByteA
         VnqSpeedTable angularSpeeds = pattern.angularSpeeds4Input();
         EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
         if (encoder->encoder34Use()) {
+            // The reply holds the pattern's whole speed and angular tables: a table it gives
+            // no band holds none.
+            speeds.clear();
+            angularSpeeds.clear();
             ReplyFieldReader rest(data);
             // The speed table lists its to-speeds first.
             applyColumn(speeds, takeSpeeds(rest, Rows), ToColumn,

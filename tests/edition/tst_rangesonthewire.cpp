@@ -6,6 +6,7 @@
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
+#include "simrecordsfile.h"
 #include "testregistry.h"
 
 #include "areas/areatablemodel.h"
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void openedAndWritten();
     void longSpeedTableOpenedAndWritten_data();
     void longSpeedTableOpenedAndWritten();
+    void recordsOpenedAndWritten_data();
+    void recordsOpenedAndWritten();
 };
 
 void TestRangesOnTheWire::readAndWrittenBack_data()
@@ -401,15 +404,75 @@ void TestRangesOnTheWire::longSpeedTableOpenedAndWritten()
         to += kept ? hex(band(row).toSpeed(), 4) : QByteArray("7FFF");
         switched += kept ? hex(band(row).area(), 2) : QByteArray("FF");
     }
-    // The pattern by speed holds the default angular band as well (-360 to 360 deg/s).
+    // Without encoders 3 and 4 the angular bands stay as the sensor holds them.
     RecordTexts written = { { "SR1A", 35, "2" } };
     if (encoderInput == "1")
-        written += { { "SR1B", 0, from },
-                     { "SR1F", 0, to },
-                     { "SR24", 0, switched },
-                     { "SR23", 0, "FE98" },
-                     { "SR23", 32 * 15 * 4, "0168" } };
+        written += { { "SR1B", 0, from }, { "SR1F", 0, to }, { "SR24", 0, switched } };
     compareWithRead(told, named, session, before, written);
+}
+
+void TestRangesOnTheWire::recordsOpenedAndWritten_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<RecordTexts>("held");
+    // Configurations as sensors hold them (tests/fixtures/records), some with a field changed:
+    // patterns whose tables hold no angular band, tables of an encoder input that is off, area
+    // sequence rows kept while the check is off (VNQ general record: enabled at 0, pattern count
+    // at 2; RTVQ: encoders 3 and 4 at 3, their base line at 7).
+    QTest::newRow("VNQ 1.0 four-encoder patterns, encoder input off")
+        << QByteArray("VNQ 1") << QStringLiteral("vnq10-enc4-3-off") << RecordTexts();
+    QTest::newRow("VNQ 1.0 four-encoder patterns, encoder input on, sequence check off")
+        << QByteArray("VNQ 1") << QStringLiteral("vnq10-enc4-3-off")
+        << RecordTexts { { "SR1A", 0, "1" }, { "SR10", 0, "00" } };
+    QTest::newRow("RTVQ encoders 1 and 2")
+        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on") << RecordTexts();
+    QTest::newRow("RTVQ encoders 1 to 4")
+        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on")
+        << RecordTexts { { "SR1A", 3, "1" }, { "SR1A", 7, "0064" } };
+    QTest::newRow("RTVQ encoder input off with speed tables")
+        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-encoff-tables") << RecordTexts();
+    QTest::newRow("VNQ 1.4 area sequence check off, an area no pattern uses")
+        << QByteArray("VNQ 5") << QStringLiteral("vnq14-enc-on-3-aseq-off")
+        << RecordTexts { { "SR1A", 2, "1" } };
+}
+
+// A configuration read from a sensor and saved, then opened as another run of the program opens
+// it and written into a sensor whose encoder tables are another configuration's: the sensor
+// holds again every record as read, the tables of blocks that are off among them.
+void TestRangesOnTheWire::recordsOpenedAndWritten()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QString, file);
+    QFETCH(RecordTexts, held);
+    SimFixture fixture;
+    QString problem;
+    QVERIFY2(SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/%1.fix").arg(file),
+                                  fixture, &problem),
+             qPrintable(problem));
+    for (const RecordText &text : held)
+        fixture.records[text.record].replace(text.at, text.text.size(), text.text);
+    fixture = EditableConfigurations::withFunctionsTheEditorsTake(fixture);
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(), fixture);
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    // The encoder tables the sensor holds are replaced by those of the pair's own configuration.
+    const QMap<QByteArray, QByteArray> other
+        = EditableConfigurations::configurationOf(pairOf(pair)).records;
+    int replaced = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray sub = it.key().mid(2);
+        const bool table = it.key().startsWith("SR") && sub > "1A" && sub <= "45";
+        if (table && other.contains(it.key()) && other.value(it.key()) != it.value()) {
+            session.sim()->setRecord(it.key(), other.value(it.key()));
+            ++replaced;
+        }
+    }
+    QVERIFY(replaced > 0);
+    QStringList told;
+    saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told);
+    if (!QTest::currentTestFailed())
+        compareWithRead(told, {}, session, before, {});
 }
 
 VAROLAN_TEST(TestRangesOnTheWire)

@@ -43,12 +43,14 @@ void TestEncoderPatternLine::writesTheItemsInOrder()
     EncoderPatternSetting empty;
     empty.setSpeeds({});
     empty.setSpeeds4Input({});
+    empty.setAngularSpeeds4Input({});
     const QString emptyLine = EncoderPatternLine::write(empty, 3, true);
     QVERIFY(emptyLine.contains(
         QStringLiteral(":EncoderSpeedLow=:EncoderSpeedHigh=:EncoderSelectArea=:")));
     QVERIFY(emptyLine.contains(QStringLiteral(":4InputEncoderSpeedLow=:4InputEncoderSpeedHigh=:")));
     QCOMPARE(EncoderPatternLine::read(emptyLine).speeds(), Table());
     QCOMPARE(EncoderPatternLine::read(emptyLine).speeds4Input(), Table());
+    QCOMPARE(EncoderPatternLine::read(emptyLine).angularSpeeds4Input(), Table());
     QCOMPARE(
         EncoderPatternLine::read(QStringLiteral("EncoderSpeedLow=:EncoderSpeedHigh=1")).speeds(),
         Table { EncoderSpeedArgs(-2000, 2000, 0) });

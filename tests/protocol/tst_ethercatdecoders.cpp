@@ -560,8 +560,8 @@ void TestEtherCatDecoders::rtvqAngularBands()
         + repeated("0000", 13) + repeated("0000", 30 * 15);
     rig->onEncoderAngularVelocityReadDone(first + second);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patterns.at(0).angularSpeeds4Input(),
-             (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-360, 360, 255) }));
+    // A first value 7FFF: the pattern holds no band, as the sensor holds none.
+    QCOMPARE(patterns.at(0).angularSpeeds4Input(), QVector<EncoderSpeedArgs>());
     QCOMPARE(patterns.at(1).angularSpeeds4Input(),
              (QVector<EncoderSpeedArgs> { EncoderSpeedArgs(-50, 50, 0),
                                           EncoderSpeedArgs(20, 2000, 0) }));

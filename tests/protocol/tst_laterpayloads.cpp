@@ -189,8 +189,9 @@ void TestLaterPayloads::areaSequenceFreesAreasNoPatternUses()
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setPatterns({ staticPattern(3, -10, 10) });
-    m_settings->areaSequenceSetting()->setDestination(
-        { AreaSequenceDestination(nullptr, 3, { 5 }) });
+    AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
+    sequence->setEnabled(true);
+    sequence->setDestination({ AreaSequenceDestination(nullptr, 3, { 5 }) });
     QCOMPARE(m_vn24.encoderAreaNumbers(encoder), QVector<int>({ 3 }));
     const QByteArray data
         = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
@@ -201,6 +202,17 @@ void TestLaterPayloads::areaSequenceFreesAreasNoPatternUses()
             row[3] = row[5] = '1';
         }
         QCOMPARE(data.mid(2 + l * 128, 128), row);
+    }
+    // With the check off the sensor only keeps the rows: each goes out as its destinations say.
+    sequence->setEnabled(false);
+    const QByteArray kept
+        = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
+    for (const int l : { 0, 3, 31 }) {
+        QByteArray row(128, '0');
+        row[l] = '1';
+        if (l == 3)
+            row[5] = '1';
+        QCOMPARE(kept.mid(2 + l * 128, 128), row);
     }
     encoder->setEnabled(false);
     QVERIFY(m_vn24.encoderAreaNumbers(encoder).isEmpty());

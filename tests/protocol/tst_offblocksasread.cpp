@@ -4,6 +4,7 @@
 #include "testregistry.h"
 
 #include "simfullconfiguration.h"
+#include "simrecordsfile.h"
 #include "simsensor.h"
 #include "simwiredconfiguration.h"
 
@@ -184,6 +185,8 @@ private Q_SLOTS:
     void blockOffWrittenAsRead();
     void unusedFieldsWrittenAsRead_data();
     void unusedFieldsWrittenAsRead();
+    void recordsWrittenAsRead_data();
+    void recordsWrittenAsRead();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -544,6 +547,90 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
     QByteArray &stored = fixture.records[record];
     for (int i = 0; i < at.size(); ++i) {
         QVERIFY2(stored.size() >= at.at(i) + held.at(i).size(), record.constData());
+        QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
+        stored.replace(at.at(i), held.at(i).size(), held.at(i));
+    }
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::recordsWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<QByteArrayList>("held");
+    // Configurations as sensors hold them (tests/fixtures/records), some with a field changed:
+    // the general encoder record's flags (VNQ: enabled at 0, pattern count at 2; RTVQ: enabled
+    // at 0, encoders 3 and 4 at 3) or the area sequence check (the first field of SR10). Their
+    // patterns by speed hold angular tables without a band, tables of a block that is off, and
+    // area sequence rows kept while the check is off.
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        const char *file;
+        QByteArrayList records;
+        QList<int> at;
+        QByteArrayList held;
+    } rows[] = {
+        { "VNQ 1.0 four-encoder patterns, encoder input off",
+          "VNQ 1",
+          "vnq10-enc4-3-off",
+          {},
+          {},
+          {} },
+        { "VNQ 1.0 four-encoder patterns, encoder input on, sequence check off",
+          "VNQ 1",
+          "vnq10-enc4-3-off",
+          { "SR1A", "SR10" },
+          { 0, 0 },
+          { "1", "00" } },
+        { "RTVQ encoders 1 and 2", "RTVQ 1", "rtvq-enc12-on", {}, {}, {} },
+        { "RTVQ encoders 1 to 4", "RTVQ 1", "rtvq-enc12-on", { "SR1A" }, { 3 }, { "1" } },
+        { "RTVQ encoder input off with speed tables", "RTVQ 1", "rtvq-encoff-tables", {}, {}, {} },
+        { "RTVQ encoder input on with speed tables",
+          "RTVQ 1",
+          "rtvq-encoff-tables",
+          { "SR1A" },
+          { 0 },
+          { "1" } },
+        { "VNQ 1.4 area sequence check off", "VNQ 5", "vnq14-enc-on-3-aseq-off", {}, {}, {} },
+        // One pattern in the count leaves area 3 to none; the sensor keeps its row all the same.
+        { "VNQ 1.4 area sequence check off, an area no pattern uses",
+          "VNQ 5",
+          "vnq14-enc-on-3-aseq-off",
+          { "SR1A" },
+          { 2 },
+          { "1" } },
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.name) << QByteArray(row.pair) << QString::fromLatin1(row.file)
+                                << row.records << row.at << row.held;
+    }
+}
+
+// A configuration as a sensor holds it, read and written back unchanged: every record comes
+// back as held, the tables of patterns the configuration does not use and those without a band
+// among them.
+void TestOffBlocksAsRead::recordsWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QString, file);
+    QFETCH(QByteArrayList, records);
+    QFETCH(QList<int>, at);
+    QFETCH(QByteArrayList, held);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture;
+    QString problem;
+    QVERIFY2(SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/%1.fix").arg(file),
+                                  fixture, &problem),
+             qPrintable(problem));
+    QCOMPARE(fixture.product, sensorPair.product);
+    for (int i = 0; i < records.size(); ++i) {
+        QByteArray &stored = fixture.records[records.at(i)];
         QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
         stored.replace(at.at(i), held.at(i).size(), held.at(i));
     }

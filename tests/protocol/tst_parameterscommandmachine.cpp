@@ -38,12 +38,12 @@ class TestParametersCommandMachine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void encoderTablesInUseAreWritten_data();
-    void encoderTablesInUseAreWritten();
+    void everyEncoderTableIsWritten_data();
+    void everyEncoderTableIsWritten();
     void failsOnAGroupItCannotWrite();
 };
 
-void TestParametersCommandMachine::encoderTablesInUseAreWritten_data()
+void TestParametersCommandMachine::everyEncoderTableIsWritten_data()
 {
     QTest::addColumn<QString>("pair");
     QTest::addColumn<bool>("enabled");
@@ -51,14 +51,15 @@ void TestParametersCommandMachine::encoderTablesInUseAreWritten_data()
     QTest::addColumn<QList<G::SensorParamType>>("groups");
     QTest::addColumn<QByteArrayList>("handed");
 
+    // Every encoder table goes out, also those of a layout or an input not in use: they carry
+    // what the sensor holds, so that a configuration from a file gives a sensor back its tables.
     const auto vnq = QList<G::SensorParamType> { G::Sensing, G::GeneralVexEncoderInput }
         + range(G::Vex2EncoderInputSetting1, G::Vex4EncoderInputSetting4);
-    QTest::newRow("VNQ with encoders 3 and 4")
-        << "VNQ 1" << true << true << vnq
-        << QByteArrayList { "SW00", "SW1A", "-", "-", "-", "-", "SW1F", "SW20", "SW21", "SW22" };
-    QTest::newRow("VNQ with two encoders")
-        << "VNQ 1" << true << false << vnq
-        << QByteArrayList { "SW00", "SW1A", "SW1B", "SW1C", "SW1D", "SW1E", "-", "-", "-", "-" };
+    const QByteArrayList vnqWrites
+        = { "SW00", "SW1A", "SW1B", "SW1C", "SW1D", "SW1E", "SW1F", "SW20", "SW21", "SW22" };
+    QTest::newRow("VNQ with encoders 3 and 4") << "VNQ 1" << true << true << vnq << vnqWrites;
+    QTest::newRow("VNQ with two encoders, encoder input off")
+        << "VNQ 1" << false << false << vnq << vnqWrites;
 
     const QList<G::SensorParamType> rtvq = { G::Sensing,
                                              G::RTVQ_Encoder1234MinVelocity1,
@@ -67,21 +68,13 @@ void TestParametersCommandMachine::encoderTablesInUseAreWritten_data()
                                              G::RTVQ_2EncoderDynamicArea2,
                                              G::RTVQ_4EncoderDynamicArea1,
                                              G::RTVQ_4EncoderDynamicArea32 };
-    // Without encoder input not one of the RTVQ encoder tables goes out.
-    QTest::newRow("RTVQ without encoder input")
-        << "RTVQ 1" << false << true
-        << QList<G::SensorParamType> { G::Sensing }
-            + range(G::RTVQ_Encoder1234MinVelocity1, G::RTVQ_4EncoderDynamicArea32)
-        << QByteArrayList { "SW00" } + QVector<QByteArray>(86 - 44 + 1, "-").toList();
-    QTest::newRow("RTVQ with encoders 3 and 4")
-        << "RTVQ 1" << true << true << rtvq
-        << QByteArrayList { "SW00", "SW1B", "SW23", "-", "-", "SW26", "SW45" };
-    QTest::newRow("RTVQ with two encoders")
-        << "RTVQ 1" << true << false << rtvq
-        << QByteArrayList { "SW00", "SW1B", "SW23", "SW24", "SW25", "-", "-" };
+    const QByteArrayList rtvqWrites = { "SW00", "SW1B", "SW23", "SW24", "SW25", "SW26", "SW45" };
+    QTest::newRow("RTVQ without encoder input") << "RTVQ 1" << false << true << rtvq << rtvqWrites;
+    QTest::newRow("RTVQ with encoders 3 and 4") << "RTVQ 1" << true << true << rtvq << rtvqWrites;
+    QTest::newRow("RTVQ with two encoders") << "RTVQ 1" << true << false << rtvq << rtvqWrites;
 }
 
-void TestParametersCommandMachine::encoderTablesInUseAreWritten()
+void TestParametersCommandMachine::everyEncoderTableIsWritten()
 {
     QFETCH(QString, pair);
     QFETCH(bool, enabled);

@@ -236,7 +236,8 @@ void TestVnqEncoderDecoders::twoInputTables()
 
     const QVector<Pattern> patterns = rig.settings.encoderInputSetting()->patterns();
     QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 200, 3 }, { 200, 300, 5 } }));
-    QCOMPARE(patterns.at(1).speeds(), Pattern().speeds());
+    // A pattern the reply gives no band holds none, as the sensor holds none.
+    QCOMPARE(patterns.at(1).speeds(), Pattern::SpeedTable());
     QCOMPARE(patterns.at(6).speeds(), rows({ { -10, 2000, 0 } }));
     QCOMPARE(patterns.at(7).speeds(), rows({ { 7, 2000, 1 }, { 8, 2000, 0 }, { 9, 2000, 0 } }));
     QCOMPARE(rig.recorder->count("encoderInputReady"), 2);
@@ -297,6 +298,13 @@ void TestVnqEncoderDecoders::fourInputGrid()
             QCOMPARE(grid.at(column).at(row).area(), (row + column) % 200);
     }
     QCOMPARE(rig.settings.encoderInputSetting()->patterns().at(1), Pattern());
+
+    // A reply without bands: the pattern holds none, not the band of a new pattern.
+    rig->onEncoder4InputSettingReadDone(
+        QByteArray("7FFF").repeated(2 * 128 + 2 * 15) + QByteArray("FF").repeated(128 * 15), 3);
+    const Pattern empty = rig.settings.encoderInputSetting()->patterns().at(3);
+    QCOMPARE(empty.speeds4Input(), Pattern::SpeedTable());
+    QCOMPARE(empty.angularSpeeds4Input(), Pattern::SpeedTable());
 }
 
 void TestVnqEncoderDecoders::patternsTheVectorLacks()

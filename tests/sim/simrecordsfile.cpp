@@ -60,7 +60,8 @@ bool SimRecordsFile::load(const QString &path, SimFixture &fixture, QString *pro
             areas = words.at(1).toInt(&read);
             if (!read || areas < 1)
                 return fail(number, QStringLiteral("no area count"));
-        } else if (words.at(0).size() == 2 && isHexText(words.at(0)) && isHexText(words.at(1))) {
+        } else if (words.at(0).size() == 2 && isHexText(words.at(0))) {
+            // The data as the sensor answers it: digits, or the characters of a text record.
             records.append({ "SR" + words.at(0), words.at(1) });
         } else {
             return fail(number, QStringLiteral("neither a pair, an area count nor a record"));

@@ -264,13 +264,14 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder1234VelocityWriteCommand
     const int first = index % (VelocityRequests / 2) * PatternsPerVelocityRequest;
     HeldRecordWriter record(encoder->heldRecord(RTVQ_Encoder1234MinVelocity1 + index));
     for (int p = first; p < first + PatternsPerVelocityRequest; ++p) {
-        // A pattern beyond the count keeps its bands as held.
-        const bool written = p < encoder->patternCount() && p < patterns.size();
-        const Pattern::SpeedTable bands = !written ? Pattern::SpeedTable()
+        // Bands the sensor does not use (a pattern beyond the count, of another type, or the
+        // encoder input off) are kept as held.
+        const bool counted = p < encoder->patternCount() && p < patterns.size();
+        const Pattern::SpeedTable bands = !counted ? Pattern::SpeedTable()
             : four                                 ? patterns.at(p).speeds4Input()
                                                    : patterns.at(p).speeds();
         const QByteArray speeds = rtvqBandSpeeds(bands, AreaCount, fromSpeeds);
-        written ? record.add(speeds) : record.keep(speeds);
+        record.add(switchesBySpeed(*encoder, p), speeds, speeds);
     }
     return settingPayload(subHeader, record.data(), asReadReplies);
 }
@@ -282,17 +283,18 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoderAngularVelocityWriteComm
     if (!encoder)
         return QByteArray();
     const QVector<Pattern> patterns = encoder->patterns();
-    // The lower speeds of every pattern, then the upper ones; only a pattern by speed uses its
-    // angular bands.
+    const bool four = encoder->encoder34Use();
+    // The lower speeds of every pattern, then the upper ones; only a pattern by speed has
+    // angular bands, and the sensor uses them only with encoders 3 and 4.
     HeldRecordWriter record(encoder->heldRecord(RTVQ_EncoderAngularVelocity));
     for (const bool lower : { true, false }) {
         for (int p = 0; p < PatternCount; ++p) {
             const Pattern pattern = patternAt(patterns, p);
-            const bool used = pattern.type() == UseType::EncoderInput;
+            const bool bySpeed = pattern.type() == UseType::EncoderInput;
             const Pattern::SpeedTable bands
-                = used ? pattern.angularSpeeds4Input() : Pattern::SpeedTable();
+                = bySpeed ? pattern.angularSpeeds4Input() : Pattern::SpeedTable();
             const QByteArray speeds = rtvqBandSpeeds(bands, AngularBands, lower);
-            used ? record.add(speeds) : record.keep(speeds);
+            record.add(four && switchesBySpeed(*encoder, p), speeds, speeds);
         }
     }
     return settingPayload("23", record.data(), asReadReplies);
@@ -305,17 +307,19 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder2DynamicAreaWriteCommand
     if (!encoder || part < 0 || part > 1)
         return QByteArray();
     const QVector<Pattern> patterns = encoder->patterns();
+    const bool twoInputs = !encoder->encoder34Use();
     const int first = part * PatternsPerTwoInputRequest;
     HeldRecordWriter record(encoder->heldRecord(RTVQ_2EncoderDynamicArea1 + part));
     for (int p = first; p < first + PatternsPerTwoInputRequest; ++p) {
+        // The sensor uses a pattern's areas by speed only with encoders 1 and 2 alone.
         const Pattern pattern = patternAt(patterns, p);
-        const bool used = pattern.type() == UseType::EncoderInput;
-        const Pattern::SpeedTable bands = used ? pattern.speeds() : Pattern::SpeedTable();
+        const bool bySpeed = pattern.type() == UseType::EncoderInput;
+        const Pattern::SpeedTable bands = bySpeed ? pattern.speeds() : Pattern::SpeedTable();
         QByteArray areas;
         for (int r = 0; r < AreaCount; ++r)
             areas += hexNumber(
                 r < bands.size() ? bands.at(r).area() : SafetyCommandGenerator::NoArea, 2);
-        used ? record.add(areas) : record.keep(areas);
+        record.add(twoInputs && switchesBySpeed(*encoder, p), areas, areas);
     }
     return settingPayload(hexNumber(0x24 + part, 2), record.data(), asReadReplies);
 }
@@ -332,19 +336,22 @@ QByteArray SafetyCommandGenerator_RTVQ_Ver1_0_X::encoder4DynamicAreaWriteCommand
     const QByteArray subHeader = encoder4DynamicAreaSubHeader(pattern);
     if (!encoder || subHeader.isEmpty())
         return QByteArray();
+    // The sensor uses a pattern's areas by speed and angle only with encoders 3 and 4, and only
+    // the cells within its bands: it keeps what it holds in the others.
     const Pattern source = patternAt(encoder->patterns(), pattern);
-    const bool used = source.type() == UseType::EncoderInput;
-    const Pattern::AreaGrid grid = used ? source.selectAreas4Input() : Pattern::AreaGrid();
-    QByteArray data;
-    data.reserve(AreaCount * AngularBands * 2);
+    const bool bySpeed = source.type() == UseType::EncoderInput;
+    const bool used = encoder->encoder34Use() && switchesBySpeed(*encoder, pattern);
+    const Pattern::AreaGrid grid = bySpeed ? source.selectAreas4Input() : Pattern::AreaGrid();
+    const int speedBands = source.speeds4Input().size();
+    const int angularBands = source.angularSpeeds4Input().size();
+    HeldRecordWriter record(encoder->heldRecord(RTVQ_4EncoderDynamicArea1 + pattern));
     for (int r = 0; r < AreaCount; ++r) {
         for (int c = 0; c < AngularBands; ++c) {
             const bool present = c < grid.size() && r < grid.at(c).size();
-            data
-                += hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
+            const QByteArray cell
+                = hexNumber(present ? grid.at(c).at(r).area() : SafetyCommandGenerator::NoArea, 2);
+            record.add(used && r < speedBands && c < angularBands, cell, cell);
         }
     }
-    HeldRecordWriter record(encoder->heldRecord(RTVQ_4EncoderDynamicArea1 + pattern));
-    used ? record.add(data) : record.keep(data);
     return settingPayload(subHeader, record.data(), asReadReplies);
 }

@@ -552,6 +552,13 @@ QVector<int> SafetyCommandGenerator_t05::encoderAreaNumbers(EncoderInputSetting 
     return patternAreaNumbers(encoder, encoder->inputEEnabled() ? 8 : 4);
 }
 
+bool SafetyCommandGenerator_t05::switchesBySpeed(const EncoderInputSetting &encoder, int p)
+{
+    const QVector<EncoderPatternSetting> patterns = encoder.patterns();
+    return encoder.enabled() && p >= 0 && p < encoder.patternCount() && p < patterns.size()
+        && patterns.at(p).type() == UseType::EncoderInput;
+}
+
 QVector<int> SafetyCommandGenerator_t05::patternAreaNumbers(EncoderInputSetting *encoder, int count)
 {
     QVector<int> areas;

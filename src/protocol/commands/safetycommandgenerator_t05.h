@@ -192,6 +192,10 @@ protected:
                                bool lower);
     // Areas of the first count patterns: a static pattern's area, every band area of others.
     static QVector<int> patternAreaNumbers(EncoderInputSetting *encoder, int count);
+    // Whether the sensor switches areas by the speed tables of pattern p: the encoder input
+    // on, the pattern in the count and switching by speed. A table it does not use is written
+    // as the sensor holds it.
+    static bool switchesBySpeed(const EncoderInputSetting &encoder, int p);
     static void appendEncoderPulses(QByteArray &data, EncoderInputSetting *encoder, int count);
     // Sub-header 19: the comments of the first count patterns, 128 characters each.
     QByteArray patternCommentPayload(SafetyData::SafetySensorSettings *settings, int count,

@@ -154,15 +154,16 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     if (!sequence || part < 0 || part % 32 != 0 || part >= userAreaCount())
         return QByteArray();
     EncoderInputSetting *encoder = settings->encoderInputSetting();
-    const bool encoderOn = encoder && encoder->enabled();
+    // While the check is on, an area no encoder pattern uses may be followed by any area; while
+    // it is off the sensor only keeps the rows, and they go back as they are.
+    const bool encoderRule = sequence->isEnabled() && encoder && encoder->enabled();
     const QVector<int> encoderAreas = encoderAreaNumbers(encoder);
     const QVector<AreaSequenceDestination> records = sequence->destination();
 
     QByteArray data = hexNumber(part == 0 && sequence->isEnabled() ? 1 : 0, 2);
     data.reserve(2 + 32 * userAreaCount());
     for (int row = part; row < part + 32; ++row) {
-        // An area no encoder pattern uses may be followed by any area.
-        const bool free = encoderOn && !encoderAreas.contains(row);
+        const bool free = encoderRule && !encoderAreas.contains(row);
         QByteArray flags(userAreaCount(), free ? '1' : '0');
         flags[row] = '1';
         for (const AreaSequenceDestination &record : records) {

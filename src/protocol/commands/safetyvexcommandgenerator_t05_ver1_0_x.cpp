@@ -98,23 +98,26 @@ QByteArray twoInputTable(const VexSpeedTable &bands)
     return data;
 }
 
-// The four-input tables of one pattern; the upper speeds come first.
-QByteArray fourInputTable(const VexSpeedTable &bands, const VexSpeedTable &angular,
-                          const EncoderPatternSetting::AreaGrid &grid)
+// The four-input tables of one pattern; the upper speeds come first. A cell of the area grid
+// outside the pattern's bands switches nothing: where the tables are used, the sensor keeps
+// what it holds there.
+void addFourInputTable(HeldRecordWriter &record, bool used, const VexSpeedTable &bands,
+                       const VexSpeedTable &angular, const EncoderPatternSetting::AreaGrid &grid)
 {
-    QByteArray data;
-    appendBands(data, bands, BandCount, false);
-    appendBands(data, bands, BandCount, true);
-    appendBands(data, angular, AngularBandCount, true);
-    appendBands(data, angular, AngularBandCount, false);
+    QByteArray speeds;
+    appendBands(speeds, bands, BandCount, false);
+    appendBands(speeds, bands, BandCount, true);
+    appendBands(speeds, angular, AngularBandCount, true);
+    appendBands(speeds, angular, AngularBandCount, false);
+    record.add(used, speeds, speeds);
     for (int k = 0; k < BandCount; ++k) {
         for (int i = 0; i < AngularBandCount; ++i) {
             const bool present = i < grid.size() && k < grid.at(i).size();
-            data += SafetyCommandGenerator::hexNumber(
+            const QByteArray cell = SafetyCommandGenerator::hexNumber(
                 present ? grid.at(i).at(k).area() : SafetyCommandGenerator::NoArea, 2);
+            record.add(used && k < bands.size() && i < angular.size(), cell, cell);
         }
     }
-    return data;
 }
 } // namespace
 
@@ -306,13 +309,15 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder2InputSettingWriteComm
     if (!encoder)
         return QByteArray();
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    const bool twoInputs = !encoder->encoder34Use();
     HeldRecordWriter record(encoder->heldRecord(Vex2EncoderInputSetting1 + index / 2));
     for (int p = index; p < index + 2; ++p) {
-        // Only a pattern by speed uses its table.
-        const bool used
+        // Only a pattern by speed has a table, and the sensor uses it only while it switches
+        // areas on encoders 1 and 2 alone.
+        const bool bySpeed
             = p >= 0 && p < patterns.size() && patterns.at(p).type() == UseType::EncoderInput;
-        record.add(used, twoInputTable(used ? patterns.at(p).speeds() : VexSpeedTable()),
-                   twoInputTable(VexSpeedTable()));
+        const QByteArray table = twoInputTable(bySpeed ? patterns.at(p).speeds() : VexSpeedTable());
+        record.add(twoInputs && switchesBySpeed(*encoder, p), table, table);
     }
     return settingPayload(encoder2InputSubHeader(index), record.data(), asReadReplies);
 }
@@ -324,16 +329,20 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::encoder4InputSettingWriteComm
     if (!encoder)
         return QByteArray();
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    const bool used = index >= 0 && index < patterns.size()
+    // Only a pattern by speed has tables, and the sensor uses them only while it switches areas
+    // on all four encoders.
+    const bool bySpeed = index >= 0 && index < patterns.size()
         && patterns.at(index).type() == UseType::EncoderInput;
+    const EncoderPatternSetting none;
+    const EncoderPatternSetting &pattern = bySpeed ? patterns.at(index) : none;
     HeldRecordWriter record(encoder->heldRecord(Vex4EncoderInputSetting1 + index));
-    if (used) {
-        const EncoderPatternSetting &pattern = patterns.at(index);
-        record.add(fourInputTable(pattern.speeds4Input(), pattern.angularSpeeds4Input(),
-                                  pattern.selectAreas4Input()));
+    if (bySpeed) {
+        addFourInputTable(record, encoder->encoder34Use() && switchesBySpeed(*encoder, index),
+                          pattern.speeds4Input(), pattern.angularSpeeds4Input(),
+                          pattern.selectAreas4Input());
     } else {
-        record.keep(
-            fourInputTable(VexSpeedTable(), VexSpeedTable(), EncoderPatternSetting::AreaGrid()));
+        addFourInputTable(record, false, VexSpeedTable(), VexSpeedTable(),
+                          EncoderPatternSetting::AreaGrid());
     }
     return settingPayload(encoder4InputSubHeader(index), record.data(), asReadReplies);
 }

@@ -23,6 +23,7 @@
 #include "simfirstvnconfiguration.h"
 #include "siminformation.h"
 #include "simpty.h"
+#include "simrecordsfile.h"
 #include "simroomscan.h"
 #include "simsensor.h"
 #include "simserver.h"
@@ -68,7 +69,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated ZEB sensor"));
     parser.addHelpOption();
     const QCommandLineOption fixtureOption(QStringLiteral("fixture"),
-                                           QStringLiteral("Sensor fixture (JSON), or first-vn, "
+                                           QStringLiteral("Sensor fixture (JSON, or sensor "
+                                                          "records in a .fix file), or first-vn, "
                                                           "rtv, rtvq, rtv-176, rtvq-176 (all "
                                                           "areas), vn24 or vnq for a built-in "
                                                           "configuration of that sensor; room "
@@ -114,7 +116,11 @@ int main(int argc, char *argv[])
         fixture = SimRoomScan::fixture();
     } else if (parser.isSet(fixtureOption)) {
         QString problem;
-        if (!SimFixture::load(parser.value(fixtureOption), fixture, &problem)) {
+        const QString path = parser.value(fixtureOption);
+        const bool loaded = path.endsWith(QLatin1String(".fix"))
+            ? SimRecordsFile::load(path, fixture, &problem)
+            : SimFixture::load(path, fixture, &problem);
+        if (!loaded) {
             std::fprintf(stderr, "zebsim: %s\n", qPrintable(problem));
             return 2;
         }
