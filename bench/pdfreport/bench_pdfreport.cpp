@@ -3,7 +3,7 @@
 
 #include "pdfreport/reportbuildertable.h"
 #include "pdfreport/safetyprojectreport.h"
-#include "sheets/reportpdfoutput.h"
+#include "pdfreport/reportpdfoutput.h"
 
 #include "areas/abstractregionfactory.h"
 #include "areas/areaobject.h"
@@ -98,7 +98,7 @@ void BenchPdfReport::fullReport()
         area->setEnabled(true);
         areas << area;
     }
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, model);
     useReportEncoderPatterns(settings.encoderInputSetting());
     QVector<DetectionLogData> logs(30);
     for (int i = 0; i < logs.size(); ++i) {

@@ -169,12 +169,12 @@ void PDFGenerator::startEngine()
 void PDFGenerator::makePage()
 {
     m_view->makePage(m_renderer);
-    turnTo(&PDFGenerator::attachPage);
+    turnTo(&PDFGenerator::makeFrame);
 }
 
-void PDFGenerator::attachPage()
+void PDFGenerator::makeFrame()
 {
-    m_view->attachPage();
+    m_view->makeFrame();
     turnTo(&PDFGenerator::openFile);
 }
 

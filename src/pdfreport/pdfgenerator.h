@@ -103,7 +103,7 @@ private:
     void makeView();
     void startEngine();
     void makePage();
-    void attachPage();
+    void makeFrame();
     void openFile();
     void loadPart();
     void loaded();

@@ -7,7 +7,7 @@ class QNetworkAccessManager;
 class QPrinter;
 class QUrl;
 
-// The invisible web view that lays out a report's page and prints it. It lives in a module of
+// The invisible web page that lays out a report's page and prints it. It lives in a module of
 // its own (src/reportwebview/), loaded with the first report: the web engine and the many
 // libraries it needs then stay out of the program's start. Plain virtual calls and callbacks
 // only, so that the module needs nothing of the program.
@@ -23,9 +23,9 @@ public:
     // Starts the web engine, with a memory cache of a single byte.
     virtual void startEngine() = 0;
     // The page: scripts, plug-ins and file access off; the page and its pictures come through
-    // resources. The view takes it with attachPage(); each a long step of its own.
+    // resources. Its frame is made by makeFrame(); each a long step of its own.
     virtual void makePage(QNetworkAccessManager *resources) = 0;
-    virtual void attachPage() = 0;
+    virtual void makeFrame() = 0;
     virtual void clearCaches() = 0;
     virtual void load(const QUrl &url) = 0;
     virtual void stop() = 0;

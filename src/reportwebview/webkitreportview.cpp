@@ -5,18 +5,19 @@
 #include <QNetworkAccessManager>
 #include <QPrinter>
 #include <QUrl>
+#include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
-#include <QWebView>
+
+#include <memory>
 
 namespace {
+// A page without a view widget: nothing of it is ever on a screen, and a page with a view asks
+// the display where the mouse is at the end of every load (a round trip to the display server).
 class WebKitReportView : public ReportWebView
 {
 public:
-    void setLoadFinished(const LoadFinished &finished) override
-    {
-        QObject::connect(&m_view, &QWebView::loadFinished, &m_view, finished);
-    }
+    void setLoadFinished(const LoadFinished &finished) override { m_loadFinished = finished; }
 
     void startEngine() override
     {
@@ -29,8 +30,12 @@ public:
 
     void makePage(QNetworkAccessManager *resources) override
     {
-        // Without the view as its parent: the page's frame is made when the view takes it.
-        m_page = new QWebPage;
+        // The page's frame is made on first use, in a step of its own (makeFrame).
+        m_page = std::make_unique<QWebPage>();
+        QObject::connect(m_page.get(), &QWebPage::loadFinished, m_page.get(), [this](bool ok) {
+            if (m_loadFinished)
+                m_loadFinished(ok);
+        });
         QWebSettings *settings = m_page->settings();
         settings->setAttribute(QWebSettings::JavascriptEnabled, false);
         settings->setAttribute(QWebSettings::PluginsEnabled, false);
@@ -46,22 +51,15 @@ public:
                                             + QString::fromLatin1(unshown.toBase64())));
     }
 
-    // The view takes the page, and with it the page's frame is made; the page goes with the
-    // view.
-    void attachPage() override
-    {
-        m_page->setParent(&m_view);
-        m_view.setPage(m_page);
-    }
-
+    void makeFrame() override { m_page->mainFrame(); }
     void clearCaches() override { QWebSettings::clearMemoryCaches(); }
-    void load(const QUrl &url) override { m_view.load(url); }
-    void stop() override { m_view.stop(); }
-    void print(QPrinter *printer) override { m_view.print(printer); }
+    void load(const QUrl &url) override { m_page->mainFrame()->load(url); }
+    void stop() override { m_page->triggerAction(QWebPage::Stop); }
+    void print(QPrinter *printer) override { m_page->mainFrame()->print(printer); }
 
 private:
-    QWebView m_view;
-    QWebPage *m_page = nullptr;
+    LoadFinished m_loadFinished;
+    std::unique_ptr<QWebPage> m_page;
 };
 } // namespace
 

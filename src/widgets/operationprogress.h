@@ -51,6 +51,7 @@ public:
     void setIndeterminate(bool indeterminate) override;
     // The amount that is 100 %; 0 counts as 1. The bar goes back to 0 %.
     void setTotal(quint64 total);
+    // The bar shows `done` of the total in whole tenths, rounded down: 100 % once all is done.
     void setValue(quint64 done);
     // Updates the estimate shared by every panel of the program and shows it; 0 or less
     // resets it.

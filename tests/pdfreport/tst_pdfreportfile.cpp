@@ -149,6 +149,7 @@ private Q_SLOTS:
     void pageThatNeverLoadsFailsAtTheTimeOut();
     void progressRisesToCompletion();
     void panelComesBeforeTheWebView();
+    void pagesAreMadeWithoutAWidget();
     void cancelKeepsTheEarlierFile_data();
     void cancelKeepsTheEarlierFile();
     void registryGoneWhilePrintingKeepsTheEarlierFile();
@@ -436,6 +437,32 @@ void TestPdfReportFile::panelComesBeforeTheWebView()
     QVERIFY(run.wasCanceled());
     QCOMPARE(begun.count(), 0);
     QVERIFY(!QFile::exists(canceled));
+}
+
+// The report's page is laid out and printed without a widget of its own: a widget would ask the
+// display where the mouse is at the end of each part's load, holding the window each time. At
+// every step of the report, every widget made since it began belongs to the panel.
+void TestPdfReportFile::pagesAreMadeWithoutAWidget()
+{
+    ReportRegistry vn(0, 7);
+    vn.useAreaPictures();
+    ReportSaveProgress run;
+    const QWidgetList before = QApplication::allWidgets();
+    int steps = 0;
+    QStringList others;
+    connect(&run, &ReportSaveProgress::progressChanged, this, [&] {
+        ++steps;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->window() != run.panel() && !before.contains(widget))
+                others << QString::fromLatin1(widget->metaObject()->className());
+        }
+    });
+    const QString path = m_dir.filePath(QStringLiteral("no widget.pdf"));
+    QVERIFY(savedThrough(run, vn, path));
+    QVERIFY(steps >= 4);
+    others.removeDuplicates();
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
+    QVERIFY(contentOf(path).startsWith("%PDF-"));
 }
 
 void TestPdfReportFile::cancelKeepsTheEarlierFile_data()

@@ -41,9 +41,12 @@ void TestOperationProgress::percentOfTheTotal_data()
     QTest::addColumn<quint64>("done");
     QTest::addColumn<int>("percent");
     QTest::newRow("total 0 counts as 1") << quint64(0) << quint64(1) << 100;
-    QTest::newRow("one third rounds down") << quint64(3) << quint64(1) << 33;
-    QTest::newRow("two thirds round up") << quint64(3) << quint64(2) << 67;
-    QTest::newRow("a half rounds up") << quint64(200) << quint64(1) << 1;
+    QTest::newRow("one third: the tenth below") << quint64(3) << quint64(1) << 30;
+    QTest::newRow("two thirds: the tenth below") << quint64(3) << quint64(2) << 60;
+    QTest::newRow("under a tenth") << quint64(200) << quint64(19) << 0;
+    QTest::newRow("exactly a tenth") << quint64(200) << quint64(20) << 10;
+    QTest::newRow("one short of all: not full") << quint64(1000) << quint64(999) << 90;
+    QTest::newRow("all done") << quint64(3) << quint64(3) << 100;
     QTest::newRow("beyond the total") << quint64(3) << quint64(7) << 100;
     QTest::newRow("totals past 32 bits") << quint64(8000000000ULL) << quint64(4000000000ULL) << 50;
 }
