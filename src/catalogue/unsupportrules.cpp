@@ -134,7 +134,10 @@ int encoderErrorTolerance(Variant, Settings *settings, UnSupportAreaList &)
     return C::ErrorToleranceModified;
 }
 
-// The outer ends of every encoder band table go to the speed limit of the pulse counts.
+// An encoder band table must cover every speed the pulse counts let the encoders measure: an
+// outer end short of the limit goes to it. An end at or beyond the limit covers the range
+// already; a sensor of these firmwares holds and keeps such a table, so a project saved from
+// it gives it back unchanged.
 int encoderSpeedRange(Variant, Settings *settings, UnSupportAreaList &)
 {
     EncoderInputSetting *encoder = settings->encoderInputSetting();
@@ -147,11 +150,11 @@ int encoderSpeedRange(Variant, Settings *settings, UnSupportAreaList &)
         if (pattern.type() != EncoderInput || speeds.isEmpty())
             return 0;
         int flags = 0;
-        if (speeds.first().fromSpeed() != -limit) {
+        if (speeds.first().fromSpeed() > -limit) {
             speeds.first().setFromSpeed(-limit);
             flags = C::EncoderVelocityReset;
         }
-        if (speeds.last().toSpeed() != limit) {
+        if (speeds.last().toSpeed() < limit) {
             speeds.last().setToSpeed(limit);
             flags = C::EncoderVelocityReset;
         }

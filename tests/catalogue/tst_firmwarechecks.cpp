@@ -490,6 +490,25 @@ const QVector<CheckCase> &checkCases()
               QVERIFY(list.at(1).speeds().isEmpty());
               QCOMPARE(list.at(2).speeds().first().fromSpeed(), -300L);
           } },
+        { "a speed range reaching beyond the pulse limit covers every speed and is kept",
+          0,
+          0,
+          [](Configuration &c) {
+              c.encoder()->setEncoderPulse(QList<int>({ 100, 200 })); // limit 100000 / 200
+              QVector<EncoderPatternSetting> list = patterns(4, EncoderInput);
+              list[0].setSpeeds({ EncoderSpeedArgs(-800, -100, 3), EncoderSpeedArgs(-100, 800, 1),
+                                  EncoderSpeedArgs(800, 1600, 0) });
+              list[1].setSpeeds({ EncoderSpeedArgs(-500, 500, 2) });
+              c.encoder()->setPatterns(list);
+          },
+          0,
+          {},
+          [](Configuration &c) {
+              const QVector<EncoderPatternSetting> list = c.encoder()->patterns();
+              QCOMPARE(list.at(0).speeds().first().fromSpeed(), -800L);
+              QCOMPARE(list.at(0).speeds().last().toSpeed(), 1600L);
+              QCOMPARE(list.at(1).speeds().first().fromSpeed(), -500L);
+          } },
         { "error tolerance, independent check and encoders 3 and 4",
           0,
           1,

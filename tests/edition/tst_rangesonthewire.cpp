@@ -224,8 +224,11 @@ void TestRangesOnTheWire::openedAndWritten_data()
     // width (a VNQ fixture's warning zones 70 mm, its protection zones 50 mm).
     // The VNQ 1.1 and 1.3 fixtures use four encoders, encoders 3 and 4 on input E and the reset
     // input, with two patterns; the RTV keeps interlocks 6 to 8 off as Auto/Auto, and the RTVQ
-    // the tolerance of encoders 3 and 4 while they are off.
-    for (const char *name : { "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
+    // the tolerance of encoders 3 and 4 while they are off. The first VN generations' fixture
+    // holds an encoder pattern whose bands reach beyond the speed its pulse counts measure
+    // (-800 to 1600 cm/s with a limit of 500).
+    for (const char *name :
+         { "VN 0", "VN 1", "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
         QTest::addRow("%s as saved", name)
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
     // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
