@@ -111,8 +111,9 @@ void TestReadLostWithLink::readCutShortIsToldOnce()
     QVERIFY(readStarted.count() == 1 || readStarted.wait(SensorWaitMs));
     QVERIFY(waitUntil(
         [&] {
+            // The read's machine leaves its last state when the event loop next turns.
             return script.done() && !sensor->isConnected() && sessionSettled(run.window)
-                && !toldSoFar().isEmpty();
+                && !toldSoFar().isEmpty() && !read->isRunning();
         },
         SensorWaitMs));
 
