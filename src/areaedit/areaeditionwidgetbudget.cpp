@@ -117,15 +117,9 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
     int grant = 0;
     if (muting) {
         const int half = rest > 0 ? int(std::lround(rest * 0.5)) : 0;
-        value = qMin(value, candidate);
-        grant = update ? value - half - total + RegionBudget : candidate;
+        grant = update ? qMin(value, candidate) - half - total + RegionBudget : candidate;
         if (grant < 0)
             grant = candidate;
-        if (update && grant < value) {
-            box->setValue(grant);
-            setAreaCount(box->value(), true);
-            value = grant;
-        }
     } else {
         grant = RegionBudget - total;
     }
@@ -134,6 +128,9 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
     // Areas without zones (a table not sized for a sensor yet) would lift the maximum past any
     // sensor's area count.
     limit = qMin(limit, RegionBudget);
+    // The budget keeps the count from growing past it; it never takes away areas the table
+    // holds (read from a sensor or opened from a file): those are written back as they are.
+    limit = qMax(limit, value);
     if (limit <= 0 || limit < value) {
         updateMaxAreasLabel();
         return;

@@ -411,6 +411,24 @@ public:
     { }
 };
 
+// More zones than the area page's budget of regions: 64 areas of two or one protection zones
+// and up to two warning zones, muting on. The page keeps every area it was handed, so the
+// active-area count and the totals in each zone header are written as read.
+SimFixture withZonesPastTheBudget(const SensorPair &pair)
+{
+    constexpr int Areas = 64;
+    return SimFullConfiguration::fixture(pair.model, pair.version, false, Areas);
+}
+
+class TestUnchangedWriteZonesPastTheBudget : public TestUnchangedWrite
+{
+    Q_OBJECT
+public:
+    TestUnchangedWriteZonesPastTheBudget()
+        : TestUnchangedWrite(etherCatPairs(), withZonesPastTheBudget)
+    { }
+};
+
 void TestUnchangedWrite::everyRecordStaysAsRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
@@ -672,5 +690,6 @@ VAROLAN_TEST(TestUnchangedWriteVn)
 VAROLAN_TEST(TestUnchangedWriteVnq)
 VAROLAN_TEST(TestUnchangedWriteEtherCat)
 VAROLAN_TEST(TestUnchangedWriteBlocksOff)
+VAROLAN_TEST(TestUnchangedWriteZonesPastTheBudget)
 VAROLAN_TEST(TestFunctionsTheWindowDoesNotShow)
 #include "tst_unchangedwrite.moc"
