@@ -1,5 +1,6 @@
 #include "settingfieldranges.h"
 
+#include "editorrange.h"
 #include "jsonvalues.h"
 #include "patterncountlimits.h"
 
@@ -85,25 +86,19 @@ bool descriptionNumber(const QJsonValue &value, int *number)
 }
 
 // The codes a field description offers: the values of a choice (of every list of a choice
-// whose lists follow other settings), or a spin box's bounds. False: it offers none.
+// whose lists follow other settings), or the bounds a spin box or slider of a new page shows.
+// False: it offers none.
 bool descriptionRange(const QJsonObject &description, Range *range)
 {
     const QString type
         = jsonStringValue(description, QStringLiteral("widget_type"), QString()).toLower();
     const QJsonValue values = description.value(QStringLiteral("values"));
     if (type == QLatin1String("spinbox") || type == QLatin1String("slider")) {
-        bool hasMinimum = false;
-        bool hasMaximum = false;
-        const QJsonArray items
-            = values.isObject() ? QJsonArray { values.toObject() } : values.toArray();
-        for (const QJsonValue &entry : items) {
-            const QJsonObject item = entry.toObject();
-            hasMinimum = descriptionNumber(item.value(QStringLiteral("min")), &range->minimum)
-                || hasMinimum;
-            hasMaximum = descriptionNumber(item.value(QStringLiteral("max")), &range->maximum)
-                || hasMaximum;
-        }
-        return hasMinimum && hasMaximum && range->minimum <= range->maximum;
+        EditorRange shown = EditorRange::unconfigured();
+        if (!shown.apply(values))
+            return false;
+        *range = { shown.minimum, shown.maximum, {}, {} };
+        return true;
     }
     QVector<int> codes;
     const auto addItems = [&codes](const QJsonArray &items) {

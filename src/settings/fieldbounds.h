@@ -41,6 +41,8 @@ struct Row
     Field field;
     Bounds bounds;
 };
+// One row a field, in the order of Field: the compiler checks both below, so a field added
+// without its row, or a row out of place, does not build.
 constexpr Row FieldTable[] = {
     { ReferenceTolerance, { 100, 10000 } },
     { ReferenceResponseTime, { 0, 67 } },
@@ -59,15 +61,28 @@ constexpr Row FieldTable[] = {
     { EncoderSpeed, { -2000, 2000 } },
     { EncoderAngularSpeed, { -360, 360 } },
 };
-static_assert(sizeof(FieldTable) / sizeof(FieldTable[0]) == FieldCount, "every field has one row");
+constexpr int RowCount = int(sizeof(FieldTable) / sizeof(FieldTable[0]));
+
+// Whether the rows of a table stand one a field in the order of Field, each with a minimum not
+// above its maximum.
+template<int Rows> constexpr bool rowsStandInFieldOrder(const Row (&rows)[Rows])
+{
+    if (Rows != FieldCount)
+        return false;
+    for (int index = 0; index < Rows; ++index) {
+        if (int(rows[index].field) != index
+            || rows[index].bounds.minimum > rows[index].bounds.maximum)
+            return false;
+    }
+    return true;
+}
+static_assert(RowCount == FieldCount, "every field has its row in FieldTable");
+static_assert(rowsStandInFieldOrder(FieldTable),
+              "the rows of FieldTable stand in the order of Field, each a range");
 
 constexpr Bounds of(Field field)
 {
-    for (const Row &row : FieldTable) {
-        if (row.field == field)
-            return row.bounds;
-    }
-    return { 0, -1 };
+    return FieldTable[field].bounds;
 }
 
 // The widths of the general texts as the pages give them, in characters.

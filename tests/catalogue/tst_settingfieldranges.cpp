@@ -76,6 +76,74 @@ int beyond(const FieldRange &range, int step)
     return value;
 }
 
+// The whole numbers and codes of a setting group, by their properties: what a file or a reply
+// can fill with any number.
+QVector<QMetaProperty> numberProperties(const QObject &group)
+{
+    QVector<QMetaProperty> numbers;
+    const QMetaObject *meta = group.metaObject();
+    for (int index = meta->propertyOffset(); index < meta->propertyCount(); ++index) {
+        const QMetaProperty property = meta->property(index);
+        if (property.isWritable()
+            && (property.userType() == QMetaType::Int || property.isEnumType()))
+            numbers.append(property);
+    }
+    return numbers;
+}
+
+// The numbers of the setting groups the range rule leaves as they are, on the model named (-1:
+// every model) and the versions named (a bit a version code; 0: every version), and why.
+struct NumberWithoutRange
+{
+    const char *name; // class.property
+    int model;
+    int versions;
+    const char *why;
+};
+constexpr int EveryModel = -1;
+constexpr int EveryVersion = 0;
+const NumberWithoutRange NumbersWithoutRange[] = {
+    { "SensingSetting.nFilter", EveryModel, EveryVersion,
+      "kept by project files; no write carries it" },
+    { "SensingSetting.angleOffset", EveryModel, EveryVersion, "no write carries it" },
+    { "SensingSetting.sensorType", EveryModel, EveryVersion, "no write carries it" },
+    { "SensingSetting.maxMinimumDetectionWidth", EveryModel, EveryVersion,
+      "a limit the pages set from the catalogue, not a value of the sensor" },
+    { "SensingSetting.maxActiveAreas", EveryModel, EveryVersion, "a limit the pages set" },
+    { "EncoderInputSetting.maxActiveAreas", EveryModel, EveryVersion, "a limit the pages set" },
+    { "EncoderInputSetting.maxErrorTolerance", EveryModel, EveryVersion, "a limit the pages set" },
+    { "InterlockSetting.commErrRestartMode", EveryModel, EveryVersion,
+      "written as 0 or 1 where a record carries it; the catalogues that edit it give its codes" },
+    { "UdpCommunicationSetting.communicationData", SensorTypeInformation::VN, EveryVersion,
+      "the wired models write no UDP output group" },
+    { "UdpCommunicationSetting.communicationData", SensorTypeInformation::VNQ, EveryVersion,
+      "the wired models write no UDP output group" },
+    { "MasterSlaveSetting.currentDevice", SensorTypeInformation::RTV, EveryVersion,
+      "the fieldbus models write no master/slave group" },
+    { "MasterSlaveSetting.currentDevice", SensorTypeInformation::RTVQ, EveryVersion,
+      "the fieldbus models write no master/slave group" },
+    { "MasterSlaveSetting.slaveCount", SensorTypeInformation::RTV, EveryVersion,
+      "the fieldbus models write no master/slave group" },
+    { "MasterSlaveSetting.slaveCount", SensorTypeInformation::RTVQ, EveryVersion,
+      "the fieldbus models write no master/slave group" },
+    { "EncoderInputSetting.errorTolerance", SensorTypeInformation::VN, 1 << 6 | 1 << 8,
+      "the low-cost generations write no encoder group" },
+    // Open: the RTV's rule keeps any count while the list holds its 32 patterns, and the
+    // encoder basics carry the count in two hexadecimal digits.
+    { "EncoderInputSetting.patternCount", SensorTypeInformation::RTV, EveryVersion, "open" },
+};
+
+bool withoutRange(const QString &name, int model, int version)
+{
+    for (const NumberWithoutRange &number : NumbersWithoutRange) {
+        if (name == QLatin1String(number.name)
+            && (number.model == EveryModel || number.model == model)
+            && (number.versions == EveryVersion || number.versions & 1 << version))
+            return true;
+    }
+    return false;
+}
+
 QStringList correctionLines(const QVector<SettingFieldRanges::Correction> &corrections)
 {
     QStringList lines;
@@ -99,6 +167,7 @@ private Q_SLOTS:
     void checkerNamesEachCorrectionOnce();
     void fieldbusModelsCountEveryAreaTheyHold();
     void everyValueOfAreasAndPatternsIsBounded();
+    void everyNumberOfTheSettingsIsBounded();
     void laserOffAreaFollowsItsMode_data();
     void laserOffAreaFollowsItsMode();
     void masterSlaveHeldOffKeepsWhatItHolds_data();
@@ -308,6 +377,42 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
                      qPrintable(lines.last()));
         }
     }
+}
+
+// Each number a setting group holds has a range in the rule of every pair, or is named in
+// NumbersWithoutRange with the reason it has none: a number added to a group without a range
+// fails here.
+void TestSettingFieldRanges::everyNumberOfTheSettingsIsBounded()
+{
+    constexpr int Wild = 0x5A5A5A5;
+    QStringList unbounded;
+    for (const auto &pair : everyPair()) {
+        AbstractCheckUnSupportSettings *checker
+            = FirmwareProfile::of(pair.second, pair.first).unSupportChecker();
+        const SafetyData::SafetySensorSettings model(nullptr, pair.first);
+        const QObjectList groups = model.children();
+        for (int group = 0; group < groups.size(); ++group) {
+            for (const QMetaProperty &property : numberProperties(*groups.at(group))) {
+                const QString name = QStringLiteral("%1.%2").arg(
+                    QLatin1String(groups.at(group)->metaObject()->className()),
+                    QLatin1String(property.name()));
+                if (withoutRange(name, pair.first, pair.second))
+                    continue;
+                // What a load does: the firmware's rules, then the ranges.
+                SafetyData::SafetySensorSettings settings(nullptr, pair.first);
+                QObject *part = settings.children().at(group);
+                part->setProperty(property.name(), Wild);
+                UnSupportAreaList areas;
+                checker->check(&settings, areas);
+                if (part->property(property.name()).toInt() == Wild)
+                    unbounded << QStringLiteral("%1 (model %2 version %3)")
+                                     .arg(name)
+                                     .arg(pair.first)
+                                     .arg(pair.second);
+            }
+        }
+    }
+    QVERIFY2(unbounded.isEmpty(), qPrintable(unbounded.join(QLatin1Char('\n'))));
 }
 
 void TestSettingFieldRanges::laserOffAreaFollowsItsMode_data()

@@ -1,3 +1,4 @@
+#include "catalogue/settingfieldranges.h"
 #include "settingfields/checkboxmanager.h"
 #include "settingfields/minmaxspinbox.h"
 #include "settingfields/slidermanager.h"
@@ -27,6 +28,24 @@ void initializeWith(WidgetManager &manager, const char *values, const QVariant &
         manager.initialize(parsed.toObject(), defaultValue);
 }
 
+// The range the range rule gives the TCP retransmission time when the catalogue describes it
+// with these values; false: the rule bounds it nowhere.
+bool ruleRange(const QString &widgetType, const QJsonValue &values, FieldRange *range)
+{
+    const QString path = QStringLiteral("general/EtherReTransmitTime");
+    const QJsonObject description { { QStringLiteral("widget_type"), widgetType },
+                                    { QStringLiteral("values"), values } };
+    const QJsonObject general { { QStringLiteral("EtherReTransmitTime"), description } };
+    const SettingFieldRanges ranges(QJsonObject { { QStringLiteral("general"), general } });
+    for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {
+        if (field.description == path) {
+            *range = field.range;
+            return true;
+        }
+    }
+    return false;
+}
+
 QList<QSpinBox *> minMaxSpinBoxes(MinMaxSpinBox &manager)
 {
     return manager.widget()->findChildren<QSpinBox *>();
@@ -38,6 +57,8 @@ class TestRangeManagers : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void spinBoxRanges();
+    void ruleBoundsWhatTheEditorsShow_data();
+    void ruleBoundsWhatTheEditorsShow();
     void sliderToolTipFollowsTheUser();
     void checkBoxValues();
     void minMaxPairs();
@@ -90,6 +111,69 @@ void TestRangeManagers::spinBoxRanges()
     QCOMPARE(edits.last().first(), QVariant(-2));
     QCOMPARE(negative.localValueText(), QStringLiteral("-2"));
     QCOMPARE(negative.remoteValueText(), QStringLiteral("3"));
+}
+
+void TestRangeManagers::ruleBoundsWhatTheEditorsShow_data()
+{
+    QTest::addColumn<QByteArray>("values");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("step");
+    QTest::newRow("object") << QByteArray(R"({"min": 10, "max": 250, "step": 10})") << 10 << 250
+                            << 10;
+    QTest::newRow("one key an element")
+        << QByteArray(R"([{"max": 250}, {"min": 10}, {"step": 10}])") << 10 << 250 << 10;
+    QTest::newRow("negative") << QByteArray(R"({"min": -10, "max": -2})") << -10 << -2 << 1;
+    // An element applies only its first key: the minimum stays the new editor's 0.
+    QTest::newRow("element with both ends")
+        << QByteArray(R"([{"min": 1, "max": 10}])") << 0 << 10 << 1;
+    QTest::newRow("element with step and end")
+        << QByteArray(R"([{"step": 5, "max": 50}])") << 0 << 50 << 1;
+    // The maximum is set before the minimum, which then lifts it.
+    QTest::newRow("minimum above maximum")
+        << QByteArray(R"({"min": 10, "max": 5})") << 10 << 10 << 1;
+    QTest::newRow("maximum below an earlier minimum")
+        << QByteArray(R"([{"min": 10}, {"max": 5}])") << 5 << 5 << 1;
+    QTest::newRow("no maximum") << QByteArray(R"({"min": 5})") << 5 << 5 << 1;
+    QTest::newRow("no minimum") << QByteArray(R"({"max": 20, "step": 4})") << 0 << 20 << 4;
+    QTest::newRow("no ends") << QByteArray(R"({"step": 3})") << 0 << 0 << 3;
+    // A bound that is not a whole number reads as 0.
+    QTest::newRow("bound as text") << QByteArray(R"({"min": 1, "max": "0x20"})") << 1 << 1 << 1;
+    QTest::newRow("bound with a fraction")
+        << QByteArray(R"({"min": -3, "max": 7.5})") << -3 << 0 << 1;
+}
+
+// The range rule brings a loaded value into what the editor of the same description shows,
+// whatever shape the description's values take.
+void TestRangeManagers::ruleBoundsWhatTheEditorsShow()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, step);
+    QWidget parent;
+    SpinBoxManager spinManager(&parent, nullptr);
+    SliderManager sliderManager(&parent, nullptr);
+    initializeWith(spinManager, values.constData(), 0);
+    initializeWith(sliderManager, values.constData(), 0);
+    const auto *spin = qobject_cast<QSpinBox *>(spinManager.widget());
+    const auto *slider = qobject_cast<QSlider *>(sliderManager.widget());
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    QCOMPARE(spin->singleStep(), step);
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QCOMPARE(slider->singleStep(), step);
+
+    for (const QString &type : { QStringLiteral("SpinBox"), QStringLiteral("slider") }) {
+        FieldRange range;
+        QVERIFY2(ruleRange(type, rangeJson(values.constData()), &range),
+                 qPrintable(type + QStringLiteral(": no range")));
+        QCOMPARE(range.minimum, minimum);
+        QCOMPARE(range.maximum, maximum);
+        // A spin box takes any whole number typed between its bounds, whatever its step.
+        QVERIFY(range.codes.isEmpty());
+    }
 }
 
 void TestRangeManagers::sliderToolTipFollowsTheUser()
