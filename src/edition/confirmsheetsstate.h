@@ -5,6 +5,7 @@
 #include "settings/sensortypeinformation.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
