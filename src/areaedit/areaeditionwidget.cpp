@@ -230,10 +230,14 @@ void AreaEditionWidget::setSensor(SafetySensor *sensor)
         m_plot->setAreaMaxRange(int(information->areaMaxRange()));
         m_plot->setAreaMinRange(int(information->minRange()));
     }
+    // The ranges are the sensor's until the configuration gives others; the reference row is
+    // as the sizing makes it until the configuration tells the monitoring again.
+    m_rowSettings.protectionRange = 5300;
+    m_rowSettings.warningRange = information->areaMaxRange();
+    m_rowSettings.referenceMonitor.reset();
     // The rows of every area the sensor holds wait until someone looks at them.
     m_sensorLayoutDue = true;
     m_dueAreaCount = -1;
-    m_rowValues = RowValues();
     if (isVisible() && m_sensorLayoutsHeld == 0)
         layOutForSensor(-1);
 }
@@ -267,43 +271,33 @@ void AreaEditionWidget::layOutForSensor(int areaCount)
     initAreaModel(1);
     setAreaCount(areaCount < 0 ? information->maxAreas() : areaCount, true);
     m_model->updateAreaTypes(true);
-    // What the page was told for the rows, after the sizing's defaults.
-    const RowValues told = m_rowValues;
-    if (told.protectionRange)
-        m_model->setProtectionRange(*told.protectionRange);
-    if (told.warningRange)
-        setWarningRange(*told.warningRange);
-    if (told.rainFilter)
-        m_model->setIsRainFilter(*told.rainFilter);
-    if (told.scanSkipCount)
-        m_model->setScanSkipCount(*told.scanSkipCount);
-    for (auto item = told.mutingItems.cbegin(); item != told.mutingItems.cend(); ++item)
-        m_model->setMutingItemEnabled(item.key(), item.value());
-    if (told.masterSlave)
-        m_model->setMasterSlaveEnabled(*told.masterSlave);
-    if (told.currentDevice)
-        m_model->setMasterSlaveCurrentDevice(*told.currentDevice);
-    if (told.slaveOutputs)
-        m_model->setMasterSlave_SlaveOutputsUsed(*told.slaveOutputs);
-    if (told.compatibleMode)
-        setMSVNCompatibleModeEnabled(*told.compatibleMode);
-    if (told.referenceMonitor) {
-        m_model->setEnabled(0, *told.referenceMonitor);
-        m_areaTable->setItemVisible(0, *told.referenceMonitor);
-    }
-    if (told.laserOffRow)
-        holdLaserOffArea(*told.laserOffRow);
+    // What the configuration gives the rows, over the sizing's defaults.
+    showRowSettings();
 }
 
-void AreaEditionWidget::ensureSensorLayout() const
+void AreaEditionWidget::showRowSettings()
 {
-    // The table is the page's content: sizing it when it is first read changes nothing a
-    // caller of a const function could see otherwise.
-    if (m_sensorLayoutDue)
-        const_cast<AreaEditionWidget *>(this)->layOutForSensor(-1);
+    m_model->setProtectionRange(m_rowSettings.protectionRange);
+    m_model->setWarningRange(m_rowSettings.warningRange);
+    if (m_rowSettings.rainFilter)
+        m_model->setIsRainFilter(*m_rowSettings.rainFilter);
+    if (m_rowSettings.scanSkipCount)
+        m_model->setScanSkipCount(*m_rowSettings.scanSkipCount);
+    for (auto item = m_rowSettings.mutingItems.cbegin(); item != m_rowSettings.mutingItems.cend();
+         ++item)
+        m_model->setMutingItemEnabled(item.key(), item.value());
+    showCoupling();
+    showReferenceMonitor();
+    showLaserOffArea();
 }
 
-AreaTableModel *AreaEditionWidget::areaTableModel() const
+void AreaEditionWidget::ensureSensorLayout()
+{
+    if (m_sensorLayoutDue)
+        layOutForSensor(-1);
+}
+
+AreaTableModel *AreaEditionWidget::areaTableModel()
 {
     ensureSensorLayout();
     return m_model.data();
@@ -352,7 +346,7 @@ void AreaEditionWidget::updateAreas()
     }
 }
 
-QVector<QSharedPointer<AreaObject>> AreaEditionWidget::areas() const
+QVector<QSharedPointer<AreaObject>> AreaEditionWidget::areas()
 {
     ensureSensorLayout();
     QVector<QSharedPointer<AreaObject>> result;
@@ -361,7 +355,7 @@ QVector<QSharedPointer<AreaObject>> AreaEditionWidget::areas() const
     return result;
 }
 
-QStringList AreaEditionWidget::areaComments() const
+QStringList AreaEditionWidget::areaComments()
 {
     ensureSensorLayout();
     QStringList comments;
@@ -376,22 +370,18 @@ int AreaEditionWidget::areaCount() const
 {
     // A waiting sizing knows the count it will make: telling it needs no rows yet (settings
     // collected during a model change ask for it between the steps).
-    if (m_sensorLayoutDue && m_sensor) {
-        const int due = m_dueAreaCount >= 0 ? m_dueAreaCount : m_sensor->information()->maxAreas();
-        if (due >= 0)
-            return due;
-    }
-    ensureSensorLayout();
+    if (m_sensorLayoutDue && m_sensor)
+        return m_dueAreaCount >= 0 ? m_dueAreaCount : m_sensor->information()->maxAreas();
     return m_model->rowCount() - 1;
 }
 
-int AreaEditionWidget::protectionCount() const
+int AreaEditionWidget::protectionCount()
 {
     ensureSensorLayout();
     return m_protectionCount;
 }
 
-int AreaEditionWidget::warningCount() const
+int AreaEditionWidget::warningCount()
 {
     ensureSensorLayout();
     return m_warningCount;
@@ -402,7 +392,7 @@ int AreaEditionWidget::noLaserAreaNumber() const
     return m_model->noLaserAreaNumber();
 }
 
-bool AreaEditionWidget::validateAreas(QList<QStringList> *errors) const
+bool AreaEditionWidget::validateAreas(QList<QStringList> *errors)
 {
     ensureSensorLayout();
     bool valid = true;

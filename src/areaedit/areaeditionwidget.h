@@ -1,6 +1,7 @@
 #ifndef AREAEDITIONWIDGET_H
 #define AREAEDITIONWIDGET_H
 
+#include "arearowsettings.h"
 #include "measurementplotwidget.h"
 
 #include "areas/areacontentstate.h"
@@ -10,7 +11,6 @@
 #include "protocol/safetylogdata.h"
 #include "settings/sensortypeinformation.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -63,8 +63,8 @@ public:
     ~AreaEditionWidget() override;
 
     const FirmwareProfile &profile() const { return m_profile; }
-    // The table, sized for the attached sensor.
-    AreaTableModel *areaTableModel() const;
+    // The table, sized for the attached sensor (sized on this first use when waiting).
+    AreaTableModel *areaTableModel();
     PlotAreaForm *plot() const;
     AreaView *areaView() const;
     AreaTableView *areaTable() const;
@@ -73,12 +73,13 @@ public:
     QSpinBox *activeAreasBox() const { return m_activeAreas; }
     QTableWidget *areaInputTable() const { return m_areaInputTable; }
 
-    // Content.
-    QVector<QSharedPointer<AreaObject>> areas() const;
-    QStringList areaComments() const;
+    // Content. What reads the rows sizes a waiting table first.
+    QVector<QSharedPointer<AreaObject>> areas();
+    QStringList areaComments();
+    // The count a waiting table will be sized to is told without sizing it.
     int areaCount() const;
     int noLaserAreaNumber() const;
-    bool validateAreas(QList<QStringList> *errors) const;
+    bool validateAreas(QList<QStringList> *errors);
     void setAllAreasContent(const QString &content);
     // The content of each of the first count rows, reference area first: an area's state, or
     // none for a row left without an area.
@@ -130,8 +131,8 @@ public:
     };
 
     // Budget and active-area count.
-    int protectionCount() const;
-    int warningCount() const;
+    int protectionCount();
+    int warningCount();
     int resolutionForAreaCount(int count) const;
 
     // Plot posture.
@@ -248,7 +249,13 @@ private:
     // maximum when negative), once.
     void layOutForSensor(int areaCount);
     // Whatever reads or changes the rows first lets a waiting sizing run.
-    void ensureSensorLayout() const;
+    void ensureSensorLayout();
+    // The rows read the settings the configuration gives them: all of them when the table is
+    // sized, one part at each change.
+    void showRowSettings();
+    void showCoupling();
+    void showReferenceMonitor();
+    void showLaserOffArea();
     void buildForm();
     QBoxLayout *buildAreaColumn(QWidget *parent);
     QBoxLayout *buildRegionColumn(QWidget *parent);
@@ -294,15 +301,9 @@ private:
     QGroupBox *m_areaInputGroupBox = nullptr;
     QTableWidget *m_areaInputTable = nullptr;
 
-    bool m_referenceMonitorEnabled = false;
     int m_currentIndex = -1;
     bool m_editionEnabled = true;
     bool m_responseTimeWarningTextVisible = false;
-    bool m_masterSlaveEnabled = false;
-    int m_currentDevice = 0;
-    bool m_vnCompatibleMode = false;
-    bool m_transmitSlaveOssd = false;
-    QHash<int, bool> m_mutingItems;
     int m_protectionCount = 1;
     int m_warningCount = 0;
     int m_lastAreaCount = 1;
@@ -333,24 +334,7 @@ private:
     bool m_layingOut = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
-    // What the page was told for every row since its sensor was attached: the rows read it when
-    // they are laid out, whenever that is, so that the sizing's defaults never replace it.
-    struct RowValues
-    {
-        std::optional<double> protectionRange;
-        std::optional<double> warningRange;
-        std::optional<bool> rainFilter;
-        std::optional<int> scanSkipCount;
-        QHash<int, bool> mutingItems;
-        std::optional<bool> masterSlave;
-        std::optional<int> currentDevice;
-        std::optional<bool> slaveOutputs;
-        std::optional<bool> compatibleMode;
-        std::optional<bool> referenceMonitor;
-        // The laser-off area's row (-1: none).
-        std::optional<int> laserOffRow;
-    };
-    RowValues m_rowValues;
+    AreaRowSettings m_rowSettings;
 };
 
 #endif // AREAEDITIONWIDGET_H

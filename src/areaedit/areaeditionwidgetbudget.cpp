@@ -189,8 +189,8 @@ void AreaEditionWidget::activeAreasEdited()
 {
     setAreaCount(m_activeAreas->value(), true);
     for (int index = 0; index < 8; ++index) {
-        const auto it = m_mutingItems.constFind(index);
-        if (it != m_mutingItems.constEnd())
+        const auto it = m_rowSettings.mutingItems.constFind(index);
+        if (it != m_rowSettings.mutingItems.constEnd())
             m_model->setMutingItemEnabled(index, it.value());
     }
 }

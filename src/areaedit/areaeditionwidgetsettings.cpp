@@ -48,13 +48,13 @@ void AreaEditionWidget::setChangeState(bool state)
 
 void AreaEditionWidget::setScanSkipCount(int count)
 {
-    m_rowValues.scanSkipCount = count;
+    m_rowSettings.scanSkipCount = count;
     m_model->setScanSkipCount(count);
 }
 
 void AreaEditionWidget::setRainFilterEnable(bool enabled)
 {
-    m_rowValues.rainFilter = enabled;
+    m_rowSettings.rainFilter = enabled;
     m_model->setIsRainFilter(enabled);
 }
 
@@ -78,14 +78,14 @@ void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 
 void AreaEditionWidget::setProtectionRange(double range)
 {
-    m_rowValues.protectionRange = range;
+    m_rowSettings.protectionRange = range;
     const AreaChangesHeld held(this);
     m_model->setProtectionRange(range);
 }
 
 void AreaEditionWidget::setWarningRange(double range)
 {
-    m_rowValues.warningRange = range;
+    m_rowSettings.warningRange = range;
     if (m_plot)
         m_plot->setSensorMaxRange(int(range));
     const AreaChangesHeld held(this);
@@ -340,7 +340,13 @@ void AreaEditionWidget::setLaserOffArea(bool laserOff, int areaNumber)
 
 void AreaEditionWidget::holdLaserOffArea(int row)
 {
-    m_rowValues.laserOffRow = row;
+    m_rowSettings.laserOffRow = row;
+    showLaserOffArea();
+}
+
+void AreaEditionWidget::showLaserOffArea()
+{
+    const int row = m_rowSettings.laserOffRow;
     const int previous = m_model->noLaserAreaNumber();
     m_model->setNoLaserAreaNumber(row);
     // The row that was the laser-off area is an area like the others again, if it is in use.
@@ -353,12 +359,11 @@ void AreaEditionWidget::holdLaserOffArea(int row)
 
 void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
 {
-    m_rowValues.referenceMonitor = value;
-    m_model->setEnabled(0, value);
-    m_areaTable->setItemVisible(0, value);
-    if (value == m_referenceMonitorEnabled)
+    m_rowSettings.referenceMonitor = value;
+    showReferenceMonitor();
+    // The plot shows the reference area under the edited one while the monitoring is on.
+    if (value == (m_areaView->backgroundArea() != nullptr))
         return;
-    m_referenceMonitorEnabled = value;
     if (value)
         m_areaView->setBackgroundArea(m_model->localArea(0).data());
     else
@@ -367,54 +372,68 @@ void AreaEditionWidget::setReferenceMonitorEnabled(bool value)
     m_currentIndex = m_areaTable->currentSelectedIndex();
 }
 
+void AreaEditionWidget::showReferenceMonitor()
+{
+    if (!m_rowSettings.referenceMonitor)
+        return;
+    m_model->setEnabled(0, *m_rowSettings.referenceMonitor);
+    m_areaTable->setItemVisible(0, *m_rowSettings.referenceMonitor);
+}
+
 void AreaEditionWidget::updateWarningVisibility()
 {
-    const bool visible = (m_responseTimeWarningTextVisible || m_vnCompatibleMode)
-        && m_masterSlaveEnabled && m_currentDevice == 0;
+    const AreaRowSettings &rows = m_rowSettings;
+    const bool visible = (m_responseTimeWarningTextVisible || rows.compatibleMode)
+        && rows.masterSlave && rows.currentDevice == 0;
     m_areaView->setWarningVisible(visible);
-    m_areaView->setWarningMasterDelayVisible(m_masterSlaveEnabled && m_transmitSlaveOssd);
+    m_areaView->setWarningMasterDelayVisible(rows.masterSlave && rows.transmitSlaveOssd);
 }
 
 void AreaEditionWidget::setMasterSlaveEnabled(bool enabled)
 {
-    m_rowValues.masterSlave = enabled;
-    m_masterSlaveEnabled = enabled;
+    m_rowSettings.masterSlave = enabled;
     m_model->setMasterSlaveEnabled(enabled);
     applyCompatibleMode();
 }
 
 void AreaEditionWidget::setCurrentDevice(int device)
 {
-    m_rowValues.currentDevice = device;
-    m_currentDevice = device;
+    m_rowSettings.currentDevice = device;
     m_model->setMasterSlaveCurrentDevice(device);
     updateWarningVisibility();
 }
 
 void AreaEditionWidget::setSlaveOutputsUsed(bool used)
 {
-    m_rowValues.slaveOutputs = used;
+    m_rowSettings.slaveOutputs = used;
     m_model->setMasterSlave_SlaveOutputsUsed(used);
     updateWarningVisibility();
 }
 
 void AreaEditionWidget::setTransmitSlaveOSSD(bool transmit)
 {
-    m_transmitSlaveOssd = transmit;
+    m_rowSettings.transmitSlaveOssd = transmit;
     updateWarningVisibility();
 }
 
 void AreaEditionWidget::setMSVNCompatibleModeEnabled(bool on)
 {
-    m_rowValues.compatibleMode = on;
-    m_vnCompatibleMode = on;
+    m_rowSettings.compatibleMode = on;
+    applyCompatibleMode();
+}
+
+void AreaEditionWidget::showCoupling()
+{
+    m_model->setMasterSlaveEnabled(m_rowSettings.masterSlave);
+    m_model->setMasterSlaveCurrentDevice(m_rowSettings.currentDevice);
+    m_model->setMasterSlave_SlaveOutputsUsed(m_rowSettings.slaveOutputs);
     applyCompatibleMode();
 }
 
 void AreaEditionWidget::applyCompatibleMode()
 {
     // A coupling that is off keeps its mode for when it is switched on again, unapplied.
-    const bool on = m_masterSlaveEnabled && m_vnCompatibleMode;
+    const bool on = m_rowSettings.masterSlave && m_rowSettings.compatibleMode;
     if (on) {
         // The warning zones switch with their protection zone.
         for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -443,7 +462,7 @@ void AreaEditionWidget::applyCompatibleMode()
 void AreaEditionWidget::setDualProtectionEnabled(bool enabled)
 {
     m_model->setDualProtectionEnabled(enabled);
-    setMSVNCompatibleModeEnabled(m_vnCompatibleMode);
+    applyCompatibleMode();
 }
 
 void AreaEditionWidget::setMutingEnabled(bool enabled)
@@ -454,7 +473,6 @@ void AreaEditionWidget::setMutingEnabled(bool enabled)
 
 void AreaEditionWidget::setMutingItemEnabled(int index, bool state)
 {
-    m_rowValues.mutingItems.insert(index, state);
-    m_mutingItems.insert(index, state);
+    m_rowSettings.mutingItems.insert(index, state);
     m_model->setMutingItemEnabled(index, state);
 }

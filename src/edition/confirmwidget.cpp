@@ -1,6 +1,8 @@
 #include "confirmwidget.h"
 #include "ui_confirmwidget.h"
 
+#include "confirmsheetsstate.h"
+
 #include "areas/areatablemodel.h"
 #include "link/kconnection.h"
 #include "pdfreport/reportpdfoutput.h"
@@ -24,9 +26,7 @@
 #include <QScrollArea>
 
 ConfirmWidget::ConfirmWidget(QWidget *parent)
-    : QWidget(parent),
-      ui(new Ui::ConfirmWidget),
-      m_ownSettings(new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel))
+    : QWidget(parent), ui(new Ui::ConfirmWidget), m_state(new ConfirmSheetsState(this))
 {
     ui->setupUi(this);
     // One late place per sheet, in tab order: a sheet is made when first shown or asked for.
@@ -39,7 +39,6 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     m_reportProgress = new ReportSaveProgress(this);
     connect(m_reportProgress, &ReportSaveProgress::saveDone, this,
             [this](bool saved) { m_reportProgress->tellOutcome(this, saved); });
-    m_settings = m_ownSettings;
 
     m_tabs.setExclusive(true);
     m_tabs.addButton(ui->general);
@@ -58,95 +57,112 @@ LatePage *ConfirmWidget::latePage(Sheet sheet) const
     return static_cast<LatePage *>(ui->stackedWidget->widget(sheet));
 }
 
-// Each sheet shows what the page holds when it is made and again at every change, through the
-// one function below; the page keeps no note of what a sheet missed.
+template<typename Change, typename Show>
+void ConfirmWidget::follow(QObject *sheet, Change change, Show show)
+{
+    show();
+    connect(m_state, change, sheet, show);
+}
+
+// Each sheet reads the state when it is made and again at every change of the parts it shows;
+// the page keeps no note of what a sheet missed.
 QWidget *ConfirmWidget::makeGeneralSheet(QWidget *place)
 {
     // The general sheet is taller than the page: it scrolls, as the other two do themselves.
     auto *generalScroll = new QScrollArea(place);
     generalScroll->setWidgetResizable(true);
     generalScroll->setFrameShape(QFrame::NoFrame);
-    m_generalSheet = new GeneralReportWidget(this);
-    generalScroll->setWidget(m_generalSheet);
-    showOnSheets(AllAspects, GeneralSheet);
+    auto *sheet = new GeneralReportWidget(this);
+    m_generalSheet = sheet;
+    generalScroll->setWidget(sheet);
+    follow(sheet, &ConfirmSheetsState::widgetModelChanged, [this, sheet] {
+        for (const QJsonObject &model : m_state->widgetModels(QStringLiteral("generalmodel")))
+            sheet->setWidgetModel(model);
+    });
+    follow(sheet, &ConfirmSheetsState::versionInfoChanged, [this, sheet] {
+        if (const GeneralSetting *info = m_state->versionInfo())
+            sheet->setVersionInfo(*info);
+    });
+    follow(sheet, &ConfirmSheetsState::settingsChanged,
+           [this, sheet] { sheet->setSensorSettings(m_state->settings()); });
     return generalScroll;
 }
 
 QWidget *ConfirmWidget::makeFunctionSheet(QWidget *place)
 {
-    m_functionSheet = new FunctionReportWidget(place);
-    showOnSheets(AllAspects, FunctionSheet);
-    return m_functionSheet;
+    auto *sheet = new FunctionReportWidget(place);
+    m_functionSheet = sheet;
+    follow(sheet, &ConfirmSheetsState::versionChanged, [this, sheet] {
+        if (m_state->versionType() != -1)
+            sheet->setVersionType(m_state->versionType(), m_state->sensorModel());
+    });
+    follow(sheet, &ConfirmSheetsState::widgetModelChanged, [this, sheet] {
+        for (const QJsonObject &model : m_state->widgetModels(QStringLiteral("functionmodel")))
+            sheet->setWidgetModel(model);
+    });
+    // The count before the settings: the sheet takes it at the refill the settings make.
+    follow(sheet, &ConfirmSheetsState::protectionCountChanged, [this, sheet] {
+        if (m_state->protectionCount() >= 0)
+            sheet->setProtectionCount(m_state->protectionCount());
+    });
+    follow(sheet, &ConfirmSheetsState::settingsChanged,
+           [this, sheet] { sheet->setSensorSettings(m_state->settings()); });
+    return sheet;
 }
 
 QWidget *ConfirmWidget::makeAreaSheet(QWidget *place)
 {
-    m_areaSheet = new AreaReportWidget(place);
-    showOnSheets(AllAspects, AreaSheet);
+    auto *sheet = new AreaReportWidget(place);
+    m_areaSheet = sheet;
+    followOnAreaSheet(sheet);
     // The sheet's verification belongs to the walk under way, which made nothing verified yet.
-    m_areaSheet->resetAreaView();
-    return m_areaSheet;
-}
-
-void ConfirmWidget::showOnSheets(Aspects aspects, Sheet only)
-{
-    const auto wanted = [only](Sheet sheet) { return only == SheetCount || only == sheet; };
-    if (m_generalSheet && wanted(GeneralSheet)) {
-        if (aspects & WidgetModelAspect)
-            applyWidgetModel(GeneralSheet);
-        if ((aspects & VersionInfoAspect) && m_versionInfo)
-            m_generalSheet->setVersionInfo(*m_versionInfo);
-        if (aspects & SettingsAspect)
-            m_generalSheet->setSensorSettings(sensorSettings());
-    }
-    if (m_functionSheet && wanted(FunctionSheet)) {
-        if ((aspects & VersionAspect) && m_versionType != -1)
-            m_functionSheet->setVersionType(m_versionType, m_sensorModel);
-        if (aspects & WidgetModelAspect)
-            applyWidgetModel(FunctionSheet);
-        // The count before the settings: the sheets take it at the refill the settings make.
-        if ((aspects & ProtectionCountAspect) && m_protectionCount >= 0)
-            m_functionSheet->setProtectionCount(m_protectionCount);
-        if (aspects & SettingsAspect)
-            m_functionSheet->setSensorSettings(sensorSettings());
-    }
-    if (m_areaSheet && wanted(AreaSheet))
-        showOnAreaSheet(aspects);
+    sheet->resetAreaView();
+    return sheet;
 }
 
 // In the order the configuration page hands them over.
-void ConfirmWidget::showOnAreaSheet(Aspects aspects)
+void ConfirmWidget::followOnAreaSheet(AreaReportWidget *sheet)
 {
-    if ((aspects & SharedAreasAspect) && m_sharedAreaModel)
-        m_areaSheet->showAreaModel(m_sharedAreaModel);
-    if ((aspects & SensorAspect) && m_sensor)
-        m_areaSheet->setSensor(m_sensor);
-    if ((aspects & VersionAspect) && m_versionType != -1)
-        m_areaSheet->setVersionType(m_versionType, m_sensorModel);
-    if (aspects & WidgetModelAspect)
-        applyWidgetModel(AreaSheet);
-    if (aspects & SettingsAspect) {
-        SafetyData::SafetySensorSettings *shown = sensorSettings();
-        m_areaSheet->setMutingSettings(shown->mutingSettings());
-        m_areaSheet->setReferenceMonitor(shown->referenceMonitorSetting());
-        m_areaSheet->setEncoderInput(shown->encoderInputSetting()->enabled());
-        m_areaSheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->slaveOssdTransmitted());
-        m_areaSheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
-        m_areaSheet->setLaserOffModeSetting(shown->laserOffModeSetting());
-    }
-    if ((aspects & AreasAspect) && !m_areaSheet->showsSharedAreas() && !m_areas.isEmpty()) {
-        m_areaSheet->setAllAreas(m_areas);
-        m_areaSheet->applyMutingSettings();
-        m_areaSheet->setLaserOffModeSetting(sensorSettings()->laserOffModeSetting());
-    }
-    if (aspects & PlotViewAspect) {
-        m_areaSheet->setSensorRotation(m_sensorRotation);
-        m_areaSheet->setSensorFlipped(m_sensorFlipped);
-        if (m_zoomLevel)
-            m_areaSheet->setZoomLevel(*m_zoomLevel);
-        if (m_centerPos)
-            m_areaSheet->setCenterPos(*m_centerPos);
-    }
+    follow(sheet, &ConfirmSheetsState::sharedAreaModelChanged, [this, sheet] {
+        if (AreaTableModel *model = m_state->sharedAreaModel())
+            sheet->showAreaModel(model);
+    });
+    follow(sheet, &ConfirmSheetsState::sensorChanged, [this, sheet] {
+        if (SafetySensor *sensor = m_state->sensor())
+            sheet->setSensor(sensor);
+    });
+    follow(sheet, &ConfirmSheetsState::versionChanged, [this, sheet] {
+        if (m_state->versionType() != -1)
+            sheet->setVersionType(m_state->versionType(), m_state->sensorModel());
+    });
+    follow(sheet, &ConfirmSheetsState::widgetModelChanged, [this, sheet] {
+        for (const QJsonObject &model : m_state->widgetModels(QStringLiteral("areamodel")))
+            sheet->setWidgetModel(model);
+    });
+    follow(sheet, &ConfirmSheetsState::settingsChanged, [this, sheet] {
+        SafetyData::SafetySensorSettings *shown = m_state->settings();
+        sheet->setMutingSettings(shown->mutingSettings());
+        sheet->setReferenceMonitor(shown->referenceMonitorSetting());
+        sheet->setEncoderInput(shown->encoderInputSetting()->enabled());
+        sheet->setTransmitSlaveOSSD(shown->masterSlaveSetting()->slaveOssdTransmitted());
+        sheet->setEncoderPatterns(shown->encoderInputSetting()->patterns());
+        sheet->setLaserOffModeSetting(shown->laserOffModeSetting());
+    });
+    follow(sheet, &ConfirmSheetsState::areasChanged, [this, sheet] {
+        if (sheet->showsSharedAreas() || m_state->areas().isEmpty())
+            return;
+        sheet->setAllAreas(m_state->areas());
+        sheet->applyMutingSettings();
+        sheet->setLaserOffModeSetting(m_state->settings()->laserOffModeSetting());
+    });
+    follow(sheet, &ConfirmSheetsState::plotViewChanged, [this, sheet] {
+        sheet->setSensorRotation(m_state->sensorRotation());
+        sheet->setSensorFlipped(m_state->isSensorFlipped());
+        if (const std::optional<int> zoom = m_state->zoomLevel())
+            sheet->setZoomLevel(*zoom);
+        if (const std::optional<QPointF> center = m_state->centerPos())
+            sheet->setCenterPos(*center);
+    });
 }
 
 void ConfirmWidget::showSheet(Sheet sheet)
@@ -181,40 +197,17 @@ AreaReportWidget *ConfirmWidget::areaSheet() const
 
 void ConfirmWidget::setSensor(SafetySensor *sensor)
 {
-    if (!sensor)
-        return;
-    m_sensor = sensor;
-    showOnSheets(SensorAspect);
-    m_productName = sensor->information()->productName();
+    m_state->setSensor(sensor);
 }
 
 void ConfirmWidget::setVersionType(int versionType, SensorTypeInformation::SensorModel model)
 {
-    m_versionType = versionType;
-    m_sensorModel = model;
-    showOnSheets(VersionAspect);
+    m_state->setVersionType(versionType, model);
 }
 
 void ConfirmWidget::setWidgetModel(const QJsonArray &model)
 {
-    m_widgetModel = model;
-    showOnSheets(WidgetModelAspect);
-}
-
-void ConfirmWidget::applyWidgetModel(Sheet only)
-{
-    const auto wanted = [only](Sheet sheet) { return only == sheet; };
-    for (const QJsonValue &value : qAsConst(m_widgetModel)) {
-        const QJsonObject element = value.toObject();
-        const QString name
-            = element.value(QStringLiteral("widget_name")).toString().trimmed().toLower();
-        if (name == QLatin1String("generalmodel") && m_generalSheet && wanted(GeneralSheet))
-            m_generalSheet->setWidgetModel(element);
-        else if (name == QLatin1String("functionmodel") && m_functionSheet && wanted(FunctionSheet))
-            m_functionSheet->setWidgetModel(element);
-        else if (name == QLatin1String("areamodel") && m_areaSheet && wanted(AreaSheet))
-            m_areaSheet->setWidgetModel(element);
-    }
+    m_state->setWidgetModel(model);
 }
 
 void ConfirmWidget::resetTabs()
@@ -235,38 +228,29 @@ void ConfirmWidget::enableFunctionTab()
 
 void ConfirmWidget::setProtectionCount(int count)
 {
-    m_protectionCount = count;
-    showOnSheets(ProtectionCountAspect);
+    m_state->setProtectionCount(count);
     if (m_fileManager)
         m_fileManager->setProtectionCount(count);
 }
 
 void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (m_settings && m_settings != m_ownSettings)
-        disconnect(m_settings, &QObject::destroyed, this, nullptr);
-    m_settings = settings ? settings : m_ownSettings;
-    // The sheets keep plain pointers: when the configuration goes, they show the page's own.
-    if (m_settings != m_ownSettings)
-        connect(m_settings, &QObject::destroyed, this, [this] { setSensorSettings(nullptr); });
-    showOnSheets(SettingsAspect);
+    m_state->setSettings(settings);
 }
 
 SafetyData::SafetySensorSettings *ConfirmWidget::sensorSettings() const
 {
-    return m_settings ? m_settings.data() : m_ownSettings;
+    return m_state->settings();
 }
 
 void ConfirmWidget::showAreaModel(AreaTableModel *model)
 {
-    m_sharedAreaModel = model;
-    showOnSheets(SharedAreasAspect);
+    m_state->setSharedAreaModel(model);
 }
 
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    m_areas = areas;
-    showOnSheets(AreasAspect);
+    m_state->setAreas(areas);
     if (m_fileManager)
         m_fileManager->setAllAreas(areas);
 }
@@ -293,32 +277,27 @@ QString ConfirmWidget::configurationIDNotFull() const
 
 void ConfirmWidget::changeVersionInfo(const GeneralSetting &info)
 {
-    m_versionInfo = std::make_unique<GeneralSetting>(info);
-    showOnSheets(VersionInfoAspect);
+    m_state->setVersionInfo(info);
 }
 
 void ConfirmWidget::setSensorRotation(double rotation)
 {
-    m_sensorRotation = rotation;
-    showOnSheets(PlotViewAspect);
+    m_state->setSensorRotation(rotation);
 }
 
 void ConfirmWidget::setSensorFlipped(bool state)
 {
-    m_sensorFlipped = state;
-    showOnSheets(PlotViewAspect);
+    m_state->setSensorFlipped(state);
 }
 
 void ConfirmWidget::setZoomLevel(int level)
 {
-    m_zoomLevel = level;
-    showOnSheets(PlotViewAspect);
+    m_state->setZoomLevel(level);
 }
 
 void ConfirmWidget::setCenterPos(QPointF pos)
 {
-    m_centerPos = pos;
-    showOnSheets(PlotViewAspect);
+    m_state->setCenterPos(pos);
 }
 
 // Each slot runs on checking and on unchecking; in the exclusive group the newly checked
@@ -379,9 +358,9 @@ FileAreaManager *ConfirmWidget::reportFileManager()
 {
     if (!m_fileManager) {
         m_fileManager = new FileAreaManager(this);
-        if (m_protectionCount >= 0)
-            m_fileManager->setProtectionCount(m_protectionCount);
-        m_fileManager->setAllAreas(m_areas);
+        if (m_state->protectionCount() >= 0)
+            m_fileManager->setProtectionCount(m_state->protectionCount());
+        m_fileManager->setAllAreas(m_state->areas());
     }
     return m_fileManager;
 }
@@ -392,17 +371,17 @@ void ConfirmWidget::writeReport(const QString &path)
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     reportFileManager();
     generalSheet();
-    m_fileManager->setVersionType(m_versionType, m_sensorModel);
+    m_fileManager->setVersionType(m_state->versionType(), m_state->sensorModel());
     if (m_generalSheet) {
         GeneralSetting *general = settings->generalSetting();
         general->setSensorModel(m_generalSheet->sensorModel());
         general->setFirmwareVersion(m_generalSheet->firmwareVersion());
         general->setSerialNumber(m_generalSheet->serialNumber());
     }
-    m_fileManager->setProductName(m_productName);
+    m_fileManager->setProductName(m_state->productName());
     m_fileManager->setSensorSettings(settings);
     m_fileManager->setProjectDataOnly(true);
-    m_reportProgress->start(m_fileManager, path, m_areas,
+    m_reportProgress->start(m_fileManager, path, m_state->areas(),
                             settings->referenceMonitorSetting()->enabled());
 }
 

@@ -13,10 +13,8 @@
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
-#include <optional>
-
 class AreaReportWidget;
+class ConfirmSheetsState;
 class AreaTableModel;
 class FunctionReportWidget;
 class GeneralReportWidget;
@@ -35,8 +33,8 @@ class ConfirmWidget;
 // area sheets, walked through in that order by three tab buttons. Reaching the Area sheet tells
 // the configuration page the configuration was looked over; going back withdraws that. The
 // area sheet itself tracks which areas were really shown. "Output PDF" writes the shown
-// configuration as a settings report. Each sheet is made when it is first shown or asked for and
-// shows what the page holds then and at every change, as a sheet made with the page would.
+// configuration as a settings report. Each sheet is made when it is first shown or asked for; it
+// reads the page's state then and at every change, as a sheet made with the page would.
 class ConfirmWidget : public QWidget
 {
     Q_OBJECT
@@ -98,30 +96,14 @@ private Q_SLOTS:
 private:
     // The sheets in tab order, as the stack holds them.
     enum Sheet { GeneralSheet = 0, FunctionSheet = 1, AreaSheet = 2, SheetCount = 3 };
-    // What the page holds, by what the sheets show of it.
-    enum Aspect {
-        SensorAspect = 0x001,
-        VersionAspect = 0x002,
-        WidgetModelAspect = 0x004,
-        ProtectionCountAspect = 0x008,
-        SettingsAspect = 0x010,
-        SharedAreasAspect = 0x020,
-        AreasAspect = 0x040,
-        VersionInfoAspect = 0x080,
-        PlotViewAspect = 0x100,
-        AllAspects = 0x1ff
-    };
-    Q_DECLARE_FLAGS(Aspects, Aspect)
-
     LatePage *latePage(Sheet sheet) const;
     QWidget *makeGeneralSheet(QWidget *place);
     QWidget *makeFunctionSheet(QWidget *place);
     QWidget *makeAreaSheet(QWidget *place);
+    // Runs `show` now and at each `change` of the state, while `sheet` lives.
+    template<typename Change, typename Show> void follow(QObject *sheet, Change change, Show show);
+    void followOnAreaSheet(AreaReportWidget *sheet);
     void showSheet(Sheet sheet);
-    // Shows the aspects on every sheet made, or on the one sheet given.
-    void showOnSheets(Aspects aspects, Sheet only = SheetCount);
-    void showOnAreaSheet(Aspects aspects);
-    void applyWidgetModel(Sheet sheet);
     // Whether the report may go to path: yes unless the suffix appended to the dialog's answer
     // ran into a file the user declines to replace.
     bool mayReplace(const QString &chosen, const QString &path);
@@ -135,23 +117,7 @@ private:
     QPointer<AreaReportWidget> m_areaSheet;
     QPointer<FileAreaManager> m_fileManager;
     ReportSaveProgress *m_reportProgress;
-    int m_versionType = -1;
-    SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::SensorModel(-1);
-    SafetyData::SafetySensorSettings *m_ownSettings;
-    QPointer<SafetyData::SafetySensorSettings> m_settings;
-    QVector<QSharedPointer<AreaObject>> m_areas;
-    QPointer<SafetySensor> m_sensor;
-    QJsonArray m_widgetModel;
-    QPointer<AreaTableModel> m_sharedAreaModel;
-    int m_protectionCount = -1; // none known
-    std::unique_ptr<GeneralSetting> m_versionInfo;
-    // The plot as the user left it on the area page: turned and mirrored as it shows, zoomed and
-    // moved once the user zoomed or moved it (before that the sheet keeps its own view).
-    double m_sensorRotation = 0;
-    bool m_sensorFlipped = false;
-    std::optional<int> m_zoomLevel;
-    std::optional<QPointF> m_centerPos;
-    QString m_productName;
+    ConfirmSheetsState *m_state;
     QButtonGroup m_tabs;
 };
 

@@ -3,6 +3,7 @@
 #include "detectionlogreportwidget.h"
 #include "errorlogmodel.h"
 #include "reportblankconfiguration.h"
+#include "reportpagestate.h"
 #include "reportwidgetform.h"
 
 #include "files/fileareamanager.h"
@@ -70,9 +71,7 @@ ReportWidget::ReportWidget(QWidget *parent)
       m_ui(new ReportWidgetForm),
       m_ramErrors(new ErrorLogModel(this)),
       m_flashErrors(new ErrorLogModel(this)),
-      m_ownSettings(
-          new SafetyData::SafetySensorSettings(this, SensorTypeInformation::UnknownModel)),
-      m_settings(m_ownSettings),
+      m_state(new ReportPageState(this)),
       m_fileManager(new FileAreaManager),
       m_reportProgress(new ReportSaveProgress(this)),
       m_general(new GeneralReportWidget(this)),
@@ -120,6 +119,7 @@ ReportWidget::ReportWidget(QWidget *parent)
             &ReportWidget::readDetectLogClicked);
     connect(this, &QTabWidget::currentChanged, this, &ReportWidget::tabEntered);
     m_ui->general->setChecked(true);
+    followOnSheets();
     initSensorSettings();
 }
 
@@ -155,179 +155,191 @@ DetectionLogReportWidget *ReportWidget::detectionLogReport() const
     return m_detectionPlace->page<DetectionLogReportWidget>();
 }
 
-// The detection log's tab is made when it is first shown or asked for; it shows what the page
-// holds through the one function below, at its making and at every change.
-QWidget *ReportWidget::makeDetectionLogReport(QWidget *place)
+template<typename Change, typename Show>
+void ReportWidget::follow(QObject *reader, Change change, Show show)
 {
-    m_detectionReport = new DetectionLogReportWidget(place);
-    showOnDetectionReport(AllAspects);
-    return m_detectionReport;
+    show();
+    connect(m_state, change, reader, show);
 }
 
-void ReportWidget::showOnDetectionReport(Aspects aspects)
+// The sheets are made with the page: they take each change of the state as it comes.
+void ReportWidget::followOnSheets()
 {
-    DetectionLogReportWidget *report = m_detectionReport;
-    if (!report)
-        return;
-    if ((aspects & SensorAspect) && m_sensor)
-        report->setSensor(m_sensor);
-    if ((aspects & SettingsAspect) && m_settings)
-        report->setSensorSettings(m_settings);
-    if (aspects & AreasAspect)
-        report->setAllAreas(m_areas);
-    if ((aspects & ProtectionCountAspect) && m_protectionCount >= 0)
-        report->setProtectionCount(m_protectionCount);
-    if (aspects & ReportModelAspect) {
-        report->updateDetectionLogModel();
-        report->setSlaveIOVisible(m_logProfile.slaveIOVisible);
-    }
-    if (aspects & PlotViewAspect) {
-        report->setSensorRotation(m_sensorRotation);
-        report->setSensorFlipped(m_sensorFlipped);
-    }
-    // A log read shows the configuration's monitoring flags with it; a clear empties the tab.
-    if ((aspects & LogAspect) && m_detectionLogUpdateTime.isValid()) {
-        if (m_detectionLogShownRead && m_settings) {
-            report->setReferenceMonitorEnabled(m_settings->referenceMonitorSetting()->enabled());
-            report->setDualProtectEnabled(m_settings->auxiliarySetting()->dualProtectionEnabled());
-            report->setMasterSlaveSettings(m_settings->masterSlaveSetting());
-        }
-        report->setAreaVisible(!m_detectionLogs.isEmpty());
-        report->setUpdateTimeText(m_detectionLogUpdateTime);
-        if (m_detectionLogs.isEmpty()) {
-            report->clear();
-        } else {
-            report->setDetectionDataLogs(m_detectionLogs);
-            report->showFirstEntry();
-        }
-    }
-}
-
-SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
-{
-    return m_settings;
-}
-
-void ReportWidget::initSensorSettings()
-{
-    ReportBlankConfiguration::apply(m_ownSettings);
-    setSensorSettings(m_ownSettings);
-}
-
-void ReportWidget::setSensor(SafetySensor *sensor)
-{
-    if (!sensor)
-        return;
-    m_sensor = sensor;
-    if (m_area)
-        m_area->setSensor(sensor);
-    showOnDetectionReport(SensorAspect);
-    m_ramErrors->setErrorDetails(sensor->errorDetails());
-    m_flashErrors->setErrorDetails(sensor->errorDetails());
-}
-
-void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
-{
-    if (!settings)
-        return;
-    if (m_settings != settings) {
-        if (m_settings && m_settings != m_ownSettings)
-            disconnect(m_settings, &QObject::destroyed, this, nullptr);
-        m_settings = settings;
-        // The sheets keep plain pointers: they go back to the page's own configuration.
-        if (settings != m_ownSettings)
-            connect(settings, &QObject::destroyed, this,
-                    [this] { setSensorSettings(m_ownSettings); });
-    }
-    if (m_general)
+    connect(m_state, &ReportPageState::settingsChanged, this, [this] {
+        SafetyData::SafetySensorSettings *settings = m_state->settings();
         m_general->setSensorSettings(settings);
-    if (m_function)
         m_function->setSensorSettings(settings);
-    if (m_area) {
         m_area->setMutingSettings(settings->mutingSettings());
         m_area->setReferenceMonitor(settings->referenceMonitorSetting());
         m_area->setEncoderInput(settings->encoderInputSetting()->enabled());
         m_area->setTransmitSlaveOSSD(settings->masterSlaveSetting()->slaveOssdTransmitted());
         m_area->setEncoderPatterns(settings->encoderInputSetting()->patterns());
         m_area->setLaserOffModeSetting(settings->laserOffModeSetting());
-    }
-    showOnDetectionReport(SettingsAspect);
+    });
+    connect(m_state, &ReportPageState::sensorChanged, this,
+            [this] { m_area->setSensor(m_state->sensor()); });
+    connect(m_state, &ReportPageState::versionChanged, this, [this] {
+        m_function->setVersionType(m_state->versionType(), m_state->sensorModel());
+        // The sheet empties for the pair; areas handed before are no longer its to show.
+        m_areaSheetDue = false;
+        m_area->setVersionType(m_state->versionType(), m_state->sensorModel());
+    });
+    connect(m_state, &ReportPageState::areasChanged, this, [this] {
+        // The area sheet copies them when it is shown: most visits of the page never look at it.
+        m_areaSheetDue = true;
+        if (m_area->isVisible())
+            handAreasToSheet();
+    });
+    connect(m_state, &ReportPageState::protectionCountChanged, this,
+            [this] { m_function->setProtectionCount(m_state->protectionCount()); });
+    connect(m_state, &ReportPageState::logProfileChanged, this, [this] {
+        const ReportLogProfile &profile = m_state->logProfile();
+        if (!profile.generalModel.isEmpty())
+            m_general->setWidgetModel(profile.generalModel);
+        if (!profile.functionModel.isEmpty())
+            m_function->setWidgetModel(profile.functionModel);
+        if (!profile.areaModel.isEmpty())
+            m_area->setWidgetModel(profile.areaModel);
+    });
+    connect(m_state, &ReportPageState::plotViewChanged, this, [this] {
+        m_area->setSensorRotation(m_state->sensorRotation());
+        m_area->setSensorFlipped(m_state->isSensorFlipped());
+    });
+}
+
+// The detection log's tab is made when it is first shown or asked for; it reads the state when
+// it is made and again at every change of the parts it shows.
+QWidget *ReportWidget::makeDetectionLogReport(QWidget *place)
+{
+    m_detectionReport = new DetectionLogReportWidget(place);
+    followOnDetectionReport(m_detectionReport);
+    return m_detectionReport;
+}
+
+void ReportWidget::followOnDetectionReport(DetectionLogReportWidget *report)
+{
+    follow(report, &ReportPageState::sensorChanged, [this, report] {
+        if (SafetySensor *sensor = m_state->sensor())
+            report->setSensor(sensor);
+    });
+    follow(report, &ReportPageState::settingsChanged,
+           [this, report] { report->setSensorSettings(m_state->settings()); });
+    follow(report, &ReportPageState::areasChanged,
+           [this, report] { report->setAllAreas(m_state->areas()); });
+    follow(report, &ReportPageState::protectionCountChanged, [this, report] {
+        if (m_state->protectionCount() >= 0)
+            report->setProtectionCount(m_state->protectionCount());
+    });
+    follow(report, &ReportPageState::logProfileChanged, [this, report] {
+        report->updateDetectionLogModel();
+        report->setSlaveIOVisible(m_state->logProfile().slaveIOVisible);
+    });
+    follow(report, &ReportPageState::plotViewChanged, [this, report] {
+        report->setSensorRotation(m_state->sensorRotation());
+        report->setSensorFlipped(m_state->isSensorFlipped());
+    });
+    // A log read shows the configuration's monitoring flags with it; a clear empties the tab.
+    follow(report, &ReportPageState::detectionLogChanged, [this, report] {
+        if (!m_state->detectionLogUpdateTime().isValid())
+            return;
+        const QVector<DetectionLogData> logs = m_state->detectionLogs();
+        if (m_state->isDetectionLogRead()) {
+            SafetyData::SafetySensorSettings *settings = m_state->settings();
+            report->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
+            report->setDualProtectEnabled(settings->auxiliarySetting()->dualProtectionEnabled());
+            report->setMasterSlaveSettings(settings->masterSlaveSetting());
+        }
+        report->setAreaVisible(!logs.isEmpty());
+        report->setUpdateTimeText(m_state->detectionLogUpdateTime());
+        if (logs.isEmpty()) {
+            report->clear();
+        } else {
+            report->setDetectionDataLogs(logs);
+            report->showFirstEntry();
+        }
+    });
+}
+
+SafetyData::SafetySensorSettings *ReportWidget::sensorSettings() const
+{
+    return m_state->settings();
+}
+
+QDateTime ReportWidget::detectionLogUpdateTime() const
+{
+    return m_state->detectionLogUpdateTime();
+}
+
+void ReportWidget::initSensorSettings()
+{
+    ReportBlankConfiguration::apply(m_state->ownSettings());
+    setSensorSettings(m_state->ownSettings());
+}
+
+void ReportWidget::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_state->setSensor(sensor);
+    m_ramErrors->setErrorDetails(sensor->errorDetails());
+    m_flashErrors->setErrorDetails(sensor->errorDetails());
+}
+
+void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (settings)
+        m_state->setSettings(settings);
 }
 
 void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    m_areas = areas;
-    // The area sheet copies them when it is shown: most visits of the page never look at it.
-    m_areaSheetDue = true;
-    if (m_area && m_area->isVisible())
-        handAreasToSheet();
+    m_state->setAreas(areas);
     if (m_fileManager)
         m_fileManager->setAllAreas(areas);
-    showOnDetectionReport(AreasAspect);
 }
 
 void ReportWidget::setProtectionCount(int count)
 {
-    m_protectionCount = count;
-    if (m_function)
-        m_function->setProtectionCount(count);
+    m_state->setProtectionCount(count);
     if (m_fileManager)
         m_fileManager->setProtectionCount(count);
-    showOnDetectionReport(ProtectionCountAspect);
 }
 
 void ReportWidget::setVersionType(int type, SensorTypeInformation::SensorModel model)
 {
-    m_versionType = type;
-    m_sensorModel = model;
     // The page's own configuration is the blank one of the pair in force, not of the pair when
     // the page was made.
-    m_ownSettings->setModel(model);
-    ReportBlankConfiguration::apply(m_ownSettings);
-    if (m_function)
-        m_function->setVersionType(type, model);
-    // The sheet empties for the pair; areas handed before are no longer its to show.
-    m_areaSheetDue = false;
-    if (m_area)
-        m_area->setVersionType(type, model);
+    m_state->ownSettings()->setModel(model);
+    ReportBlankConfiguration::apply(m_state->ownSettings());
+    m_state->setVersionType(type, model);
 }
 
 void ReportWidget::handAreasToSheet()
 {
-    if (!m_areaSheetDue || !m_area)
+    if (!m_areaSheetDue)
         return;
     m_areaSheetDue = false;
-    m_area->setAllAreas(m_areas);
+    m_area->setAllAreas(m_state->areas());
     m_area->applyMutingSettings();
-    if (m_settings)
-        m_area->setLaserOffModeSetting(m_settings->laserOffModeSetting());
+    m_area->setLaserOffModeSetting(m_state->settings()->laserOffModeSetting());
     // Areas handed over are checked from their first one again, whenever the sheet takes them.
     m_area->resetAreaView();
 }
 
 void ReportWidget::setVersionInfo(const GeneralSetting &info)
 {
-    if (m_settings) {
-        GeneralSetting *general = m_settings->generalSetting();
-        general->setSensorModel(info.sensorModel());
-        general->setFirmwareVersion(info.firmwareVersion());
-        general->setSerialNumber(info.serialNumber());
-        m_settings->setGeneralSetting(general);
-    }
-    if (m_general)
-        m_general->setVersionInfo(info);
+    SafetyData::SafetySensorSettings *settings = m_state->settings();
+    GeneralSetting *general = settings->generalSetting();
+    general->setSensorModel(info.sensorModel());
+    general->setFirmwareVersion(info.firmwareVersion());
+    general->setSerialNumber(info.serialNumber());
+    settings->setGeneralSetting(general);
+    m_general->setVersionInfo(info);
 }
 
 void ReportWidget::applyReportModel(const QJsonArray &model)
 {
-    m_logProfile = ReportLogProfile::fromReportModel(model);
-    showOnDetectionReport(ReportModelAspect);
-    if (m_general && !m_logProfile.generalModel.isEmpty())
-        m_general->setWidgetModel(m_logProfile.generalModel);
-    if (m_function && !m_logProfile.functionModel.isEmpty())
-        m_function->setWidgetModel(m_logProfile.functionModel);
-    if (m_area && !m_logProfile.areaModel.isEmpty())
-        m_area->setWidgetModel(m_logProfile.areaModel);
+    m_state->setLogProfile(ReportLogProfile::fromReportModel(model));
 }
 
 void ReportWidget::showFirstTab()
@@ -342,7 +354,7 @@ void ReportWidget::refreshLogs()
     readErrorLogClicked();
     readDetectLogClicked();
     // A sheet still to take the areas restarts when it takes them.
-    if (m_area && !m_areaSheetDue)
+    if (!m_areaSheetDue)
         m_area->resetAreaView();
 }
 
@@ -372,30 +384,22 @@ void ReportWidget::onSensingSet(SensingSetting *arg)
 
 void ReportWidget::setSensorRotation(double rotation)
 {
-    m_sensorRotation = rotation;
-    if (m_area)
-        m_area->setSensorRotation(rotation);
-    showOnDetectionReport(PlotViewAspect);
+    m_state->setSensorRotation(rotation);
 }
 
 void ReportWidget::setSensorFlipped(bool state)
 {
-    m_sensorFlipped = state;
-    if (m_area)
-        m_area->setSensorFlipped(state);
-    showOnDetectionReport(PlotViewAspect);
+    m_state->setSensorFlipped(state);
 }
 
 void ReportWidget::setZoomLevel(int level)
 {
-    if (m_area)
-        m_area->setZoomLevel(level);
+    m_area->setZoomLevel(level);
 }
 
 void ReportWidget::setCenterPos(QPointF pos)
 {
-    if (m_area)
-        m_area->setCenterPos(pos);
+    m_area->setCenterPos(pos);
 }
 
 void ReportWidget::showGeneralInfo(bool toggled)
@@ -420,7 +424,8 @@ void ReportWidget::showAreaConfigration(bool toggled)
 
 bool ReportWidget::sensorConnected() const
 {
-    return m_sensor && m_sensor->connection() && m_sensor->isConnected();
+    SafetySensor *sensor = m_state->sensor();
+    return sensor && sensor->connection() && sensor->isConnected();
 }
 
 // Entering a log tab reads its log; over Ethernet Clear only where the profile allows it.
@@ -432,10 +437,10 @@ void ReportWidget::tabEntered(int index)
     if (index != ErrorTab && index != DetectionTab)
         return;
     const bool errorTab = index == ErrorTab;
-    const int link = sensorConnected() ? int(m_sensor->connection()->connectionType()) : 0;
+    const int link = sensorConnected() ? int(m_state->sensor()->connection()->connectionType()) : 0;
+    const ReportLogProfile &profile = m_state->logProfile();
     const ReportLogProfile::TabState state = ReportLogProfile::tabState(
-        link,
-        errorTab ? m_logProfile.errorClearOverEthernet : m_logProfile.detectionClearOverEthernet);
+        link, errorTab ? profile.errorClearOverEthernet : profile.detectionClearOverEthernet);
     (errorTab ? m_ui->errorClearDisabledMessage : m_ui->detectionClearDisabledMessage)
         ->setVisible(state.messageVisible);
     (errorTab ? m_ui->clearErrorLog : m_ui->clearDetectionLog)->setEnabled(state.clearEnabled);
@@ -452,10 +457,11 @@ void ReportWidget::tabEntered(int index)
 void ReportWidget::requestFromSensor(QPushButton *button, bool (*request)(SafetySensor *),
                                      const QString &failure)
 {
-    if (!m_sensor || !m_sensor->isConnected())
+    SafetySensor *sensor = m_state->sensor();
+    if (!sensor || !sensor->isConnected())
         return;
     button->setEnabled(false);
-    if (!request(m_sensor))
+    if (!request(sensor))
         Prompts::warning(nullptr, QCoreApplication::applicationName(), failure);
 }
 
@@ -530,25 +536,15 @@ void ReportWidget::clearErrorLog()
 
 void ReportWidget::updateDetectionLog(QVector<DetectionLogData> logs)
 {
-    m_detectionLogUpdateTime = QDateTime::currentDateTime();
-    m_detectionLogs = logs;
-    showDetectionLog(true);
+    m_state->setDetectionLog(logs, true);
     m_ui->refreshDetectionLog->setEnabled(true);
 }
 
 void ReportWidget::clearDetectionLog()
 {
-    m_detectionLogUpdateTime = QDateTime::currentDateTime();
-    m_detectionLogs.clear();
-    showDetectionLog(false);
+    m_state->setDetectionLog({}, false);
     m_ui->clearDetectionLog->setEnabled(true);
     refreshAfterClear(m_ui->refreshDetectionLog);
-}
-
-void ReportWidget::showDetectionLog(bool read)
-{
-    m_detectionLogShownRead = read;
-    showOnDetectionReport(LogAspect);
 }
 
 SafetyErrorData ReportWidget::ramErrorData() const
@@ -563,8 +559,8 @@ SafetyErrorData ReportWidget::flashErrorData() const
 
 QVector<AreaPicture> ReportWidget::areaPictures() const
 {
-    return ReportPdfOutput::areaPictures(
-        m_areas, m_settings && m_settings->referenceMonitorSetting()->enabled());
+    return ReportPdfOutput::areaPictures(m_state->areas(),
+                                         m_state->settings()->referenceMonitorSetting()->enabled());
 }
 
 // What the report manager needs but the area pictures (taken behind the progress panel), in
@@ -572,19 +568,18 @@ QVector<AreaPicture> ReportWidget::areaPictures() const
 // configuration first.
 void ReportWidget::handReportData()
 {
-    m_fileManager->setVersionType(m_versionType, m_sensorModel);
+    SafetyData::SafetySensorSettings *settings = m_state->settings();
+    m_fileManager->setVersionType(m_state->versionType(), m_state->sensorModel());
     m_fileManager->setRamErrorData(ramErrorData());
     m_fileManager->setFlashErrorData(flashErrorData());
-    m_fileManager->setDetectionLogs(m_detectionLogs);
+    m_fileManager->setDetectionLogs(m_state->detectionLogs());
     m_fileManager->setErrorLogUpdateTime(m_errorLogUpdateTime);
-    m_fileManager->setDetectionLogUpdateTime(m_detectionLogUpdateTime);
-    if (m_settings && m_general) {
-        GeneralSetting *general = m_settings->generalSetting();
-        general->setSensorModel(m_general->sensorModel());
-        general->setFirmwareVersion(m_general->firmwareVersion());
-        general->setSerialNumber(m_general->serialNumber());
-    }
-    m_fileManager->setSensorSettings(m_settings);
+    m_fileManager->setDetectionLogUpdateTime(m_state->detectionLogUpdateTime());
+    GeneralSetting *general = settings->generalSetting();
+    general->setSensorModel(m_general->sensorModel());
+    general->setFirmwareVersion(m_general->firmwareVersion());
+    general->setSerialNumber(m_general->serialNumber());
+    m_fileManager->setSensorSettings(settings);
 }
 
 // The report is written to a temporary file beside the target and moved over it only once
@@ -608,8 +603,8 @@ void ReportWidget::outputPDFFile()
         return;
     }
     handReportData();
-    m_reportProgress->start(m_fileManager, target, m_areas,
-                            m_settings && m_settings->referenceMonitorSetting()->enabled());
+    m_reportProgress->start(m_fileManager, target, m_state->areas(),
+                            m_state->settings()->referenceMonitorSetting()->enabled());
 }
 
 void ReportWidget::changeEvent(QEvent *event)
@@ -618,14 +613,13 @@ void ReportWidget::changeEvent(QEvent *event)
     if (event->type() != QEvent::LanguageChange)
         return;
     m_ui->retranslateUi(this);
-    if (m_sensor) {
-        m_ramErrors->setErrorDetails(m_sensor->errorDetails());
-        m_flashErrors->setErrorDetails(m_sensor->errorDetails());
+    if (SafetySensor *sensor = m_state->sensor()) {
+        m_ramErrors->setErrorDetails(sensor->errorDetails());
+        m_flashErrors->setErrorDetails(sensor->errorDetails());
     }
     if (currentIndex() == ErrorTab)
         readErrorLogClicked();
     else if (currentIndex() == DetectionTab)
         readDetectLogClicked();
-    if (m_settings)
-        setSensorSettings(m_settings);
+    setSensorSettings(m_state->settings());
 }

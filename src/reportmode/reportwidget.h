@@ -30,6 +30,7 @@ class GeneralSetting;
 class LatePage;
 class QButtonGroup;
 class QPushButton;
+class ReportPageState;
 class ReportSaveProgress;
 class ReportWidgetForm;
 class SafetySensor;
@@ -93,7 +94,7 @@ public:
     ErrorLogModel *flashErrorModel() const { return m_flashErrors; }
     FileAreaManager *fileManager() const;
     QDateTime errorLogUpdateTime() const { return m_errorLogUpdateTime; }
-    QDateTime detectionLogUpdateTime() const { return m_detectionLogUpdateTime; }
+    QDateTime detectionLogUpdateTime() const;
 
 Q_SIGNALS:
     // For the main window's error notifier; the page raises no error through it.
@@ -142,29 +143,17 @@ private:
     // The areas handed last, copied into the area sheet once, when it is to show them; their
     // checks start again from the first area.
     void handAreasToSheet();
-    // What the page holds, by what the detection log's tab shows of it.
-    enum Aspect {
-        SensorAspect = 0x01,
-        SettingsAspect = 0x02,
-        AreasAspect = 0x04,
-        ProtectionCountAspect = 0x08,
-        ReportModelAspect = 0x10,
-        PlotViewAspect = 0x20,
-        LogAspect = 0x40,
-        AllAspects = 0x7f
-    };
-    Q_DECLARE_FLAGS(Aspects, Aspect)
+    // Runs `show` now and at each `change` of the state, while `reader` lives.
+    template<typename Change, typename Show> void follow(QObject *reader, Change change, Show show);
+    void followOnSheets();
     QWidget *makeDetectionLogReport(QWidget *place);
-    void showOnDetectionReport(Aspects aspects);
-    void showDetectionLog(bool read);
+    void followOnDetectionReport(DetectionLogReportWidget *report);
 
     ReportWidgetForm *m_ui;
     ErrorLogModel *m_ramErrors;
     ErrorLogModel *m_flashErrors;
     QDateTime m_errorLogUpdateTime;
-    QPointer<SafetySensor> m_sensor;
-    SafetyData::SafetySensorSettings *m_ownSettings;
-    QPointer<SafetyData::SafetySensorSettings> m_settings;
+    ReportPageState *m_state;
     QPointer<FileAreaManager> m_fileManager;
     ReportSaveProgress *m_reportProgress;
     LatePage *m_detectionPlace;
@@ -176,18 +165,8 @@ private:
     QPointer<EncoderInputSetting> m_encoderInput;
     QPointer<AreaSequenceSetting> m_areaSequence;
     QPointer<SensingSetting> m_sensing;
-    QVector<DetectionLogData> m_detectionLogs;
-    QDateTime m_detectionLogUpdateTime;
-    bool m_detectionLogShownRead = false;
-    int m_protectionCount = -1; // none known
-    double m_sensorRotation = 0;
-    bool m_sensorFlipped = false;
-    QVector<QSharedPointer<AreaObject>> m_areas;
-    // The area sheet has not taken m_areas yet.
+    // The area sheet has not taken the state's areas yet.
     bool m_areaSheetDue = false;
-    ReportLogProfile m_logProfile;
-    int m_versionType = -1;
-    SensorTypeInformation::SensorModel m_sensorModel = SensorTypeInformation::UnknownModel;
     int m_refreshDelay = 1000;
 };
 

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void sizedLateEqualsSizedAtOnce();
     void modelChangeWhileWaitingKeepsTheReferenceRow();
     void compatibleModeAppliesWhileTheCouplingIsOn();
+    void rowSettingsReachTheRowsOfAnotherSensor();
 
 private:
     ScriptedPrompter m_prompter;
@@ -302,6 +303,39 @@ void TestAreaEditionSizing::compatibleModeAppliesWhileTheCouplingIsOn()
     QCOMPARE(warning->onDelay(), 5);
     QCOMPARE(warning->offDelay(), 6);
     QVERIFY(page.areaTableModel()->getMasterSlave_VNCompatibleModeEnabled());
+}
+
+// What the configuration gave every row stays the configuration's when another sensor is
+// attached: the rows the new sizing makes take it, but for the ranges, which are the new
+// sensor's until the configuration gives them again.
+void TestAreaEditionSizing::rowSettingsReachTheRowsOfAnotherSensor()
+{
+    SizingPage fixture;
+    AreaEditionWidget &page = fixture.page;
+    page.show();
+    page.setProtectionRange(2800);
+    page.setMasterSlaveEnabled(true);
+    page.setCurrentDevice(1);
+    page.setMutingItemEnabled(1, true);
+    page.setScanSkipCount(3);
+    page.holdLaserOffArea(2);
+
+    SafetySensor another;
+    another.information()->fill(QString(), PluginsManager::instance()->productInformation());
+    page.setSensor(&another);
+    AreaTableModel *table = page.areaTableModel();
+    QCOMPARE(table->rowCount(), fixture.sensorAreas() + 1);
+    QCOMPARE(table->protectionRange(), 5300.0);
+    QCOMPARE(table->noLaserAreaNumber(), 2);
+    QVERIFY(!table->isEnabled(2));
+    for (int row = 1; row < table->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = table->localArea(row);
+        QVERIFY2(area->isMasterSlaveEnabled(), qPrintable(QString::number(row)));
+        QCOMPARE(area->currentDevice(), 1);
+        QVERIFY(area->isMutingItemEnabled(1));
+        QCOMPARE(area->scanSkipCount(), 3);
+        QCOMPARE(area->noLaserAreaNumber(), 2);
+    }
 }
 
 VAROLAN_TEST(TestAreaEditionSizing)

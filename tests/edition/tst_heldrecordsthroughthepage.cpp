@@ -1,5 +1,6 @@
 #include "editableconfigurations.h"
 #include "monitorread.h"
+#include "pageonsensor.h"
 #include "recorddifferences.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
@@ -57,7 +58,7 @@ SimFixture heldConfiguration(const char *file)
 
 // The configuration page on a sensor whose configuration was read as the monitor reads it,
 // handed over as the main window hands a read over, and shown at its Area step.
-struct HeldOnThePage
+struct HeldOnThePage : PageOnSensor
 {
     HeldOnThePage(const SensorPair &pair, const SimFixture &fixture)
         : pair(pair), session(pair, SimLink::Tcp, protocolTableForTests(), fixture)
@@ -72,22 +73,10 @@ struct HeldOnThePage
         if (QTest::currentTestFailed())
             return false;
         SafetySensor &sensor = session.sensor();
-        PluginsManager *catalogue = PluginsManager::instance();
-        page.setVersionType(pair.version, pair.model);
-        page.setProfile(catalogue->currentProfile());
-        page.updateSensorSettingsModel(catalogue->settingEditionModel());
-        page.updateConfirmSettingsModel(catalogue->reportModel());
-        page.setSensor(&sensor);
-        page.initSensorSettings();
-        page.resize(1400, 900);
-        page.show();
+        setUp(sensor, pair);
         page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
-        page.setReadAreas(sensor.allAreas());
-        page.loadReadSettings(sensor.currentReadMachine()->sensorSettings());
-        page.warnReadCorrections();
-        page.showGeneralEdition(true);
-        page.resetArrowSteps();
-        page.returnToEdition();
+        takeRead(sensor, AreasFirst);
+        showAreaStep();
         return page.isAreaEditionPage();
     }
 
@@ -146,8 +135,6 @@ struct HeldOnThePage
     const SensorPair &pair;
     SensorSession session;
     QMap<QByteArray, QByteArray> stored;
-    ScriptedPrompter prompter;
-    SensorEditionWidget page;
 };
 
 // "1" for each entry the flags say is on, "0" for each that is off.

@@ -1,5 +1,6 @@
 #include "editableconfigurations.h"
 #include "monitorread.h"
+#include "pageonsensor.h"
 #include "recorddifferences.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -34,29 +35,6 @@ const SensorPair *pairOf(const SimFixture &fixture)
     return nullptr;
 }
 
-// The configuration page of the pair on the sensor, handed a read as the main window hands it:
-// the settings first for the wired models, then the areas, each brought into range.
-struct LoadedPage
-{
-    LoadedPage(SafetySensor &sensor, const SensorPair &pair)
-    {
-        PluginsManager *catalogue = PluginsManager::instance();
-        page.setVersionType(pair.version, pair.model);
-        page.setProfile(catalogue->currentProfile());
-        page.updateSensorSettingsModel(catalogue->settingEditionModel());
-        page.updateConfirmSettingsModel(catalogue->reportModel());
-        page.setSensor(&sensor);
-        page.initSensorSettings();
-        page.resize(1400, 900);
-        page.show();
-        page.loadReadSettings(sensor.currentReadMachine()->sensorSettings());
-        page.setReadAreas(sensor.allAreas());
-        page.warnReadCorrections();
-    }
-
-    ScriptedPrompter prompter;
-    SensorEditionWidget page;
-};
 } // namespace
 
 // The laser-off area of a configuration read from the sensor is the area the sensor names,
@@ -113,7 +91,10 @@ void TestLaserOffArea::unchangedWriteKeepsEveryRecord()
     QVERIFY(read->laserOffModeSetting()->enabled());
     QCOMPARE(read->laserOffModeSetting()->areaNumber() + 1, laserOffRow);
 
-    LoadedPage edition(sensor, *sensorPairInUse);
+    // Handed over as the main window hands a read of a wired model: the settings first.
+    PageOnSensor edition;
+    edition.setUp(sensor, *sensorPairInUse);
+    edition.takeRead(sensor, PageOnSensor::SettingsFirst);
     QCOMPARE(edition.prompter.askedTexts(), QStringList());
 
     // Written with what the page stamps as the sensor held it: what is left is the page's.

@@ -1,5 +1,6 @@
 #include "editableconfigurations.h"
 #include "monitorread.h"
+#include "pageonsensor.h"
 #include "recorddifferences.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -97,19 +98,11 @@ void openReadThenSettingMode(SensorSession &session, const SensorPair &pair,
 }
 
 // The configuration page of the pair on the sensor, set up as the main window sets it up.
-struct EditionPageOnSensor
+struct EditionPageOnSensor : PageOnSensor
 {
     EditionPageOnSensor(SafetySensor &sensor, const SensorPair &pair) : pair(pair)
     {
-        PluginsManager *catalogue = PluginsManager::instance();
-        page.setVersionType(pair.version, pair.model);
-        page.setProfile(catalogue->currentProfile());
-        page.updateSensorSettingsModel(catalogue->settingEditionModel());
-        page.updateConfirmSettingsModel(catalogue->reportModel());
-        page.setSensor(&sensor);
-        page.initSensorSettings();
-        page.resize(1400, 900);
-        page.show();
+        setUp(sensor, pair);
     }
 
     // The read handed over in the main window's order: settings first for the wired models,
@@ -257,10 +250,7 @@ struct EditionPageOnSensor
     // once more after the areas were looked at), every area and every Confirm sheet.
     void visitEverything()
     {
-        // As the main window shows the page made for the pair, then the configuration mode.
-        page.showGeneralEdition(true);
-        page.resetArrowSteps();
-        page.returnToEdition();
+        showAreaStep();
         clickStep("generalButton");
         if (!usesFunctionWindow())
             showEveryTab(&page);
@@ -303,8 +293,6 @@ struct EditionPageOnSensor
     }
 
     const SensorPair &pair;
-    ScriptedPrompter prompter;
-    SensorEditionWidget page;
 };
 
 // The records a write of the configuration carries for its setting groups, by their read
@@ -634,14 +622,10 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     // brought into range, and the corrections told.
     EditionPageOnSensor edition(sensor, sensorPairInUse);
     edition.page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
-    edition.page.setReadAreas(sensor.allAreas());
-    edition.page.loadReadSettings(read);
-    edition.page.warnReadCorrections();
+    edition.takeRead(sensor, PageOnSensor::AreasFirst);
     QVERIFY2(edition.prompter.asked().isEmpty(),
              qPrintable(edition.prompter.askedTexts().join('\n')));
-    edition.page.showGeneralEdition(true);
-    edition.page.resetArrowSteps();
-    edition.page.returnToEdition();
+    edition.showAreaStep();
     QVERIFY(edition.page.isAreaEditionPage());
     QCOMPARE(mutingOn(edition.page.collectSettings().get()), asRead);
 

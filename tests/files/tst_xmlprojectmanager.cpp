@@ -35,6 +35,8 @@ private Q_SLOTS:
 private:
     // A VN table of two rows, area 1 enabled with a drawn protection zone.
     void setUpVn(AreaTableModel &table);
+    // The file `name` in the test's folder holding `text`; empty when it could not be written.
+    QString writeFile(const QString &name, const QByteArray &text);
 
     QScopedPointer<QTemporaryDir> m_dir;
 };
@@ -55,6 +57,15 @@ void TestXmlProjectManager::setUpVn(AreaTableModel &table)
     table.setEnabled(0, false);
     table.setEnabled(1, true);
     drawEdge(table.localArea(1), 0, 1200);
+}
+
+QString TestXmlProjectManager::writeFile(const QString &name, const QByteArray &text)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return path;
 }
 
 void TestXmlProjectManager::exportWritesTheLocalAreasWithTheModelsWriter()
@@ -183,11 +194,10 @@ void TestXmlProjectManager::correctionsAreAnnounced()
 {
     AreaTableModel table;
     setUpVn(table);
-    const QString path = m_dir->filePath(QStringLiteral("comment.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(document(normalArea(1, {}, QStringLiteral("<AreaComment>a b</AreaComment>"))));
-    file.close();
+    const QString path
+        = writeFile(QStringLiteral("comment.xml"),
+                    document(normalArea(1, {}, QStringLiteral("<AreaComment>a b</AreaComment>"))));
+    QVERIFY(!path.isEmpty());
     XmlProjectManager manager;
     manager.setAreaModel(&table);
     QSignalSpy corrections(&manager, &ProjectManager::currentAreasUnsupported);
@@ -214,11 +224,8 @@ void TestXmlProjectManager::fileWithoutAreaIsRefusedWithItsReason()
     AreaTableModel table;
     setUpVn(table);
     const QString before = table.localContent();
-    const QString path = m_dir->filePath(QStringLiteral("empty.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = writeFile(QStringLiteral("empty.xml"), text);
+    QVERIFY(!path.isEmpty());
     XmlProjectManager manager;
     manager.setAreaModel(&table);
     QSignalSpy areas(&manager, &ProjectManager::allAreasChanged);
@@ -268,11 +275,8 @@ void TestXmlProjectManager::deepNestingIsRefusedWithItsReason()
     AreaTableModel table;
     setUpVn(table);
     const QString before = table.localContent();
-    const QString path = m_dir->filePath(QStringLiteral("deep.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
+    const QString path = writeFile(QStringLiteral("deep.xml"), text);
+    QVERIFY(!path.isEmpty());
     XmlProjectManager manager;
     manager.setAreaModel(&table);
     int flags = 0;
