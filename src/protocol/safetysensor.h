@@ -11,6 +11,7 @@
 #include "sensorinformationdata.h"
 #include "sensorprotocoltable.h"
 
+#include "link/kconnection.h"
 #include "link/runendcause.h"
 #include "link/sharpgeneraldata.h"
 #include "link/sharpgtdata.h"
