@@ -554,7 +554,7 @@ std::unique_ptr<SafetySensorSettings> SensorEditionWidget::collectSettings() con
     return m_collector->collect();
 }
 
-const SafetySensorSettings *SensorEditionWidget::shownSettings() const
+std::unique_ptr<SafetySensorSettings> SensorEditionWidget::shownSettings() const
 {
     return m_collector->shownSettings();
 }

@@ -5,6 +5,7 @@
 #include "monitorsession.h"
 #include "scriptedprompter.h"
 #include "simethercatconfiguration.h"
+#include "simfullconfiguration.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "windowform.h"
@@ -152,6 +153,7 @@ void TestProjectChanges::cleanup()
     m_window.reset();
     m_prompter.reset();
     PluginsManager::instance()->setModelAndVersion(0, -1);
+    qunsetenv("VAROLAN_SENSOR_DEVICES");
 }
 
 int TestProjectChanges::questionsBeforeOpen()
@@ -328,25 +330,38 @@ void TestProjectChanges::unreadableProjectChangesNothing()
 
 void TestProjectChanges::readIsNoEdit_data()
 {
-    QTest::addColumn<QByteArray>("sensor");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("areas");
     QTest::addColumn<bool>("read");
-    QTest::newRow("VN 2.4, read") << QByteArray("VN") << true;
-    QTest::newRow("RTVQ, read") << QByteArray("RTVQ") << true;
-    QTest::newRow("RTVQ, monitor's settings taken") << QByteArray("RTVQ") << false;
+    const int vn = SensorTypeInformation::VN;
+    const int rtv = SensorTypeInformation::RTV;
+    const int rtvq = SensorTypeInformation::RTVQ;
+    // A few areas, and the largest configuration the sensor holds (32 areas, every zone).
+    QTest::newRow("VN 2.4, read") << vn << 0 << true;
+    QTest::newRow("RTVQ, read") << rtvq << 3 << true;
+    QTest::newRow("RTVQ, monitor's settings taken") << rtvq << 3 << false;
+    QTest::newRow("RTVQ, 32 areas, read") << rtvq << 32 << true;
+    QTest::newRow("RTVQ, 32 areas, monitor's settings taken") << rtvq << 32 << false;
+    QTest::newRow("RTV, read") << rtv << 3 << true;
+    QTest::newRow("RTV, 32 areas, monitor's settings taken") << rtv << 32 << false;
 }
 
 // The configuration read from the sensor on the way into setting mode (or the monitor's taken
 // without a read), and the pages then built for it, are no edits: back to the monitor, and
-// File > New in setting mode, without a question. A user's edit then is asked about.
+// File > New in setting mode, without a question. A user's edit then is asked about. The RTV
+// takes settings over its serial port only.
 void TestProjectChanges::readIsNoEdit()
 {
-    QFETCH(QByteArray, sensor);
+    QFETCH(int, model);
+    QFETCH(int, areas);
     QFETCH(bool, read);
     m_window.reset();
     m_prompter.reset();
-    MonitorSession run(sensor == "VN" ? SimFixture::withDefaults()
-                                      : SimEtherCatConfiguration::fixture(false));
-    QVERIFY(run.connect());
+    const bool rtv = model == SensorTypeInformation::RTV;
+    MonitorSession run(model == SensorTypeInformation::VN ? SimFixture::withDefaults()
+                           : areas == 32 ? SimFullConfiguration::fixture(model, 1)
+                                         : SimEtherCatConfiguration::fixture(rtv));
+    QVERIFY(rtv ? run.connectOverSerial() : run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
     QVERIFY2(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No),
