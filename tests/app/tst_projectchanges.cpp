@@ -19,6 +19,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
+#include "sheets/areareportwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "settings/applicationversion.h"
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStateMachine>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +94,8 @@ void typeUserName(MainWindow &window, const QString &text)
                              : static_cast<QWidget *>(editionOf(window));
     auto *userName = form->findChild<QLineEdit *>(QStringLiteral("userName"));
     QVERIFY(userName);
+    // Typed over what it holds, which may fill the field.
+    userName->selectAll();
     QTest::keyClicks(userName, text);
     if (inWindow)
         editionOf(window)->closeFunctionSettingWindow();
@@ -369,6 +374,14 @@ void TestProjectChanges::readIsNoEdit()
     QVERIFY(waitUntil([&] { return !entered.isEmpty(); }, SensorWaitMs));
     QVERIFY(page->areaTableModel()->rowCount() > 1);
     visitTheSteps(run.window);
+    // The area page shows a few areas with their zones, and the Confirm step's sheet (where
+    // the configuration lets it be reached) the areas one after the other.
+    stepButton(run.window, "editionButton")->click();
+    for (int area = 1; area < 4; ++area)
+        page->areaPage()->areaTable()->setCurrentSelectedIndex(area);
+    confirmTheSteps(run.window);
+    for (int area = 0; area < 4 && page->confirmPage()->isVisible(); ++area)
+        page->confirmPage()->areaSheet()->nextButton()->click();
     QVERIFY(!run.window.isWindowModified());
     QVERIFY(run.press("monitor"));
     QVERIFY(WindowForm(run.window)->mode->isMonitorChecked());
@@ -380,8 +393,14 @@ void TestProjectChanges::readIsNoEdit()
     visitTheSteps(run.window);
     WindowForm(run.window)->action_New->trigger();
     QCOMPARE(run.prompter.askedTexts().filter(saveQuestion), QStringList());
+    // The new project then read from the sensor: a load as well.
+    QSignalSpy readEnded(sessionOf(run.window)->readMachine(), &QStateMachine::finished);
+    stepButton(run.window, "readFromSensorButton")->click();
+    QVERIFY(waitUntil([&] { return !readEnded.isEmpty(); }, SensorWaitMs));
+    QVERIFY(!run.window.isWindowModified());
 
-    // The user types a user name into the new project: leaving it asks.
+    // The user types a user name into the project: leaving it asks.
+    stepButton(run.window, "generalButton")->click();
     typeUserName(run.window, QStringLiteral("Edited"));
     QVERIFY(run.window.isWindowModified());
     run.prompter.answerMessage(QMessageBox::No);
