@@ -19,11 +19,11 @@
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
 #include "edition/confirmwidget.h"
-#include "sheets/areareportwidget.h"
 #include "edition/sensoreditionwidget.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "settings/applicationversion.h"
 #include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,8 +33,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStateMachine>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -364,8 +364,8 @@ void TestProjectChanges::readIsNoEdit()
     m_prompter.reset();
     const bool rtv = model == SensorTypeInformation::RTV;
     MonitorSession run(model == SensorTypeInformation::VN ? SimFixture::withDefaults()
-                           : areas == 32 ? SimFullConfiguration::fixture(model, 1)
-                                         : SimEtherCatConfiguration::fixture(rtv));
+                           : areas == 32                  ? SimFullConfiguration::fixture(model, 1)
+                                                          : SimEtherCatConfiguration::fixture(rtv));
     QVERIFY(rtv ? run.connectOverSerial() : run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
