@@ -199,8 +199,18 @@ void AreaObject::linkMutingRegions()
     const int muting = regionCount(RegionType::MutingRegionType);
     for (int i = 0; i < muting; ++i) {
         RegionObject *partner = asRegionObject(region(RegionType::MutingRegionType, i));
-        if (partner && !partner->isMutingWithMaster())
-            partner->setMasterRegion(sharedRegion(RegionType::ProtectionRegionType, i));
+        if (!partner)
+            continue;
+        const RegionPointer protection = sharedRegion(RegionType::ProtectionRegionType, i);
+        if (!partner->isMutingWithMaster())
+            partner->setMasterRegion(protection);
+        // A muting zone spans the ranges of its protection zone. It takes them here, with
+        // whatever changed the area (a load among others), not later when a page shows it:
+        // that would be a change nobody made.
+        if (protection) {
+            partner->setMaxRange(protection->maxRange());
+            partner->setMinRange(protection->minRange());
+        }
     }
 }
 

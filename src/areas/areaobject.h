@@ -273,7 +273,8 @@ private:
     void setZonesMaxRange(ZoneGroup group, double range);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);
-    // Muting zones without a master follow the protection zone of their id.
+    // Muting zones without a master follow the protection zone of their id; each takes the
+    // ranges of its protection zone.
     void linkMutingRegions();
     void copyArea(const AreaObject &other);
     // Adding or removing a muting zone restarts the undo history; inside a batch the restart

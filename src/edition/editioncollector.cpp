@@ -8,7 +8,6 @@
 #include "edition/confirmwidget.h"
 #include "edition/editionstate.h"
 #include "edition/functionpagefields.h"
-#include "edition/untouchedsettings.h"
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "functionwindow/functionsettingwindow.h"
@@ -51,8 +50,7 @@ EditionCollector::EditionCollector(const EditionPages &pages, const EditionState
     : m_pages(pages),
       m_state(state),
       m_limits(limits),
-      m_loaded(std::make_unique<SafetySensorSettings>(nullptr, pages.areas->profile())),
-      m_shown(copyOfLoaded())
+      m_loaded(std::make_unique<SafetySensorSettings>(nullptr, pages.areas->profile()))
 { }
 
 EditionCollector::~EditionCollector()
@@ -100,7 +98,7 @@ FunctionSettingWindow *EditionCollector::ensureFunctionWindow()
     // Made on first use, the window shows the configuration as it stood: what it gives back
     // now is what it was loaded with, as if it had been made at the load.
     if (m_state.usesFunctionWindow)
-        m_shown = gather();
+        m_untouched = UntouchedSettings(*gather(), *m_loaded);
     return m_functionWindow;
 }
 
@@ -118,6 +116,13 @@ std::unique_ptr<SafetySensorSettings> EditionCollector::copyOfLoaded() const
     auto copy = std::make_unique<SafetySensorSettings>(nullptr, m_pages.areas->profile());
     copy->assignValues(*m_loaded);
     return copy;
+}
+
+std::unique_ptr<SafetySensorSettings> EditionCollector::shownSettings() const
+{
+    std::unique_ptr<SafetySensorSettings> shown = copyOfLoaded();
+    m_untouched.showIn(shown.get());
+    return shown;
 }
 
 std::unique_ptr<SafetySensorSettings> EditionCollector::gather() const
@@ -141,7 +146,7 @@ std::unique_ptr<SafetySensorSettings> EditionCollector::collect() const
     std::unique_ptr<SafetySensorSettings> settings = gather();
     // What the area page counts is never the load's.
     const int activeAreas = settings->sensingSetting()->activeAreas();
-    UntouchedSettings::keepLoaded(settings.get(), *m_shown, *m_loaded);
+    m_untouched.keepLoaded(settings.get(), *m_loaded);
     settings->sensingSetting()->setActiveAreas(activeAreas);
     stampApplicationFields(*settings);
     // Loads bring their values into the catalogue's ranges and the editors keep to them; this
@@ -170,7 +175,7 @@ void EditionCollector::load(const SafetySensorSettings &settings,
         m_pages.confirm->setSensorSettings(m_loaded.get());
         m_pages.functions->setSensingButtonChecked(true);
         m_pages.functions->resetHighlightColors();
-        m_shown = gather();
+        m_untouched = UntouchedSettings(*gather(), *m_loaded);
         if (outermost) {
             m_loading = false;
             // Only now does a collection know what the editors showed of the load.
@@ -186,7 +191,6 @@ void EditionCollector::resetToDefaults()
     const int model = m_pages.areas->profile().model();
     m_loaded->setModel(model);
     m_loaded->init();
-    m_shown->setModel(model);
 }
 
 void EditionCollector::loadIntoOtherForm()

@@ -2,6 +2,7 @@
 #define EDITIONCOLLECTOR_H
 
 #include "edition/editionpages.h"
+#include "edition/untouchedsettings.h"
 
 #include <QJsonObject>
 #include <QStringList>
@@ -46,8 +47,8 @@ public:
     void closeFunctionWindow();
     // The configuration as loaded last, or the defaults.
     const Settings &loadedSettings() const { return *m_loaded; }
-    // What the editing widgets gave back right after the last load.
-    const Settings *shownSettings() const { return m_shown.get(); }
+    // What the editing widgets gave back right after the last load; the caller's own.
+    std::unique_ptr<Settings> shownSettings() const;
 
     // What the editing widgets show over the configuration as loaded, with what every
     // collection stamps (the application's version, the sensor's password, the confirmed
@@ -92,9 +93,9 @@ private:
     QString m_sensorPassword;
     // The configuration as loaded last (a read, a file, a correction, the defaults).
     std::unique_ptr<Settings> m_loaded;
-    // What the editing widgets gave back right after that load: a field that still reads so
-    // was not edited.
-    std::unique_ptr<Settings> m_shown;
+    // The fields the editing widgets showed otherwise right after that load, with what they
+    // showed: a field that still reads so was not edited.
+    UntouchedSettings m_untouched;
     FunctionSettingWindow *m_functionWindow = nullptr;
     // The configuration the function setting window shows and edits in place: its own, never
     // the loaded one.

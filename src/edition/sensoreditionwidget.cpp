@@ -218,6 +218,8 @@ void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 
 void SensorEditionWidget::applyAreaDefaults()
 {
+    // The program's values for a sensor or a pair just attached: no edit of the areas.
+    const AreaEditionWidget::SettingsLoad defaults(m_pages.areas);
     m_pages.areas->setOnDelay(m_onDelay);
     m_pages.areas->setOffDelay(m_offDelay);
     m_pages.areas->setMinDetectionWidth(m_minDetectionWidth);
@@ -554,7 +556,7 @@ std::unique_ptr<SafetySensorSettings> SensorEditionWidget::collectSettings() con
     return m_collector->collect();
 }
 
-const SafetySensorSettings *SensorEditionWidget::shownSettings() const
+std::unique_ptr<SafetySensorSettings> SensorEditionWidget::shownSettings() const
 {
     return m_collector->shownSettings();
 }

@@ -182,8 +182,8 @@ public:
     // defaults), so that nothing of an earlier one survives and every field the user did not
     // edit keeps its loaded value; the caller's own.
     virtual std::unique_ptr<SafetyData::SafetySensorSettings> collectSettings() const;
-    // What the editing widgets showed right after the last load, as they give it back.
-    const SafetyData::SafetySensorSettings *shownSettings() const;
+    // What the editing widgets gave back right after the last load; the caller's own.
+    std::unique_ptr<SafetyData::SafetySensorSettings> shownSettings() const;
     // The area page follows a change in the function setting window (function-window form).
     void changeAreaSettings();
     void changeFunctionSettings();

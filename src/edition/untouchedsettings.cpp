@@ -45,22 +45,6 @@ QVector<QObject *> untouchedParts(const SafetySensorSettings &settings)
     return parts;
 }
 
-void keepLoadedPart(QObject *edited, const QObject *shown, const QObject *loaded)
-{
-    const QMetaObject *meta = edited->metaObject();
-    if (shown->metaObject() != meta || loaded->metaObject() != meta)
-        return;
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (!property.isWritable() || !property.isStored())
-            continue;
-        const QVariant now = property.read(edited);
-        const QVariant was = property.read(loaded);
-        if (now != was && now == property.read(shown))
-            property.write(edited, was);
-    }
-}
-
 // The values the parts keep without a property, each as the part that holds it, its getter and
 // its setter, handed to `visit`.
 template<typename Visit> void visitUnpropertiedFields(Visit &&visit)
@@ -91,73 +75,80 @@ template<typename Visit> void visitUnpropertiedFields(Visit &&visit)
           &MasterSlave::setVNCompatibleModeEnabled);
 }
 
-void keepLoadedFields(SafetySensorSettings *edited, const SafetySensorSettings &shown,
-                      const SafetySensorSettings &loaded)
+} // namespace
+
+UntouchedSettings::UntouchedSettings(const SafetySensorSettings &shown,
+                                     const SafetySensorSettings &loaded)
 {
+    registerUntouchedComparators();
+    const QVector<QObject *> shownParts = untouchedParts(shown);
+    const QVector<QObject *> loadedParts = untouchedParts(loaded);
+    for (int part = 0; part < shownParts.size(); ++part) {
+        const QObject *shownPart = shownParts.at(part);
+        const QObject *loadedPart = loadedParts.at(part);
+        if (!shownPart || !loadedPart || shownPart->metaObject() != loadedPart->metaObject())
+            continue;
+        const QMetaObject *meta = shownPart->metaObject();
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!property.isWritable() || !property.isStored())
+                continue;
+            const QVariant showed = property.read(shownPart);
+            if (showed == property.read(loadedPart))
+                continue;
+            auto keep = [part, meta, property, showed](SafetySensorSettings &edited,
+                                                       const SafetySensorSettings &loaded) {
+                QObject *editedPart = untouchedParts(edited).at(part);
+                const QObject *loadedPart = untouchedParts(loaded).at(part);
+                if (editedPart && loadedPart && editedPart->metaObject() == meta
+                    && property.read(editedPart) == showed)
+                    property.write(editedPart, property.read(loadedPart));
+            };
+            auto show = [part, meta, property, showed](SafetySensorSettings &settings) {
+                QObject *settingsPart = untouchedParts(settings).at(part);
+                if (settingsPart && settingsPart->metaObject() == meta)
+                    property.write(settingsPart, showed);
+            };
+            m_unshown.append({ keep, show });
+        }
+    }
     visitUnpropertiedFields([&](auto partOf, auto get, auto set) {
-        auto *editedPart = (edited->*partOf)();
         const auto *shownPart = (shown.*partOf)();
         const auto *loadedPart = (loaded.*partOf)();
-        if (!editedPart || !shownPart || !loadedPart)
+        if (!shownPart || !loadedPart)
             return;
-        const auto now = (editedPart->*get)();
-        const auto was = (loadedPart->*get)();
-        if (!(now == was) && now == (shownPart->*get)())
-            (editedPart->*set)(was);
+        const auto showed = (shownPart->*get)();
+        if (showed == (loadedPart->*get)())
+            return;
+        auto keep = [partOf, get, set, showed](SafetySensorSettings &edited,
+                                               const SafetySensorSettings &loaded) {
+            auto *editedPart = (edited.*partOf)();
+            const auto *loadedPart = (loaded.*partOf)();
+            if (editedPart && loadedPart && (editedPart->*get)() == showed)
+                (editedPart->*set)((loadedPart->*get)());
+        };
+        auto show = [partOf, set, showed](SafetySensorSettings &settings) {
+            if (auto *settingsPart = (settings.*partOf)())
+                (settingsPart->*set)(showed);
+        };
+        m_unshown.append({ keep, show });
     });
 }
 
-bool samePart(const QObject *one, const QObject *other)
-{
-    const QMetaObject *meta = one->metaObject();
-    if (other->metaObject() != meta)
-        return false;
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isWritable() && property.isStored()
-            && property.read(one) != property.read(other))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
-void UntouchedSettings::keepLoaded(SafetySensorSettings *edited, const SafetySensorSettings &shown,
-                                   const SafetySensorSettings &loaded)
+void UntouchedSettings::keepLoaded(SafetySensorSettings *edited,
+                                   const SafetySensorSettings &loaded) const
 {
     if (!edited)
         return;
     registerUntouchedComparators();
-    const QVector<QObject *> editedParts = untouchedParts(*edited);
-    const QVector<QObject *> shownParts = untouchedParts(shown);
-    const QVector<QObject *> loadedParts = untouchedParts(loaded);
-    for (int i = 0; i < editedParts.size(); ++i) {
-        if (editedParts.at(i) && shownParts.at(i) && loadedParts.at(i))
-            keepLoadedPart(editedParts.at(i), shownParts.at(i), loadedParts.at(i));
-    }
-    keepLoadedFields(edited, shown, loaded);
+    for (const Unshown &field : m_unshown)
+        field.keep(*edited, loaded);
 }
 
-bool UntouchedSettings::sameValues(const SafetySensorSettings &one,
-                                   const SafetySensorSettings &other)
+void UntouchedSettings::showIn(SafetySensorSettings *loaded) const
 {
-    registerUntouchedComparators();
-    const QVector<QObject *> oneParts = untouchedParts(one);
-    const QVector<QObject *> otherParts = untouchedParts(other);
-    for (int i = 0; i < oneParts.size(); ++i) {
-        if (!oneParts.at(i) != !otherParts.at(i))
-            return false;
-        if (oneParts.at(i) && !samePart(oneParts.at(i), otherParts.at(i)))
-            return false;
-    }
-    bool same = true;
-    visitUnpropertiedFields([&](auto partOf, auto get, auto) {
-        const auto *onePart = (one.*partOf)();
-        const auto *otherPart = (other.*partOf)();
-        if (!onePart != !otherPart)
-            same = false;
-        else if (onePart && !((onePart->*get)() == (otherPart->*get)()))
-            same = false;
-    });
-    return same;
+    if (!loaded)
+        return;
+    for (const Unshown &field : m_unshown)
+        field.show(*loaded);
 }

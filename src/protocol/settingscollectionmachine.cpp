@@ -102,10 +102,13 @@ void SettingsCollectionMachine::parameterInitialized()
     for (const QSharedPointer<AreaObject> &area : qAsConst(m_areas)) {
         if (!area)
             continue;
+        // The reset starts the read, a load: nobody edited the areas.
+        area->beginLoad();
         area->setMutingEnabled(false);
         area->setEnabled(false);
         area->setRegionsEnabled(true);
         area->setProtectionRange(ResetProtectionRange);
+        area->endLoad();
     }
 }
 

@@ -40,12 +40,23 @@ struct MonitorSession
     }
 
     bool connect() { return connectTo(sim); }
-    bool connectTo(SimServer &server)
+    // Over the sensor's serial port (a pseudo-terminal): a firmware that takes no settings over
+    // Ethernet (the RTV) offers the configuration mode only so.
+    bool connectOverSerial() { return connectTo(sim, true); }
+    bool connectTo(SimServer &server, bool serial = false)
     {
         WindowForm ui(window);
-        if (!server.listenTcp(0))
-            return false;
-        emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), server.tcpPort());
+        if (serial) {
+            if (!server.openPty())
+                return false;
+            qputenv("VAROLAN_SENSOR_DEVICES", server.ptyPath().toLocal8Bit());
+            emit ui->welcome->connectToSerialSensor(server.ptyPath(), 115200);
+        } else {
+            if (!server.listenTcp(0))
+                return false;
+            emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"),
+                                                      server.tcpPort());
+        }
         if (!waitUntil(
                 [&ui] { return ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage; },
                 SensorWaitMs)

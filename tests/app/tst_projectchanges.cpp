@@ -5,6 +5,7 @@
 #include "monitorsession.h"
 #include "scriptedprompter.h"
 #include "simethercatconfiguration.h"
+#include "simfullconfiguration.h"
 #include "testregistry.h"
 #include "varolanresources.h"
 #include "windowform.h"
@@ -22,6 +23,7 @@
 #include "functionwindow/functionsettingwindow.h"
 #include "settings/applicationversion.h"
 #include "settings/safetysensorsettings.h"
+#include "sheets/areareportwidget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +32,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStateMachine>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -90,6 +94,8 @@ void typeUserName(MainWindow &window, const QString &text)
                              : static_cast<QWidget *>(editionOf(window));
     auto *userName = form->findChild<QLineEdit *>(QStringLiteral("userName"));
     QVERIFY(userName);
+    // Typed over what it holds, which may fill the field.
+    userName->selectAll();
     QTest::keyClicks(userName, text);
     if (inWindow)
         editionOf(window)->closeFunctionSettingWindow();
@@ -152,6 +158,7 @@ void TestProjectChanges::cleanup()
     m_window.reset();
     m_prompter.reset();
     PluginsManager::instance()->setModelAndVersion(0, -1);
+    qunsetenv("VAROLAN_SENSOR_DEVICES");
 }
 
 int TestProjectChanges::questionsBeforeOpen()
@@ -328,25 +335,38 @@ void TestProjectChanges::unreadableProjectChangesNothing()
 
 void TestProjectChanges::readIsNoEdit_data()
 {
-    QTest::addColumn<QByteArray>("sensor");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("areas");
     QTest::addColumn<bool>("read");
-    QTest::newRow("VN 2.4, read") << QByteArray("VN") << true;
-    QTest::newRow("RTVQ, read") << QByteArray("RTVQ") << true;
-    QTest::newRow("RTVQ, monitor's settings taken") << QByteArray("RTVQ") << false;
+    const int vn = SensorTypeInformation::VN;
+    const int rtv = SensorTypeInformation::RTV;
+    const int rtvq = SensorTypeInformation::RTVQ;
+    // A few areas, and the largest configuration the sensor holds (32 areas, every zone).
+    QTest::newRow("VN 2.4, read") << vn << 0 << true;
+    QTest::newRow("RTVQ, read") << rtvq << 3 << true;
+    QTest::newRow("RTVQ, monitor's settings taken") << rtvq << 3 << false;
+    QTest::newRow("RTVQ, 32 areas, read") << rtvq << 32 << true;
+    QTest::newRow("RTVQ, 32 areas, monitor's settings taken") << rtvq << 32 << false;
+    QTest::newRow("RTV, read") << rtv << 3 << true;
+    QTest::newRow("RTV, 32 areas, monitor's settings taken") << rtv << 32 << false;
 }
 
 // The configuration read from the sensor on the way into setting mode (or the monitor's taken
 // without a read), and the pages then built for it, are no edits: back to the monitor, and
-// File > New in setting mode, without a question. A user's edit then is asked about.
+// File > New in setting mode, without a question. A user's edit then is asked about. The RTV
+// takes settings over its serial port only.
 void TestProjectChanges::readIsNoEdit()
 {
-    QFETCH(QByteArray, sensor);
+    QFETCH(int, model);
+    QFETCH(int, areas);
     QFETCH(bool, read);
     m_window.reset();
     m_prompter.reset();
-    MonitorSession run(sensor == "VN" ? SimFixture::withDefaults()
-                                      : SimEtherCatConfiguration::fixture(false));
-    QVERIFY(run.connect());
+    const bool rtv = model == SensorTypeInformation::RTV;
+    MonitorSession run(model == SensorTypeInformation::VN ? SimFixture::withDefaults()
+                           : areas == 32                  ? SimFullConfiguration::fixture(model, 1)
+                                                          : SimEtherCatConfiguration::fixture(rtv));
+    QVERIFY(rtv ? run.connectOverSerial() : run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
     QVERIFY2(run.enterSettingMode(read ? QMessageBox::Yes : QMessageBox::No),
@@ -354,6 +374,14 @@ void TestProjectChanges::readIsNoEdit()
     QVERIFY(waitUntil([&] { return !entered.isEmpty(); }, SensorWaitMs));
     QVERIFY(page->areaTableModel()->rowCount() > 1);
     visitTheSteps(run.window);
+    // The area page shows a few areas with their zones, and the Confirm step's sheet (where
+    // the configuration lets it be reached) the areas one after the other.
+    stepButton(run.window, "editionButton")->click();
+    for (int area = 1; area < 4; ++area)
+        page->areaPage()->areaTable()->setCurrentSelectedIndex(area);
+    confirmTheSteps(run.window);
+    for (int area = 0; area < 4 && page->confirmPage()->isVisible(); ++area)
+        page->confirmPage()->areaSheet()->nextButton()->click();
     QVERIFY(!run.window.isWindowModified());
     QVERIFY(run.press("monitor"));
     QVERIFY(WindowForm(run.window)->mode->isMonitorChecked());
@@ -365,8 +393,14 @@ void TestProjectChanges::readIsNoEdit()
     visitTheSteps(run.window);
     WindowForm(run.window)->action_New->trigger();
     QCOMPARE(run.prompter.askedTexts().filter(saveQuestion), QStringList());
+    // The new project then read from the sensor: a load as well.
+    QSignalSpy readEnded(sessionOf(run.window)->readMachine(), &QStateMachine::finished);
+    stepButton(run.window, "readFromSensorButton")->click();
+    QVERIFY(waitUntil([&] { return !readEnded.isEmpty(); }, SensorWaitMs));
+    QVERIFY(!run.window.isWindowModified());
 
-    // The user types a user name into the new project: leaving it asks.
+    // The user types a user name into the project: leaving it asks.
+    stepButton(run.window, "generalButton")->click();
     typeUserName(run.window, QStringLiteral("Edited"));
     QVERIFY(run.window.isWindowModified());
     run.prompter.answerMessage(QMessageBox::No);

@@ -85,18 +85,19 @@ void RandomWalkTest::walkWritesWhatItRead_data()
         return;
     const QList<quint32> fixed = fixedSeeds(sensorPair(m_pair));
     const QList<quint32> walked = RandomWalk::seeds(fixed);
+    // VAROLAN_WALK_UNDRAWN walks the seeds chosen around the largest configuration, no field
+    // drawn.
+    const bool drawn = !qEnvironmentVariableIsSet("VAROLAN_WALK_UNDRAWN");
     for (const quint32 seed : walked)
         QTest::addRow("%s seed %u: %s", m_pair, seed,
-                      qPrintable(RandomWalk::startOf(sensorPair(m_pair), seed)))
-            << QByteArray(m_pair) << seed << true;
+                      drawn ? qPrintable(RandomWalk::startOf(sensorPair(m_pair), seed))
+                            : "largest configuration, no field drawn")
+            << QByteArray(m_pair) << seed << drawn;
     // CI also walks the pair's largest configuration as the simulated sensor holds it, with
-    // no field drawn, so that every pair keeps one walk whatever its drawn seeds. (The RTVQ
-    // walks of seeds 2 to 14 but 8 are still asked to save a project nobody edited.)
-    const quint32 undrawnSeed
-        = sensorPair(m_pair).model == SensorTypeInformation::RTVQ ? 8u : 2u;
+    // no field drawn, so that every pair keeps one walk whatever its drawn seeds.
     if (walked == fixed)
-        QTest::addRow("%s seed %u: largest configuration, no field drawn", m_pair, undrawnSeed)
-            << QByteArray(m_pair) << undrawnSeed << false;
+        QTest::addRow("%s seed 2: largest configuration, no field drawn", m_pair)
+            << QByteArray(m_pair) << 2u << false;
 }
 
 void RandomWalkTest::walkWritesWhatItRead()

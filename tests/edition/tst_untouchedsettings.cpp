@@ -103,7 +103,15 @@ void TestUntouchedSettings::untouchedFieldsKeepTheLoadedValue()
     f.put(shownSettings, shown);
     f.put(editedSettings, edited);
     f.put(expected, written);
-    UntouchedSettings::keepLoaded(&editedSettings, shownSettings, loadedSettings);
+    const UntouchedSettings untouched(shownSettings, loadedSettings);
+    // Only what the editors could not show is held apart from the load.
+    QCOMPARE(untouched.size(), shown == loaded ? 0 : 1);
+    // And what the editors showed is had again from the load.
+    SafetySensorSettings showedAgain(nullptr, SensorTypeInformation::VN);
+    f.put(showedAgain, loaded);
+    untouched.showIn(&showedAgain);
+    QCOMPARE(f.text(showedAgain), f.text(shownSettings));
+    untouched.keepLoaded(&editedSettings, loadedSettings);
     QCOMPARE(f.text(editedSettings), f.text(expected));
 }
 
