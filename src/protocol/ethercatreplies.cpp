@@ -1,6 +1,7 @@
 #include "ethercatreplies.h"
 #include "protocol/commands/generatorshortname.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 #include "safetyprotocol_t05.h"
@@ -134,20 +135,24 @@ void decodeInterlocks(SafetyProtocol_t05 &protocol, const QByteArray &data, int 
     if (!settings)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = rest.flag(2);
+        const int enabled = rest.value(2);
         const int a = rest.value(2);
         const int b = rest.value(2);
         const int delay = rest.value(2);
         InterlockSetting *interlock = settings->interlockSetting(i);
         if (!interlock)
             continue;
+        const InterlockSetting::SRMode mode = etherCatStartRestartMode(a, b);
         interlock->init();
-        interlock->setEnabled(enabled);
-        interlock->setStartRestartMode(etherCatStartRestartMode(a, b));
+        interlock->setEnabled(ReadFlagFields::interlockEnabled(corrections, i + 1, enabled));
+        interlock->setStartRestartMode(mode);
+        ReadFlagFields::interlockStartRestart(corrections, i + 1, a, b, mode);
         interlock->setDelay(indexOf(protocol, &G::restartDelayCode, delay));
         settings->setInterlockSetting(i, interlock);
     }
+    settings->setReadCorrections(G::Interlock, corrections);
     emit protocol.interlockReady(settings->interlockSettings());
 }
 

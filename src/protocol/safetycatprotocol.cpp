@@ -3,6 +3,8 @@
 #include "ethercatimage.h"
 #include "ethercatreplies.h"
 #include "generationrequests.h"
+#include "protocol/commands/generatorshortname.h"
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 #include "safetylogdecoder.h"
@@ -137,12 +139,16 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
     sensing->setAuxOutput1(rest.value(2));
     sensing->setAuxOutput2(rest.value(2));
     rest.skip(4);
-    const auto takeFlags = [&rest] {
-        const bool first = rest.flag(1);
-        return QList<bool> { first, rest.flag(1) };
+    ReadFlagFields::Corrections corrections;
+    const auto takeFlags = [&rest, &corrections](bool interlock) {
+        QList<bool> wired;
+        for (int input = 1; input <= 2; ++input)
+            wired << ReadFlagFields::wiredInput(corrections, interlock, input, rest.value(1));
+        return wired;
     };
-    sensing->setMutingHardwareInputUsed(takeFlags());
-    sensing->setInterlockHardwareInputUsed(takeFlags());
+    sensing->setMutingHardwareInputUsed(takeFlags(false));
+    sensing->setInterlockHardwareInputUsed(takeFlags(true));
+    settings->setReadCorrections(G::Sensing, corrections);
     if (reference)
         emit referenceMonitorReady(reference);
     emit sensingSettingReady(sensing);

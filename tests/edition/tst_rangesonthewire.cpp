@@ -161,6 +161,27 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1B", 0, "7FFF" },
                          { "SR1F", 0, "7FFF" } }
         << QStringList() << RecordTexts();
+    // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
+    // manual start, which is none of the interlock's modes: each named as the write gives it.
+    QTest::newRow("RTV interlock input 2 wired as 3")
+        << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
+        << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
+        << RecordTexts { { "SR00", 21, "0" } };
+    QTest::newRow("RTVQ muting input 1 wired as 3")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 9, "3" } }
+        << QStringList { QStringLiteral("Muting input 1 wired: 3 is modified to 0.") }
+        << RecordTexts { { "SR00", 9, "0" } };
+    QTest::newRow("RTV interlock 1 restart manual without manual start, interlock 3 on as CE")
+        << QByteArray("RTV 1") << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "CE" } }
+        << QStringList { QStringLiteral("Interlock 1 manual start: 0 is modified to 1."),
+                         QStringLiteral("Interlock 1 manual restart: 1 is modified to 0."),
+                         QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
+        << RecordTexts { { "SR04", 0, "01010022" }, { "SR04", 16, "00" } };
+    QTest::newRow("RTVQ interlock 2 start flag 2")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR04", 8, "01020122" } }
+        << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
+                         QStringLiteral("Interlock 2 manual restart: 1 is modified to 0.") }
+        << RecordTexts { { "SR04", 8, "01010022" } };
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.

@@ -8072,6 +8072,34 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReadFlagFields</name>
+    <message>
+        <location filename="../../protocol/readflagfields.cpp" line="+14"/>
+        <source>Interlock input %1 wired</source>
+        <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muting input %1 wired</source>
+        <translation>Muting Eingang %1: verdrahtet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 enabled</source>
+        <translation>Wiederanlaufsperre %1: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interlock %1 manual start</source>
+        <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart</source>
+        <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
         <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+56"/>

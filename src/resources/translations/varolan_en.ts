@@ -8070,6 +8070,34 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReadFlagFields</name>
+    <message>
+        <location filename="../../protocol/readflagfields.cpp" line="+14"/>
+        <source>Interlock input %1 wired</source>
+        <translation>Interlock input %1 wired</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muting input %1 wired</source>
+        <translation>Muting input %1 wired</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 enabled</source>
+        <translation>Interlock %1 enabled</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interlock %1 manual start</source>
+        <translation>Interlock %1 manual start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart</source>
+        <translation>Interlock %1 manual restart</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
         <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+56"/>

@@ -8070,6 +8070,34 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReadFlagFields</name>
+    <message>
+        <location filename="../../protocol/readflagfields.cpp" line="+14"/>
+        <source>Interlock input %1 wired</source>
+        <translation>インターロック入力%1 配線</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muting input %1 wired</source>
+        <translation>ミューティング入力%1 配線</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 enabled</source>
+        <translation>インターロック%1 有効</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interlock %1 manual start</source>
+        <translation>インターロック%1 手動起動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart</source>
+        <translation>インターロック%1 手動再起動</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
         <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+56"/>

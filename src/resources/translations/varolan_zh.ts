@@ -8070,6 +8070,34 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReadFlagFields</name>
+    <message>
+        <location filename="../../protocol/readflagfields.cpp" line="+14"/>
+        <source>Interlock input %1 wired</source>
+        <translation>联锁输入%1 接线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Muting input %1 wired</source>
+        <translation>屏蔽输入%1 接线</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interlock %1 enabled</source>
+        <translation>联锁%1 启用</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Interlock %1 manual start</source>
+        <translation>联锁%1 手动启动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart</source>
+        <translation>联锁%1 手动重启</translation>
+    </message>
+</context>
+<context>
     <name>ReferenceCommonSettingWidget</name>
     <message>
         <location filename="../../functionwindow/referencecommonsettingwidget.cpp" line="+56"/>

@@ -1,0 +1,36 @@
+#include "readflagfields.h"
+
+namespace {
+void nameFlagChange(ReadFlagFields::Corrections &corrections, const QString &field, int found,
+                    int now)
+{
+    if (found != now)
+        corrections.append({ field, QString::number(found), QString::number(now) });
+}
+} // namespace
+
+bool ReadFlagFields::wiredInput(Corrections &corrections, bool interlock, int input, int found)
+{
+    const QString field = interlock ? tr("Interlock input %1 wired").arg(input)
+                                    : tr("Muting input %1 wired").arg(input);
+    nameFlagChange(corrections, field, found, found == 1 ? 1 : 0);
+    return found == 1;
+}
+
+bool ReadFlagFields::interlockEnabled(Corrections &corrections, int channel, int found)
+{
+    nameFlagChange(corrections, tr("Interlock %1 enabled").arg(channel), found,
+                   found == 1 ? 1 : 0);
+    return found == 1;
+}
+
+void ReadFlagFields::interlockStartRestart(Corrections &corrections, int channel, int start,
+                                           int restart, InterlockSetting::SRMode mode)
+{
+    // The flags each mode is written with.
+    const int manualStart = mode == InterlockSetting::StartAutoRestartAuto ? 0 : 1;
+    const int manualRestart = mode == InterlockSetting::StartManualRestartManual ? 1 : 0;
+    nameFlagChange(corrections, tr("Interlock %1 manual start").arg(channel), start, manualStart);
+    nameFlagChange(corrections, tr("Interlock %1 manual restart").arg(channel), restart,
+                   manualRestart);
+}

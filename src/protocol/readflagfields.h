@@ -1,0 +1,32 @@
+#ifndef READFLAGFIELDS_H
+#define READFLAGFIELDS_H
+
+#include "catalogue/fieldrange.h"
+#include "settings/interlocksetting.h"
+
+#include <QCoreApplication>
+#include <QVector>
+
+// The flags of the EtherCAT models' replies that the configuration holds as bools or modes: a
+// flag is 1 or 0, and an interlock's manual start and manual restart flags give one of its
+// three modes. A value a reply holds otherwise is named as found and as the configuration
+// gives it back, so that the read's warning says what the next write changes.
+class ReadFlagFields
+{
+    Q_DECLARE_TR_FUNCTIONS(ReadFlagFields)
+
+public:
+    using Corrections = QVector<FieldCorrection>;
+
+    // Input 1 or 2 of the muting or interlock function wired to the sensor (1) or carried by
+    // the fieldbus (0); the flag the configuration takes.
+    static bool wiredInput(Corrections &corrections, bool interlock, int input, int found);
+    // The interlock of a channel (from 1) on; the flag the configuration takes.
+    static bool interlockEnabled(Corrections &corrections, int channel, int found);
+    // The manual start and manual restart flags of a channel (from 1) as the mode the
+    // configuration takes.
+    static void interlockStartRestart(Corrections &corrections, int channel, int start,
+                                      int restart, InterlockSetting::SRMode mode);
+};
+
+#endif // READFLAGFIELDS_H
