@@ -220,17 +220,29 @@ void decodeProjectInfo(SafetyProtocol_t05 &protocol, const QByteArray &data, Tex
     emit protocol.generalSettingReady(general);
 }
 
+// The comments of the areas in use go to their areas; the sensor keeps those of the others
+// too, and so does the configuration, to write them back as held.
 void decodeComments(SafetyProtocol_t05 &protocol, const QByteArray &data, int start,
                     TextLayout layout)
 {
-    protocol.setReadData(data);
+    SafetyData::SafetySensorSettings *settings = settingsOf(protocol, data);
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    GeneralSetting::AreaComments held = general ? general->heldAreaComments()
+                                                : GeneralSetting::AreaComments();
     ReplyFieldReader rest(data);
-    for (int area = start + 1; area <= start + CommentsPerReply && area < protocol.areaCount();
+    for (int area = start + 1; area <= start + CommentsPerReply && area <= EtherCatRecords::Areas;
          ++area) {
         const QString comment = takeText(rest, layout);
-        if (const QSharedPointer<AreaObject> object = protocol.areaAt(area))
-            object->setComment(comment);
+        held.remove(area);
+        if (area < protocol.areaCount()) {
+            if (const QSharedPointer<AreaObject> object = protocol.areaAt(area))
+                object->setComment(comment);
+        } else if (!comment.isEmpty()) {
+            held.insert(area, comment);
+        }
     }
+    if (general)
+        general->setHeldAreaComments(held);
 }
 
 bool acknowledgeGroupWrite(SafetyProtocol_t05 &protocol, const QByteArray &subHeader,

@@ -182,6 +182,18 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
                          QStringLiteral("Interlock 2 manual restart: 1 is modified to 0.") }
         << RecordTexts { { "SR04", 8, "01010022" } };
+    // A restart delay code the sensor's table lacks is named by its place among the codes
+    // (none) and written as the first.
+    QTest::newRow("RTV interlock 2 restart delay code 55")
+        << QByteArray("RTV 1") << RecordTexts { { "SR04", 14, "37" } }
+        << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 0.") }
+        << RecordTexts { { "SR04", 14, "22" } };
+    // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
+    // into use again (the end of its 128 characters).
+    for (const char *name : { "RTV 1", "RTVQ 1" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
+            << QStringList() << RecordTexts();
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -252,6 +264,11 @@ void TestRangesOnTheWire::openedAndWritten_data()
          { "VN 0", "VN 1", "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
         QTest::addRow("%s as saved", name)
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
+    // The comment of an area beyond the active ones, which only the sensor's records hold.
+    for (const char *name : { "RTV 1", "RTVQ 1" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
+            << LineValues() << QStringList() << RecordTexts();
     // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
     QTest::newRow("RTV interlocks and mutings 6 to 8 on")
         << QByteArray("RTV 1")
