@@ -23,15 +23,6 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
     return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
 }
 
-InterlockSetting::SRMode etherCatStartRestartMode(int a, int b)
-{
-    if (a == 1)
-        return b == 1 ? InterlockSetting::StartManualRestartManual
-                      : InterlockSetting::StartManualRestartAuto;
-    return b == 0 ? InterlockSetting::StartAutoRestartAuto
-                  : InterlockSetting::StartManualRestartAuto;
-}
-
 // Four groups of three decimal digits, each without its leading zeros.
 QString takeAddress(ReplyFieldReader &rest)
 {
@@ -144,7 +135,7 @@ void decodeInterlocks(SafetyProtocol_t05 &protocol, const QByteArray &data, int 
         InterlockSetting *interlock = settings->interlockSetting(i);
         if (!interlock)
             continue;
-        const InterlockSetting::SRMode mode = etherCatStartRestartMode(a, b);
+        const InterlockSetting::SRMode mode = ReadFlagFields::startRestartMode(a, b);
         interlock->init();
         interlock->setEnabled(ReadFlagFields::interlockEnabled(corrections, i + 1, enabled));
         interlock->setStartRestartMode(mode);
@@ -162,8 +153,9 @@ void decodeMutings(SafetyProtocol_t05 &protocol, const QByteArray &data, int cha
     if (!settings)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = rest.flag(2);
+        const bool enabled = ReadFlagFields::mutingEnabled(corrections, i + 1, rest.value(2));
         const int sequence = rest.value(2);
         const int difference = rest.value(4);
         const int mutingPeriod = rest.value(4);
@@ -181,6 +173,7 @@ void decodeMutings(SafetyProtocol_t05 &protocol, const QByteArray &data, int cha
             indexOf(protocol, &G::maximumOverridePeriodCode, overridePeriod));
         settings->setMutingSetting(i, muting);
     }
+    settings->setReadCorrections(G::Muting, corrections);
     const QList<MutingSetting *> mutings = settings->mutingSettings();
     protocol.setMutingSettings(mutings);
     emit protocol.mutingReady(mutings);

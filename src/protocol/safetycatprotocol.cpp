@@ -108,8 +108,9 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
     NanoSegDisplaySetting *display = settings->nanoSegDisplaySetting();
-    const bool laserOffEnabled = rest.flag(1);
-    const bool displayEnabled = rest.flag(1);
+    ReadFlagFields::Corrections corrections;
+    const bool laserOffEnabled = ReadFlagFields::laserOffEnabled(corrections, rest.value(1));
+    const bool displayEnabled = ReadFlagFields::upsideDownEnabled(corrections, rest.value(1));
     if (laserOff) {
         laserOff->init();
         laserOff->setEnabled(laserOffEnabled);
@@ -130,7 +131,8 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         model->setMutingEnabled(false);
     }
     ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    const bool referenceEnabled = rest.flag(2);
+    const bool referenceEnabled
+        = ReadFlagFields::referenceMonitoringEnabled(corrections, rest.value(2));
     if (reference) {
         reference->init();
         reference->setEnabled(referenceEnabled);
@@ -139,7 +141,6 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
     sensing->setAuxOutput1(rest.value(2));
     sensing->setAuxOutput2(rest.value(2));
     rest.skip(4);
-    ReadFlagFields::Corrections corrections;
     const auto takeFlags = [&rest, &corrections](bool interlock) {
         QList<bool> wired;
         for (int input = 1; input <= 2; ++input)

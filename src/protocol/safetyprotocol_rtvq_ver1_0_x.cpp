@@ -462,12 +462,12 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     if (!sensing)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     const int delay = rest.value(2);
-    const bool display = rest.flag(1);
+    const bool display = ReadFlagFields::upsideDownEnabled(corrections, rest.value(1));
     const int activeAreas = rest.value(2);
     const int aux1 = rest.value(2);
     const int aux2 = rest.value(2);
-    ReadFlagFields::Corrections corrections;
     QList<bool> mutingInputs;
     QList<bool> interlockInputs;
     for (int input = 1; input <= 2; ++input)

@@ -238,6 +238,7 @@ void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
 void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)
 {
     m_settings->setReferenceMonitorSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::ReferenceMonitor);
 }
 
 void SensorReadMachine::setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type)
@@ -250,6 +251,7 @@ void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)
 {
     for (int i = 0; i < data.size(); ++i)
         m_settings->setMutingSetting(i, data.at(i));
+    takeReadCorrections(SafetyCommandGenerator::Muting);
 }
 
 void SensorReadMachine::setMasterSlave(MasterSlaveSetting *data)

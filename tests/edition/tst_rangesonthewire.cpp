@@ -162,7 +162,8 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1F", 0, "7FFF" } }
         << QStringList() << RecordTexts();
     // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
-    // manual start, which is none of the interlock's modes: each named as the write gives it.
+    // manual start, which is none of the interlock's modes: each named as the write gives it,
+    // the restart interlock held kept.
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
@@ -174,14 +175,26 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("RTV interlock 1 restart manual without manual start, interlock 3 on as CE")
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "CE" } }
         << QStringList { QStringLiteral("Interlock 1 manual start: 0 is modified to 1."),
-                         QStringLiteral("Interlock 1 manual restart: 1 is modified to 0."),
                          QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
-        << RecordTexts { { "SR04", 0, "01010022" }, { "SR04", 16, "00" } };
-    QTest::newRow("RTVQ interlock 2 start flag 2")
-        << QByteArray("RTVQ 1") << RecordTexts { { "SR04", 8, "01020122" } }
+        << RecordTexts { { "SR04", 0, "01010122" }, { "SR04", 16, "00" } };
+    QTest::newRow("RTVQ interlock 2 start flag 2, interlock 3 restart flag 7")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
         << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
-                         QStringLiteral("Interlock 2 manual restart: 1 is modified to 0.") }
-        << RecordTexts { { "SR04", 8, "01010022" } };
+                         QStringLiteral("Interlock 3 manual restart: 7 is modified to 0.") }
+        << RecordTexts { { "SR04", 8, "01010122" }, { "SR04", 16, "01010022" } };
+    QTest::newRow("RTV laser off, display, reference monitoring and muting 1 flags")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR00", 4, "7F" }, { "SR00", 8, "A8" }, { "SR06", 0, "06" } }
+        << QStringList { QStringLiteral("Laser off mode enabled: 7 is modified to 0."),
+                         QStringLiteral("Upside down configuration enabled: 15 is modified to 0."),
+                         QStringLiteral("Reference monitoring enabled: 168 is modified to 0."),
+                         QStringLiteral("Muting 1 enabled: 6 is modified to 0.") }
+        << RecordTexts { { "SR00", 4, "00" }, { "SR00", 8, "00" }, { "SR06", 0, "00" } };
+    QTest::newRow("RTVQ display and reference monitoring flags")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 2, "9" }, { "SR05", 0, "02" } }
+        << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
+                         QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
+        << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
     // A restart delay code the sensor's table lacks is named by its place among the codes
     // (none) and written as the first.
     QTest::newRow("RTV interlock 2 restart delay code 55")
