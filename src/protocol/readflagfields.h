@@ -7,10 +7,11 @@
 #include <QCoreApplication>
 #include <QVector>
 
-// The flags of the EtherCAT models' replies that the configuration holds as bools or modes: a
-// flag is 1 or 0, and an interlock's manual start and manual restart flags give one of its
-// three modes. A value a reply holds otherwise is named as found and as the configuration
-// gives it back, so that the read's warning says what the next write changes.
+// The flags of the replies (the EtherCAT models' switches, every model's reference monitoring)
+// that the configuration holds as bools or modes: a flag is 1 or 0, and an interlock's manual
+// start and manual restart flags give one of its three modes. A value a reply holds otherwise
+// is named as found and as the configuration gives it back, so that the read's warning says
+// what the next write changes.
 class ReadFlagFields
 {
     Q_DECLARE_TR_FUNCTIONS(ReadFlagFields)
