@@ -100,11 +100,17 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
             recorded.append(area);
         }
     }
+    // A row "all assigned" lets any area in use follow (the page shows each of them ticked);
+    // without an area table, any area the sequence lists.
+    const int activeAreas = protocol.areaCount() - 1;
     QVector<AreaSequenceDestination> destinations;
     for (const Row &row : qAsConst(rows)) {
         QVector<int> targets = row.targets;
         if (row.all && targets.isEmpty()) {
-            targets = recorded;
+            for (int area = 0; area < activeAreas; ++area)
+                targets.append(area);
+            if (activeAreas <= 0)
+                targets = recorded;
             targets.removeOne(row.area);
         }
         destinations.append(AreaSequenceDestination(nullptr, row.area, targets, row.all));

@@ -195,6 +195,11 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
                          QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
         << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
+    // The area sequence on with the first area's row "all assigned" and no other row: any area
+    // may follow, and the row goes back as held.
+    QTest::newRow("RTV area sequence row all assigned alone")
+        << QByteArray("RTV 1") << RecordTexts { { "SR10", 2, QByteArray("FE").repeated(10) } }
+        << QStringList() << RecordTexts();
     // A restart delay code the sensor's table lacks is named by its place among the codes
     // (none) and written as the first.
     QTest::newRow("RTV interlock 2 restart delay code 55")
