@@ -8099,7 +8099,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Upside down configuration enabled</source>
-        <translation>上下反転設置 有効</translation>
+        <translation>上下反転設置の設定 有効</translation>
     </message>
     <message>
         <location line="+5"/>
