@@ -110,7 +110,8 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
 int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings,
                                                 const QVector<SettingFieldRanges::Outside> &outside)
 {
-    return tellCorrections(m_ranges.bringIntoRange(settings, outside));
+    int flags = settings ? tellCorrections(settings->takeReadCorrections()) : 0;
+    return flags | tellCorrections(m_ranges.bringIntoRange(settings, outside));
 }
 
 int AbstractCheckUnSupportSettings::checkAreaRanges(const UnSupportAreaList &areas)

@@ -29,6 +29,7 @@ const TextMap &sectionHeaders()
         { QStringLiteral("encoderInput"), QStringLiteral("[EncoderInput]") },
         { QStringLiteral("encoderHeldRecords"), QStringLiteral("[EncoderHeldRecords]") },
         { QStringLiteral("areaSequenceAllAssigned"), QStringLiteral("[AreaSequenceAllAssigned]") },
+        { QStringLiteral("heldAreaComments"), QStringLiteral("[HeldAreaComments]") },
     };
     return map;
 }

@@ -1,11 +1,18 @@
 #include "projectgeneralsections.h"
 
+#include "protocol/replyrecordsizes.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortext.h"
 
 using SafetyData::SafetySensorSettings;
 namespace Fields = SectionFields;
 
 namespace {
+// The key of a held area comment's line: "Area" and the area's number.
+QString heldCommentKey(int area)
+{
+    return QStringLiteral("Area%1").arg(area);
+}
 
 QString flagText(bool value)
 {
@@ -170,6 +177,22 @@ void ProjectGeneralSections::writeFramSection()
     m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("fram")), { password });
 }
 
+void ProjectGeneralSections::writeHeldAreaCommentsSection()
+{
+    const GeneralSetting *general = m_settings->generalSetting();
+    const GeneralSetting::AreaComments held
+        = general ? general->heldAreaComments() : GeneralSetting::AreaComments();
+    QStringList lines;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        const QString text = sensorText(it.value(), EtherCatRecords::TextWidth);
+        if (!text.isEmpty())
+            lines.append(heldCommentKey(it.key()) + QLatin1Char('=') + text);
+    }
+    if (!lines.isEmpty())
+        m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("heldAreaComments")),
+                             lines);
+}
+
 void ProjectGeneralSections::readGeneralSection(SafetySensorSettings *target)
 {
     GeneralSetting *general = target->generalSetting();
@@ -180,6 +203,24 @@ void ProjectGeneralSections::readGeneralSection(SafetySensorSettings *target)
     m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("fram")), &body);
     for (const QString &line : qAsConst(body))
         general->setPassword(line);
+    // A line of another area number or an empty text is passed by; a text is taken as a
+    // sensor keeps it.
+    QStringList comments;
+    GeneralSetting::AreaComments held;
+    m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("heldAreaComments")),
+                        &comments);
+    for (const QString &line : qAsConst(comments)) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        for (int area = 1; equals > 0 && area <= EtherCatRecords::Areas; ++area) {
+            if (line.leftRef(equals) != heldCommentKey(area))
+                continue;
+            const QString text = sensorText(line.mid(equals + 1), EtherCatRecords::TextWidth);
+            if (!text.isEmpty() && !held.contains(area))
+                held.insert(area, text);
+            break;
+        }
+    }
+    general->setHeldAreaComments(held);
     target->setGeneralSetting(general);
 }
 

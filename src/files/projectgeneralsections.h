@@ -27,7 +27,11 @@ public:
     void writeUdpSection();
     void writeAuxiliarySection();
     void writeLaserOffModeSection();
+    // The comments a sensor keeps for areas the configuration does not use, "Area<n>=<text>" a
+    // line, in a section earlier versions pass by.
+    void writeHeldAreaCommentsSection();
 
+    // With the held area comments.
     void readGeneralSection(SafetyData::SafetySensorSettings *target);
     void readSensingSection(SafetyData::SafetySensorSettings *target);
     void readAddressSection(SafetyData::SafetySensorSettings *target);

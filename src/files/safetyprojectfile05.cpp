@@ -329,6 +329,7 @@ bool SafetyProjectFile05::writeAllSections()
     functions.writeAreaSequenceSection();
     general.writeFramSection();
     functions.writeMasterSlaveSection();
+    general.writeHeldAreaCommentsSection();
     return true;
 }
 

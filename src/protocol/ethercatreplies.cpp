@@ -1,6 +1,7 @@
 #include "ethercatreplies.h"
 #include "protocol/commands/generatorshortname.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 #include "safetyprotocol_t05.h"
@@ -20,15 +21,6 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
 {
     const G *generator = protocol.commandGenerator();
     return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
-}
-
-InterlockSetting::SRMode etherCatStartRestartMode(int a, int b)
-{
-    if (a == 1)
-        return b == 1 ? InterlockSetting::StartManualRestartManual
-                      : InterlockSetting::StartManualRestartAuto;
-    return b == 0 ? InterlockSetting::StartAutoRestartAuto
-                  : InterlockSetting::StartManualRestartAuto;
 }
 
 // Four groups of three decimal digits, each without its leading zeros.
@@ -108,11 +100,17 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
             recorded.append(area);
         }
     }
+    // A row "all assigned" lets any area in use follow (the page shows each of them ticked);
+    // without an area table, any area the sequence lists.
+    const int activeAreas = protocol.areaCount() - 1;
     QVector<AreaSequenceDestination> destinations;
     for (const Row &row : qAsConst(rows)) {
         QVector<int> targets = row.targets;
         if (row.all && targets.isEmpty()) {
-            targets = recorded;
+            for (int area = 0; area < activeAreas; ++area)
+                targets.append(area);
+            if (activeAreas <= 0)
+                targets = recorded;
             targets.removeOne(row.area);
         }
         destinations.append(AreaSequenceDestination(nullptr, row.area, targets, row.all));
@@ -134,20 +132,24 @@ void decodeInterlocks(SafetyProtocol_t05 &protocol, const QByteArray &data, int 
     if (!settings)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = rest.flag(2);
+        const int enabled = rest.value(2);
         const int a = rest.value(2);
         const int b = rest.value(2);
         const int delay = rest.value(2);
         InterlockSetting *interlock = settings->interlockSetting(i);
         if (!interlock)
             continue;
+        const InterlockSetting::SRMode mode = ReadFlagFields::startRestartMode(a, b);
         interlock->init();
-        interlock->setEnabled(enabled);
-        interlock->setStartRestartMode(etherCatStartRestartMode(a, b));
+        interlock->setEnabled(ReadFlagFields::interlockEnabled(corrections, i + 1, enabled));
+        interlock->setStartRestartMode(mode);
+        ReadFlagFields::interlockStartRestart(corrections, i + 1, a, b, mode);
         interlock->setDelay(indexOf(protocol, &G::restartDelayCode, delay));
         settings->setInterlockSetting(i, interlock);
     }
+    settings->setReadCorrections(G::Interlock, corrections);
     emit protocol.interlockReady(settings->interlockSettings());
 }
 
@@ -157,8 +159,9 @@ void decodeMutings(SafetyProtocol_t05 &protocol, const QByteArray &data, int cha
     if (!settings)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < channels; ++i) {
-        const bool enabled = rest.flag(2);
+        const bool enabled = ReadFlagFields::mutingEnabled(corrections, i + 1, rest.value(2));
         const int sequence = rest.value(2);
         const int difference = rest.value(4);
         const int mutingPeriod = rest.value(4);
@@ -176,6 +179,7 @@ void decodeMutings(SafetyProtocol_t05 &protocol, const QByteArray &data, int cha
             indexOf(protocol, &G::maximumOverridePeriodCode, overridePeriod));
         settings->setMutingSetting(i, muting);
     }
+    settings->setReadCorrections(G::Muting, corrections);
     const QList<MutingSetting *> mutings = settings->mutingSettings();
     protocol.setMutingSettings(mutings);
     emit protocol.mutingReady(mutings);
@@ -215,17 +219,29 @@ void decodeProjectInfo(SafetyProtocol_t05 &protocol, const QByteArray &data, Tex
     emit protocol.generalSettingReady(general);
 }
 
+// The comments of the areas in use go to their areas; the sensor keeps those of the others
+// too, and so does the configuration, to write them back as held.
 void decodeComments(SafetyProtocol_t05 &protocol, const QByteArray &data, int start,
                     TextLayout layout)
 {
-    protocol.setReadData(data);
+    SafetyData::SafetySensorSettings *settings = settingsOf(protocol, data);
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    GeneralSetting::AreaComments held = general ? general->heldAreaComments()
+                                                : GeneralSetting::AreaComments();
     ReplyFieldReader rest(data);
-    for (int area = start + 1; area <= start + CommentsPerReply && area < protocol.areaCount();
+    for (int area = start + 1; area <= start + CommentsPerReply && area <= EtherCatRecords::Areas;
          ++area) {
         const QString comment = takeText(rest, layout);
-        if (const QSharedPointer<AreaObject> object = protocol.areaAt(area))
-            object->setComment(comment);
+        held.remove(area);
+        if (area < protocol.areaCount()) {
+            if (const QSharedPointer<AreaObject> object = protocol.areaAt(area))
+                object->setComment(comment);
+        } else if (!comment.isEmpty()) {
+            held.insert(area, comment);
+        }
     }
+    if (general)
+        general->setHeldAreaComments(held);
 }
 
 bool acknowledgeGroupWrite(SafetyProtocol_t05 &protocol, const QByteArray &subHeader,

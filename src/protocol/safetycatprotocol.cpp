@@ -3,6 +3,8 @@
 #include "ethercatimage.h"
 #include "ethercatreplies.h"
 #include "generationrequests.h"
+#include "protocol/commands/generatorshortname.h"
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 #include "safetylogdecoder.h"
@@ -106,8 +108,9 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
     LaserOffModeSetting *laserOff = settings->laserOffModeSetting();
     NanoSegDisplaySetting *display = settings->nanoSegDisplaySetting();
-    const bool laserOffEnabled = rest.flag(1);
-    const bool displayEnabled = rest.flag(1);
+    ReadFlagFields::Corrections corrections;
+    const bool laserOffEnabled = ReadFlagFields::laserOffEnabled(corrections, rest.value(1));
+    const bool displayEnabled = ReadFlagFields::upsideDownEnabled(corrections, rest.value(1));
     if (laserOff) {
         laserOff->init();
         laserOff->setEnabled(laserOffEnabled);
@@ -128,7 +131,8 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         model->setMutingEnabled(false);
     }
     ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    const bool referenceEnabled = rest.flag(2);
+    const bool referenceEnabled
+        = ReadFlagFields::referenceMonitoringEnabled(corrections, rest.value(2));
     if (reference) {
         reference->init();
         reference->setEnabled(referenceEnabled);
@@ -137,12 +141,15 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
     sensing->setAuxOutput1(rest.value(2));
     sensing->setAuxOutput2(rest.value(2));
     rest.skip(4);
-    const auto takeFlags = [&rest] {
-        const bool first = rest.flag(1);
-        return QList<bool> { first, rest.flag(1) };
+    const auto takeFlags = [&rest, &corrections](bool interlock) {
+        QList<bool> wired;
+        for (int input = 1; input <= 2; ++input)
+            wired << ReadFlagFields::wiredInput(corrections, interlock, input, rest.value(1));
+        return wired;
     };
-    sensing->setMutingHardwareInputUsed(takeFlags());
-    sensing->setInterlockHardwareInputUsed(takeFlags());
+    sensing->setMutingHardwareInputUsed(takeFlags(false));
+    sensing->setInterlockHardwareInputUsed(takeFlags(true));
+    settings->setReadCorrections(G::Sensing, corrections);
     if (reference)
         emit referenceMonitorReady(reference);
     emit sensingSettingReady(sensing);

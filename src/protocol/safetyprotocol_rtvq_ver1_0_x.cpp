@@ -1,5 +1,6 @@
 #include "safetyprotocol_rtvq_ver1_0_x.h"
 #include "protocol/commands/generatorshortname.h"
+#include "readflagfields.h"
 
 #include "detectionsteps.h"
 #include "ethercatimage.h"
@@ -461,15 +462,18 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     if (!sensing)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     const int delay = rest.value(2);
-    const bool display = rest.flag(1);
+    const bool display = ReadFlagFields::upsideDownEnabled(corrections, rest.value(1));
     const int activeAreas = rest.value(2);
     const int aux1 = rest.value(2);
     const int aux2 = rest.value(2);
-    const bool muting1 = rest.flag(1);
-    const QList<bool> mutingInputs = { muting1, rest.flag(1) };
-    const bool interlock1 = rest.flag(1);
-    const QList<bool> interlockInputs = { interlock1, rest.flag(1) };
+    QList<bool> mutingInputs;
+    QList<bool> interlockInputs;
+    for (int input = 1; input <= 2; ++input)
+        mutingInputs << ReadFlagFields::wiredInput(corrections, false, input, rest.value(1));
+    for (int input = 1; input <= 2; ++input)
+        interlockInputs << ReadFlagFields::wiredInput(corrections, true, input, rest.value(1));
     const int contamination = rest.value(1);
     sensing->init();
     sensing->setMinimumDetectionWidth(WiredRecords::ZoneDetectionWidth);
@@ -481,6 +485,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     sensing->setAuxOutput2(aux2);
     sensing->setInterlockHardwareInputUsed(interlockInputs);
     sensing->setMutingHardwareInputUsed(mutingInputs);
+    settings->setReadCorrections(G::Sensing, corrections);
     setActiveAreaCount(activeAreas);
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();

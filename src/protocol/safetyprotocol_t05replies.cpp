@@ -2,6 +2,7 @@
 // status fields and the helpers the firmware classes share.
 #include "safetyprotocol_t05.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
@@ -295,7 +296,10 @@ void SafetyProtocol_t05::decodeReferenceMonitor(const QByteArray &data, bool wit
     SafetyData::SafetySensorSettings *settings = sensorSettings();
     ReferenceMonitorSetting *reference = settings ? settings->referenceMonitorSetting() : nullptr;
     ReplyFieldReader fields(data);
-    const bool enabled = fields.value(2) == 1;
+    ReadFlagFields::Corrections corrections;
+    const bool enabled = ReadFlagFields::referenceMonitoringEnabled(corrections, fields.value(2));
+    if (settings)
+        settings->setReadCorrections(SafetyCommandGenerator::ReferenceMonitor, corrections);
     if (reference) {
         reference->init();
         reference->setEnabled(enabled);

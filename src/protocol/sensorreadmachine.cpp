@@ -1,5 +1,7 @@
 #include "sensorreadmachine.h"
 
+#include "protocol/commands/safetycommandgenerator.h"
+
 #include "safetyprotocol.h"
 
 #include "areas/areatablemodel.h"
@@ -184,9 +186,20 @@ void SensorReadMachine::setGeneral(GeneralSetting *data)
     m_settings->setGeneralSetting(data);
 }
 
+// What the protocol's decode of a reply found that the configuration cannot hold goes with
+// the parts it decoded.
+void SensorReadMachine::takeReadCorrections(int group)
+{
+    const SafetyData::SafetySensorSettings *decoded
+        = m_protocol ? m_protocol->sensorSettings() : nullptr;
+    if (decoded && decoded != m_settings)
+        m_settings->setReadCorrections(group, decoded->readCorrections(group));
+}
+
 void SensorReadMachine::setSensing(SensingSetting *data)
 {
     m_settings->setSensingSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::Sensing);
 }
 
 void SensorReadMachine::setAuxiliarySettings(AuxiliarySetting *data)
@@ -214,6 +227,7 @@ void SensorReadMachine::setInterlock(const QList<InterlockSetting *> &data)
 {
     for (int i = 0; i < data.size(); ++i)
         m_settings->setInterlockSetting(i, data.at(i));
+    takeReadCorrections(SafetyCommandGenerator::Interlock);
 }
 
 void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
@@ -224,6 +238,7 @@ void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
 void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)
 {
     m_settings->setReferenceMonitorSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::ReferenceMonitor);
 }
 
 void SensorReadMachine::setReferenceResponseTime(ReferenceMonitorSetting::ResponseTimeType type)
@@ -236,6 +251,7 @@ void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)
 {
     for (int i = 0; i < data.size(); ++i)
         m_settings->setMutingSetting(i, data.at(i));
+    takeReadCorrections(SafetyCommandGenerator::Muting);
 }
 
 void SensorReadMachine::setMasterSlave(MasterSlaveSetting *data)

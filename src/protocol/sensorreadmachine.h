@@ -107,6 +107,7 @@ private Q_SLOTS:
     void sensorReadError();
 
 private:
+    void takeReadCorrections(int group);
     void buildStates();
     // The protocol's decoded groups reach the machine only between a start and its end.
     void connectProtocol();

@@ -62,6 +62,7 @@ void GeneralSetting::init()
     m_configurationID.clear();
     m_configurationIDNotFull.clear();
     m_slaveAddress = 1;
+    m_heldAreaComments.clear();
 }
 
 void GeneralSetting::setSensorModel(QString sensorModel)

@@ -3,6 +3,7 @@
 
 #include <tuple>
 #include <QDebug>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -58,6 +59,11 @@ public:
     QString configurationID() const { return m_configurationID; }
     QString configurationIDNotFull() const { return m_configurationIDNotFull; }
     int slaveAddress() const { return m_slaveAddress; }
+    // The comments a sensor keeps for areas its configuration does not use, by area number
+    // (from 1): a write gives them back as held, for when the areas are taken into use again.
+    using AreaComments = QMap<int, QString>;
+    AreaComments heldAreaComments() const { return m_heldAreaComments; }
+    void setHeldAreaComments(const AreaComments &comments) { m_heldAreaComments = comments; }
 
     // Row labels and titles shared by the setting sheets and the printed report.
     static QString sensorInformationLabel();
@@ -104,7 +110,7 @@ private:
     {
         return std::tie(s.m_sensorModel, s.m_serialNumber, s.m_firmwareVersion, s.m_appVersion,
                         s.m_productID, s.m_userName, s.m_date, s.m_password, s.m_configurationID,
-                        s.m_configurationIDNotFull, s.m_slaveAddress);
+                        s.m_configurationIDNotFull, s.m_slaveAddress, s.m_heldAreaComments);
     }
 
     QString m_sensorModel;
@@ -118,6 +124,7 @@ private:
     QString m_configurationID;
     QString m_configurationIDNotFull;
     int m_slaveAddress;
+    AreaComments m_heldAreaComments;
 };
 
 Q_DECLARE_METATYPE(GeneralSetting)

@@ -106,8 +106,26 @@ SafetySensorSettings::SafetySensorSettings(const SafetySensorSettings &other)
       m_laserOffModeSetting(other.m_laserOffModeSetting),
       m_udpCommunicationSetting(other.m_udpCommunicationSetting),
       m_edmSettings(other.m_edmSettings),
-      m_masterSlaveSetting(other.m_masterSlaveSetting)
+      m_masterSlaveSetting(other.m_masterSlaveSetting),
+      m_readCorrections(other.m_readCorrections)
 { }
+
+void SafetySensorSettings::setReadCorrections(int group, const ReadCorrections &corrections)
+{
+    if (corrections.isEmpty())
+        m_readCorrections.remove(group);
+    else
+        m_readCorrections.insert(group, corrections);
+}
+
+SafetySensorSettings::ReadCorrections SafetySensorSettings::takeReadCorrections()
+{
+    ReadCorrections all;
+    for (const ReadCorrections &corrections : qAsConst(m_readCorrections))
+        all += corrections;
+    m_readCorrections.clear();
+    return all;
+}
 
 QList<InterlockSetting *> SafetySensorSettings::interlockSettings() const
 {
@@ -141,6 +159,7 @@ EDMSetting *SafetySensorSettings::edmSetting(const ProtectionType &type) const
 
 void SafetySensorSettings::init()
 {
+    m_readCorrections.clear();
     for (int i = 0; i < EdmCount; ++i)
         initPart(edmSetting(i));
     for (int i = 0; i < ProtectionCount; ++i) {
@@ -193,6 +212,8 @@ void SafetySensorSettings::assignValues(const SafetySensorSettings &other)
     assignPart(referenceMonitorSetting(), other.referenceMonitorSetting());
     assignPart(udpCommunicationSetting(), other.udpCommunicationSetting());
     assignPart(masterSlaveSetting(), other.masterSlaveSetting());
+    // What the other's load found goes with its values.
+    m_readCorrections = other.m_readCorrections;
 }
 
 void SafetySensorSettings::setGeneralSetting(GeneralSetting *generalSetting)

@@ -16,7 +16,10 @@
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
 
+#include "catalogue/fieldrange.h"
+
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 
@@ -78,6 +81,15 @@ public:
     int interlockSettingCount() const { return m_interlockSettings.size(); }
     int edmSettingCount() const { return m_edmSettings.size(); }
 
+    // Values a sensor's reply held that no field of this configuration can hold (a flag of 3,
+    // a pair of flags that is no mode), each as the field, the value found and the value the
+    // configuration gives back, by the request group of the reply. A decode of a group
+    // replaces what it found before; the read's warning takes them, once.
+    using ReadCorrections = QVector<FieldCorrection>;
+    void setReadCorrections(int group, const ReadCorrections &corrections);
+    ReadCorrections readCorrections(int group) const { return m_readCorrections.value(group); }
+    ReadCorrections takeReadCorrections();
+
 signals:
     void generalSettingChanged(GeneralSetting *generalSetting);
     void sensingSettingChanged(SensingSetting *sensingSetting);
@@ -136,6 +148,7 @@ private:
     QPointer<UdpCommunicationSetting> m_udpCommunicationSetting;
     QList<QPointer<EDMSetting>> m_edmSettings;
     QPointer<MasterSlaveSetting> m_masterSlaveSetting;
+    QMap<int, ReadCorrections> m_readCorrections;
 };
 
 } // namespace SafetyData

@@ -121,6 +121,16 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append(
                 { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
     }
+    // An interlock's manual start and manual restart flags are one mode: a pair no mode holds
+    // may change the flag not drawn.
+    if (isEtherCat(pair) && request == "SR04") {
+        const int channels = pair.model == SensorTypeInformation::RTV ? 8 : 5;
+        for (int channel = 1; channel <= channels; ++channel) {
+            const int at = 8 * (channel - 1);
+            fields.append({ at + 2, 2, QStringLiteral("manual start"), channel });
+            fields.append({ at + 4, 2, QStringLiteral("manual restart"), channel });
+        }
+    }
     return fields;
 }
 

@@ -150,7 +150,8 @@ enum Fault {
     BothDeadBands,
     ReferenceAreaOnly,
     ReferenceAndSecondArea,
-    EthernetGiven
+    EthernetGiven,
+    SequenceAllAssignedAlone
 };
 
 void breakConfiguration(SafetySensorSettings &s, Fault fault)
@@ -168,6 +169,12 @@ void breakConfiguration(SafetySensorSettings &s, Fault fault)
     }
     case EthernetGiven:
         s.ipAddressSetting()->setDefaultGateway(s.ipAddressSetting()->ipAddress());
+        break;
+    case SequenceAllAssignedAlone:
+        // A row "all assigned" with no other area to list: any area may follow, none is left
+        // out.
+        s.areaSequenceSetting()->setEnabled(true);
+        s.areaSequenceSetting()->setDestination({ AreaSequenceDestination(nullptr, 0, {}, true) });
         break;
     case NoEncoderPattern:
         encoder->setEnabled(true);
@@ -291,6 +298,8 @@ void TestConfigurationChecks::failedCheckRefusesTheStep_data()
         << int(W::Confirm) << SharedEncoderInputs
         << encoderText("Encoders 3 and 4 must be assigned different inputs.") << QString()
         << toFunction;
+    QTest::newRow("Confirm: area sequence row all assigned alone")
+        << int(W::Confirm) << SequenceAllAssignedAlone << QString() << QString() << QString();
     QTest::newRow("Confirm: a slave shares its master's inputs")
         << int(W::Confirm) << SharedInputsOfSlave << QString() << QString() << QString();
     QTest::newRow("Confirm: speed in the wide dead band")

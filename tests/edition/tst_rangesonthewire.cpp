@@ -161,6 +161,57 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1B", 0, "7FFF" },
                          { "SR1F", 0, "7FFF" } }
         << QStringList() << RecordTexts();
+    // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
+    // manual start, which is none of the interlock's modes: each named as the write gives it,
+    // the restart interlock held kept.
+    QTest::newRow("RTV interlock input 2 wired as 3")
+        << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
+        << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
+        << RecordTexts { { "SR00", 21, "0" } };
+    QTest::newRow("RTVQ muting input 1 wired as 3")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 9, "3" } }
+        << QStringList { QStringLiteral("Muting input 1 wired: 3 is modified to 0.") }
+        << RecordTexts { { "SR00", 9, "0" } };
+    QTest::newRow("RTV interlock 1 restart manual without manual start, interlock 3 on as CE")
+        << QByteArray("RTV 1") << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "CE" } }
+        << QStringList { QStringLiteral("Interlock 1 manual start: 0 is modified to 1."),
+                         QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
+        << RecordTexts { { "SR04", 0, "01010122" }, { "SR04", 16, "00" } };
+    QTest::newRow("RTVQ interlock 2 start flag 2, interlock 3 restart flag 7")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
+        << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
+                         QStringLiteral("Interlock 3 manual restart: 7 is modified to 0.") }
+        << RecordTexts { { "SR04", 8, "01010122" }, { "SR04", 16, "01010022" } };
+    QTest::newRow("RTV laser off, display, reference monitoring and muting 1 flags")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR00", 4, "7F" }, { "SR00", 8, "A8" }, { "SR06", 0, "06" } }
+        << QStringList { QStringLiteral("Laser off mode enabled: 7 is modified to 0."),
+                         QStringLiteral("Upside down configuration enabled: 15 is modified to 0."),
+                         QStringLiteral("Reference monitoring enabled: 168 is modified to 0."),
+                         QStringLiteral("Muting 1 enabled: 6 is modified to 0.") }
+        << RecordTexts { { "SR00", 4, "00" }, { "SR00", 8, "00" }, { "SR06", 0, "00" } };
+    QTest::newRow("RTVQ display and reference monitoring flags")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 2, "9" }, { "SR05", 0, "02" } }
+        << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
+                         QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
+        << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
+    // The area sequence on with the first area's row "all assigned" and no other row: any area
+    // may follow, and the row goes back as held.
+    QTest::newRow("RTV area sequence row all assigned alone")
+        << QByteArray("RTV 1") << RecordTexts { { "SR10", 2, QByteArray("FE").repeated(10) } }
+        << QStringList() << RecordTexts();
+    // A restart delay code the sensor's table lacks is named by its place among the codes
+    // (none) and written as the first.
+    QTest::newRow("RTV interlock 2 restart delay code 55")
+        << QByteArray("RTV 1") << RecordTexts { { "SR04", 14, "37" } }
+        << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 0.") }
+        << RecordTexts { { "SR04", 14, "22" } };
+    // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
+    // into use again (the end of its 128 characters).
+    for (const char *name : { "RTV 1", "RTVQ 1" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
+            << QStringList() << RecordTexts();
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -231,6 +282,11 @@ void TestRangesOnTheWire::openedAndWritten_data()
          { "VN 0", "VN 1", "VN 7", "VNQ 1", "VNQ 2", "VNQ 4", "VNQ 5", "RTV 1", "RTVQ 1" })
         QTest::addRow("%s as saved", name)
             << QByteArray(name) << RecordTexts() << LineValues() << QStringList() << RecordTexts();
+    // The comment of an area beyond the active ones, which only the sensor's records hold.
+    for (const char *name : { "RTV 1", "RTVQ 1" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
+            << LineValues() << QStringList() << RecordTexts();
     // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
     QTest::newRow("RTV interlocks and mutings 6 to 8 on")
         << QByteArray("RTV 1")

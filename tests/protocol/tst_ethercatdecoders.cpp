@@ -206,7 +206,9 @@ void TestEtherCatDecoders::interlockModes_data()
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("delay");
-    QTest::newRow("RTV a=0 b=1") << QByteArray("RTV 1") << QByteArray("01000164") << 0 << 2;
+    // A manual restart without a manual start is no mode: the restart interlock held is kept.
+    QTest::newRow("RTV a=0 b=1") << QByteArray("RTV 1") << QByteArray("01000164") << 1 << 2;
+    QTest::newRow("RTV a=2 b=0") << QByteArray("RTV 1") << QByteArray("01020022") << 2 << 0;
     QTest::newRow("RTV a=1 b=1") << QByteArray("RTV 1") << QByteArray("01010122") << 1 << 0;
     // A delay code no index has reads as none (-1), which a load brings into range and names.
     QTest::newRow("RTV a=0 b=0, unknown delay")
@@ -263,11 +265,12 @@ void TestEtherCatDecoders::udpOutput()
 
 void TestEtherCatDecoders::areaSequence()
 {
-    GenerationRig rig("RTVQ 1", 2);
+    // Six areas in use.
+    GenerationRig rig("RTVQ 1", 7);
     QByteArray body = "01";
     for (int area = 0; area < 176; ++area) {
         if (area == 0)
-            body += "FE" + repeated("FF", 9); // every other recorded area
+            body += "FE" + repeated("FF", 9); // every other area in use
         else if (area == 3)
             body += "0005" + repeated("FF", 8);
         else if (area == 9)
@@ -280,7 +283,7 @@ void TestEtherCatDecoders::areaSequence()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).areaId(), 0);
     QVERIFY(rows.at(0).allAssigned());
-    QCOMPARE(rows.at(0).destination(), QVector<int>({ 3 }));
+    QCOMPARE(rows.at(0).destination(), QVector<int>({ 1, 2, 3, 4, 5 }));
     QCOMPARE(rows.at(1).areaId(), 3);
     QCOMPARE(rows.at(1).destination(), QVector<int>({ 0, 5 }));
     QCOMPARE(rig.recorder->count("areaSequenceReady"), 1);

@@ -80,7 +80,8 @@ QByteArray EtherCatCommandGenerator<Base>::writeCommand(const Group &group,
         break;
     }
     if (group >= G::Comment && group <= G::Comment6)
-        return commentWriteCommand(areas, (group - G::Comment) * CommentsPerRequest, asReadReplies);
+        return commentWriteCommand(settings, areas, (group - G::Comment) * CommentsPerRequest,
+                                   asReadReplies);
     return modelWriteCommand(group, settings, areas, asReadReplies);
 }
 
@@ -122,14 +123,18 @@ QByteArray EtherCatCommandGenerator<Base>::commentSubHeader(int offset) const
 }
 
 template<typename Base>
-QByteArray EtherCatCommandGenerator<Base>::commentWriteCommand(const AreaList &areas, int offset,
+QByteArray EtherCatCommandGenerator<Base>::commentWriteCommand(SafetySensorSettings *settings,
+                                                               const AreaList &areas, int offset,
                                                                bool asReadReplies)
 {
+    const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    const GeneralSetting::AreaComments held
+        = general ? general->heldAreaComments() : GeneralSetting::AreaComments();
     QByteArray data;
     data.reserve(CommentsPerRequest * TextSize);
     for (int n = offset + 1; n <= offset + CommentsPerRequest && n <= AreaCount; ++n) {
         const AreaObject *area = areaAt(areas, n);
-        data += text(area ? area->comment() : QString());
+        data += text(area ? area->comment() : held.value(n));
     }
     data = data.leftJustified(CommentsPerRequest * TextSize, '0');
     return this->settingPayload(commentSubHeader(offset), data, asReadReplies);

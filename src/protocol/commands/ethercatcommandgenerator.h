@@ -37,9 +37,11 @@ public:
     QByteArray projInfoWriteCommand(SafetySensorSettings *settings, bool asReadReplies) override;
     QByteArray slaveAddressWriteCommand(SafetySensorSettings *settings,
                                         bool asReadReplies) override;
-    // Comments of the areas offset + 1 to offset + 32 (none beyond 176); the last request
-    // holds 16 and a filler of "0" to the same length.
-    QByteArray commentWriteCommand(const AreaList &areas, int offset, bool asReadReplies) override;
+    // Comments of the areas offset + 1 to offset + 32 (none beyond 176); an area the list does
+    // not hold has the comment the sensor held for it. The last request holds 16 and a filler
+    // of "0" to the same length.
+    QByteArray commentWriteCommand(SafetySensorSettings *settings, const AreaList &areas,
+                                   int offset, bool asReadReplies) override;
     // Per area 1 to 176: enabled protection zones (1 for an absent area), then enabled warning
     // zones (0), then scan skip counts (0).
     QByteArray areaCountWriteCommand(const AreaList &areas, bool asReadReplies) override;

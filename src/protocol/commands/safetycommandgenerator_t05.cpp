@@ -679,7 +679,8 @@ QByteArray SafetyCommandGenerator_t05::slaveAddressWriteCommand(SafetyData::Safe
     return QByteArray();
 }
 
-QByteArray SafetyCommandGenerator_t05::commentWriteCommand(const AreaList &, int, bool)
+QByteArray SafetyCommandGenerator_t05::commentWriteCommand(SafetyData::SafetySensorSettings *,
+                                                         const AreaList &, int, bool)
 {
     return QByteArray();
 }

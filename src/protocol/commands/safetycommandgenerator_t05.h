@@ -109,7 +109,8 @@ public:
                                             bool asReadReplies);
     virtual QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
                                                 bool asReadReplies);
-    virtual QByteArray commentWriteCommand(const AreaList &areas, int offset, bool asReadReplies);
+    virtual QByteArray commentWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                           const AreaList &areas, int offset, bool asReadReplies);
     virtual QByteArray areaCountWriteCommand(const AreaList &areas, bool asReadReplies);
     virtual QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
                                        bool asReadReplies);
