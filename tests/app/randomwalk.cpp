@@ -174,8 +174,7 @@ SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed)
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects)
     : RandomWalk(pair, seed, steps, projects, drawnFor(pair, seed))
-{
-}
+{ }
 
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects, const SimDrawnFields &drawn)
@@ -1111,9 +1110,9 @@ bool RandomWalk::runDirect(bool throughProject)
 }
 
 SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
-                                  const QMap<int, QString> &projects,
-                                  const SimDrawnFields &fields, const QString &kind, int budget,
-                                  bool wholeWalks, QStringList *log)
+                                  const QMap<int, QString> &projects, const SimDrawnFields &fields,
+                                  const QString &kind, int budget, bool wholeWalks,
+                                  QStringList *log)
 {
     // Alike: the same first line, and every record the first failure named (or those of
     // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
@@ -1256,17 +1255,23 @@ bool RandomWalk::editZoneVertex()
     clickStep("editionButton");
     if (!page()->isAreaEditionPage())
         return fail(QStringLiteral("the Area step was refused"));
-    QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(1);
-    auto *zone = area
-        ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
-        : nullptr;
+    // The first area that holds a protection zone (a drawn area may hold none).
+    RegionObject *zone = nullptr;
+    int areaNumber = 1;
+    for (; !zone && areaNumber < page()->areaTableModel()->rowCount(); ++areaNumber) {
+        const QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(areaNumber);
+        zone = area && area->isEnabled()
+            ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
+            : nullptr;
+    }
     if (!zone)
         return fail(QStringLiteral("no protection zone to edit"));
     // A short line drawn 100 mm outside the zone, straight ahead of the sensor: the zone takes
     // it with a vertex at each of its ends.
     const int ahead = zone->pointCount() / 2;
     const double range = zone->pointAt(ahead).range + 100;
-    note(QStringLiteral("edit: a line drawn on the protection zone of area 1"));
+    note(
+        QStringLiteral("edit: a line drawn on the protection zone of area %1").arg(areaNumber - 1));
     const QVector<RegionPoint> before = zone->steps();
     zone->addLine(QLineF(range, -60, range, 60));
     if (zone->steps() == before)

@@ -10,8 +10,11 @@
 // is drawn or kept, mostly to a value the sensor takes, sometimes to any value of its width;
 // flags switch blocks on and off, the laser-off area lands anywhere, the EtherCAT models take
 // from 1 to 176 active areas with or without their encoder input and area sequence rows
-// that name destinations, none, or all ("FE" ten times). A seed gives the same fields again,
-// and a list of fields (a part of a drawn one) gives the same sensor again.
+// that name destinations, none, or all ("FE" ten times). Project texts and area comments,
+// addresses (Ethernet, UDP output), master/slave, the FSoE address, zone counts of the EtherCAT
+// areas and zone shapes (SimDrawnZones) and the bands of the encoder tables (SimDrawnBands) are
+// drawn after these from a stream of their own. A seed gives the same fields again, and a list
+// of fields (a part of a drawn one) gives the same sensor again.
 class SimConfigurationDraw
 {
 public:
