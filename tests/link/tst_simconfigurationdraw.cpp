@@ -142,9 +142,9 @@ void TestSimConfigurationDraw::drawsReachEveryShape()
         });
     }));
     QVERIFY(any(1, 1, [](const SimDrawnField &f) {
-        if (f.request != "SR02" || f.text.size() != 12)
+        if (f.request != "SR02" || f.text.size() != 36)
             return false;
-        for (int part = 0; part < 4; ++part)
+        for (int part = 0; part < 12; ++part)
             if (f.text.mid(3 * part, 3).toInt() > 255)
                 return true;
         return false;

@@ -40,18 +40,36 @@ const SimGeneration &generationOf(int model, int version)
     }
 }
 
-// Four decimal parts of 0 to 255, one of them sometimes beyond.
-QByteArray drawAddress(QRandomGenerator &random)
+QByteArray addressText(quint32 address)
 {
-    const bool outside = int(random.bounded(100)) < OutsidePercent;
-    const int wide = int(random.bounded(4));
     QByteArray text;
-    for (int part = 0; part < 4; ++part) {
-        const int value
-            = outside && part == wide ? 256 + int(random.bounded(744)) : int(random.bounded(256));
-        text += QByteArray::number(value).rightJustified(3, '0');
-    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += QByteArray::number((address >> shift) & 0xFF).rightJustified(3, '0');
     return text;
+}
+
+// An address, its subnet mask and a gateway (as many as the field holds): mostly a contiguous
+// mask with the address and a gateway of their own in its network; sometimes one of them any
+// four parts of three digits (beyond 255, all zero, a mask with holes).
+QByteArray drawAddresses(QRandomGenerator &random, int count)
+{
+    const int prefix = 8 + int(random.bounded(23)); // 8 to 30
+    const quint32 mask = ~quint32(0) << (32 - prefix);
+    const quint32 network = random.generate() & mask;
+    const quint32 hosts = ~mask;
+    const quint32 host = 1 + random.bounded(hosts - 1);
+    quint32 gateway = 1 + random.bounded(hosts - 1);
+    if (gateway == host)
+        gateway = host % (hosts - 1) + 1;
+    QByteArrayList parts
+        = { addressText(network | host), addressText(mask), addressText(network | gateway) };
+    if (int(random.bounded(100)) < OutsidePercent) {
+        QByteArray any;
+        for (int part = 0; part < 4; ++part)
+            any += QByteArray::number(random.bounded(1000)).rightJustified(3, '0');
+        parts[int(random.bounded(quint32(count)))] = any;
+    }
+    return parts.mid(0, count).join();
 }
 
 // A Latin-1 text, mostly short, sometimes of the whole width, filled on the left; sometimes with
@@ -78,7 +96,7 @@ QByteArray drawText(QRandomGenerator &random, const SimFieldLayout &field)
 QByteArray drawValue(QRandomGenerator &random, const SimFieldLayout &field)
 {
     if (field.kind == SimFieldLayout::Address)
-        return drawAddress(random);
+        return drawAddresses(random, field.width / 12);
     if (field.kind == SimFieldLayout::Text)
         return drawText(random, field);
     if (!field.shaping && int(random.bounded(100)) < OutsidePercent) {

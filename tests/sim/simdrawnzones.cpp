@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 constexpr int Steps = SimFixture::ScanSteps;
 constexpr int StepWidth = 4;
@@ -186,8 +188,9 @@ QByteArray SimDrawnZones::drawShape(QRandomGenerator &random, Kind kind) const
         const int last = drawIn(random, first + 1, qMin(Steps - 1, first + 600));
         return hexOf(first, 3) + '-' + hexOf(last, 3) + ':' + hexOf(drawIn(random, 20, 500), 3);
     }
-    // A wired zone may hold no step: the area has no zone of that kind.
-    if (!etherCat() && random.bounded(10) == 0)
+    // A wired area may hold no warning zone: its steps are all empty. (An area without a
+    // protection zone is not a configuration: the editors refuse it.)
+    if (!etherCat() && kind == Warning && random.bounded(10) == 0)
         return "-";
     const int reach = kind == Protection ? ProtectionReach : WarningReach;
     const int vertices = drawIn(random, 2, 8);
@@ -310,5 +313,51 @@ void SimDrawnZones::putShapes(const SimDrawnFields &fields, const Counts &counts
             }
             record->replace(place.header, record->size() - place.header, wordsOf(steps));
         }
+        if (pass == Protection)
+            followDrawnProtections(fields, counts, fixture);
+    }
+}
+
+void SimDrawnZones::followDrawnProtections(const SimDrawnFields &fields, const Counts &counts,
+                                           SimFixture *fixture) const
+{
+    // A muting zone lies within its protection zone: where a protection zone is drawn and its
+    // muting zone is not, the muting zone the sensor holds follows the new one wholly, a little
+    // inside, as the editors make it.
+    constexpr int FollowingInside = 100;
+    for (const SimDrawnField &field : fields) {
+        if (field.request != "PZ")
+            continue;
+        const bool ownMuting
+            = std::any_of(fields.cbegin(), fields.cend(), [&](const SimDrawnField &other) {
+                  return other.request == "MZ" && other.offset == field.offset;
+              });
+        Place protection;
+        Place muting;
+        if (ownMuting
+            || !placeOf(Protection, field.offset / 10, field.offset % 10, counts, &protection)
+            || !placeOf(Muting, field.offset / 10, field.offset % 10, counts, &muting))
+            continue;
+        const auto record = fixture->records.find(muting.key);
+        if (record == fixture->records.end())
+            continue;
+        const QVector<int> held
+            = stepsOf(fixture->records.value(protection.key).mid(protection.header));
+        if (held.size() * StepWidth != record->size() - muting.header)
+            continue;
+        int first = -1;
+        int last = -1;
+        for (int step = 0; step < held.size(); ++step) {
+            if ((held.at(step) & RangeMask) == 0)
+                continue;
+            first = first < 0 ? step : first;
+            last = step;
+        }
+        if (first < 0)
+            continue;
+        const QByteArray run
+            = hexOf(first, 3) + '-' + hexOf(last, 3) + ':' + hexOf(FollowingInside, 3);
+        record->replace(muting.header, record->size() - muting.header,
+                        wordsOf(mutingFrom(held, run)));
     }
 }

@@ -13,7 +13,8 @@
 // zone counts of each EtherCAT area (from none to the model's most, sometimes beyond), and the
 // shapes of single zones, each a run of steps between vertices with ranges mostly within the
 // kind's reach and sometimes anywhere in the step field's width; a muting zone mutes a run of its
-// protection zone a little inside it; a wired zone may hold no step at all.
+// protection zone a little inside it (or, not drawn, follows its drawn protection zone wholly); a
+// wired warning zone may hold no step at all.
 //
 // Fields: request "zonecount", offset the area (from 1), text the protection and the warning
 // count (one hexadecimal digit each). Requests "PZ", "WZ", "MZ" (protection, warning, muting),
@@ -49,6 +50,8 @@ private:
     int zonesOf(Kind kind, int area, const Counts &counts) const;
     bool placeOf(Kind kind, int area, int id, const Counts &counts, Place *place) const;
     QByteArray drawShape(QRandomGenerator &random, Kind kind) const;
+    void followDrawnProtections(const SimDrawnFields &fields, const Counts &counts,
+                                SimFixture *fixture) const;
 
     const SimGeneration *m_generation;
 };

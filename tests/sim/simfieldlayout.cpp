@@ -40,10 +40,11 @@ SimFieldLayout flag(const char *request, int offset, int width, const QString &w
     return field(request, offset, width, 0, 1, what);
 }
 
-// An IPv4 address: four decimal parts of three digits.
-SimFieldLayout address(const char *request, int offset, const QString &what)
+// IPv4 addresses that belong together (address, subnet mask, gateway), each four decimal parts
+// of three digits.
+SimFieldLayout addresses(const char *request, int offset, int count, const QString &what)
 {
-    SimFieldLayout f = field(request, offset, 12, 0, 255, what);
+    SimFieldLayout f = field(request, offset, 12 * count, 0, 255, what);
     f.kind = SimFieldLayout::Address;
     return f;
 }
@@ -310,9 +311,7 @@ Fields vnFurther(const SimGeneration &g, int activeAreas)
     // Ethernet addresses, but on the low-cost lines, which have no Ethernet; the retransmission
     // time from VNQ 1.1 on.
     if (g.major < 10) {
-        fields << address("SR09", 0, QStringLiteral("IP address"))
-               << address("SR09", 12, QStringLiteral("subnet mask"))
-               << address("SR09", 24, QStringLiteral("default gateway"));
+        fields << addresses("SR09", 0, 3, QStringLiteral("IP address, subnet mask, gateway"));
         if (g.settings.value("09") > 36)
             fields << field("SR09", 36, 2, 1, 255, QStringLiteral("TCP retransmission time"));
     }
@@ -334,10 +333,8 @@ Fields etherCatFurther(const SimGeneration &g, int activeAreas)
            << field("SR02", 2, 1, 0, 6, QStringLiteral("UDP data"))
            << field("SR02", 3, 2, 0, 255, QStringLiteral("UDP interval"))
            << field("SR02", 5, 4, 0, 0xFFFF, QStringLiteral("UDP port"))
-           << address("SR02", 9, QStringLiteral("UDP address"))
-           << address("SR02", 21, QStringLiteral("UDP subnet mask"));
-    if (rtv)
-        fields << address("SR02", 33, QStringLiteral("UDP gateway"));
+           << addresses("SR02", 9, rtv ? 3 : 2,
+                        QStringLiteral("UDP address, subnet mask%1").arg(rtv ? ", gateway" : ""));
     fields << field("SR03", 0, 4, 0, 0xFFFF, QStringLiteral("FSoE slave address"));
     return fields;
 }

@@ -9,8 +9,9 @@
 
 // Where a value lies in a setting record as the sensor stores it, and which values the sensor
 // takes there: a range of numbers or a list of codes. Values are hexadecimal numbers of the
-// field's width, IPv4 addresses (four decimal parts of three digits) or Latin-1 texts filled on
-// the left with the model's fill character.
+// field's width, IPv4 addresses that belong together (address, subnet mask and gateway, each
+// four decimal parts of three digits) or Latin-1 texts filled on the left with the model's fill
+// character.
 struct SimFieldLayout
 {
     enum Kind { Number, Address, Text };
