@@ -234,7 +234,9 @@ SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
     fixture.product = m_generation->product;
     fixture.firmware = QByteArray::number(m_generation->major).rightJustified(2, '0') + '.'
         + QByteArray::number(m_generation->minor).rightJustified(2, '0') + ".01";
-    SimDrawnZones(*m_generation).putShapes(fields, counts, &fixture);
+    const SimDrawnZones zones(*m_generation);
+    zones.completeWired(WiredStartAreas, &fixture);
+    zones.putShapes(fields, counts, &fixture);
     SimDrawnBands(*m_generation).put(fields, &fixture);
     for (const SimDrawnField &field : fields) {
         if (!field.request.startsWith("SR") && !field.request.startsWith("OR"))

@@ -160,6 +160,23 @@ void SimDrawnZones::drawCounts(QRandomGenerator &random, const Counts &start,
     }
 }
 
+void SimDrawnZones::completeWired(int areas, SimFixture *fixture) const
+{
+    if (etherCat())
+        return;
+    const Counts counts(areas);
+    for (int area = 1; area <= areas; ++area) {
+        for (const Kind kind : { Protection, Muting }) {
+            Place first;
+            Place second;
+            if (!placeOf(kind, area, 0, counts, &first) || !placeOf(kind, area, 1, counts, &second)
+                || fixture->records.contains(second.key) || !fixture->records.contains(first.key))
+                continue;
+            fixture->records.insert(second.key, fixture->records.value(first.key));
+        }
+    }
+}
+
 SimDrawnZones::Counts SimDrawnZones::countsOf(const SimDrawnFields &fields, Counts start)
 {
     for (const SimDrawnField &field : fields) {

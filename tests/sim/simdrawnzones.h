@@ -33,6 +33,10 @@ public:
     void drawShapes(QRandomGenerator &random, const Counts &counts, SimDrawnFields *drawn) const;
     // The starting counts with the drawn ones put in (areas beyond the counts' size left out).
     static Counts countsOf(const SimDrawnFields &fields, Counts start);
+    // A wired sensor keeps a second protection zone (and its muting zone) for dual protection:
+    // where the starting configuration has none, the first one's, so a drawn dual protection
+    // reads zones a configuration tool wrote.
+    void completeWired(int areas, SimFixture *fixture) const;
     // The drawn shapes put into the fixture's zone records.
     void putShapes(const SimDrawnFields &fields, const Counts &counts, SimFixture *fixture) const;
 
