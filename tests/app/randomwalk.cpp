@@ -168,9 +168,9 @@ QList<quint32> numbersIn(const QByteArray &text)
 }
 } // namespace
 
-SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed)
+SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed, bool later)
 {
-    return SimConfigurationDraw(pair.model, pair.version).draw(seed);
+    return SimConfigurationDraw(pair.model, pair.version).draw(seed, later);
 }
 
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,

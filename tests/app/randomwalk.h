@@ -66,8 +66,9 @@ public:
     // The first line of the failure and the records it names: two walks that fail alike.
     QString failureKind() const;
     const SimDrawnFields &drawnFields() const { return m_drawn; }
-    // The seed's drawn fields for the pair.
-    static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed);
+    // The seed's drawn fields for the pair; without `later`, those of the first stream alone
+    // (SimConfigurationDraw::draw).
+    static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed, bool later = true);
 
     // The seeds and steps a run takes: VAROLAN_WALK_SEEDS (comma-separated) or
     // VAROLAN_WALK_SEED replace the given seeds, VAROLAN_WALK_STEPS the steps of a walk.

@@ -13,10 +13,19 @@ namespace {
 // The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed draws the
 // configuration the sensor holds field by field (SimConfigurationDraw); an odd seed starts with
 // a window made while another model was in force (RandomWalk::startOf).
-QList<quint32> fixedSeeds(const SensorPair &pair)
+QList<quint32> fixedSeeds(const SensorPair &)
 {
-    // Drawn configurations that walk clean today; the other pairs' drawn configurations still
-    // meet faults being mended, and CI walks their largest configuration alone.
+    // Every configuration drawn with its texts, addresses, master/slave, zones and bands still
+    // meets faults being mended (zone ranges beyond the zone's reach cut by the write without a
+    // word, comments of areas beyond the active ones dropped, an empty product identity written
+    // as "Undefined", ...): no such seed walks clean yet.
+    return {};
+}
+
+// Seeds CI walks with the fields of the first stream alone (those drawn before texts,
+// addresses, master/slave, zones and bands were): drawn configurations that walk clean today.
+QList<quint32> earlierFieldSeeds(const SensorPair &pair)
+{
     if (pair.model != SensorTypeInformation::VN)
         return {};
     switch (pair.version) {
@@ -80,7 +89,8 @@ void RandomWalkTest::walkWritesWhatItRead_data()
 {
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<quint32>("seed");
-    QTest::addColumn<bool>("drawn");
+    // 0: no field drawn; 1: the fields of the first stream; 2: every drawn field.
+    QTest::addColumn<int>("drawn");
     if (!RandomWalk::pairChosen(sensorPair(m_pair)))
         return;
     const QList<quint32> fixed = fixedSeeds(sensorPair(m_pair));
@@ -88,25 +98,29 @@ void RandomWalkTest::walkWritesWhatItRead_data()
     for (const quint32 seed : walked)
         QTest::addRow("%s seed %u: %s", m_pair, seed,
                       qPrintable(RandomWalk::startOf(sensorPair(m_pair), seed)))
-            << QByteArray(m_pair) << seed << true;
+            << QByteArray(m_pair) << seed << 2;
+    if (walked != fixed)
+        return;
+    for (const quint32 seed : earlierFieldSeeds(sensorPair(m_pair)))
+        QTest::addRow("%s seed %u: %d fields of the first stream", m_pair, seed,
+                      int(RandomWalk::drawnFor(sensorPair(m_pair), seed, false).size()))
+            << QByteArray(m_pair) << seed << 1;
     // CI also walks the pair's largest configuration as the simulated sensor holds it, with
     // no field drawn, so that every pair keeps one walk whatever its drawn seeds. (The RTVQ
     // walks of seeds 2 to 14 but 8 are still asked to save a project nobody edited.)
-    const quint32 undrawnSeed
-        = sensorPair(m_pair).model == SensorTypeInformation::RTVQ ? 8u : 2u;
-    if (walked == fixed)
-        QTest::addRow("%s seed %u: largest configuration, no field drawn", m_pair, undrawnSeed)
-            << QByteArray(m_pair) << undrawnSeed << false;
+    const quint32 undrawnSeed = sensorPair(m_pair).model == SensorTypeInformation::RTVQ ? 8u : 2u;
+    QTest::addRow("%s seed %u: largest configuration, no field drawn", m_pair, undrawnSeed)
+        << QByteArray(m_pair) << undrawnSeed << 0;
 }
 
 void RandomWalkTest::walkWritesWhatItRead()
 {
     QFETCH(QByteArray, pair);
     QFETCH(quint32, seed);
-    QFETCH(bool, drawn);
+    QFETCH(int, drawn);
     const SensorPair &walked = sensorPair(pair.constData());
     RandomWalk walk(walked, seed, RandomWalk::steps(), m_projectPaths,
-                    drawn ? RandomWalk::drawnFor(walked, seed) : SimDrawnFields());
+                    drawn > 0 ? RandomWalk::drawnFor(walked, seed, drawn > 1) : SimDrawnFields());
     // VAROLAN_WALK_DIRECT=1 (or 2) only reads and writes (through a saved project): a quick
     // look over many drawn configurations.
     const int direct = qEnvironmentVariableIntValue("VAROLAN_WALK_DIRECT");

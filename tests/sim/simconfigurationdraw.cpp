@@ -148,7 +148,7 @@ SimConfigurationDraw::SimConfigurationDraw(int model, int version)
     : m_model(model), m_version(version), m_generation(&generationOf(model, version))
 { }
 
-SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
+SimDrawnFields SimConfigurationDraw::draw(quint32 seed, bool later) const
 {
     // A stream of its own, apart from any other the seed drives.
     QRandomGenerator random(seed ^ 0x5eed0c0fu);
@@ -193,6 +193,8 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
             };
         }
     }
+    if (!later)
+        return drawn;
     // Then, from a stream of their own, the fields drawn since: project texts, addresses and
     // master/slave, zone counts (EtherCAT) and the shapes of zones the configuration holds,
     // the encoder tables' bands.

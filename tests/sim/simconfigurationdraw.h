@@ -23,7 +23,9 @@ public:
     SimConfigurationDraw(int model, int version);
 
     const SimGeneration &generation() const { return *m_generation; }
-    SimDrawnFields draw(quint32 seed) const;
+    // The fields of the first stream alone (`later` false) are those a seed drew before texts,
+    // addresses, master/slave, zone counts and shapes and bands were drawn.
+    SimDrawnFields draw(quint32 seed, bool later = true) const;
     // The starting configuration with the fields put in, the pair's identity announced.
     SimFixture fixture(const SimDrawnFields &fields) const;
     // One field a line.
