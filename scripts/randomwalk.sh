@@ -12,8 +12,10 @@
 # A seed draws the configuration the sensor holds field by field from the record layouts
 # (tests/sim/simconfigurationdraw.cpp: sensing, EDM, interlock, muting, reference monitoring,
 # extended functions with the laser-off area and the scan skip counts, area sequence rows,
-# "all assigned" rows and the encoder records' flags, counts, types and static areas; the
-# EtherCAT models also from 1 to 176 active areas with the encoder input on or off), mostly to
+# "all assigned" rows and the encoder records' flags, counts, types and static areas, project
+# texts and comments, Ethernet and UDP addresses, master/slave, zone shapes and the speed and
+# angular bands of the encoder tables; the EtherCAT models also from 1 to 176 active areas with
+# the encoder input on or off and zone counts from none to the most an area), mostly to
 # values the sensor takes, sometimes to any value of the field's width; an odd seed starts with
 # a window made under another model. The path of every walk that fails lands in
 # build/randomwalk/ with the line that replays it, the drawn fields and the fewest of them that

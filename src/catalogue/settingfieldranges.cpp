@@ -665,6 +665,15 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
             corrections.append(
                 { tr(field.name).arg(number), QString::number(found), QString::number(now) });
         }
+        // A comment holds the characters a sensor text takes: a control character a sensor
+        // kept is dropped here, where the warning names it, not by the write without a word.
+        const QString comment = area ? area->comment() : QString();
+        const QString kept = sensorText(comment, -1);
+        if (kept != comment) {
+            area->setComment(kept);
+            corrections.append(
+                { tr("Area %1 comment").arg(number), shownText(comment), shownText(kept) });
+        }
     }
     if (m_zoneWidths.isOpen())
         return corrections;

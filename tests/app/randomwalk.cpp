@@ -61,6 +61,8 @@ constexpr int WalkSteps = 12;
 // How long a mode button may take to answer a click (the password dialog or the page) before it
 // counts as dead; bounds an idle wait only.
 constexpr int AnswerWaitMs = 15000;
+// The width of a sensor text (project texts, comments).
+constexpr int TextWidth = 128;
 
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
 const QString SaveQuestion = QStringLiteral("Do you want to save your changes?");
@@ -176,16 +178,15 @@ QList<quint32> numbersIn(const QByteArray &text)
 }
 } // namespace
 
-SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed)
+SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed, bool later)
 {
-    return SimConfigurationDraw(pair.model, pair.version).draw(seed);
+    return SimConfigurationDraw(pair.model, pair.version).draw(seed, later);
 }
 
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects)
     : RandomWalk(pair, seed, steps, projects, drawnFor(pair, seed))
-{
-}
+{ }
 
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects, const SimDrawnFields &drawn)
@@ -910,11 +911,20 @@ bool RandomWalk::walkToConfirm()
         return fail(QStringLiteral("the walk did not end on the configuration page"));
     // Every step from the first, as a user looks the configuration over before writing it: the
     // Area step takes again what the function editors hand it.
+    const int toldFrom = m_path.size();
     for (const char *step :
          { "generalButton", "functionButton", "editionButton", "detailedButton", "confirmButton" })
         clickStep(step);
-    if (!page()->confirmPage()->isVisible())
-        return fail(QStringLiteral("the Confirm step was refused"));
+    if (!page()->confirmPage()->isVisible()) {
+        // What the refusal said tells one refused configuration from another.
+        QString told = QStringLiteral("nothing told");
+        for (const QString &line : m_path.mid(toldFrom)) {
+            const int at = line.indexOf(QLatin1String("told: "));
+            if (at >= 0)
+                told = line.mid(at + 6);
+        }
+        return fail(QStringLiteral("the Confirm step was refused (%1)").arg(told));
+    }
     return visitConfirmSheets();
 }
 
@@ -958,19 +968,58 @@ QStringList RandomWalk::changedRecords(const Records &before, const Records &aft
     return recordDifferences(before, after);
 }
 
+bool RandomWalk::inDrawnText(const QByteArray &request, int at) const
+{
+    return std::any_of(m_drawn.cbegin(), m_drawn.cend(), [&](const SimDrawnField &drawn) {
+        return drawn.request == request && drawn.text.size() == TextWidth && at >= drawn.offset
+            && at < drawn.offset + TextWidth;
+    });
+}
+
+bool RandomWalk::textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const
+{
+    // '<what>: "<start>..." (<n> characters) is modified to "<start>..." (<m> characters).'
+    static const QRegularExpression change(QStringLiteral(
+        "^.*: \".*\" \\((\\d+) characters\\) is modified to \".*\" \\((\\d+) characters\\)\\.$"));
+    // The fill is the text's first character where it is filled.
+    const char fill = drawn.text.at(0);
+    const auto length = [fill](const QByteArray &text) {
+        int start = 0;
+        while (start < text.size() && text.at(start) == fill)
+            ++start;
+        return int(text.size()) - start;
+    };
+    const int found = length(drawn.text);
+    const int now = length(written);
+    return std::any_of(m_namedCorrections.cbegin(), m_namedCorrections.cend(),
+                       [&](const QString &line) {
+                           const QRegularExpressionMatch match = change.match(line);
+                           return match.hasMatch() && match.captured(1).toInt() == found
+                               && match.captured(2).toInt() == now;
+                       });
+}
+
 bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
                              const QByteArray &written) const
 {
     if (read.size() != written.size())
         return false;
     QVector<NamedField> fields = namedFieldsOf(m_pair, request);
-    // A drawn field outside the sensor's values is brought into range and named by the values.
+    // A drawn field outside the sensor's values is brought into range and named by the values;
+    // a drawn text by its lengths.
     for (const SimDrawnField &drawn : m_drawn) {
-        if (drawn.request == request)
-            fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
+        if (drawn.request != request)
+            continue;
+        if (drawn.text.size() == TextWidth) {
+            const QByteArray now = written.mid(drawn.offset, TextWidth);
+            if (now != read.mid(drawn.offset, TextWidth) && !textChangeNamed(drawn, now))
+                return false;
+            continue;
+        }
+        fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
     }
     for (int at = 0; at < read.size(); ++at) {
-        if (read.at(at) == written.at(at))
+        if (read.at(at) == written.at(at) || inDrawnText(request, at))
             continue;
         const auto field = std::find_if(fields.cbegin(), fields.cend(), [at](const NamedField &f) {
             return at >= f.offset && at < f.offset + f.width;
@@ -1121,9 +1170,9 @@ bool RandomWalk::runDirect(bool throughProject)
 }
 
 SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
-                                  const QMap<int, QString> &projects,
-                                  const SimDrawnFields &fields, const QString &kind, int budget,
-                                  bool wholeWalks, QStringList *log)
+                                  const QMap<int, QString> &projects, const SimDrawnFields &fields,
+                                  const QString &kind, int budget, bool wholeWalks,
+                                  QStringList *log)
 {
     // Alike: the same first line, and every record the first failure named (or those of
     // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
@@ -1266,17 +1315,23 @@ bool RandomWalk::editZoneVertex()
     clickStep("editionButton");
     if (!page()->isAreaEditionPage())
         return fail(QStringLiteral("the Area step was refused"));
-    QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(1);
-    auto *zone = area
-        ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
-        : nullptr;
+    // The first area that holds a protection zone (a drawn area may hold none).
+    RegionObject *zone = nullptr;
+    int areaNumber = 1;
+    for (; !zone && areaNumber < page()->areaTableModel()->rowCount(); ++areaNumber) {
+        const QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(areaNumber);
+        zone = area && area->isEnabled()
+            ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
+            : nullptr;
+    }
     if (!zone)
         return fail(QStringLiteral("no protection zone to edit"));
     // A short line drawn 100 mm outside the zone, straight ahead of the sensor: the zone takes
     // it with a vertex at each of its ends.
     const int ahead = zone->pointCount() / 2;
     const double range = zone->pointAt(ahead).range + 100;
-    note(QStringLiteral("edit: a line drawn on the protection zone of area 1"));
+    note(
+        QStringLiteral("edit: a line drawn on the protection zone of area %1").arg(areaNumber - 1));
     const QVector<RegionPoint> before = zone->steps();
     zone->addLine(QLineF(range, -60, range, 60));
     if (zone->steps() == before)

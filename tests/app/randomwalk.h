@@ -58,16 +58,17 @@ public:
     // by leaving chunks out within `budget` walks: plain reads and writes where they fail alike,
     // else, with `wholeWalks`, the whole walk; `log` says how.
     static SimDrawnFields shrink(const SensorPair &pair, quint32 seed, int steps,
-                                 const QMap<int, QString> &projects,
-                                 const SimDrawnFields &fields, const QString &kind, int budget,
-                                 bool wholeWalks, QStringList *log);
+                                 const QMap<int, QString> &projects, const SimDrawnFields &fields,
+                                 const QString &kind, int budget, bool wholeWalks,
+                                 QStringList *log);
     // The pair, the seed and every step taken, and what went wrong, to replay the walk.
     QString failure() const;
     // The first line of the failure and the records it names: two walks that fail alike.
     QString failureKind() const;
     const SimDrawnFields &drawnFields() const { return m_drawn; }
-    // The seed's drawn fields for the pair.
-    static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed);
+    // The seed's drawn fields for the pair; without `later`, those of the first stream alone
+    // (SimConfigurationDraw::draw).
+    static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed, bool later = true);
 
     // The seeds and steps a run takes: VAROLAN_WALK_SEEDS (comma-separated) or
     // VAROLAN_WALK_SEED replace the given seeds, VAROLAN_WALK_STEPS the steps of a walk.
@@ -145,6 +146,10 @@ private:
     // found to the one written.
     bool changeNamed(const QByteArray &request, const QByteArray &read,
                      const QByteArray &written) const;
+    // A drawn text covers this character of the record.
+    bool inDrawnText(const QByteArray &request, int at) const;
+    // The read's warning named the drawn text changed to the one written, by their lengths.
+    bool textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const;
     bool checkUnchanged();
     // Nobody was asked to save a project nobody edited.
     bool checkNoSaveQuestion();

@@ -325,6 +325,16 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
             }
         }
 
+        // A comment with a control character, as a sensor may hold it: the character goes, and
+        // the warning says so; Latin-1 letters stay.
+        QSharedPointer<AreaObject> commented(new AreaObject(nullptr, &factory));
+        commented->setComment(QStringLiteral("T\u00FCr\u0007 2"));
+        QCOMPARE(
+            correctionLines(ranges.bringAreasIntoRange({ {}, commented })),
+            QStringList(QStringLiteral("Area 1 comment: \"T\u00FCr\uFFFD 2\" (6 characters) is "
+                                       "modified to \"T\u00FCr 2\" (5 characters).")));
+        QCOMPARE(commented->comment(), QStringLiteral("T\u00FCr 2"));
+
         const EncoderPatternRanges &patterns = ranges.patternRanges();
         QVERIFY2(!patterns.fields().isEmpty() && !patterns.tables().isEmpty(), qPrintable(tag));
         constexpr int ActiveAreas = 3;

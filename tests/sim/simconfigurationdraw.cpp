@@ -1,5 +1,8 @@
 #include "simconfigurationdraw.h"
 
+#include "simdrawnbands.h"
+#include "simdrawnzones.h"
+#include "simethercatconfiguration.h"
 #include "simfieldlayout.h"
 #include "simfullconfiguration.h"
 #include "simsensor.h"
@@ -37,8 +40,65 @@ const SimGeneration &generationOf(int model, int version)
     }
 }
 
+QByteArray addressText(quint32 address)
+{
+    QByteArray text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += QByteArray::number((address >> shift) & 0xFF).rightJustified(3, '0');
+    return text;
+}
+
+// An address, its subnet mask and a gateway (as many as the field holds): mostly a contiguous
+// mask with the address and a gateway of their own in its network; sometimes one of them any
+// four parts of three digits (beyond 255, all zero, a mask with holes).
+QByteArray drawAddresses(QRandomGenerator &random, int count)
+{
+    const int prefix = 8 + int(random.bounded(23)); // 8 to 30
+    const quint32 mask = ~quint32(0) << (32 - prefix);
+    const quint32 network = random.generate() & mask;
+    const quint32 hosts = ~mask;
+    const quint32 host = 1 + random.bounded(hosts - 1);
+    quint32 gateway = 1 + random.bounded(hosts - 1);
+    if (gateway == host)
+        gateway = host % (hosts - 1) + 1;
+    QByteArrayList parts
+        = { addressText(network | host), addressText(mask), addressText(network | gateway) };
+    if (int(random.bounded(100)) < OutsidePercent) {
+        QByteArray any;
+        for (int part = 0; part < 4; ++part)
+            any += QByteArray::number(random.bounded(1000)).rightJustified(3, '0');
+        parts[int(random.bounded(quint32(count)))] = any;
+    }
+    return parts.mid(0, count).join();
+}
+
+// A Latin-1 text, mostly short, sometimes of the whole width, filled on the left; sometimes with
+// a control character the sensor keeps but no editor gives (never a frame's own bytes).
+QByteArray drawText(QRandomGenerator &random, const SimFieldLayout &field)
+{
+    const int pick = int(random.bounded(100));
+    const int length = pick < 20 ? 0
+        : pick < 80              ? 1 + int(random.bounded(20))
+                                 : 21 + int(random.bounded(field.width - 20));
+    static const char controls[] = { '\x01', '\x07', '\x09', '\x1B', '\x7F', '\x85', '\x9F' };
+    QByteArray text;
+    for (int i = 0; i < length; ++i) {
+        if (random.bounded(5) == 0)
+            text += char(0xA0 + random.bounded(0x60));
+        else
+            text += char(0x20 + random.bounded(0x5F));
+    }
+    if (length > 0 && int(random.bounded(100)) < OutsidePercent)
+        text[int(random.bounded(length))] = controls[random.bounded(int(sizeof controls))];
+    return text.rightJustified(field.width, field.fill);
+}
+
 QByteArray drawValue(QRandomGenerator &random, const SimFieldLayout &field)
 {
+    if (field.kind == SimFieldLayout::Address)
+        return drawAddresses(random, field.width / 12);
+    if (field.kind == SimFieldLayout::Text)
+        return drawText(random, field);
     if (!field.shaping && int(random.bounded(100)) < OutsidePercent) {
         // Fields are at most four digits wide.
         const quint32 span = quint32(1) << (4 * qMin(field.width, 4));
@@ -86,10 +146,9 @@ int drawEtherCatAreas(QRandomGenerator &random)
 
 SimConfigurationDraw::SimConfigurationDraw(int model, int version)
     : m_model(model), m_version(version), m_generation(&generationOf(model, version))
-{
-}
+{ }
 
-SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
+SimDrawnFields SimConfigurationDraw::draw(quint32 seed, bool later) const
 {
     // A stream of its own, apart from any other the seed drives.
     QRandomGenerator random(seed ^ 0x5eed0c0fu);
@@ -100,22 +159,24 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
         // Fewer areas than the starting configuration's; what the sensor keeps of the areas
         // beyond stays as stored.
         activeAreas = 1 + int(random.bounded(WiredStartAreas - 1));
-        drawn << SimDrawnField { "SR00", 2, hexText(quint32(activeAreas), 2),
-                                 QStringLiteral("active areas"), {} };
+        drawn << SimDrawnField {
+            "SR00", 2, hexText(quint32(activeAreas), 2), QStringLiteral("active areas"), {}
+        };
     }
     if (etherCat) {
         activeAreas = drawEtherCatAreas(random);
         if (activeAreas != EtherCatStartAreas)
-            drawn << SimDrawnField { "base", 0, hexText(quint32(activeAreas), 2),
-                                     QStringLiteral("active areas"), {} };
+            drawn << SimDrawnField {
+                "base", 0, hexText(quint32(activeAreas), 2), QStringLiteral("active areas"), {}
+            };
         if (random.bounded(2) == 0)
             drawn << SimDrawnField { "base", 1, "1", QStringLiteral("encoder configuration"), {} };
     }
     for (const SimFieldLayout &field : SimFieldLayout::of(*m_generation, activeAreas)) {
         if (field.shaping || int(random.bounded(100)) >= DrawnPercent)
             continue;
-        drawn << SimDrawnField { field.request, field.offset, drawValue(random, field),
-                                 field.what, field.codes };
+        drawn << SimDrawnField { field.request, field.offset, drawValue(random, field), field.what,
+                                 field.codes };
     }
     if (etherCat) {
         for (int area = 0; area < activeAreas; ++area) {
@@ -123,13 +184,35 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed) const
                 continue;
             QString what;
             const QByteArray row = drawRow(random, activeAreas, &what);
-            drawn << SimDrawnField { "SR10", 2 + 2 * RowDestinations * area, row,
-                                     QStringLiteral("area sequence row of area %1: %2")
-                                         .arg(area)
-                                         .arg(what),
-                                     {} };
+            drawn << SimDrawnField {
+                "SR10",
+                2 + 2 * RowDestinations * area,
+                row,
+                QStringLiteral("area sequence row of area %1: %2").arg(area).arg(what),
+                {}
+            };
         }
     }
+    if (!later)
+        return drawn;
+    // Then, from a stream of their own, the fields drawn since: project texts, addresses and
+    // master/slave, zone counts (EtherCAT) and the shapes of zones the configuration holds,
+    // the encoder tables' bands.
+    QRandomGenerator further(seed ^ 0x2ea1f1e1u);
+    for (const SimFieldLayout &field : SimFieldLayout::furtherOf(*m_generation, activeAreas)) {
+        if (int(further.bounded(100)) >= DrawnPercent)
+            continue;
+        drawn << SimDrawnField { field.request, field.offset, drawValue(further, field), field.what,
+                                 field.codes };
+    }
+    const SimDrawnZones zones(*m_generation);
+    SimDrawnZones::Counts counts(activeAreas);
+    if (etherCat) {
+        zones.drawCounts(further, SimEtherCatConfiguration::areaCounts(activeAreas), &drawn);
+        counts = SimDrawnZones::countsOf(drawn, SimEtherCatConfiguration::areaCounts(activeAreas));
+    }
+    zones.drawShapes(further, counts, &drawn);
+    SimDrawnBands(*m_generation).draw(further, activeAreas, &drawn);
     return drawn;
 }
 
@@ -143,12 +226,22 @@ SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
         if (field.request == "base" && field.offset == 1)
             encoder = field.text == "1";
     }
-    SimFixture fixture = SimFullConfiguration::fixture(m_model, m_version, encoder, areas);
+    const bool etherCat = m_model == 1 || m_model == 3;
+    SimDrawnZones::Counts counts(WiredStartAreas);
+    if (etherCat)
+        counts = SimDrawnZones::countsOf(fields, SimEtherCatConfiguration::areaCounts(areas));
+    SimFixture fixture = etherCat
+        ? SimFullConfiguration::etherCatFixture(m_model == 1, encoder, counts)
+        : SimFullConfiguration::fixture(m_model, m_version);
     fixture.product = m_generation->product;
     fixture.firmware = QByteArray::number(m_generation->major).rightJustified(2, '0') + '.'
         + QByteArray::number(m_generation->minor).rightJustified(2, '0') + ".01";
+    const SimDrawnZones zones(*m_generation);
+    zones.completeWired(WiredStartAreas, &fixture);
+    zones.putShapes(fields, counts, &fixture);
+    SimDrawnBands(*m_generation).put(fields, &fixture);
     for (const SimDrawnField &field : fields) {
-        if (field.request == "base")
+        if (!field.request.startsWith("SR") && !field.request.startsWith("OR"))
             continue;
         const int length = m_generation->recordLength(field.request);
         if (length < 0 || field.offset + field.text.size() > length)

@@ -10,8 +10,11 @@
 // is drawn or kept, mostly to a value the sensor takes, sometimes to any value of its width;
 // flags switch blocks on and off, the laser-off area lands anywhere, the EtherCAT models take
 // from 1 to 176 active areas with or without their encoder input and area sequence rows
-// that name destinations, none, or all ("FE" ten times). A seed gives the same fields again,
-// and a list of fields (a part of a drawn one) gives the same sensor again.
+// that name destinations, none, or all ("FE" ten times). Project texts and area comments,
+// addresses (Ethernet, UDP output), master/slave, the FSoE address, zone counts of the EtherCAT
+// areas and zone shapes (SimDrawnZones) and the bands of the encoder tables (SimDrawnBands) are
+// drawn after these from a stream of their own. A seed gives the same fields again, and a list
+// of fields (a part of a drawn one) gives the same sensor again.
 class SimConfigurationDraw
 {
 public:
@@ -20,7 +23,9 @@ public:
     SimConfigurationDraw(int model, int version);
 
     const SimGeneration &generation() const { return *m_generation; }
-    SimDrawnFields draw(quint32 seed) const;
+    // The fields of the first stream alone (`later` false) are those a seed drew before texts,
+    // addresses, master/slave, zone counts and shapes and bands were drawn.
+    SimDrawnFields draw(quint32 seed, bool later = true) const;
     // The starting configuration with the fields put in, the pair's identity announced.
     SimFixture fixture(const SimDrawnFields &fields) const;
     // One field a line.

@@ -48,17 +48,32 @@ int SimEtherCatConfiguration::warnings(int area, ZoneCounts counts)
     return counts == OneOfEach ? 1 : Warnings[(area - 1) % ActiveAreas];
 }
 
+SimEtherCatConfiguration::AreaCounts SimEtherCatConfiguration::areaCounts(int activeAreas,
+                                                                          ZoneCounts counts)
+{
+    AreaCounts list;
+    for (int area = 1; area <= activeAreas; ++area)
+        list.append({ protections(area, counts), warnings(area, counts) });
+    return list;
+}
+
 QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(int activeAreas,
                                                                         ZoneCounts counts)
+{
+    return zones(areaCounts(activeAreas, counts));
+}
+
+QVector<SimEtherCatConfiguration::Zone> SimEtherCatConfiguration::zones(const AreaCounts &counts)
 {
     QVector<Zone> list;
     QMap<QPair<int, int>, int> protectionSeeds; // by area and id
     int seed = 1;
     for (const Kind kind : { Protection, Warning, Muting }) {
         int number = 0;
-        for (int area = 1; area <= activeAreas; ++area) {
+        for (int area = 1; area <= counts.size(); ++area) {
             // One muting zone per protection zone.
-            const int count = kind == Warning ? warnings(area, counts) : protections(area, counts);
+            const QPair<int, int> &inArea = counts.at(area - 1);
+            const int count = kind == Warning ? inArea.second : inArea.first;
             for (int id = 0; id < count; ++id, ++seed, ++number) {
                 // A muting zone lies inside its protection zone: its ranges are those of the
                 // seed before.
@@ -85,6 +100,12 @@ QByteArray SimEtherCatConfiguration::readRequest(bool rtv, Kind kind, int number
 
 SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas, ZoneCounts counts)
 {
+    return fixture(rtv, areaCounts(activeAreas, counts));
+}
+
+SimFixture SimEtherCatConfiguration::fixture(bool rtv, const AreaCounts &counts)
+{
+    const int activeAreas = int(counts.size());
     SimFixture f;
     f.product = rtv ? "ZEB-05RTV" : "ZEB-05RTVQ";
     f.firmware = "01.00.02";
@@ -101,9 +122,9 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas, ZoneCoun
     // Protection counts (absent areas 1), warning counts, scan skip counts.
     QByteArray zoneCounts;
     for (int area = 1; area <= Areas; ++area)
-        zoneCounts += hex(area <= activeAreas ? protections(area, counts) : 1, 2);
+        zoneCounts += hex(area <= activeAreas ? counts.at(area - 1).first : 1, 2);
     for (int area = 1; area <= Areas; ++area)
-        zoneCounts += hex(area <= activeAreas ? warnings(area, counts) : 0, 2);
+        zoneCounts += hex(area <= activeAreas ? counts.at(area - 1).second : 0, 2);
     r["SR01"] = zoneCounts + QByteArray(2 * Areas, '0');
     // UDP on, mode 0, data 1, interval 5, port 10932, address, mask (and the RTV's gateway).
     r["SR02"] = QByteArray("101052AB4192168000010255255255000") + (rtv ? "192168000001" : "");
@@ -151,12 +172,12 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, int activeAreas, ZoneCoun
     // Zones: the totals of protection and warning zones, the delays in the model's order.
     int protectionTotal = 0;
     int warningTotal = 0;
-    for (int area = 1; area <= activeAreas; ++area) {
-        protectionTotal += protections(area, counts);
-        warningTotal += warnings(area, counts);
+    for (const QPair<int, int> &inArea : counts) {
+        protectionTotal += inArea.first;
+        warningTotal += inArea.second;
     }
     const QByteArray totals = hex(protectionTotal, 2) + hex(warningTotal, 2);
-    for (const Zone &zone : zones(activeAreas, counts)) {
+    for (const Zone &zone : zones(counts)) {
         QByteArray fields;
         if (zone.kind == Muting)
             fields = QByteArray(rtv ? 4 : 6, '0');

@@ -3,6 +3,7 @@
 
 #include "simfixture.h"
 
+#include <QPair>
 #include <QVector>
 
 // One complete configuration of an RTV or RTVQ sensor, written record by record from the
@@ -28,6 +29,8 @@ struct SimEtherCatConfiguration
     // The zone counts of the areas: the three areas' unequal counts repeated, or one zone of
     // each kind (protection, warning and its muting zone) in every area.
     enum ZoneCounts { Unequal, OneOfEach };
+    // The protection and warning zone counts of each active area, area 1 first.
+    using AreaCounts = QVector<QPair<int, int>>;
 
     static constexpr int ActiveAreas = 3;
     static constexpr int Steps = 1081;
@@ -41,8 +44,10 @@ struct SimEtherCatConfiguration
     // Zone counts of an area; beyond area 3 the three areas' counts repeat.
     static int protections(int area, ZoneCounts counts = Unequal);
     static int warnings(int area, ZoneCounts counts = Unequal);
+    static AreaCounts areaCounts(int activeAreas, ZoneCounts counts = Unequal);
     // Every protection, warning and muting zone in the order of its running number.
     static QVector<Zone> zones(int activeAreas = ActiveAreas, ZoneCounts counts = Unequal);
+    static QVector<Zone> zones(const AreaCounts &counts);
     // The range of a step of the zone with this seed; every hundredth step is a vertex, and so
     // is the last, where the zone's run ends.
     static int stepRange(int seed, int step) { return 500 + 7 * seed + step % 50; }
@@ -56,6 +61,8 @@ struct SimEtherCatConfiguration
     // The RTV's or the RTVQ's configuration with its identity; more active areas (up to 176)
     // make a larger one.
     static SimFixture fixture(bool rtv, int activeAreas = ActiveAreas, ZoneCounts counts = Unequal);
+    // The same with any zone counts: one active area an entry.
+    static SimFixture fixture(bool rtv, const AreaCounts &counts);
 };
 
 #endif // SIMETHERCATCONFIGURATION_H

@@ -40,6 +40,63 @@ SimFieldLayout flag(const char *request, int offset, int width, const QString &w
     return field(request, offset, width, 0, 1, what);
 }
 
+// IPv4 addresses that belong together (address, subnet mask, gateway), each four decimal parts
+// of three digits.
+SimFieldLayout addresses(const char *request, int offset, int count, const QString &what)
+{
+    SimFieldLayout f = field(request, offset, 12 * count, 0, 255, what);
+    f.kind = SimFieldLayout::Address;
+    return f;
+}
+
+constexpr int TextWidth = 128;
+constexpr char VnFill = ' ';
+constexpr char VnqFill = 0x08;
+
+// A text of 128 characters, filled on the left.
+SimFieldLayout text(const QByteArray &request, int offset, char fill, const QString &what)
+{
+    SimFieldLayout f = field("", offset, TextWidth, 0, 0, what);
+    f.request = request;
+    f.kind = SimFieldLayout::Text;
+    f.fill = fill;
+    return f;
+}
+
+QByteArray subHeader(int value)
+{
+    return "SR" + QByteArray::number(value, 16).toUpper().rightJustified(2, '0');
+}
+
+// The project name and author (the date is what a write stamps), and the comments of the active
+// areas and of the one after them: the first 32 after the texts of the project record, the
+// others 32 a record from the first comment record on.
+void addProjectTexts(Fields &fields, const QByteArray &project, int firstCommentRecord,
+                     int activeAreas, int areas, char fill)
+{
+    fields << text(project, 0, fill, QStringLiteral("project name"))
+           << text(project, 2 * TextWidth, fill, QStringLiteral("project author"));
+    const bool commentsInProject = firstCommentRecord < 0;
+    for (int area = 1; area <= qMin(activeAreas + 1, areas); ++area) {
+        const QString what = QStringLiteral("comment of area %1").arg(area);
+        if (commentsInProject && area <= 32)
+            fields << text(project, TextWidth * (2 + area), fill, what);
+        else if (commentsInProject)
+            fields << text(subHeader(0x0D + (area - 33) / 32), TextWidth * ((area - 33) % 32), fill,
+                           what);
+        else
+            fields << text(subHeader(firstCommentRecord + (area - 1) / 32),
+                           TextWidth * ((area - 1) % 32), fill, what);
+    }
+}
+
+void addPatternComments(Fields &fields, int patterns, char fill)
+{
+    for (int pattern = 0; pattern < patterns; ++pattern)
+        fields << text("SR19", TextWidth * pattern, fill,
+                       QStringLiteral("comment of encoder pattern %1").arg(pattern));
+}
+
 // A muting record of 16 characters: enabled, input sequence, input time difference, maximum
 // muting period, maximum override period.
 void addMuting(Fields &fields, const char *request, int at, int channel)
@@ -95,7 +152,7 @@ void addWiredAreaSequence(Fields &fields, bool blocks, int activeAreas)
         for (int column = 0; column < activeAreas; ++column)
             if (column != row)
                 fields << flag(request, 2 + (row * columns + column) * width, width,
-                           QStringLiteral("area %1 may follow area %2").arg(column).arg(row));
+                               QStringLiteral("area %1 may follow area %2").arg(column).arg(row));
     }
 }
 
@@ -111,8 +168,7 @@ Fields vn(const SimGeneration &g, int activeAreas)
     }
     SimFieldLayout areas = field("SR00", 2, 2, 1, activeAreas, QStringLiteral("active areas"));
     areas.shaping = true;
-    fields << areas
-           << coded("SR00", 4, 2, AreaInputDelayCodes, QStringLiteral("area input delay"))
+    fields << areas << coded("SR00", 4, 2, AreaInputDelayCodes, QStringLiteral("area input delay"))
            << flag("SR00", 6, 2, QStringLiteral("dual protection"));
     addEdm(fields);
     fields << flag("SR04", 0, 2, QStringLiteral("interlock 1 enabled"));
@@ -235,6 +291,53 @@ Fields etherCat(const SimGeneration &g, int activeAreas)
     }
     return fields;
 }
+Fields vnFurther(const SimGeneration &g, int activeAreas)
+{
+    Fields fields;
+    const bool vnq = g.name.startsWith(QLatin1String("VNQ"));
+    addProjectTexts(fields, "SR01", -1, activeAreas, g.areas, vnq ? VnqFill : VnFill);
+    if (g.settings.contains("19"))
+        addPatternComments(fields, 8, VnqFill);
+    // Master/slave: enabled, this sensor's place (0 the master), the count of slaves, the slaves'
+    // own outputs; the VNQ adds the VN compatible mode from 1.1 and the slave OSSD from 1.2.
+    fields << flag("SR07", 0, 2, QStringLiteral("master/slave"))
+           << field("SR07", 2, 2, 0, 3, QStringLiteral("master/slave device"))
+           << field("SR07", 4, 2, 1, 3, QStringLiteral("slave count"))
+           << flag("SR07", 6, 2, QStringLiteral("slave outputs used"));
+    if (vnq && g.minor >= 1)
+        fields << flag("SR07", 8, 1, QStringLiteral("VN compatible mode"));
+    if (vnq && g.minor >= 2)
+        fields << flag("SR07", 9, 1, QStringLiteral("send slave OSSD"));
+    // Ethernet addresses, but on the low-cost lines, which have no Ethernet; the retransmission
+    // time from VNQ 1.1 on.
+    if (g.major < 10) {
+        fields << addresses("SR09", 0, 3, QStringLiteral("IP address, subnet mask, gateway"));
+        if (g.settings.value("09") > 36)
+            fields << field("SR09", 36, 2, 1, 255, QStringLiteral("TCP retransmission time"));
+    }
+    return fields;
+}
+
+Fields etherCatFurther(const SimGeneration &g, int activeAreas)
+{
+    const bool rtv = g.name.startsWith(QLatin1String("RTV "));
+    Fields fields;
+    const char fill = rtv ? VnFill : VnqFill;
+    addProjectTexts(fields, "SR07", 0x08, activeAreas, g.areas, fill);
+    if (!rtv)
+        addPatternComments(fields, 32, fill);
+    // UDP output: enabled, mode, data, interval, port, then the target's address, mask and (RTV)
+    // gateway; the FSoE slave address.
+    fields << flag("SR02", 0, 1, QStringLiteral("UDP output"))
+           << flag("SR02", 1, 1, QStringLiteral("UDP mode"))
+           << field("SR02", 2, 1, 0, 6, QStringLiteral("UDP data"))
+           << field("SR02", 3, 2, 0, 255, QStringLiteral("UDP interval"))
+           << field("SR02", 5, 4, 0, 0xFFFF, QStringLiteral("UDP port"))
+           << addresses("SR02", 9, rtv ? 3 : 2,
+                        QStringLiteral("UDP address, subnet mask%1").arg(rtv ? ", gateway" : ""));
+    fields << field("SR03", 0, 4, 0, 0xFFFF, QStringLiteral("FSoE slave address"));
+    return fields;
+}
 } // namespace
 
 QVector<SimFieldLayout> SimFieldLayout::of(const SimGeneration &generation, int activeAreas)
@@ -243,5 +346,14 @@ QVector<SimFieldLayout> SimFieldLayout::of(const SimGeneration &generation, int 
         return etherCat(generation, activeAreas);
     if (generation.name.startsWith(QLatin1String("VN")))
         return vn(generation, activeAreas);
+    return {};
+}
+
+QVector<SimFieldLayout> SimFieldLayout::furtherOf(const SimGeneration &generation, int activeAreas)
+{
+    if (generation.name.startsWith(QLatin1String("RTV")))
+        return etherCatFurther(generation, activeAreas);
+    if (generation.name.startsWith(QLatin1String("VN")))
+        return vnFurther(generation, activeAreas);
     return {};
 }

@@ -183,9 +183,9 @@ void putRtvqEncoder(QMap<QByteArray, QByteArray> &records)
         records["SR" + hexOf(0x24 + type, 2)] = rtvqEncoderAreas(type);
 }
 
-SimFixture etherCat(bool rtv, bool encoder, int areas)
+SimFixture etherCat(bool rtv, bool encoder, const EtherCat::AreaCounts &counts)
 {
-    SimFixture fixture = EtherCat::fixture(rtv, areas);
+    SimFixture fixture = EtherCat::fixture(rtv, counts);
     QMap<QByteArray, QByteArray> &records = fixture.records;
     if (rtv)
         putRtvEncoder(records);
@@ -205,7 +205,7 @@ SimFixture etherCat(bool rtv, bool encoder, int areas)
     records["SR06"] = QByteArray("010100642EE05DC0").repeated(2)
         + QByteArray("0000002207D007D0").repeated(channels - 2);
     const int headerLength = rtv ? 8 : 10;
-    for (const EtherCat::Zone &zone : EtherCat::zones(areas)) {
+    for (const EtherCat::Zone &zone : EtherCat::zones(counts)) {
         if (zone.kind != EtherCat::Muting || !SimFullConfiguration::coversPart(zone.number))
             continue;
         QByteArray &record = records[EtherCat::readRequest(rtv, zone.kind, zone.number)];
@@ -329,6 +329,12 @@ SimFixture SimFullConfiguration::fixture(int model, int version, bool etherCatEn
                                          int etherCatAreas)
 {
     if (model == 1 || model == 3)
-        return etherCat(model == 1, etherCatEncoder, etherCatAreas);
+        return etherCat(model == 1, etherCatEncoder, EtherCat::areaCounts(etherCatAreas));
     return wired(model, version);
+}
+
+SimFixture SimFullConfiguration::etherCatFixture(bool rtv, bool encoder,
+                                                 const QVector<QPair<int, int>> &zoneCounts)
+{
+    return etherCat(rtv, encoder, zoneCounts);
 }

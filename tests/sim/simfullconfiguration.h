@@ -3,6 +3,9 @@
 
 #include "simfixture.h"
 
+#include <QPair>
+#include <QVector>
+
 // The largest configuration each firmware generation holds as a configuration tool writes it,
 // record by record from the layouts: every kind of zone the model has, with vertex marks,
 // muting zones in both shapes a user draws (one following its protection zone a little inside
@@ -23,6 +26,10 @@ struct SimFullConfiguration
     // An EtherCAT configuration may hold another count of active areas (1 to 176).
     static SimFixture fixture(int model, int version, bool etherCatEncoder = false,
                               int etherCatAreas = EtherCatAreas);
+    // An EtherCAT configuration with these zone counts (one active area an entry: protection,
+    // warning).
+    static SimFixture etherCatFixture(bool rtv, bool encoder,
+                                      const QVector<QPair<int, int>> &zoneCounts);
 
     // A configuration the editors do not make but a sensor may hold, as a user found one: every
     // interlock channel on together with every muting channel, the areas (32) with one zone of

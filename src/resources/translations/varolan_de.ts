@@ -9547,7 +9547,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+92"/>
+        <source>Area %1 comment</source>
+        <translation>Bereich %1: Kommentar</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

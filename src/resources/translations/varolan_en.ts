@@ -9545,7 +9545,12 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+92"/>
+        <source>Area %1 comment</source>
+        <translation>Area %1 comment</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>

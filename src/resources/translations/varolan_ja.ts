@@ -9545,7 +9545,12 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+92"/>
+        <source>Area %1 comment</source>
+        <translation>エリア%1 コメント</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>

@@ -9545,7 +9545,12 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+92"/>
+        <source>Area %1 comment</source>
+        <translation>区域%1 注释</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>

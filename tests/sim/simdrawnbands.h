@@ -1,0 +1,52 @@
+#ifndef SIMDRAWNBANDS_H
+#define SIMDRAWNBANDS_H
+
+#include "simdrawnfield.h"
+#include "simfixture.h"
+#include "simgeneration.h"
+
+#include <QRandomGenerator>
+
+// The contents of the encoder tables of a drawn configuration, from their record layouts: for a
+// pattern, its speed bands (from none to the table's most, chained and clear of standstill,
+// sometimes a speed anywhere in the field's width), each with the area it selects; on the RTVQ
+// also its angular bands. A table with a cell per area holds one band an area (VN, RTV); a table
+// by entry holds the bands in order with an area column (VNQ two-input tables, RTVQ).
+//
+// Fields: request "bands", offset the pattern, text the bands "area:from:to" (hexadecimal, the
+// speeds in two's complement, space-separated) or "-" for none; request "angles" (RTVQ), the
+// same with "from:to". A pattern's field rewrites every cell of that pattern's tables. Request
+// "grid" (VNQ patterns 0 to 3, the four-input record): the speed rows "from:to", then after "|"
+// the angular bands "from:to", then after "|" the area of each cell of the grid of rows by
+// angular bands, row by row (two hexadecimal digits each).
+class SimDrawnBands
+{
+public:
+    explicit SimDrawnBands(const SimGeneration &generation);
+
+    void draw(QRandomGenerator &random, int activeAreas, SimDrawnFields *drawn) const;
+    void put(const SimDrawnFields &fields, SimFixture *fixture) const;
+
+private:
+    enum Table { None, VnFour, VnEight, VnBlocks, Rtv, Vnq, Rtvq };
+    struct Band
+    {
+        int area;
+        int from;
+        int to;
+    };
+
+    int patterns() const;
+    // Bands a pattern's table may hold: one an area, or its entries.
+    int most(int activeAreas) const;
+    static QList<Band> bandsOf(const QByteArray &text, bool angular);
+    void putBands(int pattern, const QList<Band> &bands, SimFixture *fixture) const;
+    void putAngles(int pattern, const QList<Band> &bands, SimFixture *fixture) const;
+    void drawGrid(QRandomGenerator &random, int activeAreas, SimDrawnFields *drawn) const;
+    void putGrid(int pattern, const QByteArray &text, SimFixture *fixture) const;
+
+    const SimGeneration *m_generation;
+    Table m_table = None;
+};
+
+#endif // SIMDRAWNBANDS_H
