@@ -535,6 +535,13 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
         { "a pattern by speed without bands", "VN 1", "SR08", { 24 }, { "02" } },
         // With all four encoders, area 3 lies in the second pattern's four-input grid: its area
         // sequence row (128 flags from 2 + 3 * 128) holds its own destinations, area 0 only.
+        // The fixed pattern of area 2 not in use: the sensor keeps area 2's row, which holds
+        // its destinations (area 3, from 2 + 2 * 128).
+        { "area sequence row of an area no pattern uses any more",
+          "VNQ 3",
+          "SR1A",
+          { 30 },
+          { "0" } },
         { "area sequence row of an area of the four-input grid",
           "VNQ 4",
           "SR10",
