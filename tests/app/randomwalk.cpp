@@ -121,6 +121,12 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append(
                 { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
     }
+    // The base line of encoders 3 and 4 in the general encoder record, named without a number
+    // (-1).
+    if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)
+        fields.append({ 6, 4, QStringLiteral("AGV width"), -1 });
+    if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ)
+        fields.append({ 7, 4, QStringLiteral("AGV width"), -1 });
     return fields;
 }
 
@@ -136,7 +142,7 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
         const QRegularExpressionMatch match = correction.match(line);
         const bool words = field.words.isEmpty()
             || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
-                && match.captured(1).contains(number));
+                && (field.number < 0 || match.captured(1).contains(number)));
         if (match.hasMatch() && words && match.captured(2).toInt() == found
             && match.captured(3).toInt() == now)
             return true;
@@ -174,8 +180,7 @@ SimDrawnFields RandomWalk::drawnFor(const SensorPair &pair, quint32 seed)
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects)
     : RandomWalk(pair, seed, steps, projects, drawnFor(pair, seed))
-{
-}
+{ }
 
 RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
                        const QMap<int, QString> &projects, const SimDrawnFields &drawn)
@@ -1111,9 +1116,9 @@ bool RandomWalk::runDirect(bool throughProject)
 }
 
 SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
-                                  const QMap<int, QString> &projects,
-                                  const SimDrawnFields &fields, const QString &kind, int budget,
-                                  bool wholeWalks, QStringList *log)
+                                  const QMap<int, QString> &projects, const SimDrawnFields &fields,
+                                  const QString &kind, int budget, bool wholeWalks,
+                                  QStringList *log)
 {
     // Alike: the same first line, and every record the first failure named (or those of
     // VAROLAN_WALK_SHRINK_RECORDS, comma-separated) named again.
