@@ -20,11 +20,6 @@ constexpr int RtvqChannels = 5; // interlock and muting channels
 constexpr int RtvqZoneNumberAt = 0; // the zone number opens the header
 constexpr int ProtectionSteps = 5;
 constexpr int WarningSteps = 4;
-
-bool inEncoderGroups(G::SensorParamType group, G::SensorParamType first, G::SensorParamType last)
-{
-    return group >= first && group <= last;
-}
 } // namespace
 
 SafetyProtocol_RTVQ_Ver1_0_X::SafetyProtocol_RTVQ_Ver1_0_X(QObject *parent)
@@ -69,24 +64,11 @@ QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildWriteCommands(
 QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildSettingsImage(const RecordJoin &infoJoin,
                                                             const RecordJoin &requestJoin, bool)
 {
-    const EncoderInputSetting *encoder = encoderSetting();
-    const bool enabled = encoder && encoder->enabled();
-    const bool fourEncoders = enabled && encoder->encoder34Use();
-    ProtocolGeneration::Groups groups;
-    for (const G::SensorParamType group : GenerationRequests::generationOf(*this).imageList) {
-        const bool velocity = inEncoderGroups(group, G::RTVQ_Encoder1234MinVelocity1,
-                                              G::RTVQ_4EncoderDynamicArea32);
-        const bool twoEncoderAreas
-            = inEncoderGroups(group, G::RTVQ_2EncoderDynamicArea1, G::RTVQ_2EncoderDynamicArea2);
-        const bool fourEncoderOnly = group == G::RTVQ_EncoderAngularVelocity
-            || inEncoderGroups(group, G::RTVQ_4EncoderDynamicArea1, G::RTVQ_4EncoderDynamicArea32);
-        if (velocity
-            && (!enabled || (twoEncoderAreas && fourEncoders)
-                || (fourEncoderOnly && !fourEncoders)))
-            continue;
-        groups.append(group);
-    }
-    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin, groups);
+    // Every encoder table goes into the image as into a write, also while the encoder input is
+    // off or the tables are the other layout's: a sensor taking the image keeps no older table
+    // beside the configuration's patterns, and the tables not in use go back as read.
+    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin,
+                                GenerationRequests::generationOf(*this).imageList);
 }
 
 // Status.

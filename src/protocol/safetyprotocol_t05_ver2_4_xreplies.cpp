@@ -223,12 +223,16 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bo
             std::stable_sort(
                 sorted.begin(), sorted.end(),
                 [](const AreaSpeed &a, const AreaSpeed &b) { return a.speed < b.speed; });
-            QVector<EncoderSpeedArgs> table = pattern.speeds();
+            // The lower speeds come first and hold the whole table: a pattern they give no
+            // band holds none, as the sensor holds none.
+            QVector<EncoderSpeedArgs> table
+                = fromSpeeds ? QVector<EncoderSpeedArgs>() : pattern.speeds();
             for (int row = 0; row < sorted.size(); ++row) {
                 if (fromSpeeds) {
                     if (row >= table.size())
-                        table.append(
-                            EncoderSpeedArgs(sorted.at(row).speed, 0, sorted.at(row).area));
+                        table.append(EncoderSpeedArgs(sorted.at(row).speed,
+                                                      EncoderPatternSetting::DefaultHighSpeed,
+                                                      sorted.at(row).area));
                     table[row].setFromSpeed(sorted.at(row).speed);
                     table[row].setArea(sorted.at(row).area);
                 } else if (row < table.size()) {

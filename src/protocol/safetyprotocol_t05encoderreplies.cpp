@@ -43,7 +43,8 @@ void applyStaticSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low,
 // Areas by speed band. The low speeds, sorted ascending (equal ones in area order), give each
 // row its from speed and area; the high speeds, sorted ascending on their own, give row k its
 // to speed. Bands are ordered and apart, so the k-th low and the k-th high belong together
-// wherever the sensor keeps them. A pattern without any band keeps its table.
+// wherever the sensor keeps them. The reply holds the whole table: a pattern it gives no band
+// holds none, as the sensor holds none.
 QVector<int> sortedEncoderBandAreas(const SpeedBlock &speeds)
 {
     QVector<int> areas;
@@ -59,18 +60,9 @@ QVector<int> sortedEncoderBandAreas(const SpeedBlock &speeds)
 void applyBandSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low, const SpeedBlock &high)
 {
     const QVector<int> lowAreas = sortedEncoderBandAreas(low);
-    if (lowAreas.isEmpty())
-        return;
-    QVector<EncoderSpeedArgs> table = pattern.speeds();
-    for (int row = 0; row < lowAreas.size(); ++row) {
-        const int area = lowAreas.at(row);
-        if (row < table.size()) {
-            table[row].setFromSpeed(low.at(area));
-            table[row].setArea(area);
-        } else {
-            table.append(EncoderSpeedArgs(low.at(area), 0, area));
-        }
-    }
+    QVector<EncoderSpeedArgs> table;
+    for (const int area : lowAreas)
+        table.append(EncoderSpeedArgs(low.at(area), EncoderPatternSetting::DefaultHighSpeed, area));
     const QVector<int> highAreas = sortedEncoderBandAreas(high);
     for (int row = 0; row < highAreas.size() && row < table.size(); ++row)
         table[row].setToSpeed(high.at(highAreas.at(row)));

@@ -35,15 +35,8 @@ QByteArray SafetyVexProtocol_t05_Ver1_0_X::buildSettingsImage(const RecordJoin &
                                                               const RecordJoin &requestJoin,
                                                               bool excludeIpAddress)
 {
-    using G = SafetyCommandGenerator;
-    ProtocolGeneration::Groups groups = GenerationRequests::imageGroups(*this, excludeIpAddress);
-    SafetyData::SafetySensorSettings *settings = sensorSettings();
-    const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
-    if (encoder && encoder->encoder34Use()) {
-        for (int table = 0; table < 4; ++table)
-            groups.replace(groups.indexOf(G::SensorParamType(G::Vex2EncoderInputSetting1 + table)),
-                           G::SensorParamType(G::Vex4EncoderInputSetting1 + table));
-    }
+    const ProtocolGeneration::Groups groups
+        = GenerationRequests::imageGroups(*this, excludeIpAddress);
     return GenerationRequests::settingsImage(*this, infoJoin, requestJoin, versionCodeForFiles(),
                                              groups);
 }

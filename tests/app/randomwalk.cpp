@@ -133,6 +133,12 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append({ at + 4, 2, QStringLiteral("manual restart"), channel });
         }
     }
+    // The base line of encoders 3 and 4 in the general encoder record, named without a number
+    // (-1).
+    if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)
+        fields.append({ 6, 4, QStringLiteral("AGV width"), -1 });
+    if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ)
+        fields.append({ 7, 4, QStringLiteral("AGV width"), -1 });
     return fields;
 }
 
@@ -148,7 +154,7 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
         const QRegularExpressionMatch match = correction.match(line);
         const bool words = field.words.isEmpty()
             || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
-                && match.captured(1).contains(number));
+                && (field.number < 0 || match.captured(1).contains(number)));
         if (match.hasMatch() && words && match.captured(2).toInt() == found
             && match.captured(3).toInt() == now)
             return true;

@@ -326,6 +326,21 @@ void TestRangesOnTheWire::openedAndWritten_data()
     QTest::newRow("RTVQ encoder on, patterns without bands")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 0, "1" }, { "SR1A", 11, "00320032" } }
         << LineValues() << QStringList() << RecordTexts();
+    // A pattern by speed in use whose tables hold no band holds none: not one band of every
+    // speed (VNQ 1.0: three patterns, the third by speed; RTV, VN 2.4 and VN 1.0: the third
+    // pattern by speed).
+    QTest::newRow("VNQ 1.0 a pattern by speed without bands")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR1A", 2, "3" }, { "SR1A", 32, "2" } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("RTV a pattern by speed without bands")
+        << QByteArray("RTV 1") << RecordTexts { { "SR19", 84, "02" } } << LineValues()
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 2.4 a pattern by speed without bands")
+        << QByteArray("VN 7") << RecordTexts { { "SR15", 34, "02" } } << LineValues()
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 1.0 a pattern by speed without bands")
+        << QByteArray("VN 1") << RecordTexts { { "SR08", 24, "02" } } << LineValues()
+        << QStringList() << RecordTexts();
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }

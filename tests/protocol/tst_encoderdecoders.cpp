@@ -137,8 +137,8 @@ void TestEncoderDecoders::bands_data()
         << QList<Row> { { -100, 50, 5 } };
     QTest::newRow("band without high speed")
         << Speeds { { 7, -20 } } << Speeds() << QList<Row> { { -20, 2000, 7 } };
-    QTest::newRow("no band") << Speeds() << Speeds { { 3, 100 } }
-                             << QList<Row> { { -2000, 2000, 0 } };
+    // No lower speed: the pattern holds no band, as the sensor holds none.
+    QTest::newRow("no band") << Speeds() << Speeds { { 3, 100 } } << QList<Row>();
 }
 
 void TestEncoderDecoders::bands()

@@ -191,15 +191,17 @@ void TestLaterPayloads::areaSequenceFreesAreasNoPatternUses()
     encoder->setPatterns({ staticPattern(3, -10, 10) });
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
     sequence->setEnabled(true);
-    sequence->setDestination({ AreaSequenceDestination(nullptr, 3, { 5 }) });
+    // Area 7 is no pattern's any more, but keeps the destination it held.
+    sequence->setDestination(
+        { AreaSequenceDestination(nullptr, 3, { 5 }), AreaSequenceDestination(nullptr, 7, { 1 }) });
     QCOMPARE(m_vn24.encoderAreaNumbers(encoder), QVector<int>({ 3 }));
     const QByteArray data
         = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
     for (int l = 0; l < 32; ++l) {
         QByteArray row(128, '1');
-        if (l == 3) {
+        if (l == 3 || l == 7) {
             row.fill('0');
-            row[3] = row[5] = '1';
+            row[l] = row[l == 3 ? 5 : 1] = '1';
         }
         QCOMPARE(data.mid(2 + l * 128, 128), row);
     }

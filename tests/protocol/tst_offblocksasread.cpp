@@ -527,6 +527,26 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
           { "01", "01", "03", "0064" } },
         // The RTV's lower speeds of four patterns a record, 176 areas each.
         { "speeds of a pattern not in use", "RTV 1", "SR1A", { 1408 }, { "0064" } },
+        // A pattern by speed whose tables hold no band holds none: the use types of the third
+        // pattern (RTV SR19 from 80, VN 2.4 SR15 from 30, VN 1.0 SR08 from 20), its tables
+        // holding no speed.
+        { "a pattern by speed without bands", "RTV 1", "SR19", { 84 }, { "02" } },
+        { "a pattern by speed without bands", "VN 7", "SR15", { 34 }, { "02" } },
+        { "a pattern by speed without bands", "VN 1", "SR08", { 24 }, { "02" } },
+        // With all four encoders, area 3 lies in the second pattern's four-input grid: its area
+        // sequence row (128 flags from 2 + 3 * 128) holds its own destinations, area 0 only.
+        // The fixed pattern of area 2 not in use: the sensor keeps area 2's row, which holds
+        // its destinations (area 3, from 2 + 2 * 128).
+        { "area sequence row of an area no pattern uses any more",
+          "VNQ 3",
+          "SR1A",
+          { 30 },
+          { "0" } },
+        { "area sequence row of an area of the four-input grid",
+          "VNQ 4",
+          "SR10",
+          { 2 + 3 * 128 },
+          { "1001" + QByteArray(124, '0') } },
     };
     for (const auto &row : rows) {
         QTest::addRow("%s %s", row.pair, row.name)

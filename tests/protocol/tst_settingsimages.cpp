@@ -117,8 +117,9 @@ void TestSettingsImages::recordLists_data()
     const QByteArrayList vnqHead
         = writes({ "SR00", "SR01", "SR03", "SR04", "SR05", "SR06", "SR07", "SR09", "SR0C", "SR0D",
                    "SR0E", "SR0F", "SR10", "SR11", "SR12", "SR13", "SR14", "SR19", "SR1A" });
-    const QByteArrayList twoInput = { "SW1B", "SW1C", "SW1D", "SW1E", "SW18" };
-    const QByteArrayList fourInput = { "SW1F", "SW20", "SW21", "SW22", "SW18" };
+    // Both layouts' tables, whichever is in use: the image is the write's sequence.
+    const QByteArrayList tables
+        = { "SW1B", "SW1C", "SW1D", "SW1E", "SW1F", "SW20", "SW21", "SW22", "SW18" };
     const QByteArrayList start = { "FS00" };
     const QByteArrayList end = { "FE00" };
 
@@ -143,12 +144,12 @@ void TestSettingsImages::recordLists_data()
             + end;
     QTest::newRow("VNQ 1.0 two inputs")
         << QByteArray("VNQ 1") << false << false
-        << start + QByteArrayList { "VX300" + TenZeros } + vnqHead + twoInput + end;
+        << start + QByteArrayList { "VX300" + TenZeros } + vnqHead + tables + end;
     QByteArrayList vnqWithoutAddress = vnqHead;
     vnqWithoutAddress.removeAll("SW09");
     QTest::newRow("VNQ 1.4 four inputs, without address")
         << QByteArray("VNQ 5") << true << true
-        << start + QByteArrayList { "VX420" + TenZeros } + vnqWithoutAddress + fourInput + end;
+        << start + QByteArrayList { "VX420" + TenZeros } + vnqWithoutAddress + tables + end;
 }
 
 void TestSettingsImages::recordLists()
@@ -274,14 +275,15 @@ void TestSettingsImages::etherCatRecordLists_data()
             + end;
     const QByteArrayList rtvqFront
         = head("VX40") + groups({ { 0, 0xD }, { 0x10, 0x10 }, { 0x19, 0x1A } });
+    // Every encoder table, also while the input is off or the tables are the other layout's,
+    // as a write sends them.
+    const QByteArrayList rtvqTables = groups({ { 0x1B, 0x45 }, { 0x18, 0x18 } });
     QTest::newRow("RTVQ encoder off")
-        << QByteArray("RTVQ 1") << false << true << rtvqFront + groups({ { 0x18, 0x18 } }) + end;
+        << QByteArray("RTVQ 1") << false << true << rtvqFront + rtvqTables + end;
     QTest::newRow("RTVQ two encoders")
-        << QByteArray("RTVQ 1") << true << false
-        << rtvqFront + groups({ { 0x1B, 0x22 }, { 0x24, 0x25 }, { 0x18, 0x18 } }) + end;
+        << QByteArray("RTVQ 1") << true << false << rtvqFront + rtvqTables + end;
     QTest::newRow("RTVQ four encoders")
-        << QByteArray("RTVQ 1") << true << true
-        << rtvqFront + groups({ { 0x1B, 0x23 }, { 0x26, 0x45 }, { 0x18, 0x18 } }) + end;
+        << QByteArray("RTVQ 1") << true << true << rtvqFront + rtvqTables + end;
 }
 
 void TestSettingsImages::etherCatRecordLists()

@@ -359,8 +359,9 @@ void TestVn24Decoders::encoderBlocks()
     QCOMPARE(patterns.at(1).staticArea(), 9);
     QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), -32768L);
     QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 200L);
-    // Equal speeds: each row keeps its own area, in area order.
-    QCOMPARE(patterns.at(2).speeds(), rows({ { 100, 2000, 1 }, { 100, 0, 3 } }));
+    // Equal speeds: each row keeps its own area, in area order; a band the upper speeds give
+    // no value stays open upwards.
+    QCOMPARE(patterns.at(2).speeds(), rows({ { 100, 2000, 1 }, { 100, 2000, 3 } }));
     QCOMPARE(rig.recorder->arguments("extendedEncoderInputReady", 2).value(1).toInt(), 33);
 }
 

@@ -154,8 +154,10 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     if (!sequence || part < 0 || part % 32 != 0 || part >= userAreaCount())
         return QByteArray();
     EncoderInputSetting *encoder = settings->encoderInputSetting();
-    // While the check is on, an area no encoder pattern uses may be followed by any area; while
-    // it is off the sensor only keeps the rows, and they go back as they are.
+    // While the check is on, an area no encoder pattern uses and that has no destination of its
+    // own may be followed by any area; a row with destinations goes out as they say, so that the
+    // rows of areas a pattern no longer uses go back as the sensor held them. While the check is
+    // off the sensor only keeps the rows, and they go back as they are.
     const bool encoderRule = sequence->isEnabled() && encoder && encoder->enabled();
     const QVector<int> encoderAreas = encoderAreaNumbers(encoder);
     const QVector<AreaSequenceDestination> records = sequence->destination();
@@ -163,18 +165,22 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     QByteArray data = hexNumber(part == 0 && sequence->isEnabled() ? 1 : 0, 2);
     data.reserve(2 + 32 * userAreaCount());
     for (int row = part; row < part + 32; ++row) {
-        const bool free = encoderRule && !encoderAreas.contains(row);
-        QByteArray flags(userAreaCount(), free ? '1' : '0');
+        QByteArray flags(userAreaCount(), '0');
         flags[row] = '1';
+        bool held = false;
         for (const AreaSequenceDestination &record : records) {
             if (record.areaId() != row)
                 continue;
             for (const int target : record.destination()) {
-                if (target >= 0 && target < flags.size())
+                if (target >= 0 && target < flags.size() && target != row) {
                     flags[target] = '1';
+                    held = true;
+                }
             }
             break;
         }
+        if (!held && encoderRule && !encoderAreas.contains(row))
+            flags.fill('1');
         data += flags;
     }
     return settingPayload(areaSequenceSubHeader(part), data, asReadReplies);

@@ -5,6 +5,7 @@
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -186,7 +187,36 @@ QByteArray SafetyVexCommandGenerator_t05_Ver1_0_X::scanSkipCode(int) const
 QVector<int>
 SafetyVexCommandGenerator_t05_Ver1_0_X::encoderAreaNumbers(EncoderInputSetting *encoder) const
 {
-    return encoder ? patternAreaNumbers(encoder, encoder->patternCount()) : QVector<int>();
+    if (!encoder)
+        return QVector<int>();
+    if (!encoder->encoder34Use())
+        return patternAreaNumbers(encoder, encoder->patternCount());
+    // With all four encoders a pattern by speed switches by the cells of its four-input grid
+    // that lie within its speed and angular bands; its two-input table is not in use.
+    QVector<int> areas;
+    if (!encoder->enabled())
+        return areas;
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int p = 0; p < encoder->patternCount() && p < patterns.size(); ++p) {
+        const EncoderPatternSetting &pattern = patterns.at(p);
+        if (pattern.type() == StaticInput) {
+            areas.append(pattern.staticArea());
+            continue;
+        }
+        if (pattern.type() != UseType::EncoderInput)
+            continue;
+        const EncoderPatternSetting::AreaGrid grid = pattern.selectAreas4Input();
+        const int speedBands = pattern.speeds4Input().size();
+        for (int c = 0; c < pattern.angularSpeeds4Input().size() && c < grid.size(); ++c) {
+            for (int r = 0; r < speedBands && r < grid.at(c).size(); ++r) {
+                if (grid.at(c).at(r).area() != NoArea)
+                    areas.append(grid.at(c).at(r).area());
+            }
+        }
+    }
+    std::sort(areas.begin(), areas.end());
+    areas.erase(std::unique(areas.begin(), areas.end()), areas.end());
+    return areas;
 }
 
 QByteArray
