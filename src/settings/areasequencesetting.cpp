@@ -21,7 +21,8 @@ AreaSequenceSetting::AreaSequenceSetting(const AreaSequenceSetting &other)
 bool AreaSequenceSetting::isAllDestinationsSet() const
 {
     for (const AreaSequenceDestination &record : m_destination) {
-        if (record.destination().isEmpty())
+        // A row "all assigned" may be followed by every area, with no list of its own.
+        if (record.destination().isEmpty() && !record.allAssigned())
             return false;
     }
     return true;

@@ -58,14 +58,17 @@ public:
     // by leaving chunks out within `budget` walks: plain reads and writes where they fail alike,
     // else, with `wholeWalks`, the whole walk; `log` says how.
     static SimDrawnFields shrink(const SensorPair &pair, quint32 seed, int steps,
-                                 const QMap<int, QString> &projects,
-                                 const SimDrawnFields &fields, const QString &kind, int budget,
-                                 bool wholeWalks, QStringList *log);
+                                 const QMap<int, QString> &projects, const SimDrawnFields &fields,
+                                 const QString &kind, int budget, bool wholeWalks,
+                                 QStringList *log);
     // The pair, the seed and every step taken, and what went wrong, to replay the walk.
     QString failure() const;
     // The first line of the failure and the records it names: two walks that fail alike.
     QString failureKind() const;
     const SimDrawnFields &drawnFields() const { return m_drawn; }
+    // What the Confirm step said when it refused the configuration the sensor holds, naming
+    // what to correct and where; the walk then wrote nothing more (empty when it confirmed).
+    const QString &refusal() const { return m_refusal; }
     // The seed's drawn fields for the pair.
     static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed);
 
@@ -137,7 +140,11 @@ private:
     bool saveAndOpen();
 
     // The way to the Confirm step and the transmission, answered Yes.
+    // False also when the step was refused saying where (refusal()), which is no fault.
     bool walkToConfirm();
+    // Whether the last walkToConfirm was refused saying where, and nothing failed.
+    bool refusedSayingWhere() const;
+    static bool refusalSaysWhere(const QString &told);
     bool transmit();
     Records storedRecords() const;
     QStringList changedRecords(const Records &before, const Records &after) const;
@@ -189,6 +196,7 @@ private:
     QStringList m_path;
     QElapsedTimer m_clock;
     QString m_failure;
+    QString m_refusal;
 };
 
 #endif // RANDOMWALK_H

@@ -92,8 +92,7 @@ void RandomWalkTest::walkWritesWhatItRead_data()
     // CI also walks the pair's largest configuration as the simulated sensor holds it, with
     // no field drawn, so that every pair keeps one walk whatever its drawn seeds. (The RTVQ
     // walks of seeds 2 to 14 but 8 are still asked to save a project nobody edited.)
-    const quint32 undrawnSeed
-        = sensorPair(m_pair).model == SensorTypeInformation::RTVQ ? 8u : 2u;
+    const quint32 undrawnSeed = sensorPair(m_pair).model == SensorTypeInformation::RTVQ ? 8u : 2u;
     if (walked == fixed)
         QTest::addRow("%s seed %u: largest configuration, no field drawn", m_pair, undrawnSeed)
             << QByteArray(m_pair) << undrawnSeed << false;
@@ -114,6 +113,9 @@ void RandomWalkTest::walkWritesWhatItRead()
     // VAROLAN_WALK_VERBOSE shows the path of a walk that passed as well.
     if (!passed || qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
         qWarning("%s", qPrintable(walk.failure()));
+    // A walk that ended at a Confirm step that says what to correct wrote nothing to check.
+    if (passed && !walk.refusal().isEmpty())
+        qWarning("confirm refused, saying where: %s", qPrintable(walk.refusal()));
     if (!passed && shrinkBudget() > 0) {
         QStringList log;
         const SimDrawnFields shrunk

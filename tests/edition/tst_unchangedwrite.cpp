@@ -268,7 +268,7 @@ struct EditionPageOnSensor
         if (!usesFunctionWindow())
             visitFunctionPages();
         clickStep("editionButton");
-        QVERIFY(page.isAreaEditionPage());
+        QVERIFY2(page.isAreaEditionPage(), qPrintable(prompter.askedTexts().join('\n')));
         if (usesFunctionWindow())
             visitFunctionWindow();
         visitAreas();

@@ -491,7 +491,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+97"/>
         <source>XML file could not be exported.</source>
         <translation>Die XML-Datei konnte nicht exportiert werden.</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -755,7 +755,7 @@
         <translation>XML-Datei</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Save XML file</source>
         <translation>XML-Datei speichern</translation>
     </message>
@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>Bereichsfolge-Einstellungen</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>Encodermuster %1 weist keinen Bereich zu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>Den Encodereingangseinstellungen muss mindestens ein Bereich zugewiesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>Bitte Bereiche so zuweisen, dass kein Bereich mehr als einmal verwendet wird.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>Encoder 3 und 4 müssen verschiedenen Eingängen zugewiesen werden.</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>Die UDP-Einstellung muss vor dem nächsten Schritt richtig eingestellt werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>Die Einstellung der Bereichsfolge ist unvollständig.</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>Die Bereichsfolge muss in jeder Zeile mindestens ein Häkchen haben.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>Auf diese Bereiche darf kein Bereich folgen: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>Bitte die Konfiguration prüfen.</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>Die Encodereingangs-Einstellung ist unvollständig.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
@@ -3053,7 +3068,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Mustertyp</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
     </message>
@@ -4397,7 +4412,7 @@ bis [cm/s]</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
         <source>Device count:</source>
         <translation>Anzahl Geräte:</translation>
     </message>
@@ -4843,7 +4858,7 @@ bis [cm/s]</translation>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
-        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+217"/>
         <source>Function settings</source>
         <translation>Funktionseinstellungen</translation>
     </message>
@@ -5903,7 +5918,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
@@ -5920,13 +5935,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bitte konfigurieren Sie das Gerät neu.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+296"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>Die Anwendung konnte keine Verbindung zum Sensor herstellen.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>Die Anwendung initialisiert die Einstellungen.</translation>
@@ -6367,8 +6382,8 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+204"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>Die Anwendung öffnet eine Datei.</translation>
     </message>
@@ -6431,7 +6446,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Einstellungen werden in der Datei gespeichert...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Project could not be saved</source>
         <translation>Das Projekt konnte nicht gespeichert werden</translation>
     </message>
@@ -7035,7 +7050,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7055,7 +7070,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Time remaining: Calculating...</source>
         <translation>Verbleibende Zeit: wird berechnet...</translation>
     </message>
@@ -7821,7 +7836,7 @@ starten</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+92"/>
+        <location filename="../../files/projectmanager.cpp" line="+94"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7829,7 +7844,7 @@ starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -8082,7 +8097,7 @@ starten</translation>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
-        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+54"/>
         <source>1 sec</source>
         <translation>1 s</translation>
     </message>
@@ -8404,7 +8419,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8948,7 +8963,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+143"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Die Übertragung ist beim Starten der Kommunikation fehlgeschlagen.</translation>
     </message>
@@ -8983,7 +8998,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Die Übertragung ist beim Beenden der Kommunikation fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+287"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Die Übertragung ist fehlgeschlagen.</translation>
@@ -9030,7 +9045,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9038,7 +9053,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+307"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>

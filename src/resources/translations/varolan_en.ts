@@ -491,7 +491,7 @@
         <translation>E(Inv)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+97"/>
         <source>XML file could not be exported.</source>
         <translation>XML file could not be exported.</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>Area Input Pattern</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
         <source>Max: %1</source>
         <translation>Max: %1</translation>
     </message>
@@ -755,7 +755,7 @@
         <translation>XML File</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Save XML file</source>
         <translation>Save XML file</translation>
     </message>
@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>Area sequence settings</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>Encoder pattern %1 assigns no area.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>Encoder pattern %1 selects area %2 more than once.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>At least one area must be assigned to encoder input settings.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>Please assign area so that no area is used more than once.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>Encoders 3 and 4 must be assigned different inputs.</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>UDP setting should be properly configured before proceeding to next step.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>Area sequence setting is incomplete.</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>No area may follow these areas: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>Please check the configuration.</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>Encoder input setting is incomplete.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>Reference</translation>
     </message>
@@ -3053,7 +3068,7 @@ Do you want to replace it?</translation>
         <translation>Pattern type</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
     </message>
@@ -4395,7 +4410,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
         <source>Device count:</source>
         <translation>Device count:</translation>
     </message>
@@ -4841,7 +4856,7 @@ Do you want to replace it?</translation>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
-        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+217"/>
         <source>Function settings</source>
         <translation>Function settings</translation>
     </message>
@@ -5901,7 +5916,7 @@ Do you want to replace it?</translation>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>Do you want to save your changes?</translation>
     </message>
@@ -5918,13 +5933,13 @@ Do you want to replace it?</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+296"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>The application could not connect to the sensor.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>The application is initializing settings.</translation>
@@ -6365,8 +6380,8 @@ The application is closing the connection.</translation>
         <translation>Template file could not be opened.</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+204"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>The application is opening file.</translation>
     </message>
@@ -6429,7 +6444,7 @@ The application is closing the connection.</translation>
         <translation>Saving the settings to file...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Project could not be saved</source>
         <translation>Project could not be saved</translation>
     </message>
@@ -7033,7 +7048,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -7053,7 +7068,7 @@ The application is closing the connection.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Time remaining: Calculating...</source>
         <translation>Time remaining: Calculating...</translation>
     </message>
@@ -7819,7 +7834,7 @@ Calibration</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+92"/>
+        <location filename="../../files/projectmanager.cpp" line="+94"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7827,7 +7842,7 @@ Calibration</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -8080,7 +8095,7 @@ Calibration</translation>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
-        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+54"/>
         <source>1 sec</source>
         <translation>1 sec</translation>
     </message>
@@ -8402,7 +8417,7 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
@@ -8946,7 +8961,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+143"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>Transmission failed while starting the communication.</translation>
     </message>
@@ -8981,7 +8996,7 @@ match with all the slave units.</translation>
         <translation>Transmission failed while finishing the communication.</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+287"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>Transmission failed.</translation>
@@ -9028,7 +9043,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9036,7 +9051,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+307"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>

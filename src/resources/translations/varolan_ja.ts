@@ -491,7 +491,7 @@
         <translation>E(反転)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+97"/>
         <source>XML file could not be exported.</source>
         <translation>XMLファイルをエクスポートできませんでした。</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -755,7 +755,7 @@
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Save XML file</source>
         <translation>XMLファイルを保存</translation>
     </message>
@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>エンコーダパターン%1にエリアが割り当てられていません。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>エンコーダパターン%1がエリア%2を複数回選択しています。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>次の手順に進む前にUDP設定を正しく設定してください。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>エリアシーケンス設定が未完了です。</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>エリアシーケンスは各行に少なくとも1つのチェックを付けて設定してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>次のエリアの後に続くエリアがありません: %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>設定を確認してください。</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>エンコーダ入力設定が未完了です。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>基準</translation>
     </message>
@@ -3053,7 +3068,7 @@ Do you want to replace it?</source>
         <translation>パターン種別</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
@@ -4395,7 +4410,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
         <source>Device count:</source>
         <translation>デバイス数:</translation>
     </message>
@@ -4841,7 +4856,7 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
-        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+217"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
@@ -5901,7 +5916,7 @@ Do you want to replace it?</source>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
@@ -5918,13 +5933,13 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+296"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
@@ -6365,8 +6380,8 @@ The application is closing the connection.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+204"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
@@ -6429,7 +6444,7 @@ The application is closing the connection.</source>
         <translation>設定をファイルに保存しています...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Project could not be saved</source>
         <translation>プロジェクトを保存できませんでした</translation>
     </message>
@@ -7033,7 +7048,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7053,7 +7068,7 @@ The application is closing the connection.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Time remaining: Calculating...</source>
         <translation>残り時間: 計算中...</translation>
     </message>
@@ -7819,7 +7834,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+92"/>
+        <location filename="../../files/projectmanager.cpp" line="+94"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7827,7 +7842,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -8080,7 +8095,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
-        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+54"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8402,7 +8417,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8946,7 +8961,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+143"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
@@ -8981,7 +8996,7 @@ Calibration</source>
         <translation>通信の終了中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+287"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
@@ -9028,7 +9043,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9036,7 +9051,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+307"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
