@@ -4,6 +4,8 @@
 #include "functionpages/functionselector.h"
 #include "functionpages/generalsettingwidget.h"
 #include "platform/prompts.h"
+#include "settings/areasequencedestination.h"
+#include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "widgets/qresizemessagebox.h"
 
@@ -22,7 +24,34 @@ struct EncoderCheckRow
     bool (*failsOnSettings)(const SafetySensorSettings &settings);
     bool (*failsOnPage)(const FunctionSelector &page);
     const char *detail;
+    // Where in the configuration the check fails, in the words of the encoder page; none
+    // where the detail says it.
+    QString (*where)(const SafetySensorSettings &settings) = nullptr;
 };
+
+// The first encoder-input pattern of the four-input form whose grid assigns no area.
+QString patternWithoutAreaText(const SafetySensorSettings &settings)
+{
+    const EncoderInputSetting *encoder = settings.encoderInputSetting();
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int index = 0; index < patterns.size(); ++index) {
+        if (patterns.at(index).type() == EncoderInput
+            && patterns.at(index).usedAreas4Input().isEmpty())
+            return ConfigurationChecks::tr("Encoder pattern %1 assigns no area.").arg(index + 1);
+    }
+    return QString();
+}
+
+QString areaSelectedTwiceText(const SafetySensorSettings &settings)
+{
+    int area = -1;
+    const int pattern = settings.encoderInputSetting()->patternSelectingAreaTwice(&area);
+    if (pattern < 0)
+        return QString();
+    return ConfigurationChecks::tr("Encoder pattern %1 selects area %2 more than once.")
+        .arg(pattern + 1)
+        .arg(area + 1);
+}
 
 bool encoderTerminalsShared(const SafetySensorSettings &settings)
 {
@@ -50,13 +79,15 @@ const EncoderCheckRow encoderCheckRows[] = {
      },
       [](const FunctionSelector &p) { return !p.hasAssignedEncoderArea(); },
       QT_TRANSLATE_NOOP("ConfigurationChecks",
-                        "At least one area must be assigned to encoder input settings.") },
+                        "At least one area must be assigned to encoder input settings."),
+      patternWithoutAreaText },
     { [](const SafetySensorSettings &s) {
          return s.encoderInputSetting()->hasDuplicateAreaAssignment();
      },
       [](const FunctionSelector &p) { return p.hasDuplicateEncoderArea(); },
       QT_TRANSLATE_NOOP("ConfigurationChecks",
-                        "Please assign area so that no area is used more than once.") },
+                        "Please assign area so that no area is used more than once."),
+      areaSelectedTwiceText },
     { encoderTerminalsShared, [](const FunctionSelector &p) { return p.isEncoder34InputSame(); },
       QT_TRANSLATE_NOOP("ConfigurationChecks",
                         "Encoders 3 and 4 must be assigned different inputs.") },
@@ -128,13 +159,27 @@ bool ConfigurationChecks::isAreaSequenceIncomplete(const SafetySensorSettings *s
         : m_functionPage->isAreaSequenceChecked() && !m_functionPage->isAllAreaSequenceAssigned();
     if (!incomplete)
         return false;
+    // The rows to correct, as the area sequence page labels them.
+    QStringList rows;
+    if (settings) {
+        const QVector<AreaSequenceDestination> records
+            = settings->areaSequenceSetting()->destination();
+        for (int row = 0; row < records.size(); ++row) {
+            if (records.at(row).destination().isEmpty() && !records.at(row).allAssigned())
+                rows << QString::number(row + 1);
+        }
+    }
     warn(tr("Area sequence setting is incomplete.") + QLatin1Char('\n')
          + tr("Area sequence must be configured with at least one checkmark in each row.")
+         + (rows.isEmpty() ? QString()
+                           : QLatin1Char('\n')
+                    + tr("No area may follow these areas: %1.").arg(rows.join(QLatin1String(", "))))
          + QLatin1Char('\n') + tr("Please check the configuration."));
     return true;
 }
 
-bool ConfigurationChecks::isEncoderInputIncomplete(const SafetySensorSettings *settings) const
+bool ConfigurationChecks::isEncoderInputIncomplete(const SafetySensorSettings *settings,
+                                                   const SafetySensorSettings *described) const
 {
     const bool enabled = settings ? settings->encoderInputSetting()->enabled()
                                   : m_functionPage->isEncoderInputChecked();
@@ -145,8 +190,11 @@ bool ConfigurationChecks::isEncoderInputIncomplete(const SafetySensorSettings *s
             = settings ? row.failsOnSettings(*settings) : row.failsOnPage(*m_functionPage);
         if (!fails)
             continue;
+        const SafetySensorSettings *named = settings ? settings : described;
+        const QString where = named && row.where ? row.where(*named) : QString();
         warn(tr("Encoder input setting is incomplete.") + QLatin1Char('\n') + tr(row.detail)
-             + QLatin1Char('\n') + tr("Please check the configuration."));
+             + (where.isEmpty() ? QString() : QLatin1Char('\n') + where) + QLatin1Char('\n')
+             + tr("Please check the configuration."));
         return true;
     }
     return false;

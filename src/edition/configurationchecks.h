@@ -27,7 +27,11 @@ public:
     bool isEthernetSettingInvalid(const SafetyData::SafetySensorSettings *settings) const;
     bool isUdpSettingInvalid(const SafetyData::SafetySensorSettings *settings) const;
     bool isAreaSequenceIncomplete(const SafetyData::SafetySensorSettings *settings) const;
-    bool isEncoderInputIncomplete(const SafetyData::SafetySensorSettings *settings) const;
+    // Without settings the pages decide; `described`, when given, is the configuration as
+    // the write would carry it, which names the pattern a failed check concerns.
+    bool isEncoderInputIncomplete(const SafetyData::SafetySensorSettings *settings,
+                                  const SafetyData::SafetySensorSettings *described
+                                  = nullptr) const;
     bool isAreaConfigurationIncomplete() const;
     // 0 full resolution, 1 and 2 the lowered ones.
     void warnResolutionChange(int type);

@@ -22,13 +22,20 @@ bool EditionStepGuard::refuses(int step, Settings *given)
         if (m_checks.isEthernetSettingInvalid(given))
             fallBack = EditionStep::General;
         break;
-    case EditionStep::EditArea:
+    case EditionStep::EditArea: {
+        // The area sequence is checked on the configuration as the write would carry it, in
+        // either form (a row "all assigned" or one that lists its own area alone is complete
+        // there, and the refusal names the rows); the encoder input on the pages, naming the
+        // pattern from the same configuration.
+        std::unique_ptr<Settings> collected;
+        Settings *settings = given ? given : (collected = m_collector.collect()).get();
         if (m_checks.isEthernetSettingInvalid(given))
             fallBack = EditionStep::General;
-        else if (m_checks.isAreaSequenceIncomplete(given)
-                 || m_checks.isEncoderInputIncomplete(given))
+        else if (m_checks.isAreaSequenceIncomplete(settings)
+                 || m_checks.isEncoderInputIncomplete(given, settings))
             fallBack = EditionStep::Function;
         break;
+    }
     case EditionStep::Detailed:
         if (m_checks.isAreaConfigurationIncomplete())
             fallBack = EditionStep::EditArea;
@@ -36,14 +43,16 @@ bool EditionStepGuard::refuses(int step, Settings *given)
     case EditionStep::Confirm: {
         std::unique_ptr<Settings> collected;
         Settings *settings = m_collector.settingsToCheck(given, collected);
+        std::unique_ptr<Settings> carried;
+        Settings *written = settings ? settings : (carried = m_collector.collect()).get();
         if (m_checks.isEthernetSettingInvalid(settings))
             fallBack = EditionStep::General;
         else if (m_checks.isUdpSettingInvalid(settings))
             fallBack = EditionStep::Function;
         else if (m_checks.isAreaConfigurationIncomplete())
             fallBack = EditionStep::EditArea;
-        else if (m_checks.isAreaSequenceIncomplete(settings)
-                 || m_checks.isEncoderInputIncomplete(settings))
+        else if (m_checks.isAreaSequenceIncomplete(written)
+                 || m_checks.isEncoderInputIncomplete(settings, written))
             fallBack = EditionStep::Function;
         break;
     }

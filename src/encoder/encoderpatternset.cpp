@@ -6,7 +6,6 @@
 #include "settings/encoderspeedchecks.h"
 
 #include <QScopedPointer>
-#include <QSet>
 
 namespace {
 using PatternSetField = EncoderPatternSetting;
@@ -62,30 +61,6 @@ QList<long> monitoredStaticBounds(const EncoderPatternSetting &p, bool fourInput
     return values;
 }
 
-// The same area twice in one selection: in the band list, or in one velocity row of the grid
-// (the same area may select in several rows).
-bool selectsAnAreaTwice(const EncoderPatternSetting &pattern, bool fourInputs)
-{
-    const QList<QList<int>> groups = [&pattern, fourInputs] {
-        QList<QList<int>> lists;
-        if (!fourInputs)
-            return QList<QList<int>> { pattern.selectAreas() };
-        for (const auto &row : pattern.selectAreas4Input()) {
-            QList<int> areas;
-            for (const EncoderSpeedArgs &cell : row) {
-                if (cell.area() != EncoderPatternSetting::NoArea)
-                    areas.append(cell.area());
-            }
-            lists.append(areas);
-        }
-        return lists;
-    }();
-    for (const QList<int> &areas : groups) {
-        if (QSet<int>(areas.begin(), areas.end()).size() != areas.size())
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 QVector<EncoderPatternSetting> EncoderPatternSet::copies() const
@@ -273,7 +248,7 @@ bool EncoderPatternSet::hasPatternWithoutArea(bool fourInputs) const
 bool EncoderPatternSet::hasDuplicateArea(bool fourInputs) const
 {
     for (const auto &pattern : m_patterns) {
-        if (pattern->type() == EncoderInput && selectsAnAreaTwice(*pattern, fourInputs))
+        if (pattern->type() == EncoderInput && pattern->areaSelectedTwice(fourInputs) >= 0)
             return true;
     }
     return false;

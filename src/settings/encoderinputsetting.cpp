@@ -494,28 +494,23 @@ int EncoderInputSetting::checkSpeedRanges() const
 
 bool EncoderInputSetting::hasDuplicateAreaAssignment() const
 {
-    for (const EncoderPatternSetting &pattern : m_patterns) {
+    return patternSelectingAreaTwice() >= 0;
+}
+
+int EncoderInputSetting::patternSelectingAreaTwice(int *area) const
+{
+    for (int index = 0; index < m_patterns.size(); ++index) {
+        const EncoderPatternSetting &pattern = m_patterns.at(index);
         if (pattern.type() != EncoderInput)
             continue;
-        QList<int> seen;
-        QList<int> areas;
-        if (m_encoder34Use) {
-            for (const QVector<EncoderSpeedArgs> &row : pattern.selectAreas4Input()) {
-                for (const EncoderSpeedArgs &cell : row) {
-                    if (cell.area() != EncoderPatternSetting::NoArea)
-                        areas.append(cell.area());
-                }
-            }
-        } else {
-            areas = pattern.selectAreas();
-        }
-        for (int area : areas) {
-            if (seen.contains(area))
-                return true;
-            seen.append(area);
-        }
+        const int twice = pattern.areaSelectedTwice(m_encoder34Use);
+        if (twice < 0)
+            continue;
+        if (area)
+            *area = twice;
+        return index;
     }
-    return false;
+    return -1;
 }
 
 bool EncoderInputSetting::hasEncoderPattern() const

@@ -182,6 +182,9 @@ public:
     // 0, or 1 / 2 when a speed limit lies in the dead band around standstill.
     int checkSpeedRanges() const;
     bool hasDuplicateAreaAssignment() const;
+    // The first encoder-input pattern (from 0) that selects an area twice, with that area in
+    // `area`; -1 when none does.
+    int patternSelectingAreaTwice(int *area = nullptr) const;
     bool hasEncoderPattern() const;
     bool hasPatternWithoutArea() const;
     QList<int> usedAreas() const;

@@ -164,6 +164,30 @@ QList<QList<EncoderSpeedArgs>> EncoderPatternSetting::selectAreas4InputList() co
     return grid;
 }
 
+int EncoderPatternSetting::areaSelectedTwice(bool fourInputs) const
+{
+    const auto twiceIn = [](const QList<int> &areas) {
+        for (int at = 0; at < areas.size(); ++at) {
+            if (areas.indexOf(areas.at(at)) != at)
+                return areas.at(at);
+        }
+        return -1;
+    };
+    if (!fourInputs)
+        return twiceIn(selectAreas());
+    for (const QVector<EncoderSpeedArgs> &row : m_selectAreas4Input) {
+        QList<int> areas;
+        for (const EncoderSpeedArgs &cell : row) {
+            if (cell.area() != NoArea)
+                areas.append(cell.area());
+        }
+        const int twice = twiceIn(areas);
+        if (twice >= 0)
+            return twice;
+    }
+    return -1;
+}
+
 QList<int> EncoderPatternSetting::usedAreas4Input() const
 {
     QList<int> areas;

@@ -203,6 +203,10 @@ public:
     QList<QList<EncoderSpeedArgs>> selectAreas4InputList() const;
     // The distinct areas of the grid other than 255, in grid order.
     QList<int> usedAreas4Input() const;
+    // The first area this pattern selects twice, or -1: in its band list (255 counts as an
+    // area there), or, with four inputs, in one velocity row of its grid (255 skipped; the same
+    // area may select in several rows). The one rule the page and the Confirm step hold.
+    int areaSelectedTwice(bool fourInputs) const;
 
 signals:
     void typeChanged(UseType type);

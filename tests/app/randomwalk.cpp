@@ -817,8 +817,11 @@ bool RandomWalk::openProjectOfEachModel()
 bool RandomWalk::transmitAndEditOn()
 {
     // The page keeps what it wrote: after the sensor's restart the user connects again and
-    // edits on, with or without a read.
-    if (!walkToConfirm() || !transmit() || !connectTo(m_walked))
+    // edits on, with or without a read. A Confirm step that says what to correct writes
+    // nothing, and the walk goes on.
+    if (!walkToConfirm())
+        return refusedSayingWhere();
+    if (!transmit() || !connectTo(m_walked))
         return false;
     return enterConfiguration(m_random.bounded(2) == 0);
 }
@@ -917,21 +920,52 @@ bool RandomWalk::walkToConfirm()
         return fail(QStringLiteral("the walk did not end on the configuration page"));
     // Every step from the first, as a user looks the configuration over before writing it: the
     // Area step takes again what the function editors hand it.
-    const int toldFrom = m_path.size();
+    const int told = m_prompter.asked().size();
     for (const char *step :
          { "generalButton", "functionButton", "editionButton", "detailedButton", "confirmButton" })
         clickStep(step);
     if (!page()->confirmPage()->isVisible()) {
-        // What the refusal said tells one refused configuration from another.
-        QString told = QStringLiteral("nothing told");
-        for (const QString &line : m_path.mid(toldFrom)) {
-            const int at = line.indexOf(QLatin1String("told: "));
-            if (at >= 0)
-                told = line.mid(at + 6);
-        }
-        return fail(QStringLiteral("the Confirm step was refused (%1)").arg(told));
+        // What the refusal told, in one line.
+        QStringList refusals;
+        for (const ScriptedPrompter::Asked &asked : m_prompter.asked().mid(told))
+            refusals << (asked.text + QLatin1Char(' ') + asked.details).simplified();
+        const QString told = refusals.join(QLatin1String(" / "));
+        if (refusals.isEmpty() || !refusalSaysWhere(told))
+            return fail(QStringLiteral("the Confirm step was refused: ")
+                        + (refusals.isEmpty() ? QStringLiteral("without a word") : told));
+        // A configuration the sensor holds that the user must correct: no write to check.
+        m_refusal = told;
+        note(QStringLiteral("the Confirm step refused, saying where: ") + told);
+        return false;
     }
     return visitConfirmSheets();
+}
+
+bool RandomWalk::refusedSayingWhere() const
+{
+    return m_failure.isEmpty() && !m_refusal.isEmpty();
+}
+
+bool RandomWalk::refusalSaysWhere(const QString &told)
+{
+    // A refusal whose reason lies in one pattern, row or area names it; the others say it in
+    // their own words (the Ethernet and UDP pages, the pattern count, the terminals).
+    static const struct
+    {
+        const char *reason;
+        const char *where;
+    } wheres[] = {
+        { "Area sequence setting is incomplete.", "No area may follow these areas:" },
+        { "no area is used more than once.", "selects area" },
+        { "At least one area must be assigned to encoder input settings.", "assigns no area." },
+        { "Area configuration is incomplete.", " - " },
+        { "Select velocity value outside of range", "Encoder pattern " },
+    };
+    for (const auto &row : wheres) {
+        if (told.contains(QLatin1String(row.reason)) && !told.contains(QLatin1String(row.where)))
+            return false;
+    }
+    return true;
 }
 
 bool RandomWalk::transmit()
@@ -1160,7 +1194,9 @@ bool RandomWalk::run()
     // Half the walks write what a saved project gives back.
     if (m_random.bounded(2) == 0 && !saveAndOpen())
         return false;
-    if (!walkToConfirm() || !transmit() || !checkUnchanged() || !checkNoSaveQuestion())
+    if (!walkToConfirm())
+        return refusedSayingWhere() && checkNoSaveQuestion();
+    if (!transmit() || !checkUnchanged() || !checkNoSaveQuestion())
         return false;
     return editAndCheck();
 }
@@ -1172,7 +1208,9 @@ bool RandomWalk::runDirect(bool throughProject)
         return false;
     if (throughProject && !saveAndOpen())
         return false;
-    return walkToConfirm() && transmit() && checkUnchanged();
+    if (!walkToConfirm())
+        return refusedSayingWhere();
+    return transmit() && checkUnchanged();
 }
 
 SimDrawnFields RandomWalk::shrink(const SensorPair &pair, quint32 seed, int steps,
@@ -1263,7 +1301,9 @@ bool RandomWalk::runAfter(const QList<SensorPair> &before, bool showPages, bool 
         return false;
     if (showPages && !(clickStep("functionButton") && visitFunctionPages()))
         return false;
-    return walkToConfirm() && transmit() && checkUnchanged();
+    if (!walkToConfirm())
+        return refusedSayingWhere();
+    return transmit() && checkUnchanged();
 }
 
 // The edits.
@@ -1354,7 +1394,9 @@ bool RandomWalk::editAndCheck()
         return false;
     if (!editUserName() || !editFunctionSetting() || !editZoneVertex())
         return false;
-    if (!walkToConfirm() || !transmit())
+    if (!walkToConfirm())
+        return refusedSayingWhere();
+    if (!transmit())
         return false;
     Records written = storedRecords();
     Records before = transmitted;

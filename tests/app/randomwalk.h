@@ -66,6 +66,9 @@ public:
     // The first line of the failure and the records it names: two walks that fail alike.
     QString failureKind() const;
     const SimDrawnFields &drawnFields() const { return m_drawn; }
+    // What the Confirm step said when it refused the configuration the sensor holds, naming
+    // what to correct and where; the walk then wrote nothing more (empty when it confirmed).
+    const QString &refusal() const { return m_refusal; }
     // The seed's drawn fields for the pair; without `later`, those of the first stream alone
     // (SimConfigurationDraw::draw).
     static SimDrawnFields drawnFor(const SensorPair &pair, quint32 seed, bool later = true);
@@ -138,7 +141,11 @@ private:
     bool saveAndOpen();
 
     // The way to the Confirm step and the transmission, answered Yes.
+    // False also when the step was refused saying where (refusal()), which is no fault.
     bool walkToConfirm();
+    // Whether the last walkToConfirm was refused saying where, and nothing failed.
+    bool refusedSayingWhere() const;
+    static bool refusalSaysWhere(const QString &told);
     bool transmit();
     Records storedRecords() const;
     QStringList changedRecords(const Records &before, const Records &after) const;
@@ -194,6 +201,7 @@ private:
     QStringList m_path;
     QElapsedTimer m_clock;
     QString m_failure;
+    QString m_refusal;
 };
 
 #endif // RANDOMWALK_H

@@ -130,6 +130,9 @@ void RandomWalkTest::walkWritesWhatItRead()
     // VAROLAN_WALK_VERBOSE shows the path of a walk that passed as well.
     if (!passed || qEnvironmentVariableIsSet("VAROLAN_WALK_VERBOSE"))
         qWarning("%s", qPrintable(walk.failure()));
+    // A walk that ended at a Confirm step that says what to correct wrote nothing to check.
+    if (passed && !walk.refusal().isEmpty())
+        qWarning("confirm refused, saying where: %s", qPrintable(walk.refusal()));
     if (!passed && shrinkBudget() > 0) {
         QStringList log;
         const SimDrawnFields shrunk

@@ -37,19 +37,24 @@ const QString udpText
     = QStringLiteral("UDP setting is invalid.\n"
                      "UDP setting should be properly configured before proceeding to next step.\n"
                      "Hints:\n  - Each field should not contain \"0.0.0.0\".");
-const QString sequenceText
-    = QStringLiteral("Area sequence setting is incomplete.\n"
-                     "Area sequence must be configured with at least one checkmark in each row.\n"
-                     "Please check the configuration.");
+// The area sequence warning, naming the rows (as the page labels them) to correct.
+QString sequenceText(const char *rows)
+{
+    return QStringLiteral("Area sequence setting is incomplete.\n"
+                          "Area sequence must be configured with at least one checkmark in each "
+                          "row.\nNo area may follow these areas: %1.\nPlease check the "
+                          "configuration.")
+        .arg(QLatin1String(rows));
+}
 const QString areaText
     = QStringLiteral("Area configuration is incomplete.\n"
                      "All areas should be properly configured before proceeding to next step.");
 
-QString encoderText(const char *detail)
+QString encoderText(const char *detail, const char *where = nullptr)
 {
-    return QStringLiteral("Encoder input setting is incomplete.\n%1\nPlease check the "
+    return QStringLiteral("Encoder input setting is incomplete.\n%1\n%2Please check the "
                           "configuration.")
-        .arg(QLatin1String(detail));
+        .arg(QLatin1String(detail), where ? QLatin1String(where) + QLatin1Char('\n') : QString());
 }
 
 // Bars as the test reads them: the checked step and which later steps are open.
@@ -275,12 +280,12 @@ void TestConfigurationChecks::failedCheckRefusesTheStep_data()
     QTest::newRow("Area: Ethernet on the pages")
         << int(W::EditArea) << EthernetOnPages << ethernetText << QString() << toGeneral;
     QTest::newRow("Area: area sequence on the pages")
-        << int(W::EditArea) << SequenceOnPages << sequenceText << QString() << toFunction;
+        << int(W::EditArea) << SequenceOnPages << sequenceText("1") << QString() << toFunction;
     QTest::newRow("Confirm: Ethernet")
         << int(W::Confirm) << EthernetGiven << ethernetText << QString() << toGeneral;
     QTest::newRow("Confirm: UDP") << int(W::Confirm) << Udp << udpText << QString() << toFunction;
     QTest::newRow("Confirm: area sequence")
-        << int(W::Confirm) << Sequence << sequenceText << QString() << toFunction;
+        << int(W::Confirm) << Sequence << sequenceText("2") << QString() << toFunction;
     QTest::newRow("Confirm: no encoder pattern")
         << int(W::Confirm) << NoEncoderPattern
         << encoderText("Encoder input must be configured with at least one encoder input "
@@ -288,12 +293,14 @@ void TestConfigurationChecks::failedCheckRefusesTheStep_data()
         << QString() << toFunction;
     QTest::newRow("Confirm: encoder pattern without area")
         << int(W::Confirm) << PatternWithoutArea
-        << encoderText("At least one area must be assigned to encoder input settings.") << QString()
-        << toFunction;
+        << encoderText("At least one area must be assigned to encoder input settings.",
+                       "Encoder pattern 1 assigns no area.")
+        << QString() << toFunction;
     QTest::newRow("Confirm: area used twice")
         << int(W::Confirm) << DuplicateArea
-        << encoderText("Please assign area so that no area is used more than once.") << QString()
-        << toFunction;
+        << encoderText("Please assign area so that no area is used more than once.",
+                       "Encoder pattern 1 selects area 2 more than once.")
+        << QString() << toFunction;
     QTest::newRow("Confirm: encoders 3 and 4 on one input")
         << int(W::Confirm) << SharedEncoderInputs
         << encoderText("Encoders 3 and 4 must be assigned different inputs.") << QString()

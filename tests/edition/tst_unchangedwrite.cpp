@@ -258,7 +258,7 @@ struct EditionPageOnSensor : PageOnSensor
         if (!usesFunctionWindow())
             visitFunctionPages();
         clickStep("editionButton");
-        QVERIFY(page.isAreaEditionPage());
+        QVERIFY2(page.isAreaEditionPage(), qPrintable(prompter.askedTexts().join('\n')));
         if (usesFunctionWindow())
             visitFunctionWindow();
         visitAreas();

@@ -343,11 +343,20 @@ void TestEncoderInputSetting::areaChecks()
     setting.setPatterns(
         { gridPattern({ { band(0, 0, 255), band(0, 0, 255) }, { band(0, 0, 2) } }) });
     QVERIFY(!setting.hasDuplicateAreaAssignment());
+    // One rule with the encoder page: the same area in two velocity rows of the grid is
+    // allowed, twice in one row is not, and the pattern and area are named.
     setting.setPatterns({ gridPattern({ { band(0, 0, 2) }, { band(0, 0, 2) } }) });
-    QVERIFY(setting.hasDuplicateAreaAssignment());
+    QVERIFY(!setting.hasDuplicateAreaAssignment());
+    setting.setPatterns({ staticPattern(0, 0, 1),
+                          gridPattern({ { band(0, 0, 1) }, { band(0, 0, 2), band(0, 0, 2) } }) });
+    int twice = -1;
+    QCOMPARE(setting.patternSelectingAreaTwice(&twice), 1);
+    QCOMPARE(twice, 2);
     setting.setEncoder34Use(false);
     setting.setPatterns({ bandPattern({ 1, 2, 1 }) });
     QVERIFY(setting.hasDuplicateAreaAssignment());
+    QCOMPARE(setting.patternSelectingAreaTwice(&twice), 0);
+    QCOMPARE(twice, 1);
     setting.setPatterns({ bandPattern({ 1, 2 }), bandPattern({ 1, 3 }) });
     QVERIFY(!setting.hasDuplicateAreaAssignment());
     setting.setPatterns({ bandPattern({ 255, 255 }) });

@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>Bereichsfolge-Einstellungen</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>Encodermuster %1 weist keinen Bereich zu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>Den Encodereingangseinstellungen muss mindestens ein Bereich zugewiesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>Bitte Bereiche so zuweisen, dass kein Bereich mehr als einmal verwendet wird.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>Encoder 3 und 4 müssen verschiedenen Eingängen zugewiesen werden.</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>Die UDP-Einstellung muss vor dem nächsten Schritt richtig eingestellt werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>Die Einstellung der Bereichsfolge ist unvollständig.</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>Die Bereichsfolge muss in jeder Zeile mindestens ein Häkchen haben.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>Auf diese Bereiche darf kein Bereich folgen: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>Bitte die Konfiguration prüfen.</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>Die Encodereingangs-Einstellung ist unvollständig.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
@@ -3053,7 +3068,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Mustertyp</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
     </message>

@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>エンコーダパターン%1にエリアが割り当てられていません。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>エンコーダパターン%1がエリア%2を複数回選択しています。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>エンコーダ入力設定には少なくとも1つのエリアを割り当ててください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>エンコーダ3と4には異なる入力を割り当ててください。</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>次の手順に進む前にUDP設定を正しく設定してください。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>エリアシーケンス設定が未完了です。</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>エリアシーケンスは各行に少なくとも1つのチェックを付けて設定してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>次のエリアの後に続くエリアがありません: %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>設定を確認してください。</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>エンコーダ入力設定が未完了です。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>基準</translation>
     </message>
@@ -3053,7 +3068,7 @@ Do you want to replace it?</source>
         <translation>パターン種別</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>

@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>区域顺序设置</translation>
     </message>
@@ -1163,7 +1163,17 @@
 <context>
     <name>ConfigurationChecks</name>
     <message>
-        <location filename="../../edition/configurationchecks.cpp" line="+45"/>
+        <location filename="../../edition/configurationchecks.cpp" line="+40"/>
+        <source>Encoder pattern %1 assigns no area.</source>
+        <translation>编码器模式%1未分配区域。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Encoder pattern %1 selects area %2 more than once.</source>
+        <translation>编码器模式%1多次选择了区域%2。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
     </message>
@@ -1173,12 +1183,12 @@
         <translation>编码器输入设置必须至少分配一个区域。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Please assign area so that no area is used more than once.</source>
         <translation>请分配区域，使任何区域都不被使用多次。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Encoders 3 and 4 must be assigned different inputs.</source>
         <translation>编码器3和4必须分配不同的输入。</translation>
     </message>
@@ -1240,7 +1250,7 @@
         <translation>进入下一步之前，请正确配置UDP设置。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+24"/>
         <source>Area sequence setting is incomplete.</source>
         <translation>区域顺序设置不完整。</translation>
     </message>
@@ -1250,18 +1260,23 @@
         <translation>区域顺序的每一行必须至少勾选一项。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
+        <location line="+3"/>
+        <source>No area may follow these areas: %1.</source>
+        <translation>以下区域之后没有可跟随的区域：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>Please check the configuration.</source>
         <translation>请检查配置。</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-2"/>
         <source>Encoder input setting is incomplete.</source>
         <translation>编码器输入设置不完整。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Reference</source>
         <translation>参考</translation>
     </message>
@@ -3053,7 +3068,7 @@ Do you want to replace it?</source>
         <translation>模式类型</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+307"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
