@@ -491,7 +491,7 @@
         <translation>E(反転)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+97"/>
         <source>XML file could not be exported.</source>
         <translation>XMLファイルをエクスポートできませんでした。</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -755,7 +755,7 @@
         <translation>XMLファイル</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Save XML file</source>
         <translation>XMLファイルを保存</translation>
     </message>
@@ -4395,7 +4395,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
         <source>Device count:</source>
         <translation>デバイス数:</translation>
     </message>
@@ -4841,7 +4841,7 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
-        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+217"/>
         <source>Function settings</source>
         <translation>機能設定</translation>
     </message>
@@ -5901,7 +5901,7 @@ Do you want to replace it?</source>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>変更を保存しますか?</translation>
     </message>
@@ -5918,13 +5918,13 @@ Do you want to replace it?</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+296"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>センサに接続できませんでした。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>設定を初期化します。</translation>
@@ -6141,7 +6141,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -6171,14 +6171,20 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>設定の読み込み中にセンサとの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>設定は読み込まれていません。センサが接続されたら、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>モニタにはセンサの設定が表示されていません。センサが接続されると、設定はもう一度読み込まれます。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6199,7 +6205,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6209,7 +6215,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6365,8 +6371,8 @@ The application is closing the connection.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+204"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>ファイルを開こうとしています。</translation>
     </message>
@@ -6429,7 +6435,7 @@ The application is closing the connection.</source>
         <translation>設定をファイルに保存しています...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Project could not be saved</source>
         <translation>プロジェクトを保存できませんでした</translation>
     </message>
@@ -7033,7 +7039,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7053,7 +7059,7 @@ The application is closing the connection.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Time remaining: Calculating...</source>
         <translation>残り時間: 計算中...</translation>
     </message>
@@ -7819,7 +7825,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+92"/>
+        <location filename="../../files/projectmanager.cpp" line="+94"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7827,7 +7833,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -8080,7 +8086,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
-        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+54"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8402,7 +8408,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8946,7 +8952,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+143"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>通信の開始中に転送が失敗しました。</translation>
     </message>
@@ -8981,7 +8987,7 @@ Calibration</source>
         <translation>通信の終了中に転送が失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+287"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>転送に失敗しました。</translation>
@@ -9028,7 +9034,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9036,7 +9042,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>

@@ -491,7 +491,7 @@
         <translation>E(反相)</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidget.cpp" line="+96"/>
+        <location filename="../../areaedit/areaeditionwidget.cpp" line="+97"/>
         <source>XML file could not be exported.</source>
         <translation>无法导出XML文件。</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+151"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -755,7 +755,7 @@
         <translation>XML文件</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Save XML file</source>
         <translation>保存XML文件</translation>
     </message>
@@ -4395,7 +4395,7 @@ Do you want to replace it?</source>
 <context>
     <name>FileTransmitWidget</name>
     <message>
-        <location filename="../../edition/filetransmitwidget.cpp" line="+172"/>
+        <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
         <source>Device count:</source>
         <translation>设备数量:</translation>
     </message>
@@ -4841,7 +4841,7 @@ Do you want to replace it?</source>
 <context>
     <name>FunctionSettingWindow</name>
     <message>
-        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+215"/>
+        <location filename="../../functionwindow/functionsettingwindow.cpp" line="+217"/>
         <source>Function settings</source>
         <translation>功能设置</translation>
     </message>
@@ -5901,7 +5901,7 @@ Do you want to replace it?</source>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Do you want to save your changes?</source>
         <translation>是否保存更改?</translation>
     </message>
@@ -5918,13 +5918,13 @@ Do you want to replace it?</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="+296"/>
+        <location filename="../../app/mainwindow.cpp" line="+299"/>
         <source>The application could not connect to the sensor.</source>
         <translation>应用程序无法连接到传感器。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowselection.cpp" line="-1"/>
-        <location filename="../../app/projectfilecommands.cpp" line="-87"/>
+        <location filename="../../app/projectfilecommands.cpp" line="-88"/>
         <location line="+11"/>
         <source>The application is initializing settings.</source>
         <translation>应用程序正在初始化设置。</translation>
@@ -6141,7 +6141,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6171,14 +6171,20 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>读取设置时与传感器的连接已断开。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>设置未被读取。传感器连接后请重新读取。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>监视模式未显示传感器的设置。传感器连接后将重新读取设置。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6199,7 +6205,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6209,7 +6215,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6365,8 +6371,8 @@ The application is closing the connection.</source>
         <translation>无法打开模板文件。</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+204"/>
+        <location line="-179"/>
+        <location line="+205"/>
         <source>The application is opening file.</source>
         <translation>应用程序正在打开文件。</translation>
     </message>
@@ -6429,7 +6435,7 @@ The application is closing the connection.</source>
         <translation>正在将设置保存到文件...</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Project could not be saved</source>
         <translation>无法保存项目</translation>
     </message>
@@ -7033,7 +7039,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+145"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7053,7 +7059,7 @@ The application is closing the connection.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Time remaining: Calculating...</source>
         <translation>剩余时间: 正在计算...</translation>
     </message>
@@ -7819,7 +7825,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+92"/>
+        <location filename="../../files/projectmanager.cpp" line="+94"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -7827,7 +7833,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+197"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
         <source>Muting%1</source>
         <translation>屏蔽%1</translation>
     </message>
@@ -8080,7 +8086,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSetting</name>
     <message>
-        <location filename="../../settings/referencemonitorsetting.cpp" line="+60"/>
+        <location filename="../../settings/referencemonitorsetting.cpp" line="+54"/>
         <source>1 sec</source>
         <translation>1秒</translation>
     </message>
@@ -8402,7 +8408,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+598"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8946,7 +8952,7 @@ Calibration</source>
 <context>
     <name>SensorEditionWidget</name>
     <message>
-        <location filename="../../edition/sensortransmitwidget.cpp" line="+141"/>
+        <location filename="../../edition/sensortransmitwidget.cpp" line="+143"/>
         <source>Transmission failed while starting the communication.</source>
         <translation>开始通信时传输失败。</translation>
     </message>
@@ -8981,7 +8987,7 @@ Calibration</source>
         <translation>结束通信时传输失败。</translation>
     </message>
     <message>
-        <location filename="../../edition/editiontransmission.cpp" line="+282"/>
+        <location filename="../../edition/editiontransmission.cpp" line="+287"/>
         <location filename="../../edition/sensortransmitwidget.cpp" line="+3"/>
         <source>Transmission failed.</source>
         <translation>传输失败。</translation>
@@ -9028,7 +9034,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+710"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9036,7 +9042,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+304"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
