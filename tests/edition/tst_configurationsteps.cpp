@@ -4,6 +4,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areaedit/areaeditionwidget.h"
 #include "areaedit/areaview.h"
@@ -126,7 +127,9 @@ struct ConfigurationRun
                 ->setCurrentWidget(udp->parentWidget());
             udp->setChecked(true);
             editors->findChild<QRadioButton *>(QStringLiteral("targetmode"))->click();
-            QTRY_VERIFY(editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled(),
+                HangGuardMs);
             typeAddress(editors, "ipaddress", "192.168.10.20");
         } else {
             typeAddress(editors, "ipAddress", "192.168.10.20");
@@ -457,7 +460,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
 
     // After the restart the sensor holds what was confirmed: dated today, with the identifiers
     // named at Confirm.
-    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), HangGuardMs);
     SafetySensor &sensor = run.session.sensor();
     // The sensor's area table laid out as the main window lays it out for a read.
     AreaTableModel *sensorAreas = sensor.areaModel();

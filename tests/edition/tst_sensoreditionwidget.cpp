@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
@@ -146,7 +147,7 @@ void TestSensorEditionWidget::editionMachineEntersSettingMode()
     });
     int previousMode = 1;
     page.startEditionMachine({}, nullptr, &previousMode, false, true);
-    QTRY_VERIFY(page.isEditionMachineRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(page.isEditionMachineRunning(), HangGuardMs);
     // A second start while the first runs changes nothing.
     page.startEditionMachine({}, nullptr, nullptr, true, false);
     QVERIFY(finished.wait(10000));

@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "edition/sensordefaultmachine.h"
 #include "edition/sensoreditionmachine.h"
@@ -148,7 +149,7 @@ void TestSensorEditionMachine::refusedLoginWaitsUntilCancelled()
     QVERIFY(machine.isRunning());
     QCOMPARE(finished.count(), 0);
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(!session.sim()->isInSettingMode());
 }
@@ -190,7 +191,7 @@ void TestSensorEditionMachine::versionReplyUpdatesTheInformationOnce()
     const QByteArrayList seven = { "ZEB-05VN  ", "02.04.03", "a", "b", "c", "12345678", "d" };
     emit sensor.versionReadDone(seven);
     emit sensor.versionReadDone(seven);
-    QTRY_COMPARE(changed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, HangGuardMs);
     QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 1);
     const GeneralSetting announced = changed.first().first().value<GeneralSetting>();
@@ -258,7 +259,8 @@ void TestSensorDefaultMachine::everyPairEndsInSuccess()
     QVERIFY(finished.wait(10000));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "00" });
-    QTRY_VERIFY(session.link().isClosed()); // what the closed link still reports has come
+    // What the closed link still reports has come.
+    QTRY_VERIFY_WITH_TIMEOUT(session.link().isClosed(), HangGuardMs);
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -290,9 +292,9 @@ void TestSensorDefaultMachine::cancelWhileOutstandingKeepsTheLink()
     machine.setSensor(&session.sensor());
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QTRY_COMPARE(session.requestCount("DS"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.requestCount("DS"), 1, HangGuardMs);
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(session.sensor().isConnected());
 }
@@ -391,7 +393,7 @@ void TestSensorRebootMachine::runs()
         // The scans that ran before run again.
         QVERIFY(sensor.isMeasurementRunning());
         const int scans = scanRequests(session);
-        QTRY_VERIFY(scanRequests(session) > scans);
+        QTRY_VERIFY_WITH_TIMEOUT(scanRequests(session) > scans, HangGuardMs);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgetface.h"
 
 #include "edition/filetransmitwidget.h"
@@ -140,7 +141,7 @@ void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart()
     }
 
     QVERIFY(waiting.wait(20000));
-    QTRY_VERIFY(!run.session.sensor().isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!run.session.sensor().isConnected(), HangGuardMs);
     QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Loading));
     QVERIFY(succeeded.wait(5000));
     QCOMPARE(doneOrder, present);
@@ -220,7 +221,8 @@ void TestSensorTransmission::endStatusesOtherThanConfirm()
     page.completeWriteEndProcess(SafetyProtocolCommand::Complete);
     QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Loading));
     page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
-    QTRY_COMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Success));
+    QTRY_COMPARE_WITH_TIMEOUT(view->stepCell(WriteEndProcess)->pageIndex(),
+                              int(ProgressState::Success), HangGuardMs);
     QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Waiting));
     QCOMPARE(view->stepCell(SensorRestart)->title(),
              QStringLiteral("Sensor restart was suspended."));
@@ -298,7 +300,7 @@ void TestSensorTransmission::failureIsToldByWhatEndedTheWrite()
     QSignalSpy ended(writer, &QStateMachine::finished);
     QVERIFY(run.start());
     QVERIFY(failed.wait(20000));
-    QTRY_VERIFY_WITH_TIMEOUT(!writer->isRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!writer->isRunning(), HangGuardMs);
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().value<StateType>(), step);

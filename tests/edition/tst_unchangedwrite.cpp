@@ -4,6 +4,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simethercatconfiguration.h"
 #include "simwiredconfiguration.h"
@@ -561,7 +562,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
 
     // The link went down with the restart: connected again and in setting mode, the page
     // takes the user name where the pair edits it, and transmits again.
-    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), HangGuardMs);
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
     QVERIFY(mode.wait(5000));

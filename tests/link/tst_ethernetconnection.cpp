@@ -2,6 +2,7 @@
 #include "socketsclosed.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
+#include "waituntil.h"
 
 #include "simserver.h"
 #include "simtcplink.h"
@@ -77,7 +78,7 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     QCOMPARE(attempts.count(), 1);
     QCOMPARE(server.tcp()->acceptedCount(), 1);
     // The socket's late disconnect is no loss of a link that never came up.
-    QTRY_VERIFY(socketsClosed(connection));
+    QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(connection), HangGuardMs);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
 }
@@ -112,13 +113,14 @@ void TestEthernetConnection::disconnectIsAnnouncedOnce()
     QTimer::singleShot(0, connection, [&eventTaken] { eventTaken = true; });
     connection->disconnectFromDevice();
     QVERIFY(!eventTaken);
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
-    QTRY_VERIFY(socketsClosed(*connection));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(*connection), HangGuardMs);
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!connection->isConnected());
     // The sensor sees its end of the link closed, after the request.
-    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(),
+                             HangGuardMs);
     QCOMPARE(link.sensor()->requests(), QList<QByteArray> { "VR00" });
 }
 
@@ -138,7 +140,8 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(connection->isConnected());
     QCOMPARE(link.server()->tcp()->acceptedCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1,
+                              HangGuardMs);
 
     TestSafetyProtocol protocol;
     protocol.setConnection(connection);
@@ -157,7 +160,7 @@ void TestEthernetConnection::staleDisconnectLeavesTheNextLink()
     connection->setDisconnectTimeout(100);
     QSignalSpy disconnected(connection, &KConnection::disconnected);
     connection->disconnectFromDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, HangGuardMs);
     connection->disconnectFromDevice();
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());

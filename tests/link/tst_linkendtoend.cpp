@@ -2,6 +2,7 @@
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
+#include "waituntil.h"
 
 #include "simpty.h"
 #include "simsensor.h"
@@ -126,7 +127,7 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
 
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, HangGuardMs);
     QCOMPARE(cut, (QStringList { "#IN", "VR" }));
     done.sort();
     QCOMPARE(done, (QStringList { "IN 5", "VR" }));
@@ -152,7 +153,7 @@ void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
             [&](const QByteArray &frame) { replies << QString::fromLatin1(frame.mid(4, 2)); });
     session.link.connection()->send(session.safety.makeFrame("VR00")
                                     + session.safety.makeFrame("NM00"));
-    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, HangGuardMs);
     QCOMPARE(replies, (QStringList { "VR", "NM" }));
 }
 
@@ -181,8 +182,8 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
-    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 60000);
-    QTRY_VERIFY(session.safety.isQuiet() && session.link.isQuiet());
+    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(session.safety.isQuiet() && session.link.isQuiet(), HangGuardMs);
     QCOMPARE(session.link.sensor()->requests(),
              (QList<QByteArray> { "NM00", "NM00", "NM00", "NM00", "NM00" }));
     QCOMPARE(exhausted.count(), 1);
@@ -266,7 +267,7 @@ void TestLinkEndToEnd::sharpWriteReadsBackEqual()
     QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
     QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
     QCOMPARE(session.link.sensor()->value("reserved_2"), QByteArray("0A1F"));
-    QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), HangGuardMs);
     QVERIFY(!session.link.sensor()->isInValueWriteMode());
 }
 
@@ -310,7 +311,7 @@ void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
         QVERIFY(!session.link.server()->pty()->isOpen());
         QVERIFY(reopened.wait(3000));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), HangGuardMs);
     session.safety.appendCommand("SR03");
     QVERIFY(done.wait(3000));
     QCOMPARE(session.safety.judge()->judged.last(),

@@ -2,6 +2,7 @@
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
+#include "waituntil.h"
 
 #include "link/safetyprotocolformat.h"
 
@@ -384,13 +385,15 @@ void TestTransactionEngine::noSecondSendDuringThePause()
     // Nothing leaves before the pause is over, and the call does not wait for it.
     QVERIFY(rig.connection.sent.isEmpty());
     QVERIFY(!rig.protocol.isIdle());
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent, QList<QByteArray> { frame("NM00") },
+                              HangGuardMs);
     QCOMPARE(received.count(), 0);
-    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" }, HangGuardMs);
     rig.connection.deliver(frame("NM0000"));
     // The next request pauses in its turn.
     QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
-    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent,
+                              (QList<QByteArray> { frame("NM00"), frame("FS00") }), HangGuardMs);
 }
 
 // The lists emptied during the pause (a read ending, a stream restarted) and a request queued
@@ -405,14 +408,15 @@ void TestTransactionEngine::requestQueuedAfterAClearInThePauseGoesOut()
         rig.protocol.appendCommand("AR00");
     });
     rig.protocol.appendCommand("SR00");
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("AR00") });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent, QList<QByteArray> { frame("AR00") },
+                              HangGuardMs);
     QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "AR00" });
     // Emptied and left empty: nothing goes, and the engine is idle at once.
     rig.connection.deliver(frame("AR0000"));
     rig.protocol.appendCommand("SR00");
     rig.protocol.clearQueue();
     QVERIFY(rig.protocol.isIdle());
-    QTRY_VERIFY(rig.protocol.isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.protocol.isQuiet(), HangGuardMs);
     QCOMPARE(rig.connection.sent.size(), 1);
 }
 
@@ -466,8 +470,9 @@ void TestTransactionEngine::lostLinkEndsTheRequestsWithoutRepeat()
         if (how == QLatin1String("closed"))
             rig.connection.drop();
     }
-    QTRY_COMPARE(lost.count(), 1);
-    QTRY_VERIFY(rig.protocol.isQuiet()); // no reply time-out left to send again
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, HangGuardMs);
+    // No reply time-out left to send again.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.protocol.isQuiet(), HangGuardMs);
     QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
     QVERIFY(rig.protocol.isIdle());
     QCOMPARE(texts(errors), QStringList { "The connection to the sensor was lost." });

@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "pdfreport/createpdf.h"
 #include "pdfreport/documentreply.h"
@@ -221,7 +222,7 @@ void TestReportImageServer::picturesMadeMeanwhileGoInOneATurn()
     }
     // Every picture is made before the event loop turns again.
     made.acquire(Pictures);
-    QTRY_COMPARE(finished, Pictures);
+    QTRY_COMPARE_WITH_TIMEOUT(finished, Pictures, HangGuardMs);
     for (QNetworkReply *reply : replies) {
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(decoded(reply->readAll()).convertToFormat(QImage::Format_RGB32), logoPicture());

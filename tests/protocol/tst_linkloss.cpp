@@ -248,8 +248,8 @@ void TestLinkLoss::singleRequestsEndByThemselves()
     else
         sent = sensor.readDetectionLog(0);
     QVERIFY(sent);
-    QTRY_VERIFY_WITH_TIMEOUT(run.count("connectionFailed") == 1, Wait);
-    QTRY_COMPARE(run.errors, QStringList { Lost });
+    QTRY_VERIFY_WITH_TIMEOUT(run.count("connectionFailed") == 1, HangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(run.errors, QStringList { Lost }, HangGuardMs);
 
     QVERIFY(run.session.settle());
     QCOMPARE(run.emittedOf(answers), QStringList());
@@ -312,7 +312,7 @@ void TestLinkLoss::oneCancelEndsAWriteOnADeadLink()
     run.session.link().connection()->close();
     QSignalSpy finished(machine, &QStateMachine::finished);
     sensor.cancelWriting();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine->isSucceeded());
     QCOMPARE(run.session.requestCount("FE02"), 0);
     QCOMPARE(run.emittedOf(WriteFailures), QStringList { "parameterWriteFailed" });
@@ -352,10 +352,10 @@ void TestLinkLoss::destroyedSensorTakesNoReplyAndClosesItsLink()
     run.session.destroySensor();
     QCOMPARE(run.recorder->emitted(), QStringList());
     QCOMPARE(run.errors, QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, HangGuardMs);
     QVERIFY(!link->isConnected());
     SimTcpServer *server = run.session.link().server()->tcp();
-    QTRY_VERIFY_WITH_TIMEOUT(server->findChildren<SimTcpLink *>().isEmpty(), Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(server->findChildren<SimTcpLink *>().isEmpty(), HangGuardMs);
     QCOMPARE(run.session.requests().size(), requests);
 }
 

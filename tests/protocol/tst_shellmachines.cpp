@@ -2,6 +2,7 @@
 #include "sensortables.h"
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -205,7 +206,7 @@ void TestShellMachines::cancelledReadNeverStarts()
     machine.start();
     QVERIFY(started.wait(2000));
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isWaitingToRead()); // nothing is left to start the read
     QCOMPARE(reading.count(), 0);
     QVERIFY(!machine.isCollected());

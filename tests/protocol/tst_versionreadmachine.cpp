@@ -3,6 +3,7 @@
 #include "sensortables.h"
 #include "simlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "protocol/iprogresspanel.h"
@@ -221,10 +222,10 @@ void TestVersionReadMachine::unconnectedLinkSendsNothing()
     VersionRead read(SimLink::Tcp, withIdentity(sensorPair("VN 7")));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
     read.link.connection()->disconnectFromDevice();
-    QTRY_VERIFY(!read.link.connection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!read.link.connection()->isConnected(), HangGuardMs);
     QVERIFY(read.run());
     QCOMPARE(read.machine.resultCode(), 3);
-    QTRY_VERIFY(read.link.isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(read.link.isQuiet(), HangGuardMs);
     QCOMPARE(read.requests(), QList<QByteArray>());
     QVERIFY(!read.panel.calls.contains(QStringLiteral("show")));
 }

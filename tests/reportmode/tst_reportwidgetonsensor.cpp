@@ -11,6 +11,7 @@
 #include "scriptedprompter.h"
 #include "simsensorlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -198,7 +199,7 @@ void TestReportWidgetOnSensor::confirmedClearsEmptyTheLogs()
     QVERIFY(on.button("clearErrorLog")->isEnabled());
     // Refresh comes back only after the re-enable time.
     QVERIFY(!on.button("refreshErrorLog")->isEnabled());
-    QTRY_VERIFY(on.button("refreshErrorLog")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(on.button("refreshErrorLog")->isEnabled(), HangGuardMs);
     // The sensor's log is really empty now.
     on.button("refreshErrorLog")->click();
     QVERIFY(errors.wait(5000));
@@ -215,7 +216,7 @@ void TestReportWidgetOnSensor::confirmedClearsEmptyTheLogs()
     QVERIFY(!on.page.detectionLogReport()->plot()->isVisible());
     QVERIFY(on.button("clearDetectionLog")->isEnabled());
     QVERIFY(!on.button("refreshDetectionLog")->isEnabled());
-    QTRY_VERIFY(on.button("refreshDetectionLog")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(on.button("refreshDetectionLog")->isEnabled(), HangGuardMs);
 }
 
 void TestReportWidgetOnSensor::refusedRequestsAreShownAndKeepTheButtonOff()
@@ -255,12 +256,14 @@ void TestReportWidgetOnSensor::languageChangeRereadsTheShownLog()
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     // The application posts the change to its windows.
-    QTRY_COMPARE(on.page.tabText(ReportWidget::ErrorTab), QStringLiteral("~Error report"));
+    QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
+                              QStringLiteral("~Error report"), HangGuardMs);
     QCOMPARE(on.button("refreshErrorLog")->text(), QStringLiteral("~Refresh"));
     QCOMPARE(errors.count(), 1);
     QVERIFY(errors.wait(5000));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(on.page.tabText(ReportWidget::ErrorTab), QStringLiteral("Error report"));
+    QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
+                              QStringLiteral("Error report"), HangGuardMs);
 }
 
 void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()

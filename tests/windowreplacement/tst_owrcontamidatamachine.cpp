@@ -1,5 +1,6 @@
 #include "owrbench.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "windowreplacement/owr_contamidatamachine.h"
 #include "windowreplacement/owr_timing.h"
@@ -126,7 +127,7 @@ void TestOwrContamiDataMachine::sharedFailuresGatherOneLineEach()
     OWR_ContamiDataMachine machine;
     QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
     machine.start();
-    QTRY_VERIFY(machine.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(machine.isRunning(), HangGuardMs);
     machine.forceDisconnectedError();
     machine.commandRetryCountError();
     QVERIFY(failed.wait(1000) || failed.count() == 1);
