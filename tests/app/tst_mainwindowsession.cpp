@@ -470,7 +470,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
     QSignalSpy finished(sessionOf(*s.window)->readMachine(), &QStateMachine::finished);
     s.prompter.answerMessage(QMessageBox::No); // nothing to save first
     emit s.edition()->readFromSensorTriggered();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(sessionOf(*s.window)->readMachine()->isCollected());
     QCOMPARE(sensorLog, measuring ? QStringList({ "paused", "read" }) : QStringList { "read" });
     QStringList handed;
@@ -652,7 +652,7 @@ void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
     QVERIFY(s.prompter.askedTexts().contains(
         QStringLiteral("Sensor is in setting mode.\n\nNormal operation will continue with the "
                        "previous settings if the sensor is disconnected.")));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(s.requests("NM"), normalModes + 1);
     QVERIFY(sessionOf(*s.window)->disconnectionMachine()->isEnded());
     QVERIFY(linkOpenAtNormalMode);

@@ -285,14 +285,14 @@ void TestPlotFrame::framesPerSecond()
     QVERIFY(!spy.wait(100));
     view->viewport()->repaint();
     QVERIFY(view->countsFrames());
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(HangGuardMs));
     // Frames are counted only while the view is shown.
     frame.hide();
     QVERIFY(!view->countsFrames());
     spy.clear();
     QVERIFY(!spy.wait(100));
     QVERIFY(show(frame));
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(HangGuardMs));
 }
 
 void TestPlotFrame::viewportAndScreenshot_data()

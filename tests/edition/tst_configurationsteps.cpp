@@ -429,7 +429,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QCOMPARE(started.count(), 1);
     QCOMPARE(run.stackPage(), 4);
     QVERIFY(!run.bar()->isEnabled());
-    QVERIFY(succeeded.wait(30000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     QCOMPARE(failed.count(), 0);
     // The link that goes down with the restart is no failure of the confirmed write.
     QCOMPARE(
@@ -469,7 +469,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     sensorAreas->updateAreaTypes(true);
     QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(ended.wait(30000));
+    QVERIFY(ended.wait(HangGuardMs));
     QVERIFY(sensor.currentReadMachine()->isSucceeded());
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(read->generalSetting()->date(), EditionTransmission::stampDate());
@@ -544,7 +544,7 @@ void TestConfigurationSteps::changedReadBackFailsTheTransmission()
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.stepButton("transmitButton")->click();
-    QVERIFY(failed.wait(30000));
+    QVERIFY(failed.wait(HangGuardMs));
     QCOMPARE(run.prompter.askedTexts().last(), text);
     // Nothing was confirmed: the sensor keeps what it had.
     QVERIFY(!run.session.sim()->requests().contains("FE01"));

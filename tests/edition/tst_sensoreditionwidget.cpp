@@ -150,7 +150,7 @@ void TestSensorEditionWidget::editionMachineEntersSettingMode()
     QTRY_VERIFY_WITH_TIMEOUT(page.isEditionMachineRunning(), HangGuardMs);
     // A second start while the first runs changes nothing.
     page.startEditionMachine({}, nullptr, nullptr, true, false);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
     QCOMPARE(finished.first().at(0).toBool(), false);

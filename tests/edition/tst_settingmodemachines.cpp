@@ -121,7 +121,7 @@ void TestSensorEditionMachine::loginEndsInSettingMode()
         sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
     });
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(asked.count(), 1);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
@@ -143,7 +143,7 @@ void TestSensorEditionMachine::refusedLoginWaitsUntilCancelled()
     connect(&machine, &SensorEditionMachine::passwordRequired, &sensor,
             [&sensor] { sensor.shiftToSettingMode(QStringLiteral("wrong")); });
     machine.start();
-    QVERIFY(refused.wait(5000));
+    QVERIFY(refused.wait(HangGuardMs));
     QVERIFY(session.settle());
     QCoreApplication::processEvents();
     QVERIFY(machine.isRunning());
@@ -169,7 +169,7 @@ void TestSensorEditionMachine::silentSensorEndsInError()
     connect(&machine, &SensorEditionMachine::passwordRequired, &sensor,
             [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(ready.count(), 0);
 }
@@ -228,7 +228,7 @@ void TestSensorDefaultMachine::defaultsGoOutAfterTheStreamStopped()
     machine.setSubHeader("01");
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(order.entries, QStringList({ "measurementStopped", "DS01" }));
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "01" });
@@ -256,7 +256,7 @@ void TestSensorDefaultMachine::everyPairEndsInSuccess()
     machine.setSensor(&sensor);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "00" });
     // What the closed link still reports has come.
@@ -275,7 +275,7 @@ void TestSensorDefaultMachine::silentSensorKeepsTheLink()
     machine.setSensor(&session.sensor());
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine.isSucceeded());
     QVERIFY(session.sensor().isConnected());
     QVERIFY(session.sim()->defaultsHeaders().isEmpty());
@@ -377,7 +377,7 @@ void TestSensorRebootMachine::runs()
     machine.setSensor(&sensor);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(machine.isSucceeded(), succeeded);
     QStringList expectedOrder { "measurementStopped" };
     for (int i = 0; i < requests; ++i)

@@ -565,7 +565,7 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
     QTRY_VERIFY_WITH_TIMEOUT(session.open(), HangGuardMs);
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     edition.page.returnToEdition();
     QVERIFY(edition.editUserName(QStringLiteral("Edited")));
     for (const char *step :

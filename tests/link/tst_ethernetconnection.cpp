@@ -53,7 +53,7 @@ void TestEthernetConnection::closedPortGivesUpAfterFiveAttempts()
     QSignalSpy connected(&connection, &KConnection::connected);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 5);
     QCOMPARE(connection.attemptCount(), 5);
@@ -73,7 +73,7 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), server.tcpPort());
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 1);
     QCOMPARE(server.tcp()->acceptedCount(), 1);
@@ -90,7 +90,7 @@ void TestEthernetConnection::cancelEndsAtTheNextFailure()
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
     connection.cancelConnection();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 1);
 }
@@ -135,7 +135,7 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->disconnectFromDevice();
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(connection->isConnected());
@@ -147,7 +147,7 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     protocol.setConnection(connection);
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "VR00" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
 }
 
 // A disconnect asked for on a link already down waits out its time-out; a connection made
@@ -164,7 +164,7 @@ void TestEthernetConnection::staleDisconnectLeavesTheNextLink()
     connection->disconnectFromDevice();
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(connection->isConnected());
     QSignalSpy failed(connection, &KConnection::connectionFailed);
     QVERIFY(!failed.wait(400));
@@ -227,7 +227,7 @@ void TestEthernetConnection::bytesAreTracedOnlyWhenAsked()
             [&received](const QByteArray &bytes) { received += bytes; });
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "SM12345678", "VR00" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     QStringList texts;
     for (const QList<QVariant> &info : qAsConst(infos))
         texts << info.at(0).toString() + ' ' + info.at(1).toString();

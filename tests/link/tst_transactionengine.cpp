@@ -110,7 +110,7 @@ void TestTransactionEngine::secondReplyToARequestSentAgainIsDropped()
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     rig.protocol.appendCommand("NM00");
     rig.protocol.appendCommand("FS00");
-    QVERIFY(warnings.wait(1000));
+    QVERIFY(warnings.wait(HangGuardMs));
     QCOMPARE(rig.connection.sent.count(), 2);
     rig.protocol.setReplyTimeout(5000);
     rig.connection.deliver(frame("NM0000"));
@@ -224,7 +224,7 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
     for (int i = 0; i < 5 && !reply.isEmpty(); ++i)
         rig.connection.deliver(reply);
     if (reply.isEmpty())
-        QVERIFY(exhausted.wait(1000));
+        QVERIFY(exhausted.wait(HangGuardMs));
     QCOMPARE(exhausted.count(), 1);
     QCOMPARE(rig.connection.sent.count(), 5);
     QCOMPARE(texts(warnings),
@@ -291,7 +291,7 @@ void TestTransactionEngine::timeoutsAndBadRepliesCountApart()
     // Four replies of another request, each after a time-out: a parsed frame resets the
     // time-out counter, so neither counter reaches five.
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(warnings.wait(1000));
+        QVERIFY(warnings.wait(HangGuardMs));
         QCOMPARE(warnings.last().at(1).toString(), QStringLiteral("Timeout failed count 1"));
         rig.connection.deliver(frame("FS0000"));
         QCOMPARE(warnings.last().at(1).toString(),
@@ -427,7 +427,7 @@ void TestTransactionEngine::refusedSendIsRetriedToTheLimit()
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     rig.protocol.appendCommand("NM00");
     QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "NM00" });
-    QVERIFY(exhausted.wait(1000));
+    QVERIFY(exhausted.wait(HangGuardMs));
     QCOMPARE(rig.connection.sent.count(), 5);
     QVERIFY(rig.protocol.isIdle());
 }

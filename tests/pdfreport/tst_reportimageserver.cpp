@@ -131,7 +131,7 @@ void TestReportImageServer::replyReadsLikeAFile()
     UrlBasedReply reply(nullptr, QNetworkRequest(QUrl(QStringLiteral("sensor://logo.png"))),
                         logoPicture());
     QSignalSpy finished(&reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     const qint64 size = reply.size();
     QVERIFY(size > 8);
     QVERIFY(!reply.seek(size));
@@ -171,7 +171,7 @@ void TestReportImageServer::servesThePageInPieces()
         });
     });
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     read += reply->readAll();
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
@@ -184,7 +184,7 @@ void TestReportImageServer::servesThePageInPieces()
     // Stopped on the way, it says so and gives nothing more.
     reply = renderer.get(QNetworkRequest(QUrl(UrlBasedRenderer::documentUrl())));
     QSignalSpy first(reply, &QNetworkReply::readyRead);
-    QVERIFY(first.wait(5000));
+    QVERIFY(first.wait(HangGuardMs));
     reply->abort();
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);

@@ -30,13 +30,13 @@ void TestDeviceWatcher::devicesComingAndGoingAreReported()
 
     QFile device(dev.filePath(QStringLiteral("ttyUSB0")));
     QVERIFY(device.open(QIODevice::WriteOnly));
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     QVERIFY(watcher.portExists(QStringLiteral("ttyUSB0")));
     QVERIFY(watcher.portExists(device.fileName())); // a path names itself
 
     changed.clear();
     QVERIFY(device.remove());
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     QVERIFY(!watcher.portExists(QStringLiteral("ttyUSB0")));
     QVERIFY(!watcher.portExists(QString()));
 }
@@ -66,7 +66,7 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
     QCOMPARE(changed.count(), 0);
 
     ::close(master); // the terminal's device goes with its master
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     polls = watcher.pollCount();
     // Any notice that follows has come.
     QTRY_VERIFY_WITH_TIMEOUT(watcher.pollCount() >= polls + 3, HangGuardMs);

@@ -21,9 +21,10 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-// Long enough that an operation ending by a reply time-out could not pass the waits below.
-constexpr int ReplyTimeout = 60000;
-constexpr int Wait = 10000;
+// Far longer than the waits below (each the hang guard): an operation ending by a reply
+// time-out could not pass them.
+constexpr int ReplyTimeout = 10 * HangGuardMs;
+constexpr int Wait = HangGuardMs;
 const QString Lost = QStringLiteral("Connection The connection to the sensor was lost.");
 
 // Reference monitoring's area, then two areas of two protection regions each.

@@ -177,7 +177,7 @@ void TestSafetySensor::onlyTheActiveProtocolHearsTheLinkOnceUnsupportedOnesAreDe
         spy->clear();
     QSignalSpy done(&sensor, &SafetySensor::crcCalculationDone);
     QVERIFY(sensor.calculateCrc());
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(hearers(), 1);
     QCOMPARE(heard.at(sensor.protocols().indexOf(sensor.currentProtocol()))->count(), 1);
 

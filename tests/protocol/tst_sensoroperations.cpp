@@ -82,11 +82,11 @@ void TestSensorOperations::discardDuringTheParameterWriteSendsOneDiscard()
     QSignalSpy finished(machine, &QStateMachine::finished);
     QVERIFY(sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
     QVERIFY(!sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
-    QVERIFY(parameters.wait(5000));
+    QVERIFY(parameters.wait(HangGuardMs));
     QCOMPARE(machine->phase(), SensorWriteMachine::Parameters);
 
     QVERIFY(sensor.discardFlashWrite());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine->isSucceeded());
     QVERIFY(session.quiesce());
     QCOMPARE(session.requestCount("FE02"), 1);
@@ -104,7 +104,7 @@ void TestSensorOperations::discardWithoutAWriteSendsOne()
     SafetySensor &sensor = session.sensor();
     QSignalSpy ended(&sensor, &SafetySensor::writingEnded);
     QVERIFY(sensor.discardFlashWrite());
-    QVERIFY(ended.wait(5000));
+    QVERIFY(ended.wait(HangGuardMs));
     QVERIFY(session.settle());
     QCOMPARE(session.requests(), QList<QByteArray> { "FE02" });
     QCOMPARE(ended.count(), 1);
@@ -351,10 +351,10 @@ void TestSensorOperations::settingModeIsNeededForDefaults()
     QVERIFY(!sensor.setDefaultParameters("00"));
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     QSignalSpy defaults(&sensor, &SafetySensor::defaultSettingDone);
     QVERIFY(sensor.setDefaultParameters("00"));
-    QVERIFY(defaults.wait(5000));
+    QVERIFY(defaults.wait(HangGuardMs));
     QCOMPARE(session.requestCount("DS"), 1);
 
     // Detaching forgets the mode.

@@ -188,7 +188,7 @@ void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()
     QVERIFY(!sensor.changePassword(QStringLiteral("NEWPASS1")));
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     QVERIFY(sensor.isSettingMode());
     QCOMPARE(mode.first().first().value<KSensor::ActionMode>(), KSensor::SettingMode);
 
@@ -198,7 +198,7 @@ void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()
     QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 1, HangGuardMs);
     QVERIFY(sensor.changePassword(QStringLiteral("NEWPASS1")));
     QCOMPARE(log.names.last(), QStringLiteral("paused"));
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
     QCOMPARE(session.sim()->password(), QByteArray("NEWPASS1"));
     QCOMPARE(session.requests().last(), QByteArray("UW00NEWPASS1"));

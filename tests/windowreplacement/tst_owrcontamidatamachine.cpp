@@ -156,7 +156,7 @@ void TestOwrContamiDataMachine::collectsFromTheSensor()
     machine->setContamiGetType(OWR_ContamiDataMachine::HighLowSignalCheckType);
     QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
     machine->start();
-    QVERIFY(succeeded.wait(5000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     machine->stop();
     QCOMPARE(bench.requests(), (QList<QByteArray> { "GT0", "GT0", "GT0" }));
     QCOMPARE(machine->contamiAverageDetail().values(),

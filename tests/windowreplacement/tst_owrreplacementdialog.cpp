@@ -359,7 +359,7 @@ void TestOwrReplacementDialog::droppedLinkFailsTheRun()
         10000));
     run.sim()->mute();
     QVERIFY(run.dialog->forceDisconnectedEvent());
-    QVERIFY(hidden.wait(20000));
+    QVERIFY(hidden.wait(HangGuardMs));
     QVERIFY2(run.lastMessage().startsWith(QStringLiteral("Failed to obtain parameters.")),
              qPrintable(run.lastMessage()));
     QVERIFY(!run.sensor.isConnected());
