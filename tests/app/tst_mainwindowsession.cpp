@@ -180,13 +180,12 @@ struct Session
         if (!sim.listenTcp(0))
             return false;
         emit ui()->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-        return waitUntil([this] { return sensor()->isConnected(); }, 5000);
+        return waitUntil([this] { return sensor()->isConnected(); });
     }
     // Connected and identified, in the monitor mode.
     bool connectTcpToMonitor()
     {
-        return connectTcp()
-            && waitUntil([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
+        return connectTcp() && waitUntil([this] { return page() == MainWindowUi::MonitorPage; });
     }
     // Connected, in the Configuration mode without a read of the configuration, with a
     // transmission under way as the page reports it.
@@ -197,7 +196,7 @@ struct Session
             return false;
         prompter.answerMessage(QMessageBox::No);
         ui()->mode->setConfigurationChecked(true, false);
-        if (!waitUntil([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
+        if (!waitUntil([this] { return page() == MainWindowUi::ConfigurationPage; }))
             return false;
         edition()->transmitting = true;
         return true;
@@ -226,7 +225,7 @@ struct Session
             return nullptr;
         ui()->actionOpticalWindowAdjust->trigger();
         auto *dialog = window->findChild<OpticalWindowReplacementWidget *>();
-        if (!dialog || !waitUntil([dialog] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([dialog] { return dialog->isVisible(); }))
             return nullptr;
         prompter.answerFile(folder);
         dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
@@ -489,7 +488,7 @@ void TestMainWindowSession::silentSensorEndsTheSession()
     Session s;
     QVERIFY(s.connectTcpToMonitor());
     // The monitor mode's own request goes out under the engine's time-out: answered first.
-    QVERIFY(waitUntil([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
+    QVERIFY(waitUntil([&s] { return s.sensor()->currentProtocol()->isIdle(); }));
     s.setReplyTimeout(30);
     s.sensor()->startMeasurement();
     s.sim.sensor()->mute();

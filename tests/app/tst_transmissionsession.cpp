@@ -188,7 +188,7 @@ void TestTransmissionSession::linkLostInTheMiddleOfTheWriteIsToldOnce()
         lamp = run.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip();
         progress = view->stateText();
         // As long as a write still waiting for its reply would take to notice the loss.
-        writeEndedUnderIt = waitUntil([writer] { return !writer->isRunning(); }, 10000);
+        writeEndedUnderIt = waitUntil([writer] { return !writer->isRunning(); });
     });
     QSignalSpy reconnected(sessionOf(*run.window)->connectionWidget(),
                            &ConnectionWidget::connexionError);

@@ -58,7 +58,7 @@ public:
         const bool arrived
             = QTest::qWaitFor([&scans, count] { return scans.count() >= count; }, 20000);
         sensor.pauseMeasurement();
-        return arrived && (stopped.count() > 0 || stopped.wait(10000));
+        return arrived && (stopped.count() > 0 || stopped.wait(HangGuardMs));
     }
 
     // Shows the page as a user has it and opens the link.

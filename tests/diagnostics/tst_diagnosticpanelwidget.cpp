@@ -48,7 +48,7 @@ bool streamScans(SimSensorLink &link, DiagnosticPanelWidget &widget, int wanted)
                              link.sensor()->pauseMeasurement();
                      });
     link.sensor()->startMeasurement();
-    return waitUntil([&] { return scans == wanted; }, 10000);
+    return waitUntil([&] { return scans == wanted; });
 }
 
 QStringList tabTexts(const QTabWidget *tabs)

@@ -35,7 +35,7 @@ bool enterSettingMode(SensorSession &session)
 {
     QSignalSpy mode(&session.sensor(), &SafetySensor::modeChanged);
     return session.sensor().shiftToSettingMode(QString::fromLatin1(session.sim()->password()))
-        && mode.wait(5000) && session.sensor().isSettingMode();
+        && mode.wait(HangGuardMs) && session.sensor().isSettingMode();
 }
 
 // Signals of the sensor and requests of the simulated sensor in the order they came.

@@ -190,7 +190,7 @@ void TestEthernetConnection::newConnectionForgetsTheStoredSensor()
         QCOMPARE(connection->isFirmwareCompatible(), kind != SimLink::Tcp);
         QSignalSpy connected(connection, &KConnection::connected);
         connection->reopen();
-        QVERIFY(!connected.isEmpty() || connected.wait(5000));
+        QVERIFY(!connected.isEmpty() || connected.wait(HangGuardMs));
         QVERIFY(connection->isFirmwareCompatible());
         QVERIFY(connection->productName().isEmpty());
         QVERIFY(connection->firmwareVersion().isEmpty());

@@ -124,7 +124,7 @@ void TestSerialConnection::sendToAGoneDeviceFailsAfterTheSend()
                     "000EPD002C44\x03");
     sending = false;
     QCOMPARE(failedInSend, 0);
-    QVERIFY(failed.count() == 1 || failed.wait(3000));
+    QVERIFY(failed.count() == 1 || failed.wait(HangGuardMs));
     QCOMPARE(failed.count(), 1);
     QVERIFY(!connection.isConnected());
 }

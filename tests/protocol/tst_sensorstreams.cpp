@@ -80,7 +80,7 @@ void TestSensorStreams::scansFollowEachOtherWithoutATimer()
     StreamLog log(&sensor);
     sensor.startMeasurement();
     QVERIFY(sensor.isMeasurementRunning());
-    QVERIFY(waitUntil([&log] { return log.count("continuous") >= 20; }, 30000));
+    QVERIFY(waitUntil([&log] { return log.count("continuous") >= 20; }));
     // Each reply asked for the next scan once: none was asked again.
     const int scans = log.count("continuous");
     const int asked = session.requestCount("AR00");

@@ -53,7 +53,7 @@ struct ShellSession
             return true;
         QSignalSpy stopped(&sensor(), &SafetySensor::measurementStopped);
         sensor().setMeasurementPaused(true);
-        return stopped.wait(5000) && sensor().isMeasurementRunning();
+        return stopped.wait(HangGuardMs) && sensor().isMeasurementRunning();
     }
 
     SafetySensor &sensor() { return session.sensor(); }

@@ -60,7 +60,7 @@ struct VersionRead
         QSignalSpy finished(&machine, &VersionReadMachine_V2::versionReadFinished);
         machine.startVersionRead(link.connection());
         machine.start();
-        return finished.wait(10000);
+        return finished.wait(HangGuardMs);
     }
     QList<QByteArray> requests() const { return link.sensor()->requests(); }
 
@@ -338,7 +338,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
                      });
     QSignalSpy finished(&read.machine, &VersionReadMachine_V2::versionReadFinished);
     read.machine.start();
-    const bool ended = finished.wait(10000);
+    const bool ended = finished.wait(HangGuardMs);
     messages.reset();
     read.link.connection()->close();
     QVERIFY(ended);

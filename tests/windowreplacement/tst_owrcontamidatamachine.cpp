@@ -130,7 +130,7 @@ void TestOwrContamiDataMachine::sharedFailuresGatherOneLineEach()
     QTRY_VERIFY_WITH_TIMEOUT(machine.isRunning(), HangGuardMs);
     machine.forceDisconnectedError();
     machine.commandRetryCountError();
-    QVERIFY(failed.wait(1000) || failed.count() == 1);
+    QVERIFY(failed.wait(HangGuardMs) || failed.count() == 1);
     QCOMPARE(machine.errorMessage(),
              QStringLiteral("Failed to obtain parameters.\nFailed to obtain parameters."));
     machine.clearErrorMessage();
