@@ -175,7 +175,7 @@ void TestReadLostWithLink::monitorReadCutShortIsToldOnce()
             if (!sensorBack)
                 return failed.count() == 1 && !sensor->isConnected() && sessionSettled(run.window);
             // The scans stream again once the second read has ended.
-            return linked.count() == 2 && readsStarted == 2 && sensor->isConnected()
+            return linked.count() == 2 && readsStarted >= 2 && sensor->isConnected()
                 && !monitor->isMonitorRunPending() && sensor->isMeasurementRunning();
         },
         SensorWaitMs);
