@@ -130,7 +130,7 @@ void TestOwrContamiDataMachine::sharedFailuresGatherOneLineEach()
     QTRY_VERIFY_WITH_TIMEOUT(machine.isRunning(), HangGuardMs);
     machine.forceDisconnectedError();
     machine.commandRetryCountError();
-    QVERIFY(failed.wait(HangGuardMs) || failed.count() == 1);
+    QVERIFY(failed.count() == 1 || failed.wait(HangGuardMs));
     QCOMPARE(machine.errorMessage(),
              QStringLiteral("Failed to obtain parameters.\nFailed to obtain parameters."));
     machine.clearErrorMessage();
