@@ -1095,3 +1095,74 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
     kill_varolan
     unset VAROLAN_SENSOR_DEVICES
 }
+
+# ---- Recording and replaying scan logs ----
+# Positions are those of the 1280 x 900 window at the screen's corner, in English.
+#
+# The Recorder page (the first button of the Log table dock's tool box) while it records from a
+# simulated sensor over its own pseudo-terminal, with a scan limit it does not reach: the log's
+# path in its line, the progress bar and the elapsed time, the Language and Help menus greyed
+# with the others. (At the limit the page shows at first, 1, a recording ends with its first
+# scan and the page is back to its placeholder and 0 scans.)
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_simulator recorder
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 3
+    xdotool mousemove 1128 268 click 1
+    settle
+    xdotool mousemove 1140 347 click 1
+    xdotool key ctrl+a
+    xdotool type 100000
+    xdotool key Tab
+    settle
+    xdotool mousemove 1236 293 click 1
+    sleep 3
+    dialog=$(xdotool search --onlyvisible --name '^Save measurement file$' 2>/dev/null | head -1 || true)
+    if [ -n "$dialog" ]; then
+        xdotool windowfocus "$dialog" 2>/dev/null || true
+        xdotool type --delay 20 "$work/recorded.dsx"
+        xdotool key Return
+        sleep 5
+        shot monitor-recording
+    else
+        echo "screenshots.sh: the Recorder's start showed no dialog" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}
+
+# A long scan log (the fixture's first scan repeated 32,768 times) named on the command line: the
+# panel while the log is checked, with the storage picture (the file's side) left of the
+# computer, then the replay, with the Language and Help menus greyed as the other menus are.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    fixture=tests/fixtures/logs/replay.dsx
+    sed -n 354,384p "$fixture" >"$work/scan"
+    for _ in $(seq 15); do
+        cat "$work/scan" "$work/scan" >"$work/scans"
+        mv "$work/scans" "$work/scan"
+    done
+    { head -n 353 "$fixture"; cat "$work/scan"; tail -n +385 "$fixture"; } >"$work/long.dsx"
+    rm -f "$work/scan"
+    start_varolan "$work/long.dsx"
+    # The panel (titled "Running") stands for the seconds the check of the log takes.
+    panel=
+    for _ in $(seq 300); do
+        panel=$(xdotool search --onlyvisible --name '^Running$' 2>/dev/null | head -1 || true)
+        [ -n "$panel" ] && break
+        sleep 0.1
+    done
+    if [ -n "$panel" ]; then
+        shot scan-log-check-panel
+    else
+        echo "screenshots.sh: no panel stood while the long log was checked" >&2
+    fi
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    sleep 20
+    shot monitor-replaying
+    kill_varolan
+    rm -f "$work/long.dsx"
+}

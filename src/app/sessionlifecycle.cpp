@@ -7,6 +7,7 @@
 #include "modepages.h"
 #include "modeselection.h"
 #include "modeswitcher.h"
+#include "monitor/sensormonitormachine.h"
 #include "monitor/sensormonitorwidget.h"
 #include "projectfilecommands.h"
 #include "reportmode/reportwidget.h"
@@ -404,8 +405,11 @@ void SessionLifecycle::handleLostConnection(KConnection *connection)
     // loss, nor of a reconnection that fails, stands over it.
     m_session->dismissPasswordDialog();
     if (connection) {
-        // Known before the loss stops it: the read the user asked for is cut short.
+        // Known before the loss stops it: the read the user asked for, or the one the Monitor
+        // makes of the sensor's configuration, is cut short.
         const bool reading = m_session->readMachine() && m_session->readMachine()->isRunning();
+        const bool monitorReading
+            = m_pages->madeMonitor() && m_pages->madeMonitor()->machine()->isReadingSettings();
         // Taken in before it is told: every operation on the link ends and the status bar
         // shows the loss first. A message shown before would turn the event loop with the
         // write's machines still waiting for the link, and they would report failures of their
@@ -419,6 +423,9 @@ void SessionLifecycle::handleLostConnection(KConnection *connection)
             leaveInterruptedTransmission();
         } else if (reading) {
             warnReadInterrupted();
+            m_lossTold = true;
+        } else if (monitorReading) {
+            warnMonitorReadInterrupted();
             m_lossTold = true;
         }
         return;
@@ -502,6 +509,19 @@ void SessionLifecycle::warnReadInterrupted()
                 "MainWindow",
                 "The settings were not read. Read them again once the sensor is "
                 "connected."));
+}
+
+void SessionLifecycle::warnMonitorReadInterrupted()
+{
+    Prompts::warning(
+        m_window, QCoreApplication::applicationName(),
+        QCoreApplication::translate(
+            "MainWindow", "The connection to the sensor was lost while the settings were read.")
+            + QStringLiteral("\n\n")
+            + QCoreApplication::translate(
+                "MainWindow",
+                "The Monitor does not show the sensor's settings. They are read again when the "
+                "sensor is connected."));
 }
 
 void SessionLifecycle::warnConnectionFailed()

@@ -77,6 +77,8 @@ private:
     void warnConnectionFailed();
     // The read from the sensor was cut short by the link's loss.
     void warnReadInterrupted();
+    // The Monitor's read of the sensor's configuration was cut short by the link's loss.
+    void warnMonitorReadInterrupted();
 
     ModeSwitcher *m_modes;
     WelcomeWindowWidget *m_welcomePage;

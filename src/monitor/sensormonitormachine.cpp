@@ -34,6 +34,7 @@ void SensorMonitorMachine::buildGraph(KSensor *sensor)
     auto *measurementStop = new QState(this);
     auto *modeChange = new QState(this);
     auto *settingRead = new QState(this);
+    m_settingRead = settingRead;
     auto *measurementStart = new QState(this);
     auto *finished = new QFinalState(this);
     auto *error = new QFinalState(this);
@@ -74,6 +75,12 @@ void SensorMonitorMachine::buildGraph(KSensor *sensor)
         state->addTransition(this, &M::stateMachineCancelled, cancelled);
     }
     connect(safetySensor, &S::modeChanged, this, &M::change2MonitorMode);
+}
+
+bool SensorMonitorMachine::isReadingSettings() const
+{
+    return isRunning() && !m_skipSettingRead && m_settingRead
+        && configuration().contains(m_settingRead);
 }
 
 void SensorMonitorMachine::parameterInitialized()

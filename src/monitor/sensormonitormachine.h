@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStateMachine>
 
+class QState;
+
 class SafetySensor;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -31,6 +33,8 @@ public:
     SafetyData::SafetySensorSettings *settings() const { return m_settings; }
     // The final state the last run reached: 0 finished, 1 error, 2 cancelled, -1 none yet.
     int lastEnd() const { return m_lastEnd; }
+    // The run is reading the sensor's configuration (not one that skips the read).
+    bool isReadingSettings() const;
 
 Q_SIGNALS:
     void jumpToNextTarget();
@@ -56,6 +60,7 @@ private:
     bool m_skipSettingRead = false;
     int m_lastEnd = -1;
     QPointer<SafetySensor> m_sensor;
+    QState *m_settingRead = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
 };
 

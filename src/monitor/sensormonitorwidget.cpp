@@ -294,6 +294,10 @@ void SensorMonitorWidget::stopMonitorMachine()
 
 void SensorMonitorWidget::cancelReadOperation()
 {
+    // The panel goes with the read at once: the machine reaches its end only when the event
+    // loop next turns, and a message told of the cancel must not stand over the panel.
+    m_zoneRecords = m_zoneRecordsRead = 0;
+    m_progress->hide();
     if (m_machine->isRunning())
         emit m_machine->stateMachineCancelled();
 }

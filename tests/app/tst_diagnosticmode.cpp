@@ -103,14 +103,14 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
     SensorDiagnosticWidget *page = ui->diagnostic;
     QVERIFY(page);
-    QVERIFY(waitUntil([page] { return diagnosticHistory(page) >= 3; }, 10000));
+    QVERIFY(waitUntil([page] { return diagnosticHistory(page) >= 3; }));
     QCOMPARE(page->contaminationDiagnostics()->levels(), QVector<int>({ 2, 0, 0, 0, 0, 0, 0, 1 }));
     QVERIFY(page->ioTable()->tableModel()->index(0, IOTableModel::StateColumn).data().toBool());
 
     // Back to the monitor: the stream ends and the page keeps what it showed.
     QSignalSpy stopped(sessionOf(window)->sensor(), &SafetySensor::sensorInformationStopped);
     ui->mode->findChild<QPushButton *>(QStringLiteral("monitor"))->click();
-    QVERIFY(waitUntil([&stopped] { return stopped.count() == 1; }, 5000));
+    QVERIFY(waitUntil([&stopped] { return stopped.count() == 1; }));
     // Records taken before the stop may still wait for the table's next display frame: a
     // loaded machine delays the frame behind the replies. They are shown now.
     page->ioTable()->pacer()->flush();
@@ -119,7 +119,7 @@ void TestDiagnosticMode::diagnosticModeShowsTheSensorInformation()
     // The monitor's requests go out one after another behind anything asked before them: two
     // of them at the sensor, and a stray information request would be there too.
     const int before = sim.sensor()->requests().size();
-    QVERIFY(waitUntil([&] { return sim.sensor()->requests().size() >= before + 2; }, 10000));
+    QVERIFY(waitUntil([&] { return sim.sensor()->requests().size() >= before + 2; }));
     QCOMPARE(sim.sensor()->requests().count("SI00"), asked);
     QCOMPARE(diagnosticHistory(page), shown);
     QVERIFY(prompter.asked().isEmpty());
@@ -171,7 +171,7 @@ void TestDiagnosticMode::windowFitsAScreen1280PixelsWide()
 
     diagnostic->click();
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
-    QVERIFY(waitUntil([&ui] { return diagnosticHistory(ui->diagnostic) >= 1; }, 10000));
+    QVERIFY(waitUntil([&ui] { return diagnosticHistory(ui->diagnostic) >= 1; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY2(window.minimumSizeHint().width() <= ScreenWidth,
              qPrintable(QStringLiteral("diagnostic mode needs %1 pixels")

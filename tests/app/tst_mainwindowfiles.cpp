@@ -10,6 +10,7 @@
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "varolanresources.h"
+#include "waituntil.h"
 #include "windowform.h"
 
 #include "cancelatthepanel.h"
@@ -341,7 +342,7 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
     QCOMPARE(catalogue->currentModel(), 2);
     m_window->openCommandLineFile(unknown.fileName());
-    QTRY_VERIFY(selector->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(selector->isVisible(), HangGuardMs);
     QCOMPARE(selector->statusText(), QStringLiteral("This file is not supported."));
     selector->close();
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);

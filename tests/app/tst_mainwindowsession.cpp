@@ -180,13 +180,12 @@ struct Session
         if (!sim.listenTcp(0))
             return false;
         emit ui()->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-        return waitUntil([this] { return sensor()->isConnected(); }, 5000);
+        return waitUntil([this] { return sensor()->isConnected(); });
     }
     // Connected and identified, in the monitor mode.
     bool connectTcpToMonitor()
     {
-        return connectTcp()
-            && waitUntil([this] { return page() == MainWindowUi::MonitorPage; }, 5000);
+        return connectTcp() && waitUntil([this] { return page() == MainWindowUi::MonitorPage; });
     }
     // Connected, in the Configuration mode without a read of the configuration, with a
     // transmission under way as the page reports it.
@@ -197,7 +196,7 @@ struct Session
             return false;
         prompter.answerMessage(QMessageBox::No);
         ui()->mode->setConfigurationChecked(true, false);
-        if (!waitUntil([this] { return page() == MainWindowUi::ConfigurationPage; }, 5000))
+        if (!waitUntil([this] { return page() == MainWindowUi::ConfigurationPage; }))
             return false;
         edition()->transmitting = true;
         return true;
@@ -226,7 +225,7 @@ struct Session
             return nullptr;
         ui()->actionOpticalWindowAdjust->trigger();
         auto *dialog = window->findChild<OpticalWindowReplacementWidget *>();
-        if (!dialog || !waitUntil([dialog] { return dialog->isVisible(); }, 5000))
+        if (!dialog || !waitUntil([dialog] { return dialog->isVisible(); }))
             return nullptr;
         prompter.answerFile(folder);
         dialog->findChild<QToolButton *>(QStringLiteral("btnFolderSelect"))->click();
@@ -333,7 +332,7 @@ void TestMainWindowSession::identifiedSensorIsMonitored()
     sessionOf(*s.window)->versionReadMachine()->setReplyTimeout(60000);
     QVERIFY(s.connectTcpToMonitor());
     // The count waits for the exchange it counts: the reply has put the sensor in normal mode.
-    QTRY_VERIFY(s.sensor()->isNormalMode());
+    QTRY_VERIFY_WITH_TIMEOUT(s.sensor()->isNormalMode(), HangGuardMs);
     QCOMPARE(s.requests("NM"), 1);
     const QString identity = statusOf(*s.window)->identityText();
     QVERIFY2(identity.contains(QStringLiteral("ZEB-05VN")), qPrintable(identity));
@@ -343,7 +342,8 @@ void TestMainWindowSession::identifiedSensorIsMonitored()
              QStringLiteral("Sensor connected"));
     QCOMPARE(sessionOf(*s.window)->taskbarIndicator()->overlayDescription(),
              QStringLiteral("Sensor connected"));
-    QTRY_VERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled(), HangGuardMs);
     QVERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
     QVERIFY(s.pages.log.contains(QStringLiteral("monitor.start")));
     QVERIFY(s.prompter.asked().isEmpty());
@@ -380,7 +380,7 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
     if (!fault.isEmpty())
         s.sim.sensor()->addFault(simFault(fault));
     QVERIFY(s.connectTcp());
-    QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.prompter.asked().size(), 1, HangGuardMs);
     QVERIFY2(s.prompter.asked().first().text.startsWith(message),
              qPrintable(s.prompter.asked().first().text));
     // Told when the identification's own attempts are used up (five of each version request,
@@ -389,7 +389,7 @@ void TestMainWindowSession::rejectedSensorLeadsBackToWelcome()
         QCOMPARE(s.requests("VR42"), 5);
         QCOMPARE(s.requests("VR00"), 5);
     }
-    QTRY_VERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sensor()->isConnected(), HangGuardMs);
     QCOMPARE(s.page(), int(MainWindowUi::WelcomePage));
     QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
              QStringLiteral("Sensor disconnected"));
@@ -418,9 +418,10 @@ void TestMainWindowSession::wrongPasswordAsksAgainAndCancelGoesBack()
                 });
     s.prompter.answerMessage(QMessageBox::No); // no read from the sensor
     s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_VERIFY(script.done());
+    QTRY_VERIFY_WITH_TIMEOUT(script.done(), HangGuardMs);
     QCOMPARE(warnings, QStringList({ QString(), QStringLiteral("Password not correct!") }));
-    QTRY_VERIFY(s.pages.log.contains(QStringLiteral("edition.stopMachines")));
+    QTRY_VERIFY_WITH_TIMEOUT(s.pages.log.contains(QStringLiteral("edition.stopMachines")),
+                             HangGuardMs);
     QCOMPARE(s.requests("SM"), 1);
     // The login cancel went back to the mode the edition machine came from.
     QVERIFY(s.ui()->mode->isMonitorChecked());
@@ -455,7 +456,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::ConfigurationPage), HangGuardMs);
     QStringList sensorLog;
     connect(s.sensor(), &SafetySensor::measurementPaused, s.window.get(),
             [&] { sensorLog << "paused"; });
@@ -468,7 +469,7 @@ void TestMainWindowSession::readFromSensorReachesTheConfigurationPage()
     QSignalSpy finished(sessionOf(*s.window)->readMachine(), &QStateMachine::finished);
     s.prompter.answerMessage(QMessageBox::No); // nothing to save first
     emit s.edition()->readFromSensorTriggered();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(sessionOf(*s.window)->readMachine()->isCollected());
     QCOMPARE(sensorLog, measuring ? QStringList({ "paused", "read" }) : QStringList { "read" });
     QStringList handed;
@@ -487,12 +488,12 @@ void TestMainWindowSession::silentSensorEndsTheSession()
     Session s;
     QVERIFY(s.connectTcpToMonitor());
     // The monitor mode's own request goes out under the engine's time-out: answered first.
-    QVERIFY(waitUntil([&s] { return s.sensor()->currentProtocol()->isIdle(); }, 10000));
+    QVERIFY(waitUntil([&s] { return s.sensor()->currentProtocol()->isIdle(); }));
     s.setReplyTimeout(30);
     s.sensor()->startMeasurement();
     s.sim.sensor()->mute();
-    QTRY_VERIFY_WITH_TIMEOUT(s.prompter.askedTexts().contains(ConnectionFailed), 10000);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::WelcomePage));
+    QTRY_VERIFY_WITH_TIMEOUT(s.prompter.askedTexts().contains(ConnectionFailed), HangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::WelcomePage), HangGuardMs);
     QVERIFY(!s.sensor()->isConnected());
     QCOMPARE(statusOf(*s.window)->identityText().count(QStringLiteral("--")), 3);
     QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
@@ -532,11 +533,11 @@ void TestMainWindowSession::linkLostUnderTheWindowReplacementEndsItAtOnce()
     QSignalSpy hidden(dialog, &OpticalWindowReplacementWidget::OWR_hideEvent);
     const int asked = s.prompter.asked().size();
     dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
-    QTRY_VERIFY(s.requests("CL") == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(s.requests("CL") == 1, HangGuardMs);
     QApplication::setActiveWindow(s.window.get());
     QVERIFY(!dialog->isActiveWindow());
     // Well within the reply time-out of the "#" request, let alone the procedure's own.
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 1, HangGuardMs);
     OWR_Timing::restoreDefaults();
     const QList<ScriptedPrompter::Asked> told = s.prompter.asked().mid(asked);
     QCOMPARE(told.size(), 2);
@@ -576,7 +577,7 @@ void TestMainWindowSession::valueRefusedUnderTheWindowReplacementIsAWriteError()
     dialog->findChild<QPushButton *>(QStringLiteral("btnStartAdjust"))->click();
     QVERIFY(hidden.wait(60000));
     OWR_Timing::restoreDefaults();
-    QTRY_VERIFY(!s.sensor()->singleCommandMachine()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sensor()->singleCommandMachine()->isRunning(), HangGuardMs);
     QVERIFY(s.requests("CW") > 0);
     QVERIFY(!s.sensor()->isConnected());
     QVERIFY(!errors.isEmpty());
@@ -626,7 +627,8 @@ void TestMainWindowSession::refusedValueUnderTheWindowReplacementIsToldOnceByNam
                                           "again to go on working with the sensor.")),
              qPrintable(text));
     QVERIFY(!s.sensor()->isConnected());
-    QTRY_COMPARE(statusOf(*s.window)->identityText().count(QStringLiteral("--")), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(*s.window)->identityText().count(QStringLiteral("--")), 3,
+                              HangGuardMs);
 }
 
 void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
@@ -636,7 +638,7 @@ void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::ConfigurationPage), HangGuardMs);
     const int normalModes = s.requests("NM");
     QSignalSpy finished(sessionOf(*s.window)->disconnectionMachine(), &QStateMachine::finished);
     // The link is still open when the sensor answers the normal-mode command.
@@ -649,11 +651,13 @@ void TestMainWindowSession::disconnectInSettingModeReturnsToNormalModeFirst()
     QVERIFY(s.prompter.askedTexts().contains(
         QStringLiteral("Sensor is in setting mode.\n\nNormal operation will continue with the "
                        "previous settings if the sensor is disconnected.")));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(s.requests("NM"), normalModes + 1);
     QVERIFY(sessionOf(*s.window)->disconnectionMachine()->isEnded());
     QVERIFY(linkOpenAtNormalMode);
-    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected(),
+        HangGuardMs);
     QVERIFY(!s.sensor()->isConnected());
 }
 
@@ -674,7 +678,8 @@ void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
 
     emit WindowForm(window)->welcome->connectToSerialSensor(sim.ptyPath(), 115200);
     QVERIFY(sessionOf(window)->sensor()->isConnected());
-    QTRY_COMPARE(WindowForm(window)->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
+    QTRY_COMPARE_WITH_TIMEOUT(WindowForm(window)->stackedMode->currentIndex(),
+                              int(MainWindowUi::MonitorPage), HangGuardMs);
     // A device event while the device lives changes nothing.
     emit sessionOf(window)->deviceWatcher()->devicesChanged();
     QVERIFY(sessionOf(window)->sensor()->isConnected());
@@ -682,7 +687,7 @@ void TestMainWindowSession::unpluggedSerialSensorIsReportedOnce()
 
     pages.log.clear();
     sim.pty()->unplug();
-    QTRY_VERIFY(prompter.askedTexts().contains(Unplugged));
+    QTRY_VERIFY_WITH_TIMEOUT(prompter.askedTexts().contains(Unplugged), HangGuardMs);
     // The device watcher's notice comes after the link's failure has been handled.
     QVERIFY(waitUntil([&window] { return sessionSettled(window); }));
     emit sessionOf(window)->deviceWatcher()->devicesChanged();
@@ -744,7 +749,7 @@ void TestMainWindowSession::refusedConnectionIsToldOverTheWelcomePage()
             && !statusOf(window)->busyLabel()->isVisible();
     });
     emit ui->welcome->ethernetWidget()->connectRequest(true, QStringLiteral("127.0.0.1"), port);
-    QTRY_COMPARE_WITH_TIMEOUT(prompter.askedTexts(), QStringList { ConnectionFailed }, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(prompter.askedTexts(), QStringList { ConnectionFailed }, HangGuardMs);
     QVERIFY(welcomeShown);
     QVERIFY(ui->welcome->isVisible());
 }
@@ -867,20 +872,20 @@ void TestMainWindowSession::reportModeShowsTheSheetsOfTheConfigurationRead()
     Session s;
     QVERIFY(s.connectTcpToMonitor());
     auto *report = s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"));
-    QTRY_VERIFY(report->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(report->isEnabled(), HangGuardMs);
     s.sensor()->currentReadMachine()->setReadIntervalWaitTime(0);
     report->click();
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ReportPage));
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::ReportPage), HangGuardMs);
     // The monitor page hands over no configuration: the page reads the sensor's.
     auto *page = s.ui()->stackedMode->findChild<ReportWidget *>();
     const auto *product
         = page->generalSheet()->findChild<QGroupBox *>(QStringLiteral("productInformation"));
     const auto *productTable = product->findChild<ReportVariableTableView *>();
-    QTRY_VERIFY(productTable->rowCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(productTable->rowCount() > 0, HangGuardMs);
     QCOMPARE(page->generalSheet()->serialNumber(), QStringLiteral("SIM00000001"));
     // The area sheet takes the areas when it is shown.
     page->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-    QTRY_VERIFY(page->areaSheet()->areaModel()->rowCount() > 1);
+    QTRY_VERIFY_WITH_TIMEOUT(page->areaSheet()->areaModel()->rowCount() > 1, HangGuardMs);
     // So does the function sheet, which fills when it is opened.
     const auto *sensing = page->functionSheet()->findChild<QGroupBox *>(QStringLiteral("sensing"));
     page->findChild<QToolButton *>(QStringLiteral("function"))->click();
@@ -910,13 +915,15 @@ void TestMainWindowSession::incompleteNoticeKeepsReportAndDiagnosticOff()
     Session s(fixture);
     s.edition()->askPassword = false;
     QVERIFY(s.connectTcp());
-    QTRY_VERIFY(s.window->findChild<QLabel *>(QStringLiteral("incompleteNotice"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.window->findChild<QLabel *>(QStringLiteral("incompleteNotice"))->isVisible(),
+        HangGuardMs);
     // Told once, outside the configuration mode, which the window then enters.
-    QTRY_COMPARE(s.prompter.askedTexts(), QStringList { warning });
+    QTRY_COMPARE_WITH_TIMEOUT(s.prompter.askedTexts(), QStringList { warning }, HangGuardMs);
     QVERIFY(s.ui()->mode->isConfigurationChecked());
     s.prompter.answerMessage(QMessageBox::No); // nothing to save on the way
     s.ui()->mode->setMonitorChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::MonitorPage));
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::MonitorPage), HangGuardMs);
     QVERIFY(waitUntil([&s] { return !sessionOf(*s.window)->monitorEnableTimer()->isActive(); }));
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("report"))->isEnabled());
     QVERIFY(!s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
@@ -931,7 +938,9 @@ void TestMainWindowSession::leavingTheWindowReplacementDropsTheLink()
     emit s.window->findChild<OpticalWindowReplacementWidget *>()->OWR_hideEvent();
     QVERIFY(!s.sensor()->isConnected());
     QVERIFY(sessionOf(*s.window)->connectionWidget()->isReconnectOnLoss());
-    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected(),
+        HangGuardMs);
     QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
              QStringLiteral("Sensor disconnected"));
     QCOMPARE(s.sim.tcp()->acceptedCount(), 1); // no reconnection
@@ -943,7 +952,9 @@ void TestMainWindowSession::switchingTheInterfaceKindDropsTheLink()
     QVERIFY(s.connectTcpToMonitor());
     s.ui()->actionSerial_connection->setChecked(true);
     QVERIFY(!s.sensor()->isConnected());
-    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected(),
+        HangGuardMs);
     QCOMPARE(s.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip(),
              QStringLiteral("Sensor disconnected"));
     QCOMPARE(
@@ -958,11 +969,11 @@ void TestMainWindowSession::closingInSettingModeReturnsToNormalModeFirst()
     QVERIFY(s.connectTcpToMonitor());
     s.prompter.answerMessage(QMessageBox::No);
     s.ui()->mode->setConfigurationChecked(true, false);
-    QTRY_COMPARE(s.page(), int(MainWindowUi::ConfigurationPage));
+    QTRY_COMPARE_WITH_TIMEOUT(s.page(), int(MainWindowUi::ConfigurationPage), HangGuardMs);
     const int normalModes = s.requests("NM");
     const int asked = s.prompter.asked().size();
     QVERIFY(!s.window->close()); // waits for the sensor's normal mode
-    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.window->isVisible(), HangGuardMs);
     QCOMPARE(s.requests("NM"), normalModes + 1);
     // Nothing was edited: no question to save.
     QCOMPARE(s.prompter.askedTexts().mid(asked),
@@ -986,7 +997,7 @@ void TestMainWindowSession::closingDuringATransmissionDoesNothing()
     QVERIFY(!s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     emit s.edition()->transmissionFailed();
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QTRY_VERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sensor()->isConnected(), HangGuardMs);
 }
 
 // The sensor drops the link while a transmission runs: the user reads that the link was lost
@@ -1010,8 +1021,8 @@ void TestMainWindowSession::linkLostDuringATransmissionIsToldBeforeTheReconnecti
     QCOMPARE(links.size(), 1);
     links.first()->hangUp();
 
-    QTRY_COMPARE(s.sim.tcp()->acceptedCount(), 2);
-    QTRY_VERIFY(s.sensor()->isConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(s.sim.tcp()->acceptedCount(), 2, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(s.sensor()->isConnected(), HangGuardMs);
     QCOMPARE(toldAtReconnection, 1);
     const ScriptedPrompter::Asked told = s.prompter.asked().at(asked);
     QCOMPARE(told.kind, IPrompter::Warning);
@@ -1019,7 +1030,7 @@ void TestMainWindowSession::linkLostDuringATransmissionIsToldBeforeTheReconnecti
                  QStringLiteral("The connection to the sensor was lost during the transmission.")),
              qPrintable(told.text));
     QVERIFY(told.text.contains(QStringLiteral("incomplete configuration")));
-    QTRY_VERIFY(settingModes() > settingModesBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(settingModes() > settingModesBefore, HangGuardMs);
     QVERIFY(s.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(s.ui()->mode->isEnabled());
     s.edition()->transmitting = false;
@@ -1034,7 +1045,9 @@ void TestMainWindowSession::closingFromMonitorModeClosesTheLink()
     QVERIFY(!s.window->isVisible());
     QVERIFY(started.isEmpty());
     QVERIFY(s.prompter.asked().isEmpty());
-    QTRY_VERIFY(!sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !sessionOf(*s.window)->connectionWidget()->ethernetConnection()->isConnected(),
+        HangGuardMs);
 }
 
 void TestMainWindowSession::initializationSendsItsSubHeader()
@@ -1086,7 +1099,7 @@ void TestMainWindowSession::windowReplacementRunsFromTheSensorMenu()
     QCOMPARE(s.sim.sensor()->value("developer_mode"), QByteArray("00"));
     QCOMPARE(s.sim.sensor()->value("s_reserved_02"), QByteArray("00"));
     // The window takes the link back: the sensor is let go, as after any hide of the dialog.
-    QTRY_VERIFY(!s.sensor()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sensor()->isConnected(), HangGuardMs);
 }
 
 VAROLAN_TEST(TestMainWindowSession)

@@ -7,6 +7,7 @@
 #include "simsensor.h"
 #include "simserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 #include "windowreplacement/opticalwindowreplacementwidget.h"
@@ -63,7 +64,8 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
     QAction *command = ui->actionOpticalWindowAdjust;
 
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), sim.tcpPort());
-    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage,
+                             HangGuardMs);
     QVERIFY(sessionOf(*window)->sensor()->isConnected());
     QVERIFY(!command->isEnabled());
 
@@ -84,30 +86,32 @@ void TestMainWindowWindowReplacement::commandOpensTheDialogAndLeavesNoHold()
     typist.start(10);
     prompter.answerMessage(QMessageBox::No); // no read of the sensor's configuration
     ui->mode->setConfigurationChecked(true, false);
-    QTRY_VERIFY_WITH_TIMEOUT(sim.sensor()->isInSettingMode(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.sensor()->isInSettingMode(), HangGuardMs);
     QVERIFY(typed);
-    QTRY_COMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage));
-    QTRY_VERIFY(command->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(ui->stackedMode->currentIndex(), int(MainWindowUi::ConfigurationPage),
+                              HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(command->isEnabled(), HangGuardMs);
 
     command->trigger();
     auto *replacement = window->findChild<OpticalWindowReplacementWidget *>();
     QVERIFY(replacement);
-    QTRY_VERIFY(replacement->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(replacement->isVisible(), HangGuardMs);
     QVERIFY(replacement->findChild<QPushButton *>(QStringLiteral("btnStartAdjust")));
     typist.stop();
 
     // The dialog held the scans while it was open; leaving it drops the link. An RTV sensor
     // connected next over TCP streams its scans in the monitor mode, not just the first one.
     replacement->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
-    QTRY_VERIFY(!sessionOf(*window)->sensor()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!sessionOf(*window)->sensor()->isConnected(), HangGuardMs);
     SimServer rtv(SimEtherCatConfiguration::fixture(true));
     QVERIFY(rtv.listenTcp(0));
     int scans = 0;
     connect(sessionOf(*window)->sensor(), &SafetySensor::measurmentContinuousReady, this,
             [&] { ++scans; });
     emit ui->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), rtv.tcpPort());
-    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(scans >= 20, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->stackedMode->currentIndex() == MainWindowUi::MonitorPage,
+                             HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(scans >= 20, HangGuardMs);
     int requests = 0;
     for (const QByteArray &request : rtv.sensor()->requests())
         requests += request.startsWith("AR00") ? 1 : 0;

@@ -6,9 +6,11 @@
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/sensoreditionwidget.h"
+#include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
 #include "protocol/settingscollectionmachine.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void initTestCase();
     void readCutShortIsToldOnce_data();
     void readCutShortIsToldOnce();
+    void monitorReadCutShortIsToldOnce_data();
+    void monitorReadCutShortIsToldOnce();
 
 private:
     QTemporaryDir m_settings;
@@ -122,6 +126,74 @@ void TestReadLostWithLink::readCutShortIsToldOnce()
     QVERIFY(!password->isVisible());
     QVERIFY(!read->isRunning() && !read->isCollected());
     QVERIFY(!sessionOf(run.window)->isProgressPanelActive());
+}
+
+void TestReadLostWithLink::monitorReadCutShortIsToldOnce_data()
+{
+    QTest::addColumn<bool>("sensorBack"); // the reconnection finds the sensor
+    // Either way the loss of the read is the one message: a failed reconnection adds none, and
+    // one that succeeds reads the configuration again without a word.
+    QTest::newRow("sensor gone") << false;
+    QTest::newRow("sensor back") << true;
+}
+
+// The Monitor reads the sensor's configuration as it is entered on connecting; the sensor closes
+// the link a few replies into that read.
+void TestReadLostWithLink::monitorReadCutShortIsToldOnce()
+{
+    QFETCH(bool, sensorBack);
+    MonitorSession run;
+    SafetySensor *sensor = sessionOf(run.window)->sensor();
+    ConnectionWidget *links = sessionOf(run.window)->connectionWidget();
+    run.prompter.answerBy([](const ScriptedPrompter::Asked &) { return QMessageBox::No; });
+    // Each message notes the windows that stood open under it besides the main window.
+    QStringList windowsUnder;
+    run.prompter.whileMessageShows([&](const ScriptedPrompter::Asked &) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top != &run.window && top->isVisible())
+                windowsUnder << QString::fromLatin1(top->metaObject()->className());
+        }
+    });
+    int readsStarted = 0;
+    connect(sensor, &SafetySensor::readingStarted, this, [&] {
+        if (++readsStarted > 1)
+            return;
+        SimFault drop;
+        QVERIFY(SimFault::parse(QStringLiteral("after=3,drop"), drop));
+        run.sim.sensor()->addFault(drop);
+        if (!sensorBack)
+            run.sim.tcp()->close();
+    });
+    QSignalSpy linked(links, &ConnectionWidget::connexionReady);
+    QSignalSpy failed(links, &ConnectionWidget::connexionError);
+    QVERIFY(run.sim.listenTcp(0));
+    emit WindowForm(run.window)
+        ->welcome->connectToEthernetSensor(QStringLiteral("127.0.0.1"), run.sim.tcpPort());
+    SensorMonitorWidget *monitor = pagesOf(run.window)->monitor();
+    const bool ended = waitUntil(
+        [&] {
+            if (!sensorBack)
+                return failed.count() == 1 && !sensor->isConnected() && sessionSettled(run.window);
+            // The scans stream again once the second read has ended.
+            return linked.count() == 2 && readsStarted >= 2 && sensor->isConnected()
+                && !monitor->isMonitorRunPending() && sensor->isMeasurementRunning();
+        },
+        SensorWaitMs);
+    QVERIFY2(ended,
+             qPrintable(QStringLiteral("links %1, failures %2, reads %3, connected %4, monitor "
+                                       "run pending %5, scans %6")
+                            .arg(linked.count())
+                            .arg(failed.count())
+                            .arg(readsStarted)
+                            .arg(sensor->isConnected())
+                            .arg(monitor->isMonitorRunPending())
+                            .arg(sensor->isMeasurementRunning())));
+
+    QStringList told;
+    for (const ScriptedPrompter::Asked &message : run.prompter.asked())
+        told << message.text.left(message.text.indexOf(QLatin1Char('\n')));
+    QCOMPARE(told, QStringList { ReadLost });
+    QVERIFY2(windowsUnder.isEmpty(), qPrintable(windowsUnder.join(QStringLiteral(" | "))));
 }
 
 VAROLAN_TEST(TestReadLostWithLink)

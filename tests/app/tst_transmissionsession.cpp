@@ -135,7 +135,7 @@ void TestTransmissionSession::confirmedWriteEndsInItsSuccessAfterTheRestart()
              StateType::SensorRestart);
     QVERIFY(run.sim.sensor()->requests().contains("FE01"));
     // A successful write ends on the welcome page with the link closed.
-    QTRY_COMPARE(run.modePage(), int(MainWindowUi::WelcomePage));
+    QTRY_COMPARE_WITH_TIMEOUT(run.modePage(), int(MainWindowUi::WelcomePage), HangGuardMs);
     QVERIFY(!sensor->isConnected());
     // The device watcher's notice of the gone terminal comes later and tells nothing either.
     emit sessionOf(*run.window)->deviceWatcher()->devicesChanged();
@@ -188,7 +188,7 @@ void TestTransmissionSession::linkLostInTheMiddleOfTheWriteIsToldOnce()
         lamp = run.window->findChild<QLabel *>(QStringLiteral("connectionIconLabel"))->toolTip();
         progress = view->stateText();
         // As long as a write still waiting for its reply would take to notice the loss.
-        writeEndedUnderIt = waitUntil([writer] { return !writer->isRunning(); }, 10000);
+        writeEndedUnderIt = waitUntil([writer] { return !writer->isRunning(); });
     });
     QSignalSpy reconnected(sessionOf(*run.window)->connectionWidget(),
                            &ConnectionWidget::connexionError);

@@ -1,5 +1,6 @@
 #include "testregistry.h"
 #include "transmissionrun.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
@@ -202,12 +203,14 @@ void TestWindowWidth::windowKeepsToAScreen1280PixelsWide()
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::MonitorPage));
     tooWide += check("monitor");
     report->click();
-    QTRY_COMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::ReportPage));
+    QTRY_COMPARE_WITH_TIMEOUT(ui->stackedMode->currentIndex(), int(MainWindowUi::ReportPage),
+                              HangGuardMs);
     tooWide += check("report");
     auto *diagnostic = ui->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"));
     if (diagnostic->isVisible()) {
         diagnostic->click();
-        QTRY_COMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::DiagnosticPage));
+        QTRY_COMPARE_WITH_TIMEOUT(ui->stackedMode->currentIndex(),
+                                  int(MainWindowUi::DiagnosticPage), HangGuardMs);
         tooWide += check("diagnostic");
     }
     QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide));

@@ -12,6 +12,7 @@
 #include "sensorsession.h"
 #include "simroomscan.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QCheckBox>
 #include <QGraphicsPathItem>
@@ -57,7 +58,7 @@ public:
         const bool arrived
             = QTest::qWaitFor([&scans, count] { return scans.count() >= count; }, 20000);
         sensor.pauseMeasurement();
-        return arrived && (stopped.count() > 0 || stopped.wait(10000));
+        return arrived && (stopped.count() > 0 || stopped.wait(HangGuardMs));
     }
 
     // Shows the page as a user has it and opens the link.
@@ -133,7 +134,7 @@ void TestAreaEditionOnSensor::pageFollowsTheSensor()
     QCOMPARE(length(stepPoint(540)), double(SimRoomScan::range(540)));
 
     rig.session.sensor().close();
-    QTRY_VERIFY(!rig.teachingAllowed());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.teachingAllowed(), HangGuardMs);
 }
 
 void TestAreaEditionOnSensor::teachingFromRoomScans_data()
@@ -159,7 +160,7 @@ void TestAreaEditionOnSensor::teachingFromRoomScans()
     QCOMPARE(region->zoneType(), RegionType::WarningRegionType);
     page.plot()->setTeachingButtonClicked(true);
     AreaTeachingForm *teaching = editor->teachingForm();
-    QTRY_VERIFY(teaching->active());
+    QTRY_VERIFY_WITH_TIMEOUT(teaching->active(), HangGuardMs);
     teaching->findChild<QCheckBox *>(QStringLiteral("verticesAll"))->setChecked(allPoints);
     teaching->startTeaching();
     QVERIFY(rig.streamScans(3));
@@ -219,13 +220,13 @@ void TestAreaEditionOnSensor::drawingReachesTheZoneUntilTeachingIsChosen()
     QVERIFY(region->vertexCount() > 0);
 
     page.plot()->setTeachingButtonClicked(true);
-    QTRY_VERIFY(editor->teachingForm()->active());
+    QTRY_VERIFY_WITH_TIMEOUT(editor->teachingForm()->active(), HangGuardMs);
     page.plot()->setTeachingButtonClicked(false);
-    QTRY_VERIFY(!editor->teachingForm()->active());
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->teachingForm()->active(), HangGuardMs);
 
     // Teaching stays off across a lost and regained link.
     rig.session.sensor().close();
-    QTRY_VERIFY(!rig.teachingAllowed());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.teachingAllowed(), HangGuardMs);
     QVERIFY2(rig.session.open(), qPrintable(rig.session.failure()));
     page.areaView()->toolBox()->setCurrentIndex(1);
     page.areaView()->toolBox()->setCurrentIndex(0);

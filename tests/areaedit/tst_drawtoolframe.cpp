@@ -6,6 +6,7 @@
 #include "areaedit/multilinetablemodel.h"
 #include "areaedit/squaredrawform.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgetface.h"
 
 #include <QDoubleSpinBox>
@@ -222,10 +223,10 @@ void TestDrawToolFrame::deleteShortcutSurvivesLanguageChange()
         QApplication::sendEvent(&frame, &languageChange);
         QTest::keyClick(&frame, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
         // A shortcut clicks its button with a short animation.
-        QTRY_COMPARE(deleted.count(), change + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), change + 1, HangGuardMs);
     }
     QTest::keyClick(&frame, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(copied.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(copied.count(), 1, HangGuardMs);
     QCOMPARE(button(frame, "copyButton")->toolTip(), QStringLiteral("Copy (Ctrl+Shift+C)"));
 }
 

@@ -4,6 +4,7 @@
 #include "areaedit/scene.h"
 #include "canvastesting.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QFocusEvent>
 #include <QGLWidget>
@@ -277,21 +278,21 @@ void TestPlotFrame::framesPerSecond()
     spy.clear();
     view->viewport()->repaint();
     QVERIFY(view->countsFrames());
-    QTRY_VERIFY_WITH_TIMEOUT(!view->countsFrames(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->countsFrames(), HangGuardMs);
     QVERIFY(spy.first().at(1).toInt() > 0);
     QCOMPARE(spy.last().at(1).toInt(), 0);
     spy.clear();
     QVERIFY(!spy.wait(100));
     view->viewport()->repaint();
     QVERIFY(view->countsFrames());
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(HangGuardMs));
     // Frames are counted only while the view is shown.
     frame.hide();
     QVERIFY(!view->countsFrames());
     spy.clear();
     QVERIFY(!spy.wait(100));
     QVERIFY(show(frame));
-    QVERIFY(spy.wait(2000));
+    QVERIFY(spy.wait(HangGuardMs));
 }
 
 void TestPlotFrame::viewportAndScreenshot_data()

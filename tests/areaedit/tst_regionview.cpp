@@ -8,6 +8,7 @@
 #include "regionediting.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgetface.h"
 
 #include <QCheckBox>
@@ -330,7 +331,7 @@ void TestRegionView::mutingRegionRefusesTeaching()
     QCOMPARE(controls->currentIndex(), 0);
     QVERIFY(!controls->isTabEnabled(1));
     QVERIFY(!view.teachingForm()->active());
-    QTRY_VERIFY(!plot.isTeachingButtonChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!plot.isTeachingButtonChecked(), HangGuardMs);
 
     // A warning region takes teaching on.
     auto warning = makeRegion(RegionType::WarningRegionType);

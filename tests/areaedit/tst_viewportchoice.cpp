@@ -1,6 +1,7 @@
 #include "areaedit/graphicsview.h"
 #include "areaedit/plotframe.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QGLWidget>
 #include <QtTest>
@@ -51,7 +52,7 @@ void TestViewportChoice::chosenAtTheFirstShowAsWhenMade()
     QSignalSpy frames(view, qOverload<QString, int>(&GraphicsView::performance));
     view->setFpsInterval(1);
     view->viewport()->repaint();
-    QVERIFY(frames.wait(10000));
+    QVERIFY(frames.wait(HangGuardMs));
     QVERIFY(frames.last().at(1).toInt() > 0);
 
     QVERIFY(!shown(plainEarly).isNull());

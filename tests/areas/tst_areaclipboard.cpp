@@ -1,6 +1,7 @@
 #include "areatabletesting.h"
 #include "regiontesting.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -208,8 +209,8 @@ void TestAreaClipboard::dragMovesOnlyProjectVersion()
     QCOMPARE(table.rowCount(), 6);
     QCOMPARE(table.localArea(5)->id(), 5);
     QVERIFY(table.removeRows(2, 1)); // what the view does after a move
-    QTRY_COMPARE(comments(table, AreaTableItem::RemoteAreaType),
-                 QStringList({ "R0", "R1", "R2", "R3", "R4" }));
+    QTRY_COMPARE_WITH_TIMEOUT(comments(table, AreaTableItem::RemoteAreaType),
+                              QStringList({ "R0", "R1", "R2", "R3", "R4" }), HangGuardMs);
     QCOMPARE(table.rowCount(), 5);
     QCOMPARE(table.remoteContent(), sensorAreas);
     QCOMPARE(comments(table, AreaTableItem::LocalAreaType),

@@ -9,6 +9,7 @@
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -298,11 +299,11 @@ void TestDiagnosticPanelModels::onlyChangedValuesRepaint()
     p.tabs.resize(370, 1200);
     p.tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p.tabs));
-    QTRY_VERIFY(painted->places().contains({ ErrorRow, 1 }));
+    QTRY_VERIFY_WITH_TIMEOUT(painted->places().contains({ ErrorRow, 1 }), HangGuardMs);
     painted->cells.clear();
     status.setAreaNumber(5);
     p.panel.updateStatus(status);
-    QTRY_VERIFY(!painted->cells.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!painted->cells.isEmpty(), HangGuardMs);
     QVector<QPair<int, int>> places = painted->places();
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());

@@ -48,7 +48,7 @@ bool streamScans(SimSensorLink &link, DiagnosticPanelWidget &widget, int wanted)
                              link.sensor()->pauseMeasurement();
                      });
     link.sensor()->startMeasurement();
-    return waitUntil([&] { return scans == wanted; }, 10000);
+    return waitUntil([&] { return scans == wanted; });
 }
 
 QStringList tabTexts(const QTabWidget *tabs)
@@ -140,8 +140,10 @@ void TestDiagnosticPanelWidget::settingsClearAndLanguage()
     // Tabs follow a language change at once; rows keep their names until the next rebuild.
     PanelMarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    QTRY_COMPARE(tabTexts(widget.tabWidget()),
-                 (QStringList { "«Hardware»", "«Safety Input»", "«Safety Output»", "«Encoder»" }));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        tabTexts(widget.tabWidget()),
+        (QStringList { "«Hardware»", "«Safety Input»", "«Safety Output»", "«Encoder»" }),
+        HangGuardMs);
     QCOMPARE(panel->rows(1).at(0).name(), QStringLiteral("Encoder Pattern"));
     widget.setSensorSettings(&settings);
     QCoreApplication::removeTranslator(&translator);
@@ -186,7 +188,7 @@ void TestDiagnosticPanelWidget::scansFromSensor()
 
     const AbstractDiagnosticPanelModel *panel = widget.panelModel();
     // The tables show the last scan by the end of its frame.
-    QTRY_VERIFY(!panel->pacer()->isPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->pacer()->isPending(), HangGuardMs);
     const auto history = [panel](int row) { return panel->model(0)->rows().at(row).history(); };
     // Scans 0 to 6 play script scans 0, 1, 2, 3, 4, 0, 1; an on lamp is sample 0.
     QCOMPARE(history(4), (QList<qint64> { 0, 1, 0, 1, 0, 0, 1 })); // RESET1/ENC3_A, bit 7
@@ -245,7 +247,7 @@ void TestDiagnosticPanelWidget::vnqScansFromSensor()
 
     // Scans 0 to 3 play script scans 0, 1, 2, 0.
     const auto *panel = static_cast<DiagnosticPanelModel_VNQ_13X *>(widget.panelModel());
-    QTRY_VERIFY(!panel->pacer()->isPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->pacer()->isPending(), HangGuardMs);
     const auto history = [panel](const char *key) {
         for (const IOTableRow &row : panel->ioTable()->rows()) {
             if (row.key == QLatin1String(key))

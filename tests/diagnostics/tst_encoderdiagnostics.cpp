@@ -5,6 +5,7 @@
 #include "diagnostics/sensordiagnosticwidget.h"
 #include "protocol/sensorinformationdata.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -264,7 +265,7 @@ void TestEncoderDiagnostics::changingValuesAskNoLayout()
     QCOMPARE(layoutRequests, 1);
     QVERIFY(value->width() >= value->fontMetrics().horizontalAdvance(wider));
     // Once it has taken what the widgets behind it paint, the label repaints alone.
-    QTRY_VERIFY(value->testAttribute(Qt::WA_OpaquePaintEvent));
+    QTRY_VERIFY_WITH_TIMEOUT(value->testAttribute(Qt::WA_OpaquePaintEvent), HangGuardMs);
     int holderPaints = 0;
     EventCounter paints(QEvent::Paint, &holderPaints);
     holder.installEventFilter(&paints);

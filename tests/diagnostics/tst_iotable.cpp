@@ -9,6 +9,7 @@
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -408,7 +409,7 @@ void TestIOTable::recordsReachTheViewOnceAFrame()
     // The frame ends by itself.
     table.pacer()->setFrameInterval(20);
     table.setSensorInformation(ioRecord(0x20, 0));
-    QTRY_COMPARE(keysOn(table), QStringList({ "OSSD1" }));
+    QTRY_COMPARE_WITH_TIMEOUT(keysOn(table), QStringList({ "OSSD1" }), HangGuardMs);
     QVERIFY(!table.pacer()->isPending());
 }
 
@@ -424,11 +425,12 @@ void TestIOTable::onlyChangedCellsRepaint()
     painted->cells.clear();
     for (int i = 0; i < table.historyLength(); ++i)
         table.setSensorInformation(ioRecord(0x20, 0));
-    QTRY_VERIFY(painted->places().contains({ 17, IOTableModel::GraphColumn }));
+    QTRY_VERIFY_WITH_TIMEOUT(painted->places().contains({ 17, IOTableModel::GraphColumn }),
+                             HangGuardMs);
     painted->cells.clear();
     // The same record, but RESET1 on: its lamp and its graph repaint, nothing else.
     table.setSensorInformation(ioRecord(0x20, 0x800));
-    QTRY_VERIFY(!painted->cells.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!painted->cells.isEmpty(), HangGuardMs);
     QVector<QPair<int, int>> places = painted->places();
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());

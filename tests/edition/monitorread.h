@@ -2,6 +2,7 @@
 #define MONITORREAD_H
 
 #include "sensorsession.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "monitor/sensormonitormachine.h"
@@ -73,7 +74,7 @@ inline void readThenSettingMode(SensorSession &session, const SensorPair &pair,
 
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
 }
 
 } // namespace MonitorRead

@@ -4,6 +4,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areaedit/areaeditionwidget.h"
 #include "areaedit/areaview.h"
@@ -126,7 +127,9 @@ struct ConfigurationRun
                 ->setCurrentWidget(udp->parentWidget());
             udp->setChecked(true);
             editors->findChild<QRadioButton *>(QStringLiteral("targetmode"))->click();
-            QTRY_VERIFY(editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                editors->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled(),
+                HangGuardMs);
             typeAddress(editors, "ipaddress", "192.168.10.20");
         } else {
             typeAddress(editors, "ipAddress", "192.168.10.20");
@@ -426,7 +429,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     QCOMPARE(started.count(), 1);
     QCOMPARE(run.stackPage(), 4);
     QVERIFY(!run.bar()->isEnabled());
-    QVERIFY(succeeded.wait(30000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     QCOMPARE(failed.count(), 0);
     // The link that goes down with the restart is no failure of the confirmed write.
     QCOMPARE(
@@ -457,7 +460,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
 
     // After the restart the sensor holds what was confirmed: dated today, with the identifiers
     // named at Confirm.
-    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.session.open(), HangGuardMs);
     SafetySensor &sensor = run.session.sensor();
     // The sensor's area table laid out as the main window lays it out for a read.
     AreaTableModel *sensorAreas = sensor.areaModel();
@@ -466,7 +469,7 @@ void TestConfigurationSteps::confirmedConfigurationArrivesUnchanged()
     sensorAreas->updateAreaTypes(true);
     QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(ended.wait(30000));
+    QVERIFY(ended.wait(HangGuardMs));
     QVERIFY(sensor.currentReadMachine()->isSucceeded());
     SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(read->generalSetting()->date(), EditionTransmission::stampDate());
@@ -541,7 +544,7 @@ void TestConfigurationSteps::changedReadBackFailsTheTransmission()
     QSignalSpy failed(&run.page, &SensorEditionWidget::transmissionFailed);
     run.prompter.answerMessage(QMessageBox::Yes);
     run.stepButton("transmitButton")->click();
-    QVERIFY(failed.wait(30000));
+    QVERIFY(failed.wait(HangGuardMs));
     QCOMPARE(run.prompter.askedTexts().last(), text);
     // Nothing was confirmed: the sensor keeps what it had.
     QVERIFY(!run.session.sim()->requests().contains("FE01"));

@@ -4,6 +4,7 @@
 #include "settings/sensortypeinformation.h"
 #include "simethercatconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areaedit/areaeditionwidget.h"
 #include "areas/areaobject.h"
@@ -676,7 +677,7 @@ void TestEditionCollection::readConfigurationLoadsInModelOrder()
     QSignalSpy read(&page, &SensorEditionWidget::editionReadSettingFinished);
     SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     page.startEditionMachine(page.allAreas(), &settings, nullptr, true, false);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(HangGuardMs));
     QCOMPARE(page.order, order);
 }
 
@@ -718,7 +719,7 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
     sensorAreas->updateAreaTypes(true);
     QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(ended.wait(30000));
+    QVERIFY(ended.wait(HangGuardMs));
     ScriptedPrompter prompter;
     CollectionPage target(pair.model, pair.version);
     target.page.setSensor(&sensor);
@@ -727,7 +728,7 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
     QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
     target.page.startEditionMachine(
         sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(HangGuardMs));
     QCOMPARE(prompter.askedTexts(),
              QStringList(QStringLiteral(
                  "The connected sensor does not support the current setting.\n"

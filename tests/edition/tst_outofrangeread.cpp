@@ -3,6 +3,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simethercatconfiguration.h"
 #include "simwiredconfiguration.h"
@@ -169,7 +170,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
         sensor.information()->setValue(QLatin1String(range), QStringLiteral("20000"));
     QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(ended.wait(30000));
+    QVERIFY(ended.wait(HangGuardMs));
 
     // Handed to the configuration page as the main window hands a read over.
     ReadPage target(sensor, sensorPairInUse);
@@ -178,7 +179,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
     target.page.startEditionMachine(
         sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(HangGuardMs));
     const QStringList named = target.warnedLines();
     if (named != lines)
         qWarning("%s", qPrintable(named.join(QLatin1Char('\n'))));
@@ -214,7 +215,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QVERIFY(writer->isSucceeded());
     QSignalSpy again(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(again.wait(30000));
+    QVERIFY(again.wait(HangGuardMs));
     const Settings *readBack = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(namedValues(ranges, *readBack, fields), namedValues(ranges, *collected, fields));
     QCOMPARE(readBack->generalSetting()->userName(), userName);

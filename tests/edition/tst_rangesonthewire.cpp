@@ -8,6 +8,7 @@
 #include "sensortables.h"
 #include "simrecordsfile.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areas/areatablemodel.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
@@ -245,7 +246,7 @@ void TestRangesOnTheWire::readAndWrittenBack()
     QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
     target.page.startEditionMachine(
         sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(HangGuardMs));
     QVERIFY(writePage(sensor, target.page));
     compareWithRead(target.warnedLines(), named, session, before, written);
 }

@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
@@ -146,10 +147,10 @@ void TestSensorEditionWidget::editionMachineEntersSettingMode()
     });
     int previousMode = 1;
     page.startEditionMachine({}, nullptr, &previousMode, false, true);
-    QTRY_VERIFY(page.isEditionMachineRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(page.isEditionMachineRunning(), HangGuardMs);
     // A second start while the first runs changes nothing.
     page.startEditionMachine({}, nullptr, nullptr, true, false);
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
     QCOMPARE(finished.first().at(0).toBool(), false);

@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "edition/sensordefaultmachine.h"
 #include "edition/sensoreditionmachine.h"
@@ -34,7 +35,7 @@ bool enterSettingMode(SensorSession &session)
 {
     QSignalSpy mode(&session.sensor(), &SafetySensor::modeChanged);
     return session.sensor().shiftToSettingMode(QString::fromLatin1(session.sim()->password()))
-        && mode.wait(5000) && session.sensor().isSettingMode();
+        && mode.wait(HangGuardMs) && session.sensor().isSettingMode();
 }
 
 // Signals of the sensor and requests of the simulated sensor in the order they came.
@@ -120,7 +121,7 @@ void TestSensorEditionMachine::loginEndsInSettingMode()
         sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
     });
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(asked.count(), 1);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(ready.first().at(0).value<KSensor::ActionMode>(), KSensor::SettingMode);
@@ -142,13 +143,13 @@ void TestSensorEditionMachine::refusedLoginWaitsUntilCancelled()
     connect(&machine, &SensorEditionMachine::passwordRequired, &sensor,
             [&sensor] { sensor.shiftToSettingMode(QStringLiteral("wrong")); });
     machine.start();
-    QVERIFY(refused.wait(5000));
+    QVERIFY(refused.wait(HangGuardMs));
     QVERIFY(session.settle());
     QCoreApplication::processEvents();
     QVERIFY(machine.isRunning());
     QCOMPARE(finished.count(), 0);
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(!session.sim()->isInSettingMode());
 }
@@ -168,7 +169,7 @@ void TestSensorEditionMachine::silentSensorEndsInError()
     connect(&machine, &SensorEditionMachine::passwordRequired, &sensor,
             [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(ready.count(), 0);
 }
@@ -190,7 +191,7 @@ void TestSensorEditionMachine::versionReplyUpdatesTheInformationOnce()
     const QByteArrayList seven = { "ZEB-05VN  ", "02.04.03", "a", "b", "c", "12345678", "d" };
     emit sensor.versionReadDone(seven);
     emit sensor.versionReadDone(seven);
-    QTRY_COMPARE(changed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, HangGuardMs);
     QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 1);
     const GeneralSetting announced = changed.first().first().value<GeneralSetting>();
@@ -227,7 +228,7 @@ void TestSensorDefaultMachine::defaultsGoOutAfterTheStreamStopped()
     machine.setSubHeader("01");
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(order.entries, QStringList({ "measurementStopped", "DS01" }));
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "01" });
@@ -255,10 +256,11 @@ void TestSensorDefaultMachine::everyPairEndsInSuccess()
     machine.setSensor(&sensor);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(machine.isSucceeded());
     QCOMPARE(session.sim()->defaultsHeaders(), QList<QByteArray> { "00" });
-    QTRY_VERIFY(session.link().isClosed()); // what the closed link still reports has come
+    // What the closed link still reports has come.
+    QTRY_VERIFY_WITH_TIMEOUT(session.link().isClosed(), HangGuardMs);
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -273,7 +275,7 @@ void TestSensorDefaultMachine::silentSensorKeepsTheLink()
     machine.setSensor(&session.sensor());
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine.isSucceeded());
     QVERIFY(session.sensor().isConnected());
     QVERIFY(session.sim()->defaultsHeaders().isEmpty());
@@ -290,9 +292,9 @@ void TestSensorDefaultMachine::cancelWhileOutstandingKeepsTheLink()
     machine.setSensor(&session.sensor());
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QTRY_COMPARE(session.requestCount("DS"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(session.requestCount("DS"), 1, HangGuardMs);
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isSucceeded());
     QVERIFY(session.sensor().isConnected());
 }
@@ -375,7 +377,7 @@ void TestSensorRebootMachine::runs()
     machine.setSensor(&sensor);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(machine.isSucceeded(), succeeded);
     QStringList expectedOrder { "measurementStopped" };
     for (int i = 0; i < requests; ++i)
@@ -391,7 +393,7 @@ void TestSensorRebootMachine::runs()
         // The scans that ran before run again.
         QVERIFY(sensor.isMeasurementRunning());
         const int scans = scanRequests(session);
-        QTRY_VERIFY(scanRequests(session) > scans);
+        QTRY_VERIFY_WITH_TIMEOUT(scanRequests(session) > scans, HangGuardMs);
     }
 }
 

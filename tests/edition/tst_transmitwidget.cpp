@@ -5,6 +5,7 @@
 #include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgetface.h"
 
 #include "edition/filetransmitwidget.h"
@@ -139,10 +140,10 @@ void TestSensorTransmission::writeSucceedsRowByRowAndWaitsForTheRestart()
                          });
     }
 
-    QVERIFY(waiting.wait(20000));
-    QTRY_VERIFY(!run.session.sensor().isConnected());
+    QVERIFY(waiting.wait(HangGuardMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!run.session.sensor().isConnected(), HangGuardMs);
     QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Loading));
-    QVERIFY(succeeded.wait(5000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     QCOMPARE(doneOrder, present);
     QCOMPARE(run.rows(), stepsIn(present, ProgressState::Success));
     QCOMPARE(view->stepCell(SensorRestart)->title(), QStringLiteral("Sensor is restarted."));
@@ -170,7 +171,7 @@ void TestSensorTransmission::changedProtectionReadBackFailsItsRow()
     QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
     QSignalSpy waiting(&run.page, &TransmitWidget::sensorWaitStarted);
     QVERIFY(run.start());
-    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.wait(HangGuardMs));
     QVERIFY(run.session.quiesce());
 
     QCOMPARE(failed.count(), 1);
@@ -220,7 +221,8 @@ void TestSensorTransmission::endStatusesOtherThanConfirm()
     page.completeWriteEndProcess(SafetyProtocolCommand::Complete);
     QCOMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Loading));
     page.completeWriteEndProcess(SafetyProtocolCommand::Discard);
-    QTRY_COMPARE(view->stepCell(WriteEndProcess)->pageIndex(), int(ProgressState::Success));
+    QTRY_COMPARE_WITH_TIMEOUT(view->stepCell(WriteEndProcess)->pageIndex(),
+                              int(ProgressState::Success), HangGuardMs);
     QCOMPARE(view->stepCell(SensorRestart)->pageIndex(), int(ProgressState::Waiting));
     QCOMPARE(view->stepCell(SensorRestart)->title(),
              QStringLiteral("Sensor restart was suspended."));
@@ -242,7 +244,7 @@ void TestSensorTransmission::lostLinkEndsTheRunningRow()
     QSignalSpy failed(&run.page, &TransmitWidget::transmissionFailed);
     QSignalSpy lost(&sensor, &KSensor::connectionFailed);
     QVERIFY(run.start());
-    QVERIFY(lost.wait(20000));
+    QVERIFY(lost.wait(HangGuardMs));
     QCOMPARE(run.rows(),
              (QList<QPair<StateType, int>> { { WriteStartProcess, ProgressState::Success },
                                              { ParametersWrite, ProgressState::Failure },
@@ -297,8 +299,8 @@ void TestSensorTransmission::failureIsToldByWhatEndedTheWrite()
     SensorWriteMachine *writer = sensor.currentWriteMachine();
     QSignalSpy ended(writer, &QStateMachine::finished);
     QVERIFY(run.start());
-    QVERIFY(failed.wait(20000));
-    QTRY_VERIFY_WITH_TIMEOUT(!writer->isRunning(), 20000);
+    QVERIFY(failed.wait(HangGuardMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!writer->isRunning(), HangGuardMs);
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().value<StateType>(), step);
@@ -331,7 +333,7 @@ void TestSensorTransmission::disabledAreaIsNeitherWrittenNorCounted()
              (Steps { WriteStartProcess, ParametersWrite, ProtectAreaWrite, WriteEndProcess,
                       SensorRestart }));
     QCOMPARE(view->stepCell(ProtectAreaWrite)->progressMaximum(), 2);
-    QVERIFY(succeeded.wait(20000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     QCOMPARE(view->stepCell(ProtectAreaWrite)->pageIndex(), int(ProgressState::Success));
 }
 

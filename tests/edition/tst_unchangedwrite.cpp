@@ -5,6 +5,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simethercatconfiguration.h"
 #include "simwiredconfiguration.h"
@@ -549,10 +550,10 @@ void TestUnchangedWrite::visitedPagesTransmitEveryRecordAsRead()
 
     // The link went down with the restart: connected again and in setting mode, the page
     // takes the user name where the pair edits it, and transmits again.
-    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), HangGuardMs);
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     edition.page.returnToEdition();
     QVERIFY(edition.editUserName(QStringLiteral("Edited")));
     for (const char *step :

@@ -10,6 +10,7 @@
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -295,7 +296,8 @@ void TestGeneralCommonTab::uncheckingUdpReturnsToOnRequest()
     udp->setInterval(7);
     widget.load(&loaded);
     // The state machine switches on its next event.
-    QTRY_VERIFY(widget.findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(widget.findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled(),
+                             HangGuardMs);
 
     widget.findChild<QGroupBox *>(QStringLiteral("udpGroupBox"))->setChecked(false);
     SafetySensorSettings saved(nullptr, SensorTypeInformation::VN);

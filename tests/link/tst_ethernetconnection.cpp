@@ -2,6 +2,7 @@
 #include "socketsclosed.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
+#include "waituntil.h"
 
 #include "simserver.h"
 #include "simtcplink.h"
@@ -52,7 +53,7 @@ void TestEthernetConnection::closedPortGivesUpAfterFiveAttempts()
     QSignalSpy connected(&connection, &KConnection::connected);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 5);
     QCOMPARE(connection.attemptCount(), 5);
@@ -72,12 +73,12 @@ void TestEthernetConnection::peerClosingDuringConfirmationEndsEarly()
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     QSignalSpy failed(&connection, &KConnection::connectionFailed);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), server.tcpPort());
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 1);
     QCOMPARE(server.tcp()->acceptedCount(), 1);
     // The socket's late disconnect is no loss of a link that never came up.
-    QTRY_VERIFY(socketsClosed(connection));
+    QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(connection), HangGuardMs);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
 }
@@ -89,7 +90,7 @@ void TestEthernetConnection::cancelEndsAtTheNextFailure()
     QSignalSpy finished(&connection, &KEthernetConnection::connectionFinished);
     connection.connectToDevice(QStringLiteral("127.0.0.1"), closedPort());
     connection.cancelConnection();
-    QVERIFY(finished.wait(3000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), false);
     QCOMPARE(attempts.count(), 1);
 }
@@ -112,13 +113,14 @@ void TestEthernetConnection::disconnectIsAnnouncedOnce()
     QTimer::singleShot(0, connection, [&eventTaken] { eventTaken = true; });
     connection->disconnectFromDevice();
     QVERIFY(!eventTaken);
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
-    QTRY_VERIFY(socketsClosed(*connection));
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(*connection), HangGuardMs);
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!connection->isConnected());
     // The sensor sees its end of the link closed, after the request.
-    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().isEmpty(),
+                             HangGuardMs);
     QCOMPARE(link.sensor()->requests(), QList<QByteArray> { "VR00" });
 }
 
@@ -133,18 +135,19 @@ void TestEthernetConnection::reconnectRightAfterADisconnect()
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->disconnectFromDevice();
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(disconnected.count(), 1);
     QVERIFY(connection->isConnected());
     QCOMPARE(link.server()->tcp()->acceptedCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(link.server()->tcp()->findChildren<SimTcpLink *>().size(), 1,
+                              HangGuardMs);
 
     TestSafetyProtocol protocol;
     protocol.setConnection(connection);
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "VR00" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
 }
 
 // A disconnect asked for on a link already down waits out its time-out; a connection made
@@ -157,11 +160,11 @@ void TestEthernetConnection::staleDisconnectLeavesTheNextLink()
     connection->setDisconnectTimeout(100);
     QSignalSpy disconnected(connection, &KConnection::disconnected);
     connection->disconnectFromDevice();
-    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(disconnected.count(), 1, HangGuardMs);
     connection->disconnectFromDevice();
     QSignalSpy finished(connection, &KEthernetConnection::connectionFinished);
     connection->connectToDevice(QStringLiteral("127.0.0.1"), link.server()->tcpPort());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(connection->isConnected());
     QSignalSpy failed(connection, &KConnection::connectionFailed);
     QVERIFY(!failed.wait(400));
@@ -187,7 +190,7 @@ void TestEthernetConnection::newConnectionForgetsTheStoredSensor()
         QCOMPARE(connection->isFirmwareCompatible(), kind != SimLink::Tcp);
         QSignalSpy connected(connection, &KConnection::connected);
         connection->reopen();
-        QVERIFY(!connected.isEmpty() || connected.wait(5000));
+        QVERIFY(!connected.isEmpty() || connected.wait(HangGuardMs));
         QVERIFY(connection->isFirmwareCompatible());
         QVERIFY(connection->productName().isEmpty());
         QVERIFY(connection->firmwareVersion().isEmpty());
@@ -224,7 +227,7 @@ void TestEthernetConnection::bytesAreTracedOnlyWhenAsked()
             [&received](const QByteArray &bytes) { received += bytes; });
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "SM12345678", "VR00" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     QStringList texts;
     for (const QList<QVariant> &info : qAsConst(infos))
         texts << info.at(0).toString() + ' ' + info.at(1).toString();

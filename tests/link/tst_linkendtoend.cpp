@@ -2,6 +2,7 @@
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
+#include "waituntil.h"
 
 #include "simpty.h"
 #include "simsensor.h"
@@ -89,7 +90,7 @@ void TestLinkEndToEnd::requestsGoOutOneAtATime()
     session.link.addFault("cmd=FS,split=2,gap=10");
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     session.safety.appendCommands({ "NM00", "FS00", "EC00" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(session.link.sensor()->requests(), (QList<QByteArray> { "NM00", "FS00", "EC00" }));
     QCOMPARE(session.link.sensor()->overlappingRequests(), 0);
     QCOMPARE(session.safety.judge()->judged.count(), 3);
@@ -126,7 +127,7 @@ void TestLinkEndToEnd::splitReplyAmongOtherFramesArrivesWhole()
 
     session.sharp.appendCommand(SharpProtocol::makeINCommand());
     session.safety.appendCommand("VR42");
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, HangGuardMs);
     QCOMPARE(cut, (QStringList { "#IN", "VR" }));
     done.sort();
     QCOMPARE(done, (QStringList { "IN 5", "VR" }));
@@ -152,7 +153,7 @@ void TestLinkEndToEnd::repliesKeepTheOrderOfTheirRequests()
             [&](const QByteArray &frame) { replies << QString::fromLatin1(frame.mid(4, 2)); });
     session.link.connection()->send(session.safety.makeFrame("VR00")
                                     + session.safety.makeFrame("NM00"));
-    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, HangGuardMs);
     QCOMPARE(replies, (QStringList { "VR", "NM" }));
 }
 
@@ -169,7 +170,7 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
 
     session.safety.appendCommand("NM00");
     session.safety.appendCommand("FS00");
-    QVERIFY(exhausted.wait(3000));
+    QVERIFY(exhausted.wait(HangGuardMs));
     QCOMPARE(sent.count(), 1);
     QStringList texts;
     for (const QList<QVariant> &warning : qAsConst(warnings))
@@ -181,8 +182,8 @@ void TestLinkEndToEnd::silentSensorGetsFiveSends()
     QVERIFY(session.safety.sendQueue().isEmpty());
     QVERIFY(session.safety.awaitedReplies().isEmpty());
     // Nothing more leaves afterwards.
-    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, 60000);
-    QTRY_VERIFY(session.safety.isQuiet() && session.link.isQuiet());
+    QTRY_COMPARE_WITH_TIMEOUT(session.link.sensor()->requests().count(), 5, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(session.safety.isQuiet() && session.link.isQuiet(), HangGuardMs);
     QCOMPARE(session.link.sensor()->requests(),
              (QList<QByteArray> { "NM00", "NM00", "NM00", "NM00", "NM00" }));
     QCOMPARE(exhausted.count(), 1);
@@ -222,7 +223,7 @@ void TestLinkEndToEnd::faultyReplyIsRepeated()
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
 
     session.safety.appendCommand("SR00");
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     const bool stray = faultText.startsWith("stray");
     // A refusal is sent again as a garbled reply is: the sensor may take the next sending.
     QCOMPARE(session.link.sensor()->requests().count(), stray ? 1 : 2);
@@ -243,7 +244,7 @@ void TestLinkEndToEnd::settingRecordsAreStoredAndEchoed()
     // The sensor announces VN 2.4, whose interlock record has 20 characters.
     session.safety.appendCommands(
         { "SM00000000", "SM12345678", "SW040102030A0B0C0D0E0F10", "SR04" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     const QList<ReceivedEventArgs> &judged = session.safety.judge()->judged;
     QCOMPARE(judged.count(), 4);
     QCOMPARE(judged.at(0), ReceivedEventArgs("SM", "0000000060"));
@@ -262,11 +263,11 @@ void TestLinkEndToEnd::sharpWriteReadsBackEqual()
     QVERIFY(session.sharp.writeValue("reserved_2", "0A1F"));
     QVERIFY(session.sharp.readValue("reserved_2"));
     session.sharp.appendCommand(SharpProtocol::makePECommand());
-    QVERIFY(read.wait(3000));
+    QVERIFY(read.wait(HangGuardMs));
     QCOMPARE(session.sharp.writtenData(), QByteArray("0A1F"));
     QCOMPARE(session.sharp.readData(), session.sharp.writtenData());
     QCOMPARE(session.link.sensor()->value("reserved_2"), QByteArray("0A1F"));
-    QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.sharp.isIdle(), HangGuardMs);
     QVERIFY(!session.link.sensor()->isInValueWriteMode());
 }
 
@@ -278,7 +279,7 @@ void TestLinkEndToEnd::droppedLinkIsReported()
     session.link.addFault("cmd=NM,drop");
     QSignalSpy failed(session.link.connection(), &KConnection::connectionFailed);
     session.safety.appendCommand("NM00");
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(HangGuardMs));
     QVERIFY(!session.link.connection()->isConnected());
 }
 
@@ -296,9 +297,9 @@ void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     // The EDM group (12 characters on VN 2.4) inside a flash write, completed and confirmed.
     session.safety.appendCommands({ "FS00", "SW0301020304050A", "FE00", "FE01" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("FE", "0100"));
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(HangGuardMs));
     QCOMPARE(sim->storedRecords().value("SR03"), QByteArray("01020304050A"));
     QVERIFY(!sim->isInSettingMode());
     // While it restarts no link is taken: the port refuses, the terminal is gone.
@@ -308,11 +309,11 @@ void TestLinkEndToEnd::confirmedFlashEndRestartsTheSensor()
         QCOMPARE(session.link.server()->tcp()->acceptedCount(), accepted);
     } else {
         QVERIFY(!session.link.server()->pty()->isOpen());
-        QVERIFY(reopened.wait(3000));
+        QVERIFY(reopened.wait(HangGuardMs));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(session.open(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.open(), HangGuardMs);
     session.safety.appendCommand("SR03");
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(session.safety.judge()->judged.last(),
              ReceivedEventArgs("SR",
                                "0300"
@@ -334,7 +335,7 @@ void TestLinkEndToEnd::lateFlashEndReplyIsNotTakenForTheConfirm()
     QSignalSpy warnings(&session.safety, &AbstractProtocol::warning);
     QSignalSpy done(&session.safety, &AbstractProtocol::allCommandsReceived);
     session.safety.appendCommands({ "FS00", "SW0301020304050A", "FE00", "FE01" });
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(session.safety.judge()->judged.last(), ReceivedEventArgs("FE", "0100"));
     const QList<QByteArray> requests = sim->requests();
     QCOMPARE(requests.last(), QByteArray("FE01"));
@@ -366,7 +367,7 @@ void TestLinkEndToEnd::exemptedSensorVersionReplyOverTcp()
     link.addFault("cmd=VR,crc");
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommand("VR42");
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     // The exempted sensor's version reply is taken without its CRC; any other is repeated.
     QCOMPARE(link.sensor()->requests().count(), requests);
 }

@@ -181,7 +181,7 @@ void TestLinkSecrets::passwordShowsNowhere()
             if (!step.second.isEmpty())
                 link.addFault(step.second);
             safety.appendCommand(step.first);
-            QVERIFY(waitUntil([&safety] { return safety.isIdle(); }, 3000));
+            QVERIFY(waitUntil([&safety] { return safety.isIdle(); }));
         }
         collector.texts << latin1(safety.writtenData()) << latin1(safety.readData())
                         << latin1(sharp.writtenData()) << latin1(sharp.readData());

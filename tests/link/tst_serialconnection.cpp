@@ -1,6 +1,7 @@
 #include "simlink.h"
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
+#include "waituntil.h"
 
 #include "simpty.h"
 #include "simserver.h"
@@ -99,7 +100,7 @@ void TestSerialConnection::closeAfterTheDeviceWentIsNoFailure()
     QVERIFY(server.openPty());
     QVERIFY(connection.open(server.ptyPath(), 115200));
     server.pty()->unplug();
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(HangGuardMs));
     QCOMPARE(disconnected.count(), 1);
 }
 
@@ -123,7 +124,7 @@ void TestSerialConnection::sendToAGoneDeviceFailsAfterTheSend()
                     "000EPD002C44\x03");
     sending = false;
     QCOMPARE(failedInSend, 0);
-    QVERIFY(failed.count() == 1 || failed.wait(3000));
+    QVERIFY(failed.count() == 1 || failed.wait(HangGuardMs));
     QCOMPARE(failed.count(), 1);
     QVERIFY(!connection.isConnected());
 }
@@ -141,7 +142,7 @@ void TestSerialConnection::openDropsWhatCameBefore()
     QCOMPARE(received.count(), 0);
     // Anything left over would come before the fresh bytes, or with them.
     server.pty()->writeBytes("fresh");
-    QVERIFY(received.wait(1000));
+    QVERIFY(received.wait(HangGuardMs));
     QCOMPARE(received.first().first().toByteArray(), QByteArray("fresh"));
 }
 
@@ -193,7 +194,7 @@ void TestSerialConnection::capturesHoldNoPassword()
     protocol.setReplyTimeout(2000);
     QSignalSpy done(&protocol, &AbstractProtocol::allCommandsReceived);
     protocol.appendCommands({ "SM12345678", "VR00", "UW0011112222" });
-    QVERIFY(done.wait(3000));
+    QVERIFY(done.wait(HangGuardMs));
     const KCaptureFiles &files = connection.captureFiles();
     QVERIFY(QFileInfo(files.sendFileName()).fileName().startsWith(QStringLiteral("usb_send_")));
     QVERIFY(

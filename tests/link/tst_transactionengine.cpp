@@ -2,6 +2,7 @@
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
+#include "waituntil.h"
 
 #include "link/safetyprotocolformat.h"
 
@@ -109,7 +110,7 @@ void TestTransactionEngine::secondReplyToARequestSentAgainIsDropped()
     QSignalSpy received(&rig.protocol, &AbstractProtocol::allCommandsReceived);
     rig.protocol.appendCommand("NM00");
     rig.protocol.appendCommand("FS00");
-    QVERIFY(warnings.wait(1000));
+    QVERIFY(warnings.wait(HangGuardMs));
     QCOMPARE(rig.connection.sent.count(), 2);
     rig.protocol.setReplyTimeout(5000);
     rig.connection.deliver(frame("NM0000"));
@@ -223,7 +224,7 @@ void TestTransactionEngine::fiveFailuresEndTheRequest()
     for (int i = 0; i < 5 && !reply.isEmpty(); ++i)
         rig.connection.deliver(reply);
     if (reply.isEmpty())
-        QVERIFY(exhausted.wait(1000));
+        QVERIFY(exhausted.wait(HangGuardMs));
     QCOMPARE(exhausted.count(), 1);
     QCOMPARE(rig.connection.sent.count(), 5);
     QCOMPARE(texts(warnings),
@@ -290,7 +291,7 @@ void TestTransactionEngine::timeoutsAndBadRepliesCountApart()
     // Four replies of another request, each after a time-out: a parsed frame resets the
     // time-out counter, so neither counter reaches five.
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(warnings.wait(1000));
+        QVERIFY(warnings.wait(HangGuardMs));
         QCOMPARE(warnings.last().at(1).toString(), QStringLiteral("Timeout failed count 1"));
         rig.connection.deliver(frame("FS0000"));
         QCOMPARE(warnings.last().at(1).toString(),
@@ -384,13 +385,15 @@ void TestTransactionEngine::noSecondSendDuringThePause()
     // Nothing leaves before the pause is over, and the call does not wait for it.
     QVERIFY(rig.connection.sent.isEmpty());
     QVERIFY(!rig.protocol.isIdle());
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent, QList<QByteArray> { frame("NM00") },
+                              HangGuardMs);
     QCOMPARE(received.count(), 0);
-    QTRY_COMPARE(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.protocol.sendQueue(), QList<QByteArray> { "FS00" }, HangGuardMs);
     rig.connection.deliver(frame("NM0000"));
     // The next request pauses in its turn.
     QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
-    QTRY_COMPARE(rig.connection.sent, (QList<QByteArray> { frame("NM00"), frame("FS00") }));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent,
+                              (QList<QByteArray> { frame("NM00"), frame("FS00") }), HangGuardMs);
 }
 
 // The lists emptied during the pause (a read ending, a stream restarted) and a request queued
@@ -405,14 +408,15 @@ void TestTransactionEngine::requestQueuedAfterAClearInThePauseGoesOut()
         rig.protocol.appendCommand("AR00");
     });
     rig.protocol.appendCommand("SR00");
-    QTRY_COMPARE(rig.connection.sent, QList<QByteArray> { frame("AR00") });
+    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.sent, QList<QByteArray> { frame("AR00") },
+                              HangGuardMs);
     QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "AR00" });
     // Emptied and left empty: nothing goes, and the engine is idle at once.
     rig.connection.deliver(frame("AR0000"));
     rig.protocol.appendCommand("SR00");
     rig.protocol.clearQueue();
     QVERIFY(rig.protocol.isIdle());
-    QTRY_VERIFY(rig.protocol.isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.protocol.isQuiet(), HangGuardMs);
     QCOMPARE(rig.connection.sent.size(), 1);
 }
 
@@ -423,7 +427,7 @@ void TestTransactionEngine::refusedSendIsRetriedToTheLimit()
     QSignalSpy exhausted(&rig.protocol, &AbstractProtocol::retryCountError);
     rig.protocol.appendCommand("NM00");
     QCOMPARE(rig.protocol.awaitedReplies(), QList<QByteArray> { "NM00" });
-    QVERIFY(exhausted.wait(1000));
+    QVERIFY(exhausted.wait(HangGuardMs));
     QCOMPARE(rig.connection.sent.count(), 5);
     QVERIFY(rig.protocol.isIdle());
 }
@@ -466,8 +470,9 @@ void TestTransactionEngine::lostLinkEndsTheRequestsWithoutRepeat()
         if (how == QLatin1String("closed"))
             rig.connection.drop();
     }
-    QTRY_COMPARE(lost.count(), 1);
-    QTRY_VERIFY(rig.protocol.isQuiet()); // no reply time-out left to send again
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, HangGuardMs);
+    // No reply time-out left to send again.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.protocol.isQuiet(), HangGuardMs);
     QCOMPARE(rig.connection.sent, QList<QByteArray> { frame("NM00") });
     QVERIFY(rig.protocol.isIdle());
     QCOMPARE(texts(errors), QStringList { "The connection to the sensor was lost." });

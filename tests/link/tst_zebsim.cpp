@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "testsafetyprotocol.h"
 #include "teststatusjudge.h"
+#include "waituntil.h"
 
 #include "link/kethernetconnection.h"
 #include "link/kserialconnection.h"
@@ -78,14 +79,14 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     tcp.setConfirmTime(5);
     QSignalSpy finished(&tcp, &KEthernetConnection::connectionFinished);
     tcp.connectToDevice(QStringLiteral("127.0.0.1"), m_port);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(finished.first().first().toBool());
     TestSafetyProtocol safety;
     safety.setConnection(&tcp);
     safety.setReplyTimeout(5000);
     QSignalSpy done(&safety, &AbstractProtocol::allCommandsReceived);
     safety.appendCommands({"VR42", "SR00"});
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     const QList<ReceivedEventArgs> judged = safety.judge()->judged;
     QCOMPARE(judged.count(), 2);
     const QList<QByteArray> fields = judged.at(0).data.mid(4).split(',');
@@ -104,7 +105,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     safety.setReplyTimeout(50);
     connect(&safety, &AbstractProtocol::warning, [&] { safety.setReplyTimeout(5000); });
     safety.appendCommand("NM00");
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(warnings.count(), 1);
     QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("Timeout failed count 1"));
 
@@ -118,7 +119,7 @@ void TestZebsim::servesTcpAndPseudoTerminal()
     sharp.setConnection(&serial);
     QSignalSpy listed(&sharp, &SharpProtocol::onSharpCLReadCommandDone);
     sharp.appendCommand(SharpProtocol::makeCLCommand());
-    QVERIFY(listed.wait(5000));
+    QVERIFY(listed.wait(HangGuardMs));
     const auto values = listed.first().first().value<QVector<SharpGeneralData>>();
     QCOMPARE(values.size(), 2);
     QCOMPARE(values.at(1), SharpGeneralData("contami_da_select", "", "H", "04"));
@@ -150,7 +151,7 @@ void TestZebsim::closesItsTerminalAsAnUnpluggedDevice()
     m_process.write("close pty\n");
     QVERIFY(m_process.waitForReadyRead(5000));
     QCOMPARE(m_process.readAllStandardOutput(), QByteArray("pty closed\n"));
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(HangGuardMs));
     QVERIFY(!serial.isConnected());
     QVERIFY(!QFileInfo::exists(m_pty));
     m_process.write("quit\n");

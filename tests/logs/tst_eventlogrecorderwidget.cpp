@@ -288,7 +288,7 @@ void TestEventLogRecorderWidget::eventFromTheSimulatedSensorFinishesAfterStop()
                 }
             });
     link.sensor()->startMeasurement();
-    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }, 10000));
+    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }));
     link.sensor()->pauseMeasurement();
     QVERIFY(stopAt > 0);
     QVERIFY(received >= stopAt + 33);

@@ -392,7 +392,7 @@ void TestMeasurementFiles::boundsOverlongLines()
     MeasurementResponse response;
     Status status;
     QCOMPARE(reader.readNext(&response, &status), 0);
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, HangGuardMs);
     QCOMPARE(errors.at(0).at(0).value<FileErrorResponse>().message(),
              QStringLiteral("MeasurementData"));
     for (const int n : { 2, 3 }) {

@@ -8,6 +8,7 @@
 #include "protocol/measurementresponse.h"
 #include "settings/safetysensorsettings.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -93,7 +94,7 @@ void TestMeasurementManager::countsAndSeeks()
     QCOMPARE(reader.readNext(&response, &status), 4999);
     QVERIFY(errors.isEmpty());
     QCOMPARE(reader.readNext(&response, &status), -1);
-    QTRY_COMPARE(errors.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, HangGuardMs);
     const FileErrorResponse error = errors.at(0).at(0).value<FileErrorResponse>();
     QCOMPARE(error.message(), QStringLiteral("MeasurementData"));
     QCOMPARE(error.code(), 2);
@@ -329,11 +330,11 @@ void TestWorkerThread::restartsAfterARun()
     QSignalSpy finished(&thread, &Thread::finished);
     thread.start();
     QCOMPARE(thread.wait(), 1);
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, HangGuardMs);
     thread.start();
     QVERIFY(!thread.isStopRequested());
     QCOMPARE(thread.wait(), 2);
-    QTRY_COMPARE(finished.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, HangGuardMs);
 }
 
 void TestWorkerThread::startWhileRunningOnlyClearsTheRequest()
@@ -342,7 +343,7 @@ void TestWorkerThread::startWhileRunningOnlyClearsTheRequest()
     Thread thread(probeLoop, &probe);
     probe.thread = &thread;
     thread.start();
-    QTRY_COMPARE(probe.runs.load(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.runs.load(), 1, HangGuardMs);
     thread.start();
     QVERIFY(thread.isRunning());
     QVERIFY(!thread.isStopRequested());
@@ -358,7 +359,7 @@ void TestWorkerThread::workerWaitingOnItselfEndsAtItsNextTest()
     probe.thread = &thread;
     QSignalSpy finished(&thread, &Thread::finished);
     thread.start();
-    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, HangGuardMs);
     QCOMPARE(thread.wait(), 101);
 }
 

@@ -32,7 +32,7 @@ struct MonitorPageLink
     {
         QSignalSpy finished(page.machine(), &SensorMonitorMachine::finished);
         page.startMonitoring(fromConfiguration, skipRead);
-        return waitUntil([&] { return !finished.isEmpty(); }, 10000);
+        return waitUntil([&] { return !finished.isEmpty(); });
     }
     // Requests the simulated sensor received that start with this text, from the given one on.
     int requests(const QByteArray &head, int from = 0) const

@@ -130,7 +130,7 @@ void TestMonitorStreamOverTcp::scansStreamAfterTheRead()
         QVERIFY(percents.first() >= 0);
         QCOMPARE(percents.last(), 100);
     }
-    QVERIFY2(waitUntil([&shown] { return shown >= 30; }, 30000),
+    QVERIFY2(waitUntil([&shown] { return shown >= 30; }),
              qPrintable(QStringLiteral("%1 scans shown").arg(shown)));
     // The scans go without the read's pause.
     QCOMPARE(sensor->currentProtocol()->commandInterval(), 0);

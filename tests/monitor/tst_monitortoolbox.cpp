@@ -63,7 +63,7 @@ void TestMonitorToolBox::eventRecorderLocksTheOtherPages()
     QVERIFY(!box.player()->isEnabled());
     box.setRecordersEnabled(false);
     box.stopRecording();
-    QTRY_COMPARE(stopped.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 2, HangGuardMs);
     QVERIFY(!box.isRecording());
     // Its stop gives both pages back, even after the recorders were disabled meanwhile.
     QVERIFY(box.recorder()->isEnabled());

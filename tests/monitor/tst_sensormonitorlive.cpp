@@ -18,6 +18,7 @@
 #include "simfirstvnconfiguration.h"
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QGraphicsPathItem>
 #include <QLabel>
@@ -233,7 +234,7 @@ void TestSensorMonitorLive::liveScansDriveThePage()
             }
         });
     QVERIFY(s.run(false, false));
-    QVERIFY(waitUntil([&] { return done; }, 10000));
+    QVERIFY(waitUntil([&] { return done; }));
 
     QCOMPARE(s.page.shownArea(), 2);
     // The switch emptied the area 1 histories: one sample for each of the two OSSD and the two
@@ -337,7 +338,7 @@ void TestSensorMonitorLive::functionTreeKeepsItsExpandedRows()
                 s.link.sensor()->pauseMeasurement();
             });
     QVERIFY(s.run(false, false));
-    QVERIFY(waitUntil([&] { return done; }, 20000));
+    QVERIFY(waitUntil([&] { return done; }));
     QVERIFY(inAreaOne > 101);
 
     QVERIFY(groupsAtFirst.contains(QStringLiteral("Area configuration/Protection1")));
@@ -465,7 +466,7 @@ void TestSensorMonitorLive::plotDrawsTheLatestScanOncePerFrame()
                     s.link.sensor()->pauseMeasurement();
             });
     QVERIFY(s.run(false, false));
-    QVERIFY(waitUntil([&] { return handed >= streamed; }, 10000));
+    QVERIFY(waitUntil([&] { return handed >= streamed; }));
 
     QCOMPARE(toBoxes.size() - recordedBefore, handed);
     const auto scanAt

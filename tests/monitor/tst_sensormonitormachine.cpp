@@ -3,6 +3,7 @@
 #include "monitorpagelink.h"
 #include "protocol/safetysensor.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgets/operationprogress.h"
 
 #include <QAbstractState>
@@ -160,7 +161,7 @@ void TestSensorMonitorMachine::cancelEndsTheRunInEveryState()
     connect(target, &QAbstractState::entered, &s.page, &SensorMonitorWidget::cancelReadOperation);
     QSignalSpy finished(s.page.machine(), &SensorMonitorMachine::finished);
     s.page.startMonitoring(fromConfiguration, false);
-    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 10000));
+    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }));
     QCOMPARE(entered.mid(entered.size() - 2), QStringList({ state, "cancelled" }));
     QCOMPARE(s.page.machine()->lastEnd(), 2);
     QVERIFY(!s.page.machine()->isRunning());
@@ -181,7 +182,7 @@ void TestSensorMonitorMachine::startWhileRunningRestartsWithTheNewArguments()
 
     // Stopped while it reads; the fresh run comes from the configuration page and skips the read.
     s.page.startMonitoring(true, true);
-    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }, 10000));
+    QVERIFY(waitUntil([&] { return !finished.isEmpty(); }));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(s.page.machine()->lastEnd(), 0);
     QCOMPARE(readStarted.size(), 1);

@@ -339,15 +339,15 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
     // At its narrowest, as a 1280-pixel screen leaves it beside the plot.
     const int narrowest = logDock->minimumSizeHint().width();
     window.resizeDocks({ logDock }, { narrowest }, Qt::Horizontal);
-    QTRY_COMPARE(logDock->width(), narrowest);
+    QTRY_COMPARE_WITH_TIMEOUT(logDock->width(), narrowest, HangGuardMs);
     // Recorder, event recorder, player: each page shown whole, its scan limit or player
     // controls not scrolled out of the dock.
     for (int item = 0; item < box->count(); ++item) {
         box->setCurrentIndex(item);
-        QTRY_VERIFY2(!box->currentWidget()->visibleRegion().isEmpty(),
-                     qPrintable(box->itemText(item)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!box->currentWidget()->visibleRegion().isEmpty(),
+                                  qPrintable(box->itemText(item)), HangGuardMs);
         QTRY_COMPARE_WITH_TIMEOUT(box->currentWidget()->visibleRegion().boundingRect().height(),
-                                  box->currentWidget()->height(), 2000);
+                                  box->currentWidget()->height(), HangGuardMs);
         QVERIFY2(box->currentWidget()->height() >= box->currentWidget()->sizeHint().height(),
                  qPrintable(box->itemText(item)));
         // As wide as the dock: no row end cut off, no scroll bar over the last row.
@@ -402,7 +402,7 @@ void TestSensorMonitorWidget::functionValuesStayInView()
     page->setDockPanelsVisible(true);
     auto *dock = window.findChild<QDockWidget *>(QStringLiteral("treeDock"));
     window.resizeDocks({ dock }, { dock->minimumSizeHint().width() }, Qt::Horizontal);
-    QTRY_COMPARE(dock->width(), dock->minimumSizeHint().width());
+    QTRY_COMPARE_WITH_TIMEOUT(dock->width(), dock->minimumSizeHint().width(), HangGuardMs);
     SafetyData::SafetySensorSettings settings(nullptr, profile);
     page->changeSensorIndication(&settings);
 
@@ -420,16 +420,16 @@ void TestSensorMonitorWidget::functionValuesStayInView()
             && header->sectionViewportPosition(1) + header->sectionSize(1) <= shown
             && !tree->horizontalScrollBar()->isVisible();
     };
-    QTRY_VERIFY(valuesInView());
+    QTRY_VERIFY_WITH_TIMEOUT(valuesInView(), HangGuardMs);
     const QModelIndex first = tree->model()->index(0, 0);
     QCOMPARE(first.data(Qt::ToolTipRole), first.data());
     // Folded and unfolded by hand, and the dock widened: the same.
     tree->collapseAll();
     tree->expand(first);
-    QTRY_VERIFY(valuesInView());
+    QTRY_VERIFY_WITH_TIMEOUT(valuesInView(), HangGuardMs);
     window.resizeDocks({ dock }, { 2 * dock->width() }, Qt::Horizontal);
-    QTRY_VERIFY(tree->viewport()->width() > 3 * width / 2);
-    QTRY_VERIFY(valuesInView());
+    QTRY_VERIFY_WITH_TIMEOUT(tree->viewport()->width() > 3 * width / 2, HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(valuesInView(), HangGuardMs);
     QCoreApplication::removeTranslator(&translator);
 }
 
@@ -444,7 +444,8 @@ void TestSensorMonitorWidget::mouseReadoutKeepsItsColumnsApart()
     const auto label = [&page](const char *name) {
         return page.plotForm()->findChild<QLabel *>(QLatin1String(name));
     };
-    QTRY_VERIFY(label("radius_mm")->text().contains(QLatin1String("[mm]")));
+    QTRY_VERIFY_WITH_TIMEOUT(label("radius_mm")->text().contains(QLatin1String("[mm]")),
+                             HangGuardMs);
     QCOMPARE(label("radius_mm")->text().simplified(), QStringLiteral("Radius : 12369[mm]"));
     QVERIFY(label("radius_mm")->geometry().right() + 8 < label("angle_deg")->geometry().left());
     QVERIFY(label("x_mm")->geometry().right() + 8 < label("y_mm")->geometry().left());

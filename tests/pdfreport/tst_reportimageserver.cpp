@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "pdfreport/createpdf.h"
 #include "pdfreport/documentreply.h"
@@ -130,7 +131,7 @@ void TestReportImageServer::replyReadsLikeAFile()
     UrlBasedReply reply(nullptr, QNetworkRequest(QUrl(QStringLiteral("sensor://logo.png"))),
                         logoPicture());
     QSignalSpy finished(&reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     const qint64 size = reply.size();
     QVERIFY(size > 8);
     QVERIFY(!reply.seek(size));
@@ -170,7 +171,7 @@ void TestReportImageServer::servesThePageInPieces()
         });
     });
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     read += reply->readAll();
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
@@ -183,7 +184,7 @@ void TestReportImageServer::servesThePageInPieces()
     // Stopped on the way, it says so and gives nothing more.
     reply = renderer.get(QNetworkRequest(QUrl(UrlBasedRenderer::documentUrl())));
     QSignalSpy first(reply, &QNetworkReply::readyRead);
-    QVERIFY(first.wait(5000));
+    QVERIFY(first.wait(HangGuardMs));
     reply->abort();
     QVERIFY(reply->isFinished());
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
@@ -221,7 +222,7 @@ void TestReportImageServer::picturesMadeMeanwhileGoInOneATurn()
     }
     // Every picture is made before the event loop turns again.
     made.acquire(Pictures);
-    QTRY_COMPARE(finished, Pictures);
+    QTRY_COMPARE_WITH_TIMEOUT(finished, Pictures, HangGuardMs);
     for (QNetworkReply *reply : replies) {
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         QCOMPARE(decoded(reply->readAll()).convertToFormat(QImage::Format_RGB32), logoPicture());

@@ -1,6 +1,7 @@
 #include "platform/linuxdevicewatcher.h"
 #include "platform/nulldevicewatcher.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -29,13 +30,13 @@ void TestDeviceWatcher::devicesComingAndGoingAreReported()
 
     QFile device(dev.filePath(QStringLiteral("ttyUSB0")));
     QVERIFY(device.open(QIODevice::WriteOnly));
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     QVERIFY(watcher.portExists(QStringLiteral("ttyUSB0")));
     QVERIFY(watcher.portExists(device.fileName())); // a path names itself
 
     changed.clear();
     QVERIFY(device.remove());
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     QVERIFY(!watcher.portExists(QStringLiteral("ttyUSB0")));
     QVERIFY(!watcher.portExists(QString()));
 }
@@ -61,13 +62,14 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
             [&] { toldPresent << watcher.portExists(path); });
     // A few looks at the port, and nothing changed yet.
     int polls = watcher.pollCount();
-    QTRY_VERIFY(watcher.pollCount() >= polls + 3);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.pollCount() >= polls + 3, HangGuardMs);
     QCOMPARE(changed.count(), 0);
 
     ::close(master); // the terminal's device goes with its master
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(HangGuardMs));
     polls = watcher.pollCount();
-    QTRY_VERIFY(watcher.pollCount() >= polls + 3); // any notice that follows has come
+    // Any notice that follows has come.
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.pollCount() >= polls + 3, HangGuardMs);
     QVERIFY(!toldPresent.isEmpty());
     QCOMPARE(toldPresent.first(), false); // the first notice is the port gone
     for (int i = 1; i < toldPresent.size(); ++i)

@@ -1,4 +1,5 @@
 #include "judgesession.h"
+#include "waituntil.h"
 
 #include "simsensor.h"
 
@@ -35,7 +36,7 @@ bool JudgeSession::exchange(const QByteArray &request)
     m_link.sensor()->clearRequests();
     QSignalSpy done(m_protocol.data(), &AbstractProtocol::allCommandsReceived);
     m_protocol->appendCommand(request);
-    return done.wait(10000);
+    return done.wait(HangGuardMs);
 }
 
 QList<QByteArray> JudgeSession::requests() const

@@ -2,6 +2,7 @@
 #include "keepingprotocol.h"
 #include "protocolsession.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "protocol/areascommandmachine_rtv.h"
 #include "protocol/singlecommandmachine.h"
@@ -76,7 +77,7 @@ struct AreasRun
     {
         QSignalSpy finished(machine.get(), &QStateMachine::finished);
         machine->run();
-        return finished.wait(20000);
+        return finished.wait(HangGuardMs);
     }
 
     const SensorPair &pair;

@@ -3,6 +3,7 @@
 #include "settings/sensortypeinformation.h"
 #include "simethercatconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -184,7 +185,7 @@ void TestEtherCatProtocols::wholeReadAndWriteBack()
     writer.setAreas(protocol.allAreas(2));
     QSignalSpy finished(&writer, &QStateMachine::finished);
     writer.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(writer.isSucceeded());
     QVERIFY(read.session().settle());
     // Every group's acknowledgement is taken as one: no error on the way.

@@ -1,6 +1,7 @@
 #include "generationprotocols.h"
 #include "readsession.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simfirstvnconfiguration.h"
 #include "simsensor.h"
@@ -252,7 +253,7 @@ void TestGenerationsOnSensor::scanDecodesToTheFixtureStatus()
     SafetyProtocol_t05 &protocol = read.anyProtocol();
     QSignalSpy scans(&protocol, &SafetyProtocol::sensorDataReady);
     protocol.getMeasurementdata();
-    QVERIFY(scans.wait(5000));
+    QVERIFY(scans.wait(HangGuardMs));
 
     const bool pd = isVnq(sensor) && sensor.version >= 4;
     QCOMPARE(read.session().requests().last(), QByteArray(pd ? "PD00" : "AR00"));
@@ -284,7 +285,7 @@ void TestGenerationsOnSensor::scanDecodesToTheFixtureStatus()
     if (isVnq(sensor)) {
         QSignalSpy information(&protocol, &SafetyProtocol_t05::sensorInformationDataReady);
         protocol.requestSensorInformation();
-        QVERIFY(information.wait(5000));
+        QVERIFY(information.wait(HangGuardMs));
         const auto info = information.first().first().value<SensorInformationData>();
         QCOMPARE(info.field(2), 127);
         QVERIFY(info.outputState(0));

@@ -21,9 +21,10 @@
 Q_DECLARE_METATYPE(SimLink::Kind)
 
 namespace {
-// Long enough that an operation ending by a reply time-out could not pass the waits below.
-constexpr int ReplyTimeout = 60000;
-constexpr int Wait = 10000;
+// Far longer than the waits below (each the hang guard): an operation ending by a reply
+// time-out could not pass them.
+constexpr int ReplyTimeout = 10 * HangGuardMs;
+constexpr int Wait = HangGuardMs;
 const QString Lost = QStringLiteral("Connection The connection to the sensor was lost.");
 
 // Reference monitoring's area, then two areas of two protection regions each.
@@ -248,8 +249,8 @@ void TestLinkLoss::singleRequestsEndByThemselves()
     else
         sent = sensor.readDetectionLog(0);
     QVERIFY(sent);
-    QTRY_VERIFY_WITH_TIMEOUT(run.count("connectionFailed") == 1, Wait);
-    QTRY_COMPARE(run.errors, QStringList { Lost });
+    QTRY_VERIFY_WITH_TIMEOUT(run.count("connectionFailed") == 1, HangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(run.errors, QStringList { Lost }, HangGuardMs);
 
     QVERIFY(run.session.settle());
     QCOMPARE(run.emittedOf(answers), QStringList());
@@ -312,7 +313,7 @@ void TestLinkLoss::oneCancelEndsAWriteOnADeadLink()
     run.session.link().connection()->close();
     QSignalSpy finished(machine, &QStateMachine::finished);
     sensor.cancelWriting();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine->isSucceeded());
     QCOMPARE(run.session.requestCount("FE02"), 0);
     QCOMPARE(run.emittedOf(WriteFailures), QStringList { "parameterWriteFailed" });
@@ -352,10 +353,10 @@ void TestLinkLoss::destroyedSensorTakesNoReplyAndClosesItsLink()
     run.session.destroySensor();
     QCOMPARE(run.recorder->emitted(), QStringList());
     QCOMPARE(run.errors, QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, Wait);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, HangGuardMs);
     QVERIFY(!link->isConnected());
     SimTcpServer *server = run.session.link().server()->tcp();
-    QTRY_VERIFY_WITH_TIMEOUT(server->findChildren<SimTcpLink *>().isEmpty(), Wait);
+    QTRY_VERIFY_WITH_TIMEOUT(server->findChildren<SimTcpLink *>().isEmpty(), HangGuardMs);
     QCOMPARE(run.session.requests().size(), requests);
 }
 

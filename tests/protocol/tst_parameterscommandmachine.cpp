@@ -3,6 +3,7 @@
 #include "protocolsession.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "protocol/parameterscommandmachine.h"
 #include "protocol/singlecommandmachine.h"
@@ -100,7 +101,7 @@ void TestParametersCommandMachine::everyEncoderTableIsWritten()
     QSignalSpy counts(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.run();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(HangGuardMs));
 
     QVERIFY(machine.isSucceeded());
     QCOMPARE(handedOver, handed);
@@ -135,7 +136,7 @@ void TestParametersCommandMachine::failsOnAGroupItCannotWrite()
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.run();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
 
     QVERIFY(!machine.isSucceeded());
     QCOMPARE(failed.count(), 1);

@@ -1,5 +1,6 @@
 #include "signalrecorder.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "protocol/commands/safetyprotocolcommand.h"
 #include "protocol/commands/safetyprotocolcommandfactory.h"
@@ -667,7 +668,7 @@ void TestReplyJudges::recordsTravelQueued()
     const auto sent = probe.first("protAreaReadCommandDone").value<RegionDataArgs>();
     QVERIFY(probe.judgeReply("SW", "00" + text(8) + "00"));
     QVERIFY(received.isEmpty());
-    QTRY_COMPARE(received.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, HangGuardMs);
     QCOMPARE(received.first(), sent);
     QCOMPARE(received.first().resolutionType, 1);
     QVERIFY(received.first().secondZone);

@@ -1,6 +1,7 @@
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/abstracterrordetail.h"
 #include "link/protocolmanager.h"
@@ -167,7 +168,7 @@ void TestSafetySensor::onlyTheActiveProtocolHearsTheLinkOnceUnsupportedOnesAreDe
     };
     sensor.setVersionType(pair.version, pair.model);
     QVERIFY(sensor.calculateCrc());
-    QTRY_COMPARE(hearers(), 16);
+    QTRY_COMPARE_WITH_TIMEOUT(hearers(), 16, HangGuardMs);
 
     sensor.unsetUnsupportConnection();
     for (SafetyProtocol *protocol : sensor.protocols())
@@ -176,7 +177,7 @@ void TestSafetySensor::onlyTheActiveProtocolHearsTheLinkOnceUnsupportedOnesAreDe
         spy->clear();
     QSignalSpy done(&sensor, &SafetySensor::crcCalculationDone);
     QVERIFY(sensor.calculateCrc());
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     QCOMPARE(hearers(), 1);
     QCOMPARE(heard.at(sensor.protocols().indexOf(sensor.currentProtocol()))->count(), 1);
 

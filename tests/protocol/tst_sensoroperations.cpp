@@ -4,6 +4,7 @@
 #include "simtcplink.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "link/sharpprotocol.h"
 #include "protocol/sensorwritemachine.h"
@@ -81,11 +82,11 @@ void TestSensorOperations::discardDuringTheParameterWriteSendsOneDiscard()
     QSignalSpy finished(machine, &QStateMachine::finished);
     QVERIFY(sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
     QVERIFY(!sensor.writeConfiguration(sensor.allAreas(), sensor.sensorSettings()));
-    QVERIFY(parameters.wait(5000));
+    QVERIFY(parameters.wait(HangGuardMs));
     QCOMPARE(machine->phase(), SensorWriteMachine::Parameters);
 
     QVERIFY(sensor.discardFlashWrite());
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine->isSucceeded());
     QVERIFY(session.quiesce());
     QCOMPARE(session.requestCount("FE02"), 1);
@@ -103,7 +104,7 @@ void TestSensorOperations::discardWithoutAWriteSendsOne()
     SafetySensor &sensor = session.sensor();
     QSignalSpy ended(&sensor, &SafetySensor::writingEnded);
     QVERIFY(sensor.discardFlashWrite());
-    QVERIFY(ended.wait(5000));
+    QVERIFY(ended.wait(HangGuardMs));
     QVERIFY(session.settle());
     QCOMPARE(session.requests(), QList<QByteArray> { "FE02" });
     QCOMPARE(ended.count(), 1);
@@ -162,7 +163,7 @@ void TestSensorOperations::valueWrites()
     QSignalSpy readDone(&sensor, &SafetySensor::configurationReadDone);
 
     sensor.writeConfigurationValue(data);
-    QTRY_VERIFY(!writes.reports.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!writes.reports.isEmpty(), HangGuardMs);
     QVERIFY(session.quiesce());
     QTEST(writes.reports, "reports");
     QCOMPARE(QByteArrayList(session.requests()), requests);
@@ -190,13 +191,13 @@ void TestSensorOperations::valueWriteOnALostLinkTellsOfTheLoss()
     SafetySensor &sensor = session.sensor();
     if (lostBefore) {
         sensor.close();
-        QTRY_VERIFY(!sensor.isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!sensor.isConnected(), HangGuardMs);
     } else {
         session.link().addFault(QStringLiteral("cmd=CW,drop"));
     }
     WriteReports writes(&sensor);
     sensor.writeConfigurationValue(Value);
-    QTRY_VERIFY(!writes.reports.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!writes.reports.isEmpty(), HangGuardMs);
     // Nothing queued or awaited is left that could report again.
     QVERIFY(session.settle());
     QCOMPARE(writes.reports,
@@ -256,8 +257,8 @@ void TestSensorOperations::refusedValueStaysAWriteErrorWhenTheLinkGoesAfter()
         }
     });
     sensor.writeConfigurationValue(Value);
-    QTRY_VERIFY(!sensor.singleCommandMachine()->isRunning());
-    QTRY_VERIFY(!sensor.isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!sensor.singleCommandMachine()->isRunning(), HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!sensor.isConnected(), HangGuardMs);
     QVERIFY(session.settle());
     QTEST(writes.reports, "reports");
     QCOMPARE(writes.failures, QStringList { "reserved_1=0A1F Refused" });
@@ -273,14 +274,14 @@ void TestSensorOperations::secondValueWriteWhileOneRunsIsRefused()
     sensor.writeConfigurationValue(
         SharpGeneralData(QStringLiteral("reserved_2"), QStringLiteral("0001"), {}, {}));
     QCOMPARE(writes.reports, QStringList { "reserved_20001 isRunning" });
-    QTRY_COMPARE(writes.reports.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(writes.reports.size(), 2, HangGuardMs);
     QCOMPARE(writes.reports.last(), QStringLiteral("configurationWriteDone"));
     QCOMPARE(session.sim()->value("reserved_2"), QByteArray("0000"));
 
     // Free again: the next one goes out.
     sensor.writeConfigurationValue(
         SharpGeneralData(QStringLiteral("reserved_2"), QStringLiteral("0001"), {}, {}));
-    QTRY_COMPARE(writes.reports.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(writes.reports.size(), 3, HangGuardMs);
     QCOMPARE(session.sim()->value("reserved_2"), QByteArray("0001"));
 }
 
@@ -335,7 +336,7 @@ void TestSensorOperations::requestsAndTheirSignals()
     SignalRecorder recorder(&sensor);
     QVERIFY(operations[operation](sensor));
     QVERIFY(session.settle());
-    QTRY_COMPARE(recorder.count(signal), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(signal), 1, HangGuardMs);
     QCOMPARE(session.requests(), QList<QByteArray> { request });
     QVERIFY(!recorder.emitted().contains(QStringLiteral("retryCountError")));
     QVERIFY(!sensor.isSettingMode());
@@ -350,10 +351,10 @@ void TestSensorOperations::settingModeIsNeededForDefaults()
     QVERIFY(!sensor.setDefaultParameters("00"));
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     QVERIFY(sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     QSignalSpy defaults(&sensor, &SafetySensor::defaultSettingDone);
     QVERIFY(sensor.setDefaultParameters("00"));
-    QVERIFY(defaults.wait(5000));
+    QVERIFY(defaults.wait(HangGuardMs));
     QCOMPARE(session.requestCount("DS"), 1);
 
     // Detaching forgets the mode.

@@ -57,7 +57,7 @@ void identify(SafetySensor &sensor, SimLink &link, const SensorProtocolTable &ta
     QSignalSpy identified(&versionRead, &VersionReadMachine_V2::versionReadFinished);
     versionRead.startVersionRead(link.connection());
     versionRead.start();
-    QVERIFY(identified.wait(10000));
+    QVERIFY(identified.wait(HangGuardMs));
     QCOMPARE(versionRead.resultCode(), 0);
     QCOMPARE(versionRead.modelValue(), int(pair.model));
     QCOMPARE(versionRead.versionValue(), pair.version);
@@ -117,7 +117,7 @@ void TestSensorPairs::identifiedAndAloneOnTheLink()
                                                     &ProtocolManager::onSafetyDataReceived);
     QSignalSpy done(&sensor, &SafetySensor::crcCalculationDone);
     QVERIFY(sensor.calculateCrc());
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(HangGuardMs));
     QVERIFY(waitUntil([&link] { return link.isQuiet(); }));
     for (int index = 0; index < heard.size(); ++index) {
         const bool active = sensor.protocols().at(index) == sensor.currentProtocol();
@@ -176,7 +176,7 @@ void TestSensorPairs::connectReadAndWrite()
     SendPauseWatch watch(sensor.currentProtocol(), link.sensor());
     QSignalSpy read(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
-    QVERIFY(read.wait(30000));
+    QVERIFY(read.wait(HangGuardMs));
     QCOMPARE(order, QStringList({ "areas", "settings", "ended" }));
     QVERIFY(readMachine->isSucceeded());
     QVERIFY(sensor.areaCount() > 1);

@@ -3,6 +3,7 @@
 #include "sendpausewatch.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simfirstvnconfiguration.h"
 #include "simframing.h"
@@ -307,10 +308,10 @@ void TestSensorReadMachine::stoppedReadLetsTheProtocolGo()
     QSignalSpy request(read.sensor(), &SimSensor::requestReceived);
     QSignalSpy stopped(&read.machine(), &QStateMachine::stopped);
     read.machine().start();
-    QVERIFY(request.wait());
+    QVERIFY(request.wait(HangGuardMs));
     QCOMPARE(read.protocol().commandInterval(), 30);
     read.machine().stop();
-    QVERIFY(stopped.wait());
+    QVERIFY(stopped.wait(HangGuardMs));
     QVERIFY(!read.machine().isSucceeded());
     QCOMPARE(read.protocol().commandInterval(), 0);
     QVERIFY(read.session().settle());

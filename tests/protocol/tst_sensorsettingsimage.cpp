@@ -3,6 +3,7 @@
 #include "sensorsession.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "simcrc.h"
 #include "simframing.h"
@@ -323,7 +324,7 @@ void TestSensorSettingsImage::localChecksumIsTheChecksumOfTheRead()
 
     QSignalSpy written(&sensor, &SafetySensor::writingEnded);
     QVERIFY(sensor.writeConfiguration(areas, &settings));
-    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 2, HangGuardMs);
     QVERIFY(sensor.currentWriteMachine()->isSucceeded());
 
     sensor.currentReadMachine()->setReCalculationConfigurationId(true);

@@ -80,7 +80,7 @@ void TestSensorStreams::scansFollowEachOtherWithoutATimer()
     StreamLog log(&sensor);
     sensor.startMeasurement();
     QVERIFY(sensor.isMeasurementRunning());
-    QVERIFY(waitUntil([&log] { return log.count("continuous") >= 20; }, 30000));
+    QVERIFY(waitUntil([&log] { return log.count("continuous") >= 20; }));
     // Each reply asked for the next scan once: none was asked again.
     const int scans = log.count("continuous");
     const int asked = session.requestCount("AR00");
@@ -89,7 +89,7 @@ void TestSensorStreams::scansFollowEachOtherWithoutATimer()
     QCOMPARE(log.count("single shot"), 0);
     QCOMPARE(log.scans.first().response.converter(), Converter(384, 1024, 44, 725));
     sensor.pauseMeasurement();
-    QTRY_COMPARE(log.count("stopped"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
 }
 
 void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
@@ -101,10 +101,10 @@ void TestSensorStreams::pauseDeliversTheOutstandingScanOnceAndAsksNoMore()
     session.link().addFault(QStringLiteral("cmd=AR00,count=-1,delay=30"));
     StreamLog log(&sensor);
     sensor.startMeasurement();
-    QTRY_VERIFY(log.count("continuous") >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 2, HangGuardMs);
     const int from = log.names.size();
     sensor.pauseMeasurement();
-    QTRY_COMPARE(log.count("stopped"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
     QVERIFY(session.quiesce());
     QCOMPARE(log.since(from), QStringList({ "paused", "single shot", "stopped" }));
     // Each request brought exactly one scan, so none was asked after the pause. (Counting the
@@ -122,16 +122,16 @@ void TestSensorStreams::heldStreamOnlyRestartsWhileNotPaused()
 
     // Held while running: the stream stops; released, it goes on.
     sensor.startMeasurement();
-    QTRY_VERIFY(log.count("continuous") >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 1, HangGuardMs);
     sensor.setMeasurementPaused(true);
-    QTRY_COMPARE(log.count("stopped"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
     const int continuous = log.count("continuous");
     sensor.setMeasurementPaused(false);
-    QTRY_VERIFY(log.count("continuous") > continuous);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") > continuous, HangGuardMs);
 
     // Paused, then released from the hold: it stays paused.
     sensor.pauseMeasurement();
-    QTRY_COMPARE(log.count("stopped"), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 2, HangGuardMs);
     const int from = log.names.size();
     const int asked = session.requestCount("AR00");
     sensor.setMeasurementPaused(true);
@@ -141,9 +141,9 @@ void TestSensorStreams::heldStreamOnlyRestartsWhileNotPaused()
     QCOMPARE(session.requestCount("AR00"), asked);
 
     sensor.startMeasurement();
-    QTRY_VERIFY(session.requestCount("AR00") > asked);
+    QTRY_VERIFY_WITH_TIMEOUT(session.requestCount("AR00") > asked, HangGuardMs);
     sensor.pauseMeasurement();
-    QTRY_COMPARE(log.count("stopped"), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 3, HangGuardMs);
 }
 
 void TestSensorStreams::nothingStartsWithoutALink()
@@ -170,10 +170,10 @@ void TestSensorStreams::informationReplyWhilePausedOnlyStops()
     session.link().addFault(QStringLiteral("cmd=SI00,count=-1,delay=30"));
     StreamLog log(&sensor);
     sensor.startSensorInformation();
-    QTRY_VERIFY(log.count("information") >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("information") >= 2, HangGuardMs);
     sensor.pauseSensorInformation();
     const int from = log.names.size();
-    QTRY_COMPARE(log.count("information stopped"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("information stopped"), 1, HangGuardMs);
     QVERIFY(session.quiesce());
     QCOMPARE(log.since(from), QStringList({ "information stopped" }));
     // Each request but the one out at the pause brought one report: none was asked after it.
@@ -188,18 +188,18 @@ void TestSensorStreams::passwordChangeWhileStreamingPausesFirst()
     QVERIFY(!sensor.changePassword(QStringLiteral("NEWPASS1")));
     QSignalSpy mode(&sensor, &SafetySensor::modeChanged);
     sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password()));
-    QVERIFY(mode.wait(5000));
+    QVERIFY(mode.wait(HangGuardMs));
     QVERIFY(sensor.isSettingMode());
     QCOMPARE(mode.first().first().value<KSensor::ActionMode>(), KSensor::SettingMode);
 
     StreamLog log(&sensor);
     QSignalSpy changed(&sensor, &SafetySensor::passwordChangeCompleted);
     sensor.startMeasurement();
-    QTRY_VERIFY(log.count("continuous") >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 1, HangGuardMs);
     QVERIFY(sensor.changePassword(QStringLiteral("NEWPASS1")));
     QCOMPARE(log.names.last(), QStringLiteral("paused"));
-    QVERIFY(changed.wait(5000));
-    QTRY_COMPARE(log.count("stopped"), 1);
+    QVERIFY(changed.wait(HangGuardMs));
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
     QCOMPARE(session.sim()->password(), QByteArray("NEWPASS1"));
     QCOMPARE(session.requests().last(), QByteArray("UW00NEWPASS1"));
 }
@@ -223,13 +223,14 @@ void TestSensorStreams::holdsEndWithTheirLink()
     StreamLog log(&sensor);
     sensor.startMeasurement();
     sensor.startSensorInformation();
-    QTRY_VERIFY(log.count("continuous") >= 5 && log.count("information") >= 5);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count("continuous") >= 5 && log.count("information") >= 5,
+                             HangGuardMs);
     QCOMPARE(log.count("single shot"), 0);
     QCOMPARE(log.count("stopped"), 0);
     QCOMPARE(log.count("information stopped"), 0);
     sensor.pauseMeasurement();
     sensor.pauseSensorInformation();
-    QTRY_COMPARE(log.count("stopped"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("stopped"), 1, HangGuardMs);
 }
 
 VAROLAN_TEST(TestSensorStreams)

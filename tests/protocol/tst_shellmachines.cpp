@@ -2,6 +2,7 @@
 #include "sensortables.h"
 #include "simwiredconfiguration.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
@@ -52,7 +53,7 @@ struct ShellSession
             return true;
         QSignalSpy stopped(&sensor(), &SafetySensor::measurementStopped);
         sensor().setMeasurementPaused(true);
-        return stopped.wait(5000) && sensor().isMeasurementRunning();
+        return stopped.wait(HangGuardMs) && sensor().isMeasurementRunning();
     }
 
     SafetySensor &sensor() { return session.sensor(); }
@@ -119,7 +120,7 @@ void TestShellMachines::readStartsOnceTheStreamHasStopped()
     const QStringList *order = logSensor(shell.sensor(), &machine);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
     QTEST(*order, "order");
     QVERIFY(machine.isCollected());
 }
@@ -147,10 +148,10 @@ void TestShellMachines::readCollectsWhatTheSensorAnnounced()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy started(&machine, &QStateMachine::started);
     machine.start();
-    QVERIFY(started.wait(2000));
+    QVERIFY(started.wait(HangGuardMs));
     QVERIFY(!pageArea->isEnabled());
     QVERIFY(!pageArea->isMutingEnabled());
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
 
     QVERIFY(machine.isCollected());
     QCOMPARE(errors.count(), 0);
@@ -169,9 +170,9 @@ void TestShellMachines::readCollectsWhatTheSensorAnnounced()
     // A second run starts uncollected.
     started.clear();
     machine.start();
-    QVERIFY(started.wait(2000));
+    QVERIFY(started.wait(HangGuardMs));
     QVERIFY(!machine.isCollected());
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(machine.isCollected());
 }
 
@@ -187,7 +188,7 @@ void TestShellMachines::readEndsInErrorWhenTheLinkGivesUp()
     QSignalSpy errors(&machine, &SettingsCollectionMachine::errorOccurred);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QCOMPARE(errors.count(), 1);
     QVERIFY(!machine.isCollected());
 }
@@ -203,9 +204,9 @@ void TestShellMachines::cancelledReadNeverStarts()
     QSignalSpy finished(&machine, &QStateMachine::finished);
     QSignalSpy started(&machine, &QStateMachine::started);
     machine.start();
-    QVERIFY(started.wait(2000));
+    QVERIFY(started.wait(HangGuardMs));
     emit machine.stateMachineCancelled();
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, HangGuardMs);
     QVERIFY(!machine.isWaitingToRead()); // nothing is left to start the read
     QCOMPARE(reading.count(), 0);
     QVERIFY(!machine.isCollected());
@@ -241,7 +242,7 @@ void TestShellMachines::disconnectionReturnsToNormalMode()
     QSignalSpy informationPaused(&shell.sensor(), &SafetySensor::sensorInformationPaused);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QTEST(*order, "order");
     QCOMPARE(informationPaused.count(), order->contains("paused") ? 1 : 0);
     QCOMPARE(shell.session.requestCount("NM"), 1);
@@ -261,7 +262,7 @@ void TestShellMachines::disconnectionEndsInErrorWhenTheModeChangeIsNotAnswered()
     machine.setForcePause(true);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(HangGuardMs));
     QVERIFY(!machine.isEnded());
     QVERIFY(!machine.isForcePause());
     QVERIFY(shell.session.requestCount("NM") >= 1);

@@ -1,5 +1,6 @@
 #include "simlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "link/sharpprotocol.h"
 #include "link/sharpprotocolcommand.h"
@@ -36,7 +37,7 @@ struct SharpRun
     {
         QSignalSpy finished(&machine, &QStateMachine::finished);
         machine.start();
-        return finished.wait(10000);
+        return finished.wait(HangGuardMs);
     }
 
     SimLink link;

@@ -3,6 +3,7 @@
 #include "sensortables.h"
 #include "simlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "protocol/iprogresspanel.h"
@@ -59,7 +60,7 @@ struct VersionRead
         QSignalSpy finished(&machine, &VersionReadMachine_V2::versionReadFinished);
         machine.startVersionRead(link.connection());
         machine.start();
-        return finished.wait(10000);
+        return finished.wait(HangGuardMs);
     }
     QList<QByteArray> requests() const { return link.sensor()->requests(); }
 
@@ -221,10 +222,10 @@ void TestVersionReadMachine::unconnectedLinkSendsNothing()
     VersionRead read(SimLink::Tcp, withIdentity(sensorPair("VN 7")));
     QVERIFY2(read.link.open(), qPrintable(read.link.failure()));
     read.link.connection()->disconnectFromDevice();
-    QTRY_VERIFY(!read.link.connection()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!read.link.connection()->isConnected(), HangGuardMs);
     QVERIFY(read.run());
     QCOMPARE(read.machine.resultCode(), 3);
-    QTRY_VERIFY(read.link.isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(read.link.isQuiet(), HangGuardMs);
     QCOMPARE(read.requests(), QList<QByteArray>());
     QVERIFY(!read.panel.calls.contains(QStringLiteral("show")));
 }
@@ -337,7 +338,7 @@ void TestVersionReadMachine::passwordInNoLogOrTrace()
                      });
     QSignalSpy finished(&read.machine, &VersionReadMachine_V2::versionReadFinished);
     read.machine.start();
-    const bool ended = finished.wait(10000);
+    const bool ended = finished.wait(HangGuardMs);
     messages.reset();
     read.link.connection()->close();
     QVERIFY(ended);

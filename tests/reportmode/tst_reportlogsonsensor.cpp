@@ -5,6 +5,7 @@
 #include "settings/masterslavesetting.h"
 #include "simsensorlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QGraphicsPathItem>
 #include <QSignalSpy>
@@ -133,7 +134,7 @@ void TestReportLogsOnSensor::logsReadFromTheSensor()
 
     QSignalSpy errors(sensor, &SafetySensor::errorLogReady);
     QVERIFY(sensor->readErrorLog());
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
     QCOMPARE(ram.rowCount(), 2);
     QCOMPARE(ram.data(ram.index(0, 0)).toString(), QStringLiteral("7E"));
     const bool timed = line.model != SensorTypeInformation::RTV;
@@ -149,7 +150,7 @@ void TestReportLogsOnSensor::logsReadFromTheSensor()
 
     QSignalSpy detections(sensor, &SafetySensor::detectionLogReady);
     QVERIFY(sensor->readDetectionLog(0));
-    QVERIFY(detections.wait(5000));
+    QVERIFY(detections.wait(HangGuardMs));
     const AbstractDetectionLogModel *model = report.view()->logModel();
     // Oldest first, whatever slot the ring put it in.
     const int perEntry = etherCat ? 1 : 3;

@@ -23,6 +23,7 @@
 #include "sheets/generalreportwidget.h"
 #include "sheets/reportvariabletableview.h"
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgetface.h"
 #include "widgets/operationprogress.h"
 
@@ -596,7 +597,7 @@ void TestReportWidget::detectionTabMadeLateEqualsOneMadeAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.setCurrentIndex(ReportWidget::DetectionTab);
     QVERIFY(page.findChild<DetectionLogReportWidget *>());
-    QTRY_VERIFY(page.detectionLogReport()->plot()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(page.detectionLogReport()->plot()->isVisible(), HangGuardMs);
 
     ReportWidget cleared;
     cleared.updateDetectionLog(logs);

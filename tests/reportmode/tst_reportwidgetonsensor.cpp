@@ -11,6 +11,7 @@
 #include "scriptedprompter.h"
 #include "simsensorlink.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -149,7 +150,7 @@ void TestReportWidgetOnSensor::logTabsFollowTheLink()
     QCOMPARE(on.child<QLabel>("errorClearDisabledMessage")->isVisible(), !clearAllowed);
     QCOMPARE(on.button("clearErrorLog")->isEnabled(), clearAllowed);
     QVERIFY(!on.button("refreshErrorLog")->isEnabled());
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
     QVERIFY(on.button("refreshErrorLog")->isEnabled());
     QCOMPARE(on.page.ramErrorModel()->rowCount(), 2);
     QCOMPARE(on.page.flashErrorModel()->rowCount(), 1);
@@ -162,7 +163,7 @@ void TestReportWidgetOnSensor::logTabsFollowTheLink()
     QCOMPARE(on.child<QLabel>("detectionClearDisabledMessage")->isVisible(), !clearAllowed);
     QCOMPARE(on.button("clearDetectionLog")->isEnabled(), clearAllowed);
     QVERIFY(!on.button("refreshDetectionLog")->isEnabled());
-    QVERIFY(detections.wait(5000));
+    QVERIFY(detections.wait(HangGuardMs));
     QVERIFY(on.button("refreshDetectionLog")->isEnabled());
     QVERIFY(on.detectionRows() > 1);
     QVERIFY(on.page.detectionLogReport()->plot()->isVisible());
@@ -185,12 +186,12 @@ void TestReportWidgetOnSensor::confirmedClearsEmptyTheLogs()
     SafetySensor *sensor = on.link.sensor();
     QSignalSpy errors(sensor, &SafetySensor::errorLogReady);
     on.page.setCurrentIndex(ReportWidget::ErrorTab);
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
 
     QSignalSpy errorsCleared(sensor, &SafetySensor::errorLogCleared);
     on.button("clearErrorLog")->click();
     QVERIFY(!on.button("clearErrorLog")->isEnabled());
-    QVERIFY(errorsCleared.wait(5000));
+    QVERIFY(errorsCleared.wait(HangGuardMs));
     for (const ErrorLogModel *model : { on.page.ramErrorModel(), on.page.flashErrorModel() }) {
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("No Errors"));
@@ -198,24 +199,24 @@ void TestReportWidgetOnSensor::confirmedClearsEmptyTheLogs()
     QVERIFY(on.button("clearErrorLog")->isEnabled());
     // Refresh comes back only after the re-enable time.
     QVERIFY(!on.button("refreshErrorLog")->isEnabled());
-    QTRY_VERIFY(on.button("refreshErrorLog")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(on.button("refreshErrorLog")->isEnabled(), HangGuardMs);
     // The sensor's log is really empty now.
     on.button("refreshErrorLog")->click();
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
     QCOMPARE(on.page.ramErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
 
     QSignalSpy detections(sensor, &SafetySensor::detectionLogReady);
     on.page.setCurrentIndex(ReportWidget::DetectionTab);
-    QVERIFY(detections.wait(5000));
+    QVERIFY(detections.wait(HangGuardMs));
     const int rows = on.detectionRows();
     QSignalSpy detectionsCleared(sensor, &SafetySensor::detectionLogCleared);
     on.button("clearDetectionLog")->click();
-    QVERIFY(detectionsCleared.wait(5000));
+    QVERIFY(detectionsCleared.wait(HangGuardMs));
     QVERIFY(on.detectionRows() < rows);
     QVERIFY(!on.page.detectionLogReport()->plot()->isVisible());
     QVERIFY(on.button("clearDetectionLog")->isEnabled());
     QVERIFY(!on.button("refreshDetectionLog")->isEnabled());
-    QTRY_VERIFY(on.button("refreshDetectionLog")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(on.button("refreshDetectionLog")->isEnabled(), HangGuardMs);
 }
 
 void TestReportWidgetOnSensor::refusedRequestsAreShownAndKeepTheButtonOff()
@@ -250,17 +251,19 @@ void TestReportWidgetOnSensor::languageChangeRereadsTheShownLog()
     QVERIFY2(on.open(), qPrintable(on.link.failure()));
     QSignalSpy errors(on.link.sensor(), &SafetySensor::errorLogReady);
     on.page.setCurrentIndex(ReportWidget::ErrorTab);
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
 
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     // The application posts the change to its windows.
-    QTRY_COMPARE(on.page.tabText(ReportWidget::ErrorTab), QStringLiteral("~Error report"));
+    QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
+                              QStringLiteral("~Error report"), HangGuardMs);
     QCOMPARE(on.button("refreshErrorLog")->text(), QStringLiteral("~Refresh"));
     QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
     QCoreApplication::removeTranslator(&translator);
-    QTRY_COMPARE(on.page.tabText(ReportWidget::ErrorTab), QStringLiteral("Error report"));
+    QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
+                              QStringLiteral("Error report"), HangGuardMs);
 }
 
 void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()
@@ -273,7 +276,7 @@ void TestReportWidgetOnSensor::pdfReportHoldsTheLogsRead()
     QVERIFY2(on.open(), qPrintable(on.link.failure()));
     QSignalSpy errors(on.link.sensor(), &SafetySensor::errorLogReady);
     on.page.setCurrentIndex(ReportWidget::ErrorTab);
-    QVERIFY(errors.wait(5000));
+    QVERIFY(errors.wait(HangGuardMs));
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;

@@ -1,6 +1,7 @@
 #include "settingfields/settingfield.h"
 #include "settingfields/widgetmanager.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -202,7 +203,7 @@ void TestSettingField::highlightFlashesAndReturns()
     SettingField field(nullptr, fieldDescription(SpeedRow), nullptr);
     QSignalSpy colours(&field, &SettingField::backgroundColorChanged);
     field.highlight(Qt::green, 40);
-    QTRY_VERIFY(!field.findChild<QSequentialAnimationGroup *>());
+    QTRY_VERIFY_WITH_TIMEOUT(!field.findChild<QSequentialAnimationGroup *>(), HangGuardMs);
     QCOMPARE(field.backgroundColor(), QColor(Qt::transparent));
     bool reachedGreen = false;
     for (const QList<QVariant> &emitted : qAsConst(colours))

@@ -5,6 +5,7 @@
 #include "settingfields/settingscontainerwidget.h"
 #include "settingfields/widgetmanager.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <QGroupBox>
 #include <QJsonDocument>
@@ -455,7 +456,7 @@ void TestSettingsContainer::recordsTravelThroughQueuedSignals()
         },
         Qt::QueuedConnection);
     host.row("A")->setLocalValue(4);
-    QTRY_COMPARE(received, QByteArray("A"));
+    QTRY_COMPARE_WITH_TIMEOUT(received, QByteArray("A"), HangGuardMs);
     QVERIFY(QMetaType::type("SettingsContainerWidget::ParameterRecord") != QMetaType::UnknownType);
 }
 

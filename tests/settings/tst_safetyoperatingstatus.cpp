@@ -1,5 +1,6 @@
 #include "settings/safetyoperatingstatus.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <functional>
 #include <QtTest>
@@ -471,7 +472,7 @@ void TestSafetyOperatingStatus::travelsThroughQueuedSignalsUnderBothNames()
     Q_EMIT sender.statusReady(status);
     status.setMonitorErrorNumber(0);
     QCOMPARE(receiver.count, 0);
-    QTRY_COMPARE(receiver.count, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.count, 1, HangGuardMs);
     QCOMPARE(receiver.received.monitorErrorNumber(), 133);
 }
 

@@ -17,6 +17,7 @@
 #include "settings/sensortypeinformation.h"
 #include "settings/udpcommunicationsetting.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include <functional>
 #include <QMetaProperty>
@@ -405,7 +406,7 @@ void TestSettingRecords::recordsTravelThroughQueuedSignals()
     sequence.setAreaCount(3);
     encoder.setPatterns(QVector<EncoderPatternSetting>(2));
     settings.setInterlockSettings({});
-    QTRY_COMPARE(received, (QList<int> { 1, 3, 2, 0 }));
+    QTRY_COMPARE_WITH_TIMEOUT(received, (QList<int> { 1, 3, 2, 0 }), HangGuardMs);
 }
 
 static QStringList s_messages;

@@ -15,6 +15,7 @@
 #include "sheettesting.h"
 #include "testregistry.h"
 #include "translatedinterface.h"
+#include "waituntil.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -671,7 +672,7 @@ void TestAreaReportWidget::protectionZoneKeepsItsColourInsideTheWarningZones()
         return protections.size() == 1 && warnings.size() == 2
             && warnings.first()->fillCover().contains(inside);
     };
-    QTRY_VERIFY(covered());
+    QTRY_VERIFY_WITH_TIMEOUT(covered(), HangGuardMs);
     QVERIFY(protections.first()->zValue() > warnings.first()->zValue());
     QVERIFY(protections.first()->fillCover().isEmpty());
     for (QGraphicsSelectablePathItem *warning : warnings) {
@@ -690,7 +691,7 @@ void TestAreaReportWidget::protectionZoneKeepsItsColourInsideTheWarningZones()
         = warnings.first()->zValue() > warnings.last()->zValue() ? warnings.first()
                                                                  : warnings.last();
     qobject_cast<RegionObject *>(sheet.areaModel()->localArea(1)->regionAt(0))->clear();
-    QTRY_VERIFY(upper && !upper->fillCover().contains(inside));
+    QTRY_VERIFY_WITH_TIMEOUT(upper && !upper->fillCover().contains(inside), HangGuardMs);
 }
 
 VAROLAN_TEST(TestAreaReportWidget)

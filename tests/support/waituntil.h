@@ -4,11 +4,15 @@
 #include <QEventLoop>
 #include <QTimer>
 
+// The one bound of the tests' waits for what must come (waitUntil, QTRY_*_WITH_TIMEOUT): a
+// hang's, never a measure of how long the work takes. A loaded machine stretches the work many
+// times, and a wait whose condition holds ends at once anyway.
+constexpr int HangGuardMs = 60000;
+
 // Runs the event loop until the condition holds or the time is up, and says whether it holds.
 // The condition is checked every millisecond inside a real event loop, so the wait ends as soon
-// as the work does, not at the next step of a coarse polling loop. The default bound is a
-// hang's: a loaded machine stretches the work, and a wait that holds ends at once anyway.
-template<typename Condition> bool waitUntil(Condition condition, int timeoutMs = 60000)
+// as the work does, not at the next step of a coarse polling loop.
+template<typename Condition> bool waitUntil(Condition condition, int timeoutMs = HangGuardMs)
 {
     if (condition())
         return true;

@@ -3,6 +3,7 @@
 #include "simpty.h"
 #include "simtcpserver.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
@@ -233,8 +234,8 @@ void TestConnectionWidget::lostSerialLinkIsReconnected()
     QSignalSpy failed(&c.widget, &ConnectionWidget::connexionError);
     sim.pty()->unplug();
     // The device is gone, but nobody watches devices: the link is reconnected as after a loss.
-    QTRY_COMPARE(lost.count(), 1);
-    QTRY_COMPARE(failed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, HangGuardMs);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, HangGuardMs);
     QCOMPARE(requests.count(), 1); // the new connect request
 }
 
@@ -253,9 +254,10 @@ void TestConnectionWidget::unpluggedSerialDeviceIsNotReconnected()
     QSignalSpy lost(&c.widget, &ConnectionWidget::connexionLost);
     QSignalSpy requests(&c.widget, &ConnectionWidget::information);
     sim.pty()->unplug();
-    QTRY_COMPARE(removed.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, HangGuardMs);
     QCoreApplication::processEvents(); // a reconnection would have begun
-    QTRY_VERIFY(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss());
+    QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss(),
+                             HangGuardMs);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(lost.count(), 0);
     QCOMPARE(requests.count(), 0);
@@ -287,21 +289,22 @@ void TestConnectionWidget::ethernetLinkLostIsReconnectedOnlyWhenAsked()
     connect(&c.widget, &ConnectionWidget::connexionLost, &c.widget,
             [&] { serialFormEnabledAtLoss = c.serialForm.isEnabled(); });
     c.widget.reconnect(ConnectionWidget::EthernetKind);
-    QTRY_COMPARE(ready.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, HangGuardMs);
     QCOMPARE(c.widget.currentConnection(), c.widget.ethernetConnection());
     QVERIFY(!c.serialForm.isEnabled());
 
     // The sensor closes the link instead of answering.
     sim.sensor()->addFault(simFault(QStringLiteral("drop")));
     c.widget.ethernetConnection()->send(SimFraming::build(SimFraming::Safety, "VR00"));
-    QTRY_COMPARE(lost.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, HangGuardMs);
     QVERIFY(serialFormEnabledAtLoss);
     if (reconnect) {
-        QTRY_COMPARE(ready.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, HangGuardMs);
         QCOMPARE(sim.tcp()->acceptedCount(), 2);
     } else {
         QCoreApplication::processEvents(); // a reconnection would have begun
-        QTRY_VERIFY(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss());
+        QTRY_VERIFY_WITH_TIMEOUT(socketsClosed(c.widget) && !c.widget.isReconnectingAfterLoss(),
+                                 HangGuardMs);
         QCOMPARE(ready.count(), 1);
         QCOMPARE(sim.tcp()->acceptedCount(), 1);
     }

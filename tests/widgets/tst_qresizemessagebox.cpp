@@ -1,4 +1,5 @@
 #include "testregistry.h"
+#include "waituntil.h"
 #include "widgets/qresizemessagebox.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ void TestQResizeMessageBox::narrowBoxesKeepAWiderMinimum()
     QCOMPARE(box.maximumWidth(), 16777215);
     QCOMPARE(box.maximumHeight(), 16777215);
     box.resize(900, 700);
-    QTRY_COMPARE(box.width(), 900);
+    QTRY_COMPARE_WITH_TIMEOUT(box.width(), 900, HangGuardMs);
     QCOMPARE(box.findChild<QTextEdit *>()->maximumHeight(), 16777215);
 }
 

@@ -1,4 +1,5 @@
 #include "owrbench.h"
+#include "waituntil.h"
 
 #include "link/sharpprotocol.h"
 #include "protocol/safetyprotocol.h"
@@ -234,7 +235,7 @@ bool OwrBench::loadConfigurationList()
 {
     QSignalSpy listed(m_sensor.data(), &SafetySensor::configurationListDone);
     m_command->getConfigurationList();
-    return listed.wait(5000) && !m_command->configurationList().isEmpty();
+    return listed.wait(HangGuardMs) && !m_command->configurationList().isEmpty();
 }
 
 bool OwrBench::settle(int timeoutMs)

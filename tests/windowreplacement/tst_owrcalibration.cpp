@@ -1,6 +1,7 @@
 #include "owrbench.h"
 #include "owrcalibrationfixtures.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "windowreplacement/owr_adjustparameters.h"
 #include "windowreplacement/owr_dacalculationmachine_no1.h"
@@ -191,7 +192,7 @@ void TestOwrCalibration::substrateByVersions()
     QSignalSpy succeeded(&rtv, &OWR_AbstractMachine::successSignal);
     QSignalSpy requests(&rtv, &Substrate::changeSettingModeSignal);
     rtv.start();
-    QVERIFY(succeeded.wait(1000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     QCOMPARE(rtv.substrateNumber(), Substrate::No3__VN240FPGA211A_RTV);
     QCOMPARE(requests.count(), 0);
 }

@@ -1,5 +1,6 @@
 #include "owrbench.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "windowreplacement/owr_contamidatamachine.h"
 #include "windowreplacement/owr_timing.h"
@@ -126,10 +127,10 @@ void TestOwrContamiDataMachine::sharedFailuresGatherOneLineEach()
     OWR_ContamiDataMachine machine;
     QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
     machine.start();
-    QTRY_VERIFY(machine.isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(machine.isRunning(), HangGuardMs);
     machine.forceDisconnectedError();
     machine.commandRetryCountError();
-    QVERIFY(failed.wait(1000) || failed.count() == 1);
+    QVERIFY(failed.count() == 1 || failed.wait(HangGuardMs));
     QCOMPARE(machine.errorMessage(),
              QStringLiteral("Failed to obtain parameters.\nFailed to obtain parameters."));
     machine.clearErrorMessage();
@@ -155,7 +156,7 @@ void TestOwrContamiDataMachine::collectsFromTheSensor()
     machine->setContamiGetType(OWR_ContamiDataMachine::HighLowSignalCheckType);
     QSignalSpy succeeded(machine, &OWR_AbstractMachine::successSignal);
     machine->start();
-    QVERIFY(succeeded.wait(5000));
+    QVERIFY(succeeded.wait(HangGuardMs));
     machine->stop();
     QCOMPARE(bench.requests(), (QList<QByteArray> { "GT0", "GT0", "GT0" }));
     QCOMPARE(machine->contamiAverageDetail().values(),

@@ -1,5 +1,6 @@
 #include "owrbench.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "windowreplacement/owr_abstractprodutcommand.h"
 #include "windowreplacement/owr_logsmanager.h"
@@ -119,9 +120,9 @@ void TestOwrProductCommands::wire()
     operation(bench.command());
     // A request goes out after the "#" protocol's pause: the one expected is waited for.
     if (!sent.isEmpty())
-        QTRY_VERIFY(!bench.requests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.requests().isEmpty(), HangGuardMs);
     QVERIFY(bench.settle());
-    QTRY_VERIFY(bench.link().isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.link().isQuiet(), HangGuardMs);
     QVERIFY(bench.settle());
     QCOMPARE(failed.count(), 0);
     if (sent.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "owrbench.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "protocol/safetyprotocol.h"
 #include "simtcpserver.h"
@@ -73,7 +74,7 @@ void TestOwrRebootMachines::confirmRebootFailsOnceTheReadyLimitHasPassed()
     bench.sim()->clearFaults();
     OWR_Timing::setReadyLimitMs(5000);
     QVERIFY(bench.settle());
-    QTRY_VERIFY(bench.link().isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.link().isQuiet(), HangGuardMs);
     QVERIFY(bench.runReboot(NotConnectReboot));
     QCOMPARE(bench.requests(), QList<QByteArray> { "FE01" });
 }
@@ -117,7 +118,7 @@ void TestOwrRebootMachines::notConnectRebootOnlyEndsTheFlashWrite()
     QSignalSpy reconnected(bench.command(), &OWR_AbstractProdutCommand::reConnectSuccess);
     QVERIFY(bench.runReboot(NotConnectReboot));
     QVERIFY(bench.settle());
-    QTRY_VERIFY(bench.link().isQuiet());
+    QTRY_VERIFY_WITH_TIMEOUT(bench.link().isQuiet(), HangGuardMs);
     QCOMPARE(bench.requests(), QList<QByteArray> { "FE01" });
     QCOMPARE(reconnected.count(), 0);
 }

@@ -2,6 +2,7 @@
 #include "owrcalibrationfixtures.h"
 #include "scriptedprompter.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "link/sharpprotocol.h"
 #include "platform/prompts.h"
@@ -358,7 +359,7 @@ void TestOwrReplacementDialog::droppedLinkFailsTheRun()
         10000));
     run.sim()->mute();
     QVERIFY(run.dialog->forceDisconnectedEvent());
-    QVERIFY(hidden.wait(20000));
+    QVERIFY(hidden.wait(HangGuardMs));
     QVERIFY2(run.lastMessage().startsWith(QStringLiteral("Failed to obtain parameters.")),
              qPrintable(run.lastMessage()));
     QVERIFY(!run.sensor.isConnected());
@@ -445,7 +446,7 @@ void TestOwrReplacementDialog::escapeDuringARunIsRefused()
     QSignalSpy hidden(run.dialog.data(), &OpticalWindowReplacementWidget::OWR_hideEvent);
     run.start();
     QVERIFY(run.dialog->isRunning());
-    QTRY_VERIFY(run.dialog->machine()->isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(run.dialog->machine()->isRunning(), HangGuardMs);
     QTest::keyClick(run.dialog.data(), Qt::Key_Escape);
     run.dialog->close();
     QVERIFY(run.dialog->isVisible());

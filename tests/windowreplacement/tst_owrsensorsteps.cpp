@@ -1,5 +1,6 @@
 #include "owrbench.h"
 #include "testregistry.h"
+#include "waituntil.h"
 
 #include "platform/inputfile.h"
 #include "windowreplacement/owr_abstractprodutcommand.h"
@@ -241,7 +242,7 @@ void TestOwrSensorSteps::recoveryNamesARefusedFile()
     QSignalSpy failed(&machine, &OWR_AbstractMachine::failureSignal);
     QSignalSpy backup(&machine, &OWR_TableRecoveryMaschine::getContamiBackupTableSignal);
     machine.start();
-    QVERIFY(failed.wait(2000));
+    QVERIFY(failed.wait(HangGuardMs));
     QCOMPARE(machine.errorMessage(),
              QStringLiteral("Failed to read restoration file.\n")
                  + InputFile::notRegularText(path));

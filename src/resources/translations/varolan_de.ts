@@ -6158,7 +6158,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>Diese Anwendung ist mit der Version des angeschlossenen Sensors nicht kompatibel.</translation>
     </message>
@@ -6188,14 +6188,20 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>Die Verbindung zum Sensor ist beim Lesen der Einstellungen abgebrochen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>Die Einstellungen wurden nicht gelesen. Lesen Sie sie erneut, sobald der Sensor verbunden ist.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>Die Überwachung zeigt die Einstellungen des Sensors nicht. Sie werden erneut gelesen, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6216,7 +6222,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6226,7 +6232,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.

@@ -6156,7 +6156,7 @@ Do you want to replace it?</translation>
         <translation>toolBar</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>This application is not compatible with the connected sensor version.</translation>
     </message>
@@ -6186,14 +6186,20 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>The connection to the sensor was lost while the settings were read.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>The settings were not read. Read them again once the sensor is connected.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6214,7 +6220,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6224,7 +6230,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.

@@ -6156,7 +6156,7 @@ Do you want to replace it?</source>
         <translation>ツールバー</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>このアプリケーションは接続されたセンサのバージョンに対応していません。</translation>
     </message>
@@ -6186,14 +6186,20 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>設定の読み込み中にセンサとの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>設定は読み込まれていません。センサが接続されたら、もう一度読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>モニタにはセンサの設定が表示されていません。センサが接続されると、設定はもう一度読み込まれます。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6214,7 +6220,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6224,7 +6230,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。

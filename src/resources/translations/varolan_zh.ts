@@ -6156,7 +6156,7 @@ Do you want to replace it?</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="+205"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="+206"/>
         <source>This application is not compatible with the connected sensor version.</source>
         <translation>本应用程序与所连接传感器的版本不兼容。</translation>
     </message>
@@ -6186,14 +6186,20 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+246"/>
+        <location line="+252"/>
+        <location line="+13"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>读取设置时与传感器的连接已断开。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-10"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>设置未被读取。传感器连接后请重新读取。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
+        <translation>监视模式未显示传感器的设置。传感器连接后将重新读取设置。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6214,7 +6220,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-303"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6224,7 +6230,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+352"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
