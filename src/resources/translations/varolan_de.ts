@@ -1265,8 +1265,8 @@
         <translation>Auf diese Bereiche darf kein Bereich folgen: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+18"/>
+        <location line="+1"/>
+        <location line="+20"/>
         <source>Please check the configuration.</source>
         <translation>Bitte die Konfiguration prüfen.</translation>
     </message>
@@ -1315,7 +1315,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -8473,7 +8473,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8483,7 +8483,7 @@ starten</translation>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8533,7 +8533,7 @@ starten</translation>
         <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
     </message>
@@ -9099,7 +9099,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9107,7 +9107,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+307"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -9368,7 +9368,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
@@ -9558,22 +9558,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

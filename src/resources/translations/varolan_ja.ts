@@ -1265,8 +1265,8 @@
         <translation>次のエリアの後に続くエリアがありません: %1。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+18"/>
+        <location line="+1"/>
+        <location line="+20"/>
         <source>Please check the configuration.</source>
         <translation>設定を確認してください。</translation>
     </message>
@@ -1315,7 +1315,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -8471,7 +8471,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8481,7 +8481,7 @@ Calibration</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>センサがエラーログを消去できませんでした。</translation>
     </message>
@@ -8531,7 +8531,7 @@ Calibration</source>
         <translation>更新時刻</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
@@ -9097,7 +9097,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9105,7 +9105,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+307"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
@@ -9556,22 +9556,22 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
