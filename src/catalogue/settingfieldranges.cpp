@@ -546,21 +546,17 @@ void SettingFieldRanges::addEncoderPulseFields()
 
 // The pattern count, where the pages edit it: one pattern at least, and at most the patterns
 // the records hold (RTVQ) or the inputs left select (VNQ). The VN line counts its patterns by
-// input E; the firmware rules set those counts. The RTV holds all of its patterns whatever the
-// count says, and its encoder basics carry the count in two hexadecimal digits: any count they
-// hold is written back as read, and one no reply can hold (from a file) is named and bounded.
+// input E and the RTV holds all of them; the firmware rules set those counts.
 void SettingFieldRanges::addPatternCountField(int model)
 {
-    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ
-        && model != SensorTypeInformation::RTV)
+    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ)
         return;
     using E = EncoderInputSetting;
     NumberField count = partNumber(
         QT_TR_NOOP("Encoder pattern count"), 0,
         [](const Settings &s) { return s.encoderInputSetting(); }, &E::patternCount,
         &E::setInputPattern);
-    count.range = model == SensorTypeInformation::RTV ? Range { 0, 0xFF, {}, {} }
-                                                      : Range { 1, m_patterns.patternRows(), {}, {} };
+    count.range = { 1, m_patterns.patternRows(), {}, {} };
     if (model == SensorTypeInformation::VNQ) {
         count.follows = [](const Settings &s) {
             const E *encoder = s.encoderInputSetting();
