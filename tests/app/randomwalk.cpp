@@ -865,7 +865,12 @@ bool RandomWalk::saveAndOpen()
     note(QStringLiteral("save as a project"));
     m_prompter.answerFile(saved);
     const int told = m_prompter.asked().size();
+    const int saveDialogs = m_prompter.savesAsked().size();
     filesOf(window())->saveAsTriggered();
+    // A save refused before its file dialog leaves the name unused: the next Open must not
+    // be given it.
+    if (m_prompter.savesAsked().size() == saveDialogs)
+        m_prompter.dropFileAnswers();
     // A configuration the program holds incomplete is not saved, with a message that says why;
     // the walk goes on with the page as it is.
     if (filesOf(window())->projectFilePath() != saved && m_prompter.asked().size() > told) {

@@ -42,6 +42,9 @@ public:
         m_policy = policy;
     }
     void answerFile(const QString &path) { m_files.append(path); }
+    // A file answer no dialog took (the program refused before asking) would go to the next
+    // dialog, which asked for something else.
+    void dropFileAnswers() { m_files.clear(); }
     void answerColor(const QColor &color) { m_colors.append(color); }
 
     const QList<Asked> &asked() const { return m_asked; }
