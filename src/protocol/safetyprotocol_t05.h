@@ -126,6 +126,10 @@ public:
     QByteArray flashStartFrame();
     // The general setting reset to its defaults; null without a settings object.
     GeneralSetting *resetGeneralSetting();
+    // The comments of one block of areas, the first numbered first + 1: an area in use takes
+    // its own; the sensor keeps those of the others too, and so does the general setting, for
+    // a write to give them back as held.
+    void takeAreaComments(int first, const QStringList &texts);
 
 public Q_SLOTS:
     void fetchSensorReadData(const QByteArray &data) override;

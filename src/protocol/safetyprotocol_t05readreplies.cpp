@@ -258,16 +258,10 @@ void SafetyProtocol_t05::onProjInfoReadCommandReady(const QByteArray &data, From
                         + G::ConfigurationBy_Size);
         }
     }
-    for (int i = 0; i < BlockAreas; ++i) {
-        const QString text = fields.text(G::AreaInformation_Size);
-        // Counted by area number, so that a later block of comments keeps to the areas in use.
-        const QString comment = i + int(first) < m_activeAreaCount ? text : QString();
-        const int row = i + int(first) + 1;
-        if (row < areaCount()) {
-            if (const QSharedPointer<AreaObject> area = areaAt(row))
-                area->setComment(comment);
-        }
-    }
+    QStringList comments;
+    for (int i = 0; i < BlockAreas; ++i)
+        comments.append(fields.text(G::AreaInformation_Size));
+    takeAreaComments(int(first), comments);
 }
 
 void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)

@@ -6,6 +6,7 @@
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
+#include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/generalsetting.h"
 #include "settings/ipaddresssetting.h"
@@ -243,6 +244,27 @@ GeneralSetting *SafetyProtocol_t05::resetGeneralSetting()
     if (general)
         general->init();
     return general;
+}
+
+void SafetyProtocol_t05::takeAreaComments(int first, const QStringList &texts)
+{
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    GeneralSetting::AreaComments held
+        = general ? general->heldAreaComments() : GeneralSetting::AreaComments();
+    for (int i = 0; i < texts.size(); ++i) {
+        const int area = first + i + 1;
+        const bool active = area <= m_activeAreaCount;
+        held.remove(area);
+        if (!active && !texts.at(i).isEmpty())
+            held.insert(area, texts.at(i));
+        if (area < areaCount()) {
+            if (const QSharedPointer<AreaObject> object = areaAt(area))
+                object->setComment(active ? texts.at(i) : QString());
+        }
+    }
+    if (general)
+        general->setHeldAreaComments(held);
 }
 
 // Replies the first message set does not carry.

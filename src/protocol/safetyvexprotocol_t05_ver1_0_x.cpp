@@ -100,17 +100,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray
             emit generalSettingReady(general);
         }
     }
-    const int active = activeAreaCount();
-    const int rows = areaCount();
-    for (int i = 0; i < WiredRecords::BlockAreas; ++i) {
-        const QString text = takeVnqText(rest);
-        const int area = type + i + 1;
-        // Areas beyond the active ones have no comment, whatever the reply holds.
-        if (area < rows) {
-            if (const QSharedPointer<AreaObject> object = areaAt(area))
-                object->setComment(area <= active ? text : QString());
-        }
-    }
+    QStringList comments;
+    for (int i = 0; i < WiredRecords::BlockAreas; ++i)
+        comments.append(takeVnqText(rest));
+    takeAreaComments(int(type), comments);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onRefMoniReadCommandReady(const QByteArray &data)

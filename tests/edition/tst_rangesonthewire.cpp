@@ -213,6 +213,20 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         QTest::addRow("%s comment of an area beyond the active ones", name)
             << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
             << QStringList() << RecordTexts();
+    // The same for the VN and VNQ, whose project record holds the name, date and author before
+    // the comments: the eighth area's.
+    for (const char *name : { "VN 0", "VN 7", "VNQ 5" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR01", 10 * 128 + 123, "Bay 8" } }
+            << QStringList() << RecordTexts();
+    // A configuration without a name or an author: written empty as read, not as "Undefined".
+    QTest::newRow("VN 2.1 empty name and author")
+        << QByteArray("VN 3")
+        << RecordTexts { { "SR01", 0, QByteArray(128, ' ') }, { "SR01", 256, QByteArray(128, ' ') } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("VNQ 1.4 empty name")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR01", 0, QByteArray(128, '\x08') } }
+        << QStringList() << RecordTexts();
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -287,6 +301,10 @@ void TestRangesOnTheWire::openedAndWritten_data()
     for (const char *name : { "RTV 1", "RTVQ 1" })
         QTest::addRow("%s comment of an area beyond the active ones", name)
             << QByteArray(name) << RecordTexts { { "SR08", 3 * 128 + 123, "Bay 4" } }
+            << LineValues() << QStringList() << RecordTexts();
+    for (const char *name : { "VN 0", "VN 7", "VNQ 5" })
+        QTest::addRow("%s comment of an area beyond the active ones", name)
+            << QByteArray(name) << RecordTexts { { "SR01", 10 * 128 + 123, "Bay 8" } }
             << LineValues() << QStringList() << RecordTexts();
     // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
     QTest::newRow("RTV interlocks and mutings 6 to 8 on")

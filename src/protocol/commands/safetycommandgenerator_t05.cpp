@@ -241,9 +241,11 @@ QByteArray SafetyCommandGenerator_t05::projectInfoWriteCommand(
         data += textField(general->date(), ConfigurationDate_Size);
         data += textField(general->userName(), ConfigurationBy_Size);
     }
+    // An area the configuration does not use has the comment the sensor held for it.
+    const GeneralSetting::AreaComments held = general->heldAreaComments();
     for (int n = part + 1; n <= part + 32; ++n) {
         AreaObject *area = activeArea(settings, areas, n);
-        data += textField(area ? area->comment() : QString(), AreaInformation_Size);
+        data += textField(area ? area->comment() : held.value(n), AreaInformation_Size);
     }
     return settingPayload(projectInfoSubHeader(part), data, asReadReplies);
 }
