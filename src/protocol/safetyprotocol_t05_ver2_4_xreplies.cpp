@@ -97,8 +97,10 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
         if (!interlock)
             continue;
         interlock->init();
-        interlock->setEnabled(a != 0 || b != 0);
-        interlock->setStartRestartMode(vn24StartRestartMode(a, b));
+        // A start field of 00 is an interlock that is off; its restart field alone keeps the
+        // mode, so that a write gives the record back.
+        interlock->setEnabled(a != 0);
+        interlock->setStartRestartMode(vn24StartRestartMode(a != 0 ? a : b, b));
         interlock->setDelay(settingIndex(&SafetyCommandGenerator::restartDelayCode, delayCode));
         settings->setInterlockSetting(protection, interlock);
     }

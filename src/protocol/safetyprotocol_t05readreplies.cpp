@@ -71,10 +71,11 @@ void SafetyProtocol_t05::onInterlockReadCommandReady(const QByteArray &data)
         if (!interlock)
             continue;
         interlock->init();
-        interlock->setEnabled(start != 0 || restart != 0);
-        interlock->setStartRestartMode(start != 0 && restart != 0
-                                           ? InterlockSetting::StartManualRestartManual
-                                           : InterlockSetting::StartManualRestartAuto);
+        // The first field alone says whether the interlock is used; the restart flag is kept
+        // also for an interlock that is off, so that a write gives the record back as held.
+        interlock->setEnabled(start != 0);
+        interlock->setStartRestartMode(restart != 0 ? InterlockSetting::StartManualRestartManual
+                                                    : InterlockSetting::StartManualRestartAuto);
         interlock->setDelay(settingIndex(&G::restartDelayCode, delayCode));
         settings->setInterlockSetting(i, interlock);
     }

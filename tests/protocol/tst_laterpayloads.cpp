@@ -227,10 +227,13 @@ void TestLaterPayloads::interlockStartAndRestartFields_data()
     QTest::addColumn<bool>("communicationError");
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QByteArray>("errorRecord");
-    // The communication-error record has a flag of its own, kept while the interlock is off.
-    QTest::newRow("disabled") << false << 2 << true << QByteArray("000022") << QByteArray("0101");
+    // The communication-error record has a flag of its own, kept while the interlock is off;
+    // an interlock that is off keeps the restart field of its mode.
+    QTest::newRow("disabled") << false << 2 << true << QByteArray("000222") << QByteArray("0101");
     QTest::newRow("disabled without communication error")
-        << false << 1 << false << QByteArray("000022") << QByteArray("0000");
+        << false << 1 << false << QByteArray("000122") << QByteArray("0000");
+    QTest::newRow("disabled, manual start and auto restart")
+        << false << 0 << false << QByteArray("000022") << QByteArray("0000");
     QTest::newRow("manual start, auto restart")
         << true << 0 << false << QByteArray("010022") << QByteArray("0000");
     QTest::newRow("manual start and restart")

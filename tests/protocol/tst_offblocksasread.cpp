@@ -375,6 +375,11 @@ void TestOffBlocksAsRead::blockOffWrittenAsRead_data()
         { "area sequence", "RTVQ 1", false, "SR10", 0, "00" },
         { "EDM 1", "VN 1", false, "SR03", 0, "00" },
         { "EDM 1", "VNQ 4", false, "SR03", 0, "00" },
+        // Interlock 1 off by its first flag alone: the restart flag beside it stays held.
+        { "interlock 1", "VN 1", false, "SR04", 0, "00" },
+        { "interlock 1", "VN 2", false, "SR04", 0, "00" },
+        { "interlock 1", "VN 5", false, "SR04", 0, "00" },
+        { "interlock 1", "VN 7", false, "SR04", 0, "00" },
         { "interlock 2", "VN 1", false, "SR04", 6, "0000" },
         { "interlock 2 with its communication error", "VN 7", false, "SR04", 6, "0000" },
         { "interlock 2 with its communication error", "VNQ 4", false, "SR04", 6, "0000" },

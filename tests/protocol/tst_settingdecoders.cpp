@@ -85,7 +85,8 @@ void TestSettingDecoders::interlock_data()
     const int on = InterlockSetting::StartManualRestartManual;
     QTest::newRow("start only") << QByteArray("010022") << true << off << 0;
     QTest::newRow("start and restart") << QByteArray("0101C8") << true << on << 5;
-    QTest::newRow("restart only") << QByteArray("000143") << true << off << 1;
+    // The first flag alone switches the interlock; an interlock that is off keeps its restart flag.
+    QTest::newRow("off holding its restart flag") << QByteArray("000143") << false << on << 1;
     QTest::newRow("disabled") << QByteArray("000043") << false << off << 1;
     // A code no index has reads as none (-1), which a load brings into range and names.
     QTest::newRow("unknown delay code") << QByteArray("010107") << true << on << -1;

@@ -321,7 +321,8 @@ void SafetyCommandGenerator_t05::appendInterlockRecord(QByteArray &data,
                                                        const InterlockSetting &interlock) const
 {
     data += flag(interlock.enabled());
-    data += flag(interlock.enabled() && interlock.startRestartMode() != 0);
+    // The restart flag of an interlock that is off is written as held, not cleared.
+    data += flag(interlock.startRestartMode() != 0);
     data += hexNumber(restartDelayCode(interlock.delay(), Application_To_Sensor), 2);
 }
 

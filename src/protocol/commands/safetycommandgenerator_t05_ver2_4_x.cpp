@@ -191,21 +191,22 @@ void SafetyCommandGenerator_t05_Ver2_4_X::appendInterlockRecord(
 {
     // Start and restart fields: mode 2 (automatic start and restart) with or without the
     // communication-error flag is "02" "02", which reads back as mode 2; mode 1 is "01" "01";
-    // mode 0 and any unknown mode "01" "00".
-    QByteArray fields = "0000";
-    if (interlock.enabled()) {
-        switch (interlock.startRestartMode()) {
-        case InterlockSetting::StartAutoRestartAuto:
-            fields = "0202";
-            break;
-        case InterlockSetting::StartManualRestartManual:
-            fields = "0101";
-            break;
-        default:
-            fields = "0100";
-            break;
-        }
+    // mode 0 and any unknown mode "01" "00". An interlock that is off has start field "00"
+    // and keeps the restart field its mode gives, so that a write gives the record back.
+    QByteArray fields;
+    switch (interlock.startRestartMode()) {
+    case InterlockSetting::StartAutoRestartAuto:
+        fields = "0202";
+        break;
+    case InterlockSetting::StartManualRestartManual:
+        fields = "0101";
+        break;
+    default:
+        fields = "0100";
+        break;
     }
+    if (!interlock.enabled())
+        fields.replace(0, 2, "00");
     data += fields + hexNumber(restartDelayCode(interlock.delay(), Application_To_Sensor), 2);
 }
 
