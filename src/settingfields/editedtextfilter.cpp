@@ -21,28 +21,20 @@ namespace {
 const char *const UndefinedIdentity = QT_TRANSLATE_NOOP("GeneralSettingWidget", "Undefined");
 } // namespace
 
-// An empty text that a sensor or a file held stays empty, written as it was read: only an edit
-// that stands for "Undefined" shows it as its placeholder, and only such an edit left empty
-// stores it.
 void showIdentityText(QLineEdit *edit, const QString &stored)
 {
     edit->setText(stored == QLatin1String(UndefinedIdentity) ? QString() : stored);
-    edit->setPlaceholderText(
-        stored.isEmpty() ? QString()
-                         : QCoreApplication::translate("GeneralSettingWidget", UndefinedIdentity));
 }
 
 QString storedIdentityText(const QLineEdit *edit)
 {
-    const bool undefined = edit->text().isEmpty() && !edit->placeholderText().isEmpty();
-    return undefined ? QString::fromLatin1(UndefinedIdentity) : edit->text();
+    return edit->text().isEmpty() ? QString::fromLatin1(UndefinedIdentity) : edit->text();
 }
 
 void translateIdentityPlaceholder(QLineEdit *edit)
 {
-    if (!edit->placeholderText().isEmpty())
-        edit->setPlaceholderText(
-            QCoreApplication::translate("GeneralSettingWidget", UndefinedIdentity));
+    edit->setPlaceholderText(
+        QCoreApplication::translate("GeneralSettingWidget", UndefinedIdentity));
 }
 
 QString finishedIdentityText(QLineEdit *edit)

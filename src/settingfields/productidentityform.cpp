@@ -69,9 +69,6 @@ ProductIdentityForm::ProductIdentityForm(QWidget *parent) : QGroupBox(parent)
         emit edited();
         emit fsoeAddressChanged(value);
     });
-    // Until a sensor or a file names them, the texts are "Undefined".
-    for (QLineEdit *edit : { m_productId, m_userName })
-        showIdentityText(edit, QStringLiteral("Undefined"));
     retranslate();
     refreshHexText();
 }
