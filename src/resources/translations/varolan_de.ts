@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>Bereichsfolge-Einstellungen</translation>
     </message>
@@ -1300,7 +1300,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -8452,7 +8452,7 @@ starten</translation>
         <translation>Bereich</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>Berichtsdatei</translation>
     </message>
@@ -8462,7 +8462,7 @@ starten</translation>
         <translation>Die Berichtsdatei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Der Sensor konnte das Fehlerprotokoll nicht löschen.</translation>
     </message>
@@ -8512,7 +8512,7 @@ starten</translation>
         <translation>Aktualisierungszeit</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>Projektbericht speichern</translation>
     </message>
@@ -9078,7 +9078,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9347,7 +9347,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
@@ -9537,27 +9537,47 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Area %1 reference zone range</source>
+        <translation>Bereich %1, Referenzfeld: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>Bereich %1, Schutzfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>Bereich %1, Warnfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>Area sequence settings</translation>
     </message>
@@ -1300,7 +1300,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -8450,7 +8450,7 @@ Calibration</translation>
         <translation>Area</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>Report File</translation>
     </message>
@@ -8460,7 +8460,7 @@ Calibration</translation>
         <translation>Report file could not be saved.</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>Sensor couldn&apos;t clear the error log.</translation>
     </message>
@@ -8510,7 +8510,7 @@ Calibration</translation>
         <translation>Update time</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>Save project report</translation>
     </message>
@@ -9076,7 +9076,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9345,7 +9345,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
@@ -9535,27 +9535,47 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Area %1 reference zone range</source>
+        <translation>Area %1 reference zone range</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>Area %1 protection zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>Area %1 warning zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>Area %1 muting zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>

@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>エリアシーケンス設定</translation>
     </message>
@@ -1300,7 +1300,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>一般</translation>
     </message>
@@ -8450,7 +8450,7 @@ Calibration</source>
         <translation>エリア</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>レポートファイル</translation>
     </message>
@@ -8460,7 +8460,7 @@ Calibration</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>センサがエラーログを消去できませんでした。</translation>
     </message>
@@ -8510,7 +8510,7 @@ Calibration</source>
         <translation>更新時刻</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>プロジェクトレポートの保存</translation>
     </message>
@@ -9076,7 +9076,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9345,7 +9345,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
@@ -9535,27 +9535,47 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Area %1 reference zone range</source>
+        <translation>エリア%1 参照ゾーン 距離</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>エリア%1 保護ゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>エリア%1 警告ゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>エリア%1 ミューティングゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>

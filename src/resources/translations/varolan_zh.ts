@@ -795,7 +795,7 @@
 <context>
     <name>AreaSequenceSetting</name>
     <message>
-        <location filename="../../settings/areasequencesetting.cpp" line="+88"/>
+        <location filename="../../settings/areasequencesetting.cpp" line="+89"/>
         <source>Area sequence settings</source>
         <translation>区域顺序设置</translation>
     </message>
@@ -1300,7 +1300,7 @@
     <name>ConfirmWidget</name>
     <message>
         <location filename="../../edition/confirmwidget.ui" line="+23"/>
-        <location filename="../../edition/confirmwidget.cpp" line="+412"/>
+        <location filename="../../edition/confirmwidget.cpp" line="+391"/>
         <source>General</source>
         <translation>常规</translation>
     </message>
@@ -8450,7 +8450,7 @@ Calibration</source>
         <translation>区域</translation>
     </message>
     <message>
-        <location filename="../../reportmode/reportwidget.cpp" line="+599"/>
+        <location filename="../../reportmode/reportwidget.cpp" line="+594"/>
         <source>Report File</source>
         <translation>报告文件</translation>
     </message>
@@ -8460,7 +8460,7 @@ Calibration</source>
         <translation>无法保存报告文件。</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-130"/>
         <source>Sensor couldn&apos;t clear the error log.</source>
         <translation>传感器无法清除错误日志。</translation>
     </message>
@@ -8510,7 +8510,7 @@ Calibration</source>
         <translation>更新时间</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+70"/>
         <source>Save project report</source>
         <translation>保存项目报告</translation>
     </message>
@@ -9076,7 +9076,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+722"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9345,7 +9345,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+163"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
@@ -9535,27 +9535,47 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Area %1 scan skip count</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Area %1 reference zone range</source>
+        <translation>区域%1 参考区 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>区域%1 保护区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>区域%1 警告区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>区域%1 屏蔽区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
