@@ -9368,7 +9368,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
@@ -9558,12 +9558,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
@@ -9573,7 +9573,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

@@ -9366,7 +9366,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
@@ -9556,12 +9556,12 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>Area %1 scan skip count</translation>
     </message>
@@ -9571,7 +9571,7 @@ match with all the slave units.</translation>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>

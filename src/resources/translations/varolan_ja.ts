@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
@@ -9556,12 +9556,12 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
@@ -9571,7 +9571,7 @@ Calibration</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>

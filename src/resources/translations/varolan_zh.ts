@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
@@ -9556,12 +9556,12 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Area %1 scan skip count</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
@@ -9571,7 +9571,7 @@ Calibration</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
