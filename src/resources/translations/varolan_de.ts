@@ -9368,7 +9368,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
@@ -9573,7 +9573,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>

@@ -9366,7 +9366,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
@@ -9571,7 +9571,7 @@ match with all the slave units.</translation>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>

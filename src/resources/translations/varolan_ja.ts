@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
@@ -9571,7 +9571,7 @@ Calibration</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>

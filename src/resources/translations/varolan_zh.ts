@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
@@ -9571,7 +9571,7 @@ Calibration</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+19"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
