@@ -113,10 +113,10 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     connect(m_activeAreas, &QSpinBox::editingFinished, this, &AreaEditionWidget::activeAreasEdited);
     connect(m_model.data(), &AbstractAreaTableModel::areaChanged, this,
             &AreaEditionWidget::modelAreaChanged);
-    // The user's edits of the zones; what the page does to them while it is sized or given a
-    // load is none.
+    // The user's edits of the zones; what the page does to them while it is sized is none. A
+    // load holds the page's signals while it fills the page.
     connect(m_model.data(), &AreaTableModel::localAreasEdited, this, [this] {
-        if (!m_layingOut && m_settingsLoads == 0)
+        if (!m_layingOut)
             emit areasEdited();
     });
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,

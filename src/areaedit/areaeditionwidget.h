@@ -115,21 +115,6 @@ public:
         QPointer<AreaEditionWidget> m_page;
     };
 
-    // Settings loaded into the pages (a file, a sensor read, the defaults): what they hand the
-    // areas is part of the load, so the areas' histories start at it instead of each gaining
-    // an undo step the user never made.
-    class SettingsLoad
-    {
-    public:
-        explicit SettingsLoad(AreaEditionWidget *page);
-        ~SettingsLoad();
-        SettingsLoad(const SettingsLoad &) = delete;
-        SettingsLoad &operator=(const SettingsLoad &) = delete;
-
-    private:
-        QPointer<AreaEditionWidget> m_page;
-    };
-
     // Budget and active-area count.
     int protectionCount();
     int warningCount();
@@ -168,7 +153,12 @@ public Q_SLOTS:
     void setRefMoniTolerance(int tolerance);
     void setProtectionRange(double range);
     void setWarningRange(double range);
+    // The detection width the user chose: every zone takes it, as an edit of the areas.
     void setMinDetectionWidth(int width);
+    // The detection width of a configuration loaded or attached: no edit of the areas. Where the
+    // sensor keeps a width for each zone, the zones keep their own and what is made later takes
+    // this one.
+    void loadMinDetectionWidth(int width);
     void setResolution(int type);
     void cleanAreas();
     void resetUndo();
@@ -325,8 +315,6 @@ private:
     int m_areaChangesHeld = 0;
     // Open SensorLayoutHeld scopes.
     int m_sensorLayoutsHeld = 0;
-    // Open SettingsLoad scopes.
-    int m_settingsLoads = 0;
     bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;

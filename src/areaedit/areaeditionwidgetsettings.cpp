@@ -92,29 +92,19 @@ void AreaEditionWidget::setWarningRange(double range)
     m_model->setWarningRange(range);
 }
 
-AreaEditionWidget::SettingsLoad::SettingsLoad(AreaEditionWidget *page) : m_page(page)
-{
-    if (m_page)
-        ++m_page->m_settingsLoads;
-}
-
-AreaEditionWidget::SettingsLoad::~SettingsLoad()
-{
-    if (m_page)
-        --m_page->m_settingsLoads;
-}
-
 void AreaEditionWidget::setMinDetectionWidth(int width)
 {
     const AreaChangesHeld held(this);
-    // Where the sensor keeps a width for each zone, the loaded areas bring their zones' own:
-    // a load gives its width to what is made later, an edit to every zone.
-    if (m_settingsLoads > 0 && keepsWidthPerZone(m_profile.model()))
+    m_model->setMinDetectionWidth(width);
+}
+
+void AreaEditionWidget::loadMinDetectionWidth(int width)
+{
+    const AreaChangesHeld held(this);
+    if (keepsWidthPerZone(m_profile.model()))
         m_model->loadDefaultMinDetectionWidth(width);
-    else if (m_settingsLoads > 0)
-        m_model->loadMinDetectionWidth(width);
     else
-        m_model->setMinDetectionWidth(width);
+        m_model->loadMinDetectionWidth(width);
 }
 
 void AreaEditionWidget::setResolution(int type)

@@ -19,8 +19,19 @@ bool AreaPageLimits::anyMutingEntryEnabled(const SafetySensorSettings *settings)
 
 void AreaPageLimits::followConfiguration(const SafetySensorSettings *settings)
 {
+    follow(settings, &AreaEditionWidget::setMinDetectionWidth);
+}
+
+void AreaPageLimits::followLoad(const SafetySensorSettings *settings)
+{
+    follow(settings, &AreaEditionWidget::loadMinDetectionWidth);
+}
+
+void AreaPageLimits::follow(const SafetySensorSettings *settings,
+                            void (AreaEditionWidget::*takeWidth)(int))
+{
     if (m_state.hasMinimumDetectionWidth)
-        m_areaPage->setMinDetectionWidth(settings->sensingSetting()->minimumDetectionWidth());
+        (m_areaPage->*takeWidth)(settings->sensingSetting()->minimumDetectionWidth());
     const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
     m_areaPage->setReferenceMonitorEnabled(reference->enabled());
     m_areaPage->setRefMoniTolerance(reference->tolerance());
@@ -67,6 +78,11 @@ void AreaPageLimits::loadLimits(const SafetySensorSettings *settings, double war
     m_areaPage->setReferenceMonitorEnabled(settings->referenceMonitorSetting()->enabled());
     m_areaPage->setMutingEnabled(anyMutingEntryEnabled(settings));
     showMutingItems(settings);
+    const MasterSlaveSetting *coupling = settings->masterSlaveSetting();
+    m_areaPage->setCurrentDevice(coupling->currentDevice());
+    m_areaPage->setSlaveOutputsUsed(coupling->slaveOutputsUsed());
+    m_areaPage->setTransmitSlaveOSSD(coupling->sendSlaveOssd());
+    m_areaPage->setMSVNCompatibleModeEnabled(coupling->vnCompatibleModeEnabled());
     m_areaPage->setAreaCount(settings->sensingSetting()->activeAreas(), true);
 }
 

@@ -19,18 +19,21 @@ public:
 
     static bool anyMutingEntryEnabled(const Settings *settings);
 
-    // Everything the area page follows of a configuration's functions.
+    // Everything the area page follows of a configuration's functions, as the user edits them.
     void followConfiguration(const Settings *settings);
+    // The same of a configuration just loaded: its detection width is no edit of the zones.
+    void followLoad(const Settings *settings);
     // The muting switches alone.
     void showMutingOf(const Settings *settings);
     // The limits that depend on the functions: protection range, muting, reference monitoring.
     void showLimitsOf(const Settings *settings);
-    // A loaded configuration's limits, muting switches and area count.
+    // A loaded configuration's limits, muting switches, coupling and area count.
     void loadLimits(const Settings *settings, double warningRangeMm);
     // The protection range of the detection width being edited, where the catalogue offers it.
     void showEditedWidth(int minimumDetectionWidth);
 
 private:
+    void follow(const Settings *settings, void (AreaEditionWidget::*takeWidth)(int));
     void showMutingItems(const Settings *settings);
     void showLimits(int widthIndex, bool muting, bool reference, int tolerance);
 

@@ -15,7 +15,7 @@
 #include "settings/applicationversion.h"
 #include "settings/safetysensorsettings.h"
 
-#include <utility>
+#include <QSignalBlocker>
 
 using SafetyData::SafetySensorSettings;
 
@@ -159,30 +159,24 @@ std::unique_ptr<SafetySensorSettings> EditionCollector::collect() const
 void EditionCollector::load(const SafetySensorSettings &settings,
                             const std::function<void()> &alongside)
 {
-    const bool outermost = !m_loading;
-    m_loading = true;
-    {
-        // What the area page takes from the load is part of it, its following included.
-        const AreaEditionWidget::SettingsLoad areasLoad(m_pages.areas);
-        if (alongside)
-            alongside();
-        if (&settings != m_loaded.get())
-            m_loaded->assignValues(settings);
-        if (m_state.usesFunctionWindow)
-            loadSettingsIntoWindow(*m_loaded);
-        else
-            loadSettingsIntoPages(*m_loaded);
-        m_pages.confirm->setSensorSettings(m_loaded.get());
-        m_pages.functions->setSensingButtonChecked(true);
-        m_pages.functions->resetHighlightColors();
-        m_untouched = UntouchedSettings(*gather(), *m_loaded);
-        if (outermost) {
-            m_loading = false;
-            // Only now does a collection know what the editors showed of the load.
-            m_limits.followConfiguration(collect().get());
-        }
-    }
-    m_loading = !outermost;
+    // The area page is filled as part of the load, what `alongside` loads included: what it
+    // tells meanwhile is no edit of the areas and no change to follow. Nothing else announces
+    // the load either (the editors are filled quietly), so nothing collects before it is whole.
+    const QSignalBlocker areaPage(m_pages.areas);
+    if (alongside)
+        alongside();
+    if (&settings != m_loaded.get())
+        m_loaded->assignValues(settings);
+    if (m_state.usesFunctionWindow)
+        loadSettingsIntoWindow(*m_loaded);
+    else
+        loadSettingsIntoPages(*m_loaded);
+    m_pages.confirm->setSensorSettings(m_loaded.get());
+    m_pages.functions->setSensingButtonChecked(true);
+    m_pages.functions->resetHighlightColors();
+    m_untouched = UntouchedSettings(*gather(), *m_loaded);
+    // Only now does a collection know what the editors showed of the load.
+    m_limits.followLoad(collect().get());
 }
 
 void EditionCollector::resetToDefaults()
@@ -195,12 +189,11 @@ void EditionCollector::resetToDefaults()
 
 void EditionCollector::loadIntoOtherForm()
 {
-    const bool loading = std::exchange(m_loading, true);
+    const QSignalBlocker areaPage(m_pages.areas);
     if (m_state.usesFunctionWindow)
         loadSettingsIntoPages(*m_loaded);
     else if (m_functionWindow)
         loadSettingsIntoWindow(*m_loaded);
-    m_loading = loading;
 }
 
 void EditionCollector::stampApplicationFields(SafetySensorSettings &settings) const
@@ -218,6 +211,8 @@ void EditionCollector::loadSettingsIntoWindow(const SafetySensorSettings &settin
     // The window is made when first opened, from the configuration as it then stands.
     if (!m_functionWindow)
         return;
+    // What the window announces while it is filled is no change of the functions to follow.
+    const QSignalBlocker window(m_functionWindow);
     m_windowSettings->assignValues(settings);
     m_functionWindow->setProtectionCount(
         EditionCollectorRules::protectionOutputsInUse(settings, m_pages.areas->protectionCount()));
@@ -228,16 +223,15 @@ void EditionCollector::loadSettingsIntoWindow(const SafetySensorSettings &settin
 void EditionCollector::loadSettingsIntoPages(const SafetySensorSettings &settings)
 {
     m_pages.general->loadSettings(settings);
-    FunctionPageFields::load({ m_pages.functions, m_state.model, m_state.hasMinimumDetectionWidth,
-                               selectorProtectionCount(settings) },
-                             settings);
+    FunctionPageFields::load(
+        { m_pages.functions, m_state.model, selectorProtectionCount(settings) }, settings);
+    m_limits.loadLimits(&settings, warningRangeMm());
     // The laser-off area is where the configuration has it: its row is one above its number.
     if (!m_state.usesFunctionWindow) {
         const LaserOffModeSetting *laserOff = settings.laserOffModeSetting();
         m_pages.areas->holdLaserOffArea(laserOff && laserOff->enabled() ? laserOff->areaNumber() + 1
                                                                         : -1);
     }
-    m_limits.loadLimits(&settings, warningRangeMm());
 }
 
 int EditionCollector::selectorProtectionCount(const SafetySensorSettings &settings) const
@@ -275,19 +269,17 @@ EditionCollector::settingsToCheck(SafetySensorSettings *given,
 
 void EditionCollector::showAreaMuting()
 {
-    if (!m_loading)
-        m_limits.showMutingOf(collect().get());
+    m_limits.showMutingOf(collect().get());
 }
 
 void EditionCollector::showAreaLimits()
 {
-    if (!m_loading)
-        m_limits.showLimitsOf(collect().get());
+    m_limits.showLimitsOf(collect().get());
 }
 
 void EditionCollector::followWindowFunctions()
 {
-    if (m_state.usesFunctionWindow && !m_loading)
+    if (m_state.usesFunctionWindow)
         m_limits.followConfiguration(collect().get());
 }
 

@@ -40,8 +40,6 @@ public:
     // The sensor's password goes into every collected configuration.
     void setSensorPassword(const QString &password) { m_sensorPassword = password; }
     FunctionSettingWindow *functionWindow() const { return m_functionWindow; }
-    // A load is under way: the editors hold part of it, so nothing collects from them.
-    bool isLoading() const { return m_loading; }
     // The function setting window, made and loaded with the page's configuration on first use.
     FunctionSettingWindow *ensureFunctionWindow();
     void closeFunctionWindow();
@@ -56,7 +54,8 @@ public:
     std::unique_ptr<Settings> collect() const;
     // Shows a configuration in the form the pair edits in and on the confirmation page; what
     // `alongside` loads (the areas) goes first, as part of the same load. The area page then
-    // follows the collected configuration.
+    // follows the collected configuration. Nothing the pages tell while they are filled is
+    // taken for an edit or followed: their announcements are held until the load is whole.
     void load(const Settings &settings, const std::function<void()> &alongside = {});
     // The configuration as loaded back to the defaults of the pair the page edits now, not
     // loaded into the widgets yet.
@@ -100,7 +99,6 @@ private:
     // The configuration the function setting window shows and edits in place: its own, never
     // the loaded one.
     std::unique_ptr<Settings> m_windowSettings;
-    bool m_loading = false;
 };
 
 #endif // EDITIONCOLLECTOR_H

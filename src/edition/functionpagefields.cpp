@@ -74,12 +74,6 @@ FunctionPageField computed(const QString &name, FunctionPageField::Collect colle
     return { name, shownForRtv, std::move(collect), std::move(load) };
 }
 
-FunctionPageField withReactions(FunctionPageField row, FunctionPageField::Reactions reactions)
-{
-    row.reactions = reactions;
-    return row;
-}
-
 // Written only while the page uses the third and fourth encoder inputs; shown with the whole
 // encoder setting.
 template<class V, class C>
@@ -102,10 +96,8 @@ QVector<FunctionPageField> sensingRows()
     using LaserOff = LaserOffModeSetting;
     using Display = NanoSegDisplaySetting;
     return {
-        withReactions(field("minimum detection width", &Settings::sensingSetting,
-                            &SS::minimumDetectionWidth, &SS::setMinimumDetectionWidth,
-                            &F::minDetectWidth, &F::setMinDetectWidth),
-                      FunctionPageField::QuietUnlessWidthOffered),
+        field("minimum detection width", &Settings::sensingSetting, &SS::minimumDetectionWidth,
+              &SS::setMinimumDetectionWidth, &F::minDetectWidth, &F::setMinDetectWidth),
         field("area input delay", &Settings::sensingSetting, &SS::areaInputDelay,
               &SS::setAreaInputDelay, &F::areaInputDelayIndex, &F::setAreaInputDelay),
         field("laser off", &Settings::laserOffModeSetting, &LaserOff::enabled,
@@ -120,20 +112,18 @@ QVector<FunctionPageField> sensingRows()
                  },
                  {}),
         // Dual protection takes the outputs of both warnings.
-        withReactions(computed(
-                          "dual protection",
-                          [](const Page &page, Settings &s) {
-                              AuxiliarySetting *auxiliary = s.auxiliarySetting();
-                              const bool dual = page.functions->isDualProtectionChecked();
-                              auxiliary->setDualProtectionEnabled(dual);
-                              auxiliary->setWarning1Enabled(!dual);
-                              auxiliary->setWarning2Enabled(!dual);
-                          },
-                          [](const Shown &page, const Settings &s) {
-                              page.functions->resetDualProtect(
-                                  s.auxiliarySetting()->dualProtectionEnabled());
-                          }),
-                      FunctionPageField::Quiet),
+        computed(
+            "dual protection",
+            [](const Page &page, Settings &s) {
+                AuxiliarySetting *auxiliary = s.auxiliarySetting();
+                const bool dual = page.functions->isDualProtectionChecked();
+                auxiliary->setDualProtectionEnabled(dual);
+                auxiliary->setWarning1Enabled(!dual);
+                auxiliary->setWarning2Enabled(!dual);
+            },
+            [](const Shown &page, const Settings &s) {
+                page.functions->resetDualProtect(s.auxiliarySetting()->dualProtectionEnabled());
+            }),
         field("upside-down display", &Settings::nanoSegDisplaySetting, &Display::enabled,
               &Display::setEnabled, &F::isUpsideDownChecked, &F::setUpsideDownConfig),
         field("contamination warning", &Settings::sensingSetting, &SS::contamiWarning,
@@ -374,18 +364,15 @@ void addEncoderRows(QVector<FunctionPageField> &rows)
     const auto showEncoder = [](const Shown &page, const Settings &s) {
         page.functions->setEncoderInputSetting(s.encoderInputSetting());
     };
-    rows << withReactions(computed(
-                              "encoder input",
-                              [](const Page &page, Settings &s) {
-                                  s.encoderInputSetting()->setEnabled(
-                                      page.functions->isEncoderInputChecked());
-                              },
-                              showEncoder),
-                          FunctionPageField::Quiet)
-         << withReactions(field("input mode", &Settings::sensingSetting,
-                                &SensingSetting::inputModeType, &SensingSetting::setInputModeType,
-                                &F::inputModeType, &F::setAreaSwitchingInputModeType),
-                          FunctionPageField::Quiet)
+    rows << computed(
+        "encoder input",
+        [](const Page &page, Settings &s) {
+            s.encoderInputSetting()->setEnabled(page.functions->isEncoderInputChecked());
+        },
+        showEncoder)
+         << field("input mode", &Settings::sensingSetting, &SensingSetting::inputModeType,
+                  &SensingSetting::setInputModeType, &F::inputModeType,
+                  &F::setAreaSwitchingInputModeType)
          // The areas written are the area page's: the count follows them, as in the window.
          << computed(
                 "active areas",
@@ -488,12 +475,14 @@ void FunctionPageFields::collect(const EditionPageView &pages,
 
 void FunctionPageFields::load(const FunctionPageLoad &page, const SafetySensorSettings &settings)
 {
-    for (const FunctionPageField &row : rows()) {
-        if (!row.load)
-            continue;
-        const bool quiet = row.reactions == FunctionPageField::Quiet
-            || (row.reactions == FunctionPageField::QuietUnlessWidthOffered && !page.widthOffered);
-        const QSignalBlocker blocker(quiet ? page.functions : nullptr);
-        row.load(page, settings);
+    {
+        // The page's own reactions between its editors run; its announcements stay inside.
+        const QSignalBlocker quiet(page.functions);
+        for (const FunctionPageField &row : rows()) {
+            if (row.load)
+                row.load(page, settings);
+        }
     }
+    // The wire table is the page's own: it follows what was loaded.
+    page.functions->pinAssignTableChanged();
 }

@@ -30,8 +30,6 @@ struct FunctionPageLoad
 {
     FunctionSelector *functions = nullptr;
     SensorTypeInformation::SensorModel model = SensorTypeInformation::SensorModel(-1);
-    // The catalogue offers the detection width: a loaded width reaches the other pages.
-    bool widthOffered = false;
     // The protection outputs whose interlock and muting entries the page shows.
     int protectionCount = 1;
 };
@@ -46,14 +44,11 @@ struct FunctionPageField
     using Settings = SafetyData::SafetySensorSettings;
     using Collect = std::function<void(const EditionPageView &, Settings &)>;
     using Load = std::function<void(const FunctionPageLoad &, const Settings &)>;
-    // Whether the page's own reactions run while the row loads.
-    enum Reactions { Reacting, Quiet, QuietUnlessWidthOffered };
 
     QString name;
     bool shownForRtv = true;
     Collect collect;
     Load load;
-    Reactions reactions = Reacting;
 };
 
 // The function page's fields, declared once in the order they are loaded and collected: the
@@ -69,7 +64,9 @@ const QVector<FunctionPageField> &rows();
 void collect(const EditionPageView &pages, SensorTypeInformation::SensorModel model,
              SafetyData::SafetySensorSettings &settings);
 
-// The configuration's function settings shown on the function page.
+// The configuration's function settings shown on the function page. What the page announces
+// while it is filled reaches nothing outside it: a load is no edit, and the other pages are
+// given the configuration once it is whole.
 void load(const FunctionPageLoad &page, const SafetyData::SafetySensorSettings &settings);
 
 template<typename Entry> bool anyEntryEnabled(const QList<Entry *> &entries)

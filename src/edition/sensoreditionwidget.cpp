@@ -101,12 +101,9 @@ SensorEditionWidget::SensorEditionWidget(const FirmwareProfile &profile, Plugins
     FunctionPageLinks::link({ m_pages.functions, areaPage, m_pages.stepBar, this,
                               [this] { updateEditMutingEnabled(); },
                               [this](int index) { setEditMinDetectWidth(index); },
-                              [this](bool on) {
-                                  // A load shows the laser-off area it holds; only the user's
-                                  // switch makes the first area the laser-off area.
-                                  if (!m_collector->isLoading())
-                                      m_pages.areas->setLaserOffArea(on, 1);
-                              } });
+                              // A load shows the laser-off area it holds and is not told
+                              // here: the switch makes the first area the laser-off area.
+                              [this](bool on) { m_pages.areas->setLaserOffArea(on, 1); } });
 
     connect(areaPage, &AreaEditionWidget::sensorRotationChanged, this,
             &SensorEditionWidget::sensorRotationChanged);
@@ -218,11 +215,11 @@ void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 
 void SensorEditionWidget::applyAreaDefaults()
 {
-    // The program's values for a sensor or a pair just attached: no edit of the areas.
-    const AreaEditionWidget::SettingsLoad defaults(m_pages.areas);
+    // The program's values for a sensor or a pair just attached: no edit of the areas. The
+    // detection width is the area table's own, which the rows it makes for the sensor take.
+    const QSignalBlocker defaults(m_pages.areas);
     m_pages.areas->setOnDelay(m_onDelay);
     m_pages.areas->setOffDelay(m_offDelay);
-    m_pages.areas->setMinDetectionWidth(m_minDetectionWidth);
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
@@ -323,7 +320,6 @@ void SensorEditionWidget::setOffDelay(int value)
 
 void SensorEditionWidget::setEditMinDetectWidth(int value)
 {
-    m_minDetectionWidth = value;
     m_pages.areas->setMinDetectionWidth(value);
     m_limits->showEditedWidth(value);
 }
@@ -579,8 +575,15 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 
 void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    if (putAllAreas(areas, [this] { updateEditMutingEnabled(); }))
+        changeAreaSettings();
+}
+
+bool SensorEditionWidget::putAllAreas(const QVector<QSharedPointer<AreaObject>> &areas,
+                                      const std::function<void()> &showMuting)
+{
     if (areas.isEmpty())
-        return;
+        return false;
     AreaEditionWidget *areaPage = m_pages.areas;
     // Zones that go through their text (one written out of the ordinary) share alike lists.
     const StepsLoadMemo::Scope load;
@@ -598,14 +601,15 @@ void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> 
     // is taken first.
     const State reference = stateOf(0);
     areaPage->setAreaCount(areas.size() - 1, false);
-    updateEditMutingEnabled();
+    if (showMuting)
+        showMuting();
     areaPage->setAllAreasContent(areas.size(),
                                  [&](int row) { return row == 0 ? reference : stateOf(row); });
     areaPage->updateRestRegions();
     // The laser-off area stays marked over the new areas, which keep their zones.
     areaPage->holdLaserOffArea(areaPage->noLaserAreaNumber());
     m_pages.confirm->setAllAreas(areas);
-    changeAreaSettings();
+    return true;
 }
 
 void SensorEditionWidget::initSensorSettings()
@@ -630,7 +634,7 @@ void SensorEditionWidget::changeAreaSettings()
 {
     // The window's values where the user changed them and the loaded ones elsewhere: a field
     // the window cannot show keeps what was loaded.
-    if (m_state.usesFunctionWindow && !m_collector->isLoading())
+    if (m_state.usesFunctionWindow)
         SensorEditionWidget::loadSettings(m_collector->collect().get());
 }
 
@@ -699,8 +703,8 @@ void SensorEditionWidget::adjustUnsupportedSettings()
     if (!corrected)
         return;
     // The corrected areas and configuration are one load: nothing collects over them before
-    // both are in.
-    m_collector->load(*settings, [this, &areas] { SensorEditionWidget::setAllAreas(areas); });
+    // both are in, and the area page follows the configuration once it is whole.
+    m_collector->load(*settings, [this, &areas] { putAllAreas(areas, {}); });
     m_pages.stepBar->setFunctionDirty(false);
     if (isAreaEditionPage())
         m_pages.areas->updateAreas();

@@ -20,6 +20,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class AreaPageLimits;
@@ -252,6 +253,11 @@ private:
     void setProjectChanged(bool changed);
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
+    // The areas into the area page and the area sheet; `showMuting` shows the muting switches
+    // for the new count before the areas' contents go in (none inside a load, which shows
+    // them once whole). False for no areas.
+    bool putAllAreas(const QVector<QSharedPointer<AreaObject>> &areas,
+                     const std::function<void()> &showMuting);
     // Makes the steps, the transmission and the machine links; their signals become the page's.
     void forwardPartSignals();
     void warnUnsupported(int flags);
@@ -263,7 +269,6 @@ private:
     SensorRebootMachine *m_rebootMachine;
     int m_onDelay = 9;
     int m_offDelay = 5;
-    int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
     // A user's edit since the last resetChangeState.
     bool m_changed = false;
