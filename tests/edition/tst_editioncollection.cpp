@@ -405,6 +405,7 @@ private Q_SLOTS:
     void everyShownFieldIsCollected_data();
     void everyShownFieldIsCollected();
     void reloadHandsTheToleranceToTheAreas();
+    void loadHandsTheCouplingToTheAreas();
     void readValuesComeIntoRangeWithAWarning();
     void defaultsFollowThePairInForce();
 };
@@ -694,6 +695,40 @@ void TestEditionCollection::reloadHandsTheToleranceToTheAreas()
     target.page.areaPage()->setRefMoniTolerance(300);
     target.page.loadSettings(&configuration);
     QCOMPARE(target.page.allAreas().at(0)->tolerance(), 200);
+}
+
+// The function page is filled quietly: the coupling a load brings reaches the areas from the
+// load itself, one configuration after another.
+void TestEditionCollection::loadHandsTheCouplingToTheAreas()
+{
+    CollectionPage target(SensorTypeInformation::VNQ, 5);
+    const FirmwareProfile profile = FirmwareProfile::of(5, SensorTypeInformation::VNQ);
+    struct Coupling
+    {
+        int device;
+        bool ownOutputs;
+        bool compatible;
+    };
+    for (const Coupling &coupling : { Coupling { 1, false, true }, Coupling { 0, true, false } }) {
+        SafetySensorSettings configuration(nullptr, profile);
+        configuration.sensingSetting()->setActiveAreas(2);
+        MasterSlaveSetting *masterSlave = configuration.masterSlaveSetting();
+        masterSlave->setEnabled(true);
+        masterSlave->setSlaveCount(2);
+        masterSlave->setCurrentDevice(coupling.device);
+        masterSlave->setSlaveOutputsUsed(coupling.ownOutputs);
+        masterSlave->setVNCompatibleModeEnabled(coupling.compatible);
+        target.page.loadSettings(&configuration);
+        const QVector<QSharedPointer<AreaObject>> areas = target.page.allAreas();
+        QVERIFY(areas.size() > 2);
+        for (int row = 1; row <= 2; ++row) {
+            const QSharedPointer<AreaObject> &area = areas.at(row);
+            QVERIFY(area->isMasterSlaveEnabled());
+            QCOMPARE(area->currentDevice(), coupling.device);
+            QCOMPARE(area->isSlaveOutputsUsed(), coupling.ownOutputs);
+            QCOMPARE(area->isVNCompatibleModeEnabled(), coupling.compatible);
+        }
+    }
 }
 
 // A sensor may hold values the catalogue offers no editor for (a tolerance its field can
