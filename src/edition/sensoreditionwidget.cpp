@@ -215,11 +215,19 @@ void SensorEditionWidget::setProfile(const FirmwareProfile &profile)
 
 void SensorEditionWidget::applyAreaDefaults()
 {
-    // The program's values for a sensor or a pair just attached: no edit of the areas. The
-    // detection width is the area table's own, which the rows it makes for the sensor take.
+    // The program's values for a sensor or a pair just attached: no edit of the areas.
     const QSignalBlocker defaults(m_pages.areas);
     m_pages.areas->setOnDelay(m_onDelay);
     m_pages.areas->setOffDelay(m_offDelay);
+    m_pages.areas->loadMinDetectionWidth(m_minDetectionWidth);
+}
+
+void SensorEditionWidget::keepLoadedWidth()
+{
+    // The width a load shows on the function page is the one the areas take when a sensor or
+    // a pair is attached next, as one the user chose there would be.
+    if (m_state.hasMinimumDetectionWidth)
+        m_minDetectionWidth = m_pages.functions->minDetectWidth();
 }
 
 void SensorEditionWidget::setVersionType(int version, SensorTypeInformation::SensorModel model)
@@ -320,6 +328,7 @@ void SensorEditionWidget::setOffDelay(int value)
 
 void SensorEditionWidget::setEditMinDetectWidth(int value)
 {
+    m_minDetectionWidth = value;
     m_pages.areas->setMinDetectionWidth(value);
     m_limits->showEditedWidth(value);
 }
@@ -570,6 +579,8 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
     if (!settings)
         return;
     m_collector->load(*settings);
+    if (!m_state.usesFunctionWindow)
+        keepLoadedWidth();
     m_pages.stepBar->setFunctionDirty(false);
 }
 
@@ -621,6 +632,7 @@ void SensorEditionWidget::initSensorSettings()
     m_pages.stepBar->setFunctionDirty(false);
     // Both forms start from the defaults, whichever of them the pair edits in.
     m_collector->loadIntoOtherForm();
+    keepLoadedWidth();
     if (!m_catalogue)
         return;
     const MasterSlaveSetting *masterSlave = settings->masterSlaveSetting();
@@ -705,6 +717,8 @@ void SensorEditionWidget::adjustUnsupportedSettings()
     // The corrected areas and configuration are one load: nothing collects over them before
     // both are in, and the area page follows the configuration once it is whole.
     m_collector->load(*settings, [this, &areas] { putAllAreas(areas, {}); });
+    if (!m_state.usesFunctionWindow)
+        keepLoadedWidth();
     m_pages.stepBar->setFunctionDirty(false);
     if (isAreaEditionPage())
         m_pages.areas->updateAreas();

@@ -253,6 +253,7 @@ private:
     void setProjectChanged(bool changed);
     // Areas made when the page is sized anew take the defaults given last.
     void applyAreaDefaults();
+    void keepLoadedWidth();
     // The areas into the area page and the area sheet; `showMuting` shows the muting switches
     // for the new count before the areas' contents go in (none inside a load, which shows
     // them once whole). False for no areas.
@@ -269,6 +270,9 @@ private:
     SensorRebootMachine *m_rebootMachine;
     int m_onDelay = 9;
     int m_offDelay = 5;
+    // The detection width the areas take when a sensor or a pair is attached: the program's,
+    // or the one last chosen or loaded on the function page.
+    int m_minDetectionWidth = 2;
     QList<QAction *> m_editActions;
     // A user's edit since the last resetChangeState.
     bool m_changed = false;
