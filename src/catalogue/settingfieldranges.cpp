@@ -6,6 +6,9 @@
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
+#include "areas/clearedsteps.h"
+#include "areas/regionobject.h"
+#include "areas/regionsteplayout.h"
 #include "settings/activearealimits.h"
 #include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
@@ -671,8 +674,16 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
                 { tr("Area %1 comment").arg(number), shownText(comment), shownText(kept) });
         }
     }
-    if (m_zoneWidths.isOpen())
-        return corrections;
+    if (!m_zoneWidths.isOpen())
+        corrections += bringZoneWidthsIntoRange(areas);
+    // After the widths, which set a protection zone's reach.
+    return corrections + bringZonesWithinReach(areas);
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    QVector<Correction> corrections;
     for (int number = 0; number < areas.size(); ++number) {
         const QSharedPointer<AreaObject> &area = areas.at(number);
         int zone = 0;
@@ -689,6 +700,59 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
             corrections.append(
                 { tr("Area %1 protection zone %2 minimum detection width").arg(number).arg(zone),
                   QString::number(found), QString::number(now) });
+        }
+    }
+    return corrections;
+}
+
+namespace {
+// The zones whose steps the catalogue's reach bounds, with the name of each in a correction.
+struct ReachedZone
+{
+    RegionType::RegionTypeEnum type;
+    const char *name; // a source text of SettingFieldRanges; %1 the area, %2 the zone of its kind
+};
+const ReachedZone reachedZones[] = {
+    { RegionType::ReferenceRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range") },
+    { RegionType::ProtectionRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range") },
+    { RegionType::WarningRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range") },
+    { RegionType::MutingRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range") },
+};
+} // namespace
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
+    // cut here, where the warning names the zone, so that what is written is what is shown.
+    QVector<Correction> corrections;
+    for (int number = 0; number < areas.size(); ++number) {
+        const QSharedPointer<AreaObject> &area = areas.at(number);
+        int counts[std::size(reachedZones)] = {};
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
+            if (!region)
+                continue;
+            const auto kind = std::find_if(
+                std::begin(reachedZones), std::end(reachedZones),
+                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
+            if (kind == std::end(reachedZones))
+                continue;
+            const int zone = ++counts[kind - std::begin(reachedZones)];
+            const double reach = region->maxRange();
+            RegionSteps steps = region->steps();
+            if (reach <= 0.0 || ClearedSteps::isShared(steps))
+                continue;
+            int found = 0;
+            for (const RegionPoint &step : qAsConst(steps))
+                found = qMax(found, step.range);
+            const int now = int(qMin(reach, double(std::numeric_limits<int>::max())));
+            if (found <= now)
+                continue;
+            RegionStepLayout::clampRanges(steps, reach);
+            region->setPoints(steps);
+            corrections.append({ tr(kind->name).arg(number).arg(zone), QString::number(found),
+                                 QString::number(now) });
         }
     }
     return corrections;

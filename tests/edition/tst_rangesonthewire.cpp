@@ -207,6 +207,12 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 14, "37" } }
         << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 0.") }
         << RecordTexts { { "SR04", 14, "22" } };
+    // A step beyond what the zone reaches (width index 1: 3300 mm) is brought within reach
+    // by the load and named, not cut by the write without a word.
+    QTest::newRow("VN 2.0 protection zone step beyond its reach")
+        << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
+        << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })

@@ -9576,7 +9576,27 @@ Calibration</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Area %1 reference zone range</source>
+        <translation>区域%1 参考区 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>区域%1 保护区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>区域%1 警告区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>区域%1 屏蔽区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
