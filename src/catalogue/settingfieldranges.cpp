@@ -650,7 +650,8 @@ QVector<SettingFieldRanges::Correction> SettingFieldRanges::cutTables(Settings *
 }
 
 QVector<SettingFieldRanges::Correction>
-SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas,
+                                        const Settings *configuration) const
 {
     QVector<Correction> corrections;
     for (int number = 0; number < areas.size(); ++number) {
@@ -677,7 +678,7 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
     // After the widths, which set a protection zone's reach.
-    return corrections + bringZonesWithinReach(areas);
+    return corrections + bringZonesWithinReach(areas, configuration);
 }
 
 QVector<SettingFieldRanges::Correction>
@@ -711,23 +712,64 @@ struct ReachedZone
 {
     RegionType::RegionTypeEnum type;
     const char *name; // a source text of SettingFieldRanges; %1 the area, %2 the zone of its kind
+    bool numbered; // the name takes the zone's number
 };
 const ReachedZone reachedZones[] = {
-    { RegionType::ReferenceRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range") },
-    { RegionType::ProtectionRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range") },
-    { RegionType::WarningRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range") },
-    { RegionType::MutingRegionType, QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range") },
+    { RegionType::ReferenceRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range"), false },
+    { RegionType::ProtectionRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range"), true },
+    { RegionType::WarningRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range"), true },
+    { RegionType::MutingRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range"), true },
 };
+
+// Whether a write of the configuration carries the zone, as the zone writers decide: a zone
+// of an enabled area; the reference zone of the reference area while the reference is
+// monitored; a muting zone while a muting entry is on (the page turns the areas' muting on
+// and off with the entries, whatever the areas held when they were loaded).
+bool writeCarriesZone(const AreaObject &area, const RegionObject &zone,
+                      const SafetyData::SafetySensorSettings *configuration)
+{
+    if (!area.isEnabled())
+        return false;
+    if (area.isReferenceArea()) {
+        const ReferenceMonitorSetting *reference
+            = configuration ? configuration->referenceMonitorSetting() : nullptr;
+        return zone.zoneType() == RegionType::ReferenceRegionType
+            && (configuration ? reference && reference->enabled() : zone.isEnabled());
+    }
+    if (area.areaType() != AreaObject::SafetyArea)
+        return false;
+    if (zone.zoneType() != RegionType::MutingRegionType)
+        return zone.isEnabled();
+    return configuration ? ActiveAreaLimits::inputUseOf(*configuration, false).mutingUsed
+                         : area.isMutingEnabled();
+}
 } // namespace
 
 QVector<SettingFieldRanges::Correction>
-SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas)
+SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
+                                          const Settings *configuration)
 {
     // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
-    // cut here, where the warning names the zone, so that what is written is what is shown.
+    // cut here, where the warning names the zone, so that what is written is what is shown. A
+    // zone no write carries is left as held: naming it would name a change the sensor never
+    // sees.
+    struct Beyond
+    {
+        RegionObject *region;
+        QString name;
+        int found;
+        double reach;
+    };
     QVector<Correction> corrections;
     for (int number = 0; number < areas.size(); ++number) {
         const QSharedPointer<AreaObject> &area = areas.at(number);
+        // Every zone of the area is measured before any is cut: a muting zone follows its
+        // protection zone, and cutting that one cuts it too.
+        QVector<Beyond> beyond;
         int counts[std::size(reachedZones)] = {};
         for (int index = 0; area && index < area->regionCount(); ++index) {
             auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
@@ -739,23 +781,51 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             if (kind == std::end(reachedZones))
                 continue;
             const int zone = ++counts[kind - std::begin(reachedZones)];
-            const double reach = region->maxRange();
-            RegionSteps steps = region->steps();
-            if (reach <= 0.0 || ClearedSteps::isShared(steps))
+            // A muting zone reaches as far as its protection zone, whose reach it takes when
+            // the page turns muting on.
+            const AreaObject::RegionPointer partner
+                = region->zoneType() == RegionType::MutingRegionType
+                ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
+                : AreaObject::RegionPointer();
+            const double reach = partner ? partner->maxRange() : region->maxRange();
+            const RegionSteps &steps = region->steps();
+            if (reach <= 0.0 || ClearedSteps::isShared(steps)
+                || !writeCarriesZone(*area, *region, configuration))
                 continue;
             int found = 0;
-            for (const RegionPoint &step : qAsConst(steps))
+            for (const RegionPoint &step : steps)
                 found = qMax(found, step.range);
-            const int now = int(qMin(reach, double(std::numeric_limits<int>::max())));
-            if (found <= now)
+            if (found <= int(qMin(reach, double(std::numeric_limits<int>::max()))))
                 continue;
-            RegionStepLayout::clampRanges(steps, reach);
-            region->setPoints(steps);
-            corrections.append({ tr(kind->name).arg(number).arg(zone), QString::number(found),
-                                 QString::number(now) });
+            QString name = tr(kind->name).arg(number);
+            if (kind->numbered)
+                name = name.arg(zone);
+            beyond.append({ region, name, found, reach });
+        }
+        for (const Beyond &zone : qAsConst(beyond)) {
+            RegionSteps steps = zone.region->steps();
+            RegionStepLayout::clampRanges(steps, zone.reach);
+            zone.region->setPoints(steps);
+            const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
+            corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
         }
     }
     return corrections;
+}
+
+int SettingFieldRanges::keptAreaCount(const Settings &settings, int areas) const
+{
+    for (const NumberField &field : m_numbers) {
+        int found = 0;
+        if (!field.countsAreas || !field.read(settings, &found))
+            continue;
+        // As bringIntoRange() bounds the count.
+        Range range = field.rangeIn(settings);
+        if (areas >= range.minimum)
+            range.maximum = qMin(range.maximum, areas);
+        return range.contains(found) ? found : range.nearest(found);
+    }
+    return areas;
 }
 
 QString SettingFieldRanges::correctionText(const Correction &correction)
