@@ -803,11 +803,18 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             beyond.append({ region, name, found, reach });
         }
         for (const Beyond &zone : qAsConst(beyond)) {
+            const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
+            corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
+        }
+        // The muting zones are cut first: cut after their protection zone, they would find
+        // their steps beyond it and give them up to it, with vertex marks nobody set.
+        std::stable_partition(beyond.begin(), beyond.end(), [](const Beyond &zone) {
+            return zone.region->zoneType() == RegionType::MutingRegionType;
+        });
+        for (const Beyond &zone : qAsConst(beyond)) {
             RegionSteps steps = zone.region->steps();
             RegionStepLayout::clampRanges(steps, zone.reach);
             zone.region->setPoints(steps);
-            const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
-            corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
         }
     }
     return corrections;
