@@ -322,11 +322,12 @@ void ModeSwitcher::readParamsMachineFinished()
         const int model = m_catalogue->currentModel();
         const bool settingsFirst
             = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
+        SafetyData::SafetySensorSettings *settings = m_session->readMachine()->sensorSettings();
         if (settingsFirst)
-            m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
-        m_pages->edition()->setReadAreas(m_session->readMachine()->areas());
+            m_pages->edition()->loadReadSettings(settings);
+        m_pages->edition()->setReadAreas(m_session->readMachine()->areas(), settings);
         if (!settingsFirst)
-            m_pages->edition()->loadReadSettings(m_session->readMachine()->sensorSettings());
+            m_pages->edition()->loadReadSettings(settings);
         if (m_pages->edition()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
             m_sensor->startMeasurement();
     }

@@ -101,7 +101,10 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
     // The areas loaded with the configuration bound its count of areas.
     flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));
-    flags |= checkAreaRanges(areas);
+    const int loadedAreas = areas.size();
+    flags |= checkAreaRanges(areas, settings);
+    if (areas.size() != loadedAreas)
+        flags |= SilentCorrection; // the areas follow the count, whose correction is told
     if (corrected)
         *corrected = flags != 0;
     return flags & ~SilentCorrection;
@@ -114,9 +117,17 @@ int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings
     return flags | tellCorrections(m_ranges.bringIntoRange(settings, outside));
 }
 
-int AbstractCheckUnSupportSettings::checkAreaRanges(const UnSupportAreaList &areas)
+int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,
+                                                     const SafetyData::SafetySensorSettings *settings)
 {
-    return tellCorrections(m_ranges.bringAreasIntoRange(areas));
+    // The areas beyond the count the configuration keeps are not written: the page does not
+    // take them, and their zones are left as held (the count's correction is named).
+    if (settings && !areas.isEmpty()) {
+        const int kept = m_ranges.keptAreaCount(*settings, areas.size() - 1);
+        if (kept >= 0 && kept + 1 < areas.size())
+            areas.resize(kept + 1);
+    }
+    return tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
 }
 
 int AbstractCheckUnSupportSettings::tellCorrections(

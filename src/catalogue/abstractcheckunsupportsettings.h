@@ -136,8 +136,11 @@ public:
     // ran.
     int checkRanges(SafetyData::SafetySensorSettings *settings,
                     const QVector<SettingFieldRanges::Outside> &outside = {});
-    // The same for the zones of the areas.
-    int checkAreaRanges(const UnSupportAreaList &areas);
+    // The same for the areas loaded with `settings` (where given): the areas beyond the count
+    // it keeps once in range are let go from the list, and the zones of the others that its
+    // write carries brought within reach.
+    int checkAreaRanges(UnSupportAreaList &areas,
+                        const SafetyData::SafetySensorSettings *settings = nullptr);
     // The ranges of the pair's catalogue; a checker without them leaves every value.
     void setFieldRanges(const SettingFieldRanges &ranges) { m_ranges = ranges; }
     const SettingFieldRanges &fieldRanges() const { return m_ranges; }

@@ -6,6 +6,9 @@
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
+#include "areas/clearedsteps.h"
+#include "areas/regionobject.h"
+#include "areas/regionsteplayout.h"
 #include "settings/activearealimits.h"
 #include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
@@ -647,7 +650,8 @@ QVector<SettingFieldRanges::Correction> SettingFieldRanges::cutTables(Settings *
 }
 
 QVector<SettingFieldRanges::Correction>
-SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas,
+                                        const Settings *configuration) const
 {
     QVector<Correction> corrections;
     for (int number = 0; number < areas.size(); ++number) {
@@ -671,8 +675,16 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
                 { tr("Area %1 comment").arg(number), shownText(comment), shownText(kept) });
         }
     }
-    if (m_zoneWidths.isOpen())
-        return corrections;
+    if (!m_zoneWidths.isOpen())
+        corrections += bringZoneWidthsIntoRange(areas);
+    // After the widths, which set a protection zone's reach.
+    return corrections + bringZonesWithinReach(areas, configuration);
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    QVector<Correction> corrections;
     for (int number = 0; number < areas.size(); ++number) {
         const QSharedPointer<AreaObject> &area = areas.at(number);
         int zone = 0;
@@ -692,6 +704,135 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         }
     }
     return corrections;
+}
+
+namespace {
+// The zones whose steps the catalogue's reach bounds, with the name of each in a correction.
+struct ReachedZone
+{
+    RegionType::RegionTypeEnum type;
+    const char *name; // a source text of SettingFieldRanges; %1 the area, %2 the zone of its kind
+    bool numbered; // the name takes the zone's number
+};
+const ReachedZone reachedZones[] = {
+    { RegionType::ReferenceRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range"), false },
+    { RegionType::ProtectionRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range"), true },
+    { RegionType::WarningRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range"), true },
+    { RegionType::MutingRegionType,
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range"), true },
+};
+
+// Whether a write of the configuration carries the zone, as the zone writers decide: a zone
+// of an enabled area; the reference zone of the reference area while the reference is
+// monitored; a muting zone while a muting entry is on (the page turns the areas' muting on
+// and off with the entries, whatever the areas held when they were loaded).
+bool writeCarriesZone(const AreaObject &area, const RegionObject &zone,
+                      const SafetyData::SafetySensorSettings *configuration)
+{
+    if (!area.isEnabled())
+        return false;
+    if (area.isReferenceArea()) {
+        const ReferenceMonitorSetting *reference
+            = configuration ? configuration->referenceMonitorSetting() : nullptr;
+        return zone.zoneType() == RegionType::ReferenceRegionType
+            && (configuration ? reference && reference->enabled() : zone.isEnabled());
+    }
+    if (area.areaType() != AreaObject::SafetyArea)
+        return false;
+    if (zone.zoneType() != RegionType::MutingRegionType)
+        return zone.isEnabled();
+    return configuration ? ActiveAreaLimits::inputUseOf(*configuration, false).mutingUsed
+                         : area.isMutingEnabled();
+}
+} // namespace
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
+                                          const Settings *configuration)
+{
+    // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
+    // cut here, where the warning names the zone, so that what is written is what is shown. A
+    // zone no write carries is left as held: naming it would name a change the sensor never
+    // sees.
+    struct Beyond
+    {
+        RegionObject *region;
+        QString name;
+        int found;
+        double reach;
+    };
+    QVector<Correction> corrections;
+    for (int number = 0; number < areas.size(); ++number) {
+        const QSharedPointer<AreaObject> &area = areas.at(number);
+        // Every zone of the area is measured before any is cut: a muting zone follows its
+        // protection zone, and cutting that one cuts it too.
+        QVector<Beyond> beyond;
+        int counts[std::size(reachedZones)] = {};
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
+            if (!region)
+                continue;
+            const auto kind = std::find_if(
+                std::begin(reachedZones), std::end(reachedZones),
+                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
+            if (kind == std::end(reachedZones))
+                continue;
+            const int zone = ++counts[kind - std::begin(reachedZones)];
+            // A muting zone reaches as far as its protection zone, whose reach it takes when
+            // the page turns muting on.
+            const AreaObject::RegionPointer partner
+                = region->zoneType() == RegionType::MutingRegionType
+                ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
+                : AreaObject::RegionPointer();
+            const double reach = partner ? partner->maxRange() : region->maxRange();
+            const RegionSteps &steps = region->steps();
+            if (reach <= 0.0 || ClearedSteps::isShared(steps)
+                || !writeCarriesZone(*area, *region, configuration))
+                continue;
+            int found = 0;
+            for (const RegionPoint &step : steps)
+                found = qMax(found, step.range);
+            if (found <= int(qMin(reach, double(std::numeric_limits<int>::max()))))
+                continue;
+            QString name = tr(kind->name).arg(number);
+            if (kind->numbered)
+                name = name.arg(zone);
+            beyond.append({ region, name, found, reach });
+        }
+        for (const Beyond &zone : qAsConst(beyond)) {
+            const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
+            corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
+        }
+        // The muting zones are cut first: cut after their protection zone, they would find
+        // their steps beyond it and give them up to it, with vertex marks nobody set.
+        std::stable_partition(beyond.begin(), beyond.end(), [](const Beyond &zone) {
+            return zone.region->zoneType() == RegionType::MutingRegionType;
+        });
+        for (const Beyond &zone : qAsConst(beyond)) {
+            RegionSteps steps = zone.region->steps();
+            RegionStepLayout::clampRanges(steps, zone.reach);
+            zone.region->setPoints(steps);
+        }
+    }
+    return corrections;
+}
+
+int SettingFieldRanges::keptAreaCount(const Settings &settings, int areas) const
+{
+    for (const NumberField &field : m_numbers) {
+        int found = 0;
+        if (!field.countsAreas || !field.read(settings, &found))
+            continue;
+        // As bringIntoRange() bounds the count.
+        Range range = field.rangeIn(settings);
+        if (areas >= range.minimum)
+            range.maximum = qMin(range.maximum, areas);
+        return range.contains(found) ? found : range.nearest(found);
+    }
+    return areas;
 }
 
 QString SettingFieldRanges::correctionText(const Correction &correction)

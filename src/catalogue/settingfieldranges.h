@@ -109,8 +109,14 @@ public:
     // the cuts made. Done first, a table a file makes long costs the checks no time.
     QVector<Correction> cutTables(Settings *settings) const;
     // Brings the numbers of every area and the detection width of every protection zone of the
-    // areas (the reference area first) into their ranges; the corrections made.
-    QVector<Correction> bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // areas (the reference area first) into their ranges, and the steps of every zone a write of
+    // `configuration` (where given) carries within its reach; the corrections made.
+    QVector<Correction> bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>> &areas,
+                                            const Settings *configuration = nullptr) const;
+    // The count of areas a configuration holds once brought into range, loaded with `areas`
+    // areas (the reference area not counted); `areas` where no field counts them. The fields
+    // the count's range follows are taken as they are.
+    int keptAreaCount(const Settings &settings, int areas) const;
     // The line of the unsupported-settings warning that names a correction.
     static QString correctionText(const Correction &correction);
 
@@ -140,6 +146,12 @@ private:
     void addEncoderPulseFields();
     void addAreaFields(const QJsonObject &settingEditionModel);
     void addPatternCountField(int model);
+    QVector<Correction>
+    bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // Cuts the steps of every zone a write carries to the zone's reach (its maximum range).
+    static QVector<Correction>
+    bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
+                          const Settings *configuration);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

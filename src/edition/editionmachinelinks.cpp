@@ -47,11 +47,11 @@ void EditionMachineLinks::finishEditionModeMachine()
         // The area limits of the RTV lines follow the areas, those of the VN lines the settings.
         if (m_state.model == SensorTypeInformation::RTV
             || m_state.model == SensorTypeInformation::RTVQ) {
-            emit areasRead(areas);
+            emit areasRead(areas, settings);
             emit settingsRead(settings);
         } else {
             emit settingsRead(settings);
-            emit areasRead(areas);
+            emit areasRead(areas, settings);
         }
         emit readLoaded();
     }

@@ -33,8 +33,10 @@ Q_SIGNALS:
     void settingModeReady(KSensor::ActionMode mode, bool flashIncomplete);
     void defaultsWritten(bool ok);
     void sensorRestarted(bool ok);
-    // A read configuration: its areas and its settings are loaded in the order they come.
-    void areasRead(const QVector<QSharedPointer<AreaObject>> &areas);
+    // A read configuration: its areas and its settings are loaded in the order they come; the
+    // areas come with the settings they were read with.
+    void areasRead(const QVector<QSharedPointer<AreaObject>> &areas,
+                   SafetyData::SafetySensorSettings *settings);
     void settingsRead(SafetyData::SafetySensorSettings *settings);
     void readLoaded();
     void sessionEnded(bool isReading, bool isMonitor);

@@ -177,7 +177,8 @@ void SensorEditionWidget::forwardPartSignals()
     connect(machines, &M::defaultsWritten, this, &W::defaultMachineFinished);
     connect(machines, &M::sensorRestarted, this, &W::sensorRebootFinished);
     connect(machines, &M::areasRead, this,
-            [this](const QVector<QSharedPointer<AreaObject>> &areas) { setReadAreas(areas); });
+            [this](const QVector<QSharedPointer<AreaObject>> &areas,
+                   SafetySensorSettings *settings) { setReadAreas(areas, settings); });
     connect(machines, &M::settingsRead, this,
             [this](SafetySensorSettings *settings) { loadReadSettings(settings); });
     connect(machines, &M::readLoaded, this, [this] {
@@ -751,10 +752,13 @@ void SensorEditionWidget::loadReadSettings(SafetySensorSettings *settings)
     loadSettings(settings);
 }
 
-void SensorEditionWidget::setReadAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+void SensorEditionWidget::setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
+                                       const SafetySensorSettings *settings)
 {
+    // A count the range brings down leaves the areas beyond it out: the rows are what a write
+    // carries.
     if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
-        m_readFlags |= checker->checkAreaRanges(areas);
+        m_readFlags |= checker->checkAreaRanges(areas, settings);
     setAllAreas(areas);
 }
 

@@ -131,8 +131,11 @@ public:
     // A configuration read from the sensor: its values brought into the catalogue's ranges
     // (what the sensor holds suits its firmware, not always the catalogue), then loaded.
     void loadReadSettings(SafetyData::SafetySensorSettings *settings);
-    // The areas of a read, their zones brought into the catalogue's ranges as well, then set.
-    void setReadAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // The areas of a read with the configuration read along (loaded before or after them):
+    // those the configuration keeps once in range, their zones brought into the catalogue's
+    // ranges as well, then set.
+    void setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
+                      const SafetyData::SafetySensorSettings *settings);
     // The unsupported-settings warning for the values the reads since the last one brought
     // into range; nothing when none was.
     void warnReadCorrections();

@@ -106,7 +106,7 @@ FirmwareProfile ProjectManager::profile() const
     return m_profile.isNull() ? FirmwareProfile::current() : m_profile;
 }
 
-void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas areas,
+void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas &areas,
                                         int *unsupportedFlags) const
 {
     AbstractCheckUnSupportSettings *checker = profile().unSupportChecker();

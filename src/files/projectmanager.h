@@ -156,8 +156,9 @@ Q_SIGNALS:
 protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
     void relayErrors(ISafetyProjectFile *file);
-    // The profile's firmware rules over a loaded configuration, ORed in.
-    void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas areas,
+    // The profile's firmware rules over a loaded configuration, ORed in; the areas beyond the
+    // count the configuration keeps are let go from `areas`.
+    void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas &areas,
                             int *unsupportedFlags) const;
     // The lines the file's last read passed by, named in the warning after the open.
     void tellPassedByLines(const SafetyProjectFile05 *file, int *unsupportedFlags) const;

@@ -123,7 +123,7 @@ int SdProjectManager::replay(const QByteArray &bytes, int *unsupportedFlags)
         const ReceivedEventArgs request = m_format->parseFrame(frame.mid(1, frame.size() - 2));
         m_judge->judgeReply(m_judge->readBackRequest(request));
     }
-    const Areas areas = m_protocol->allAreas(2);
+    Areas areas = m_protocol->allAreas(2);
     checkFirmwareRules(settings, areas, unsupportedFlags);
     if (areasFirst()) {
         emit allAreasChanged(areas);

@@ -32,11 +32,12 @@ struct PageOnSensor
     // range, and the corrections told.
     void takeRead(SafetySensor &sensor, ReadOrder order)
     {
+        SafetyData::SafetySensorSettings *settings = sensor.currentReadMachine()->sensorSettings();
         if (order == AreasFirst)
-            page.setReadAreas(sensor.allAreas());
-        page.loadReadSettings(sensor.currentReadMachine()->sensorSettings());
+            page.setReadAreas(sensor.allAreas(), settings);
+        page.loadReadSettings(settings);
         if (order == SettingsFirst)
-            page.setReadAreas(sensor.allAreas());
+            page.setReadAreas(sensor.allAreas(), settings);
         page.warnReadCorrections();
     }
 

@@ -117,10 +117,15 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
            }
         << FieldValues { { QStringLiteral("Laser off area"), 3 },
                                 { QStringLiteral("Reference monitor response time"), 67 } };
-    // More areas than the input mode and the functions switch between.
+    // More areas than the input mode and the functions switch between. The sensor holds no
+    // zones of areas 5 to 99 but what its memory gives, whose muting steps lie beyond reach:
+    // those of the areas kept are named, those the count leaves out are not written at all.
     QTest::newRow("VNQ 1.4 active areas")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "63" } }
-        << QStringList { QStringLiteral("Active areas: 99 is modified to 6.") } << FieldValues();
+        << QStringList { QStringLiteral("Active areas: 99 is modified to 6."),
+                         QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300.") }
+        << FieldValues();
     QTest::newRow("VN 2.4") << QByteArray("VN 7")
                             << QVector<RecordValue> { { "SR00", 0, "63" } } // detection width
                             << QStringList { QStringLiteral(
@@ -206,6 +211,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     const bool longUserName = lines.last().startsWith(QStringLiteral("User name"));
     if (longUserName)
         QCOMPARE(userName, QString(50, QLatin1Char('u')));
+    // The area page holds the areas the write carries.
+    QCOMPARE(target.page.areaTableModel()->rowCount() - 1, collected->sensingSetting()->activeAreas());
     // A zone brought into range shows its width on the area page too.
     const int zoneWidth = firstProtectionWidth(target.page.allAreas());
     SensorWriteMachine *writer = sensor.currentWriteMachine();

@@ -207,6 +207,30 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 14, "37" } }
         << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 0.") }
         << RecordTexts { { "SR04", 14, "22" } };
+    // A step beyond what the zone reaches (width index 1: 3300 mm) is brought within reach
+    // by the load and named, not cut by the write without a word.
+    QTest::newRow("VN 2.0 protection zone step beyond its reach")
+        << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
+        << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
+    // The same for a muting zone, which reaches as far as its protection zone (5300 mm) and
+    // stays inside it: both are cut, and the muting zone keeps its own marks.
+    QTest::newRow("RTV muting and protection zone steps beyond their reach")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "6000" }, { "PR0000", 8 + 130 * 4, "7000" } }
+        << QStringList {
+               QStringLiteral("Area 1 protection zone 1 range: 28672 is modified to 5300."),
+               QStringLiteral("Area 1 muting zone 1 range: 24576 is modified to 5300.")
+           }
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "14B4" }, { "PR0000", 8 + 130 * 4, "14B4" } };
+    QTest::newRow("RTVQ muting and protection zone steps beyond their reach")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "MR00", 10 + 130 * 4, "6000" }, { "PR00", 10 + 130 * 4, "7000" } }
+        << QStringList {
+               QStringLiteral("Area 1 protection zone 1 range: 28672 is modified to 5300."),
+               QStringLiteral("Area 1 muting zone 1 range: 24576 is modified to 5300.")
+           }
+        << RecordTexts { { "MR00", 10 + 130 * 4, "14B4" }, { "PR00", 10 + 130 * 4, "14B4" } };
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })

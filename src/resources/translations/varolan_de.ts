@@ -5923,7 +5923,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+86"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Die Gerätekonfiguration ist unvollständig!</translation>
@@ -6259,7 +6259,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-299"/>
+        <location filename="../../app/modeswitcher.cpp" line="-300"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6284,7 +6284,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
@@ -9099,7 +9099,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9368,7 +9368,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 Zeichen</translation>
     </message>
@@ -9568,17 +9568,37 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
+        <source>Area %1 reference zone range</source>
+        <translation>Bereich %1, Referenzfeld: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>Bereich %1, Schutzfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>Bereich %1, Warnfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

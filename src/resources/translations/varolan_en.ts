@@ -5921,7 +5921,7 @@ Do you want to replace it?</translation>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+86"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
@@ -6257,7 +6257,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-299"/>
+        <location filename="../../app/modeswitcher.cpp" line="-300"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6282,7 +6282,7 @@ The application is closing the connection.</translation>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
@@ -9097,7 +9097,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9366,7 +9366,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 characters</translation>
     </message>
@@ -9566,17 +9566,37 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
+        <source>Area %1 reference zone range</source>
+        <translation>Area %1 reference zone range</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>Area %1 protection zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>Area %1 warning zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>Area %1 muting zone %2 range</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>

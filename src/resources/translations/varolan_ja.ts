@@ -5921,7 +5921,7 @@ Do you want to replace it?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+86"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>デバイスの設定が完了していません!</translation>
@@ -6257,7 +6257,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-299"/>
+        <location filename="../../app/modeswitcher.cpp" line="-300"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6282,7 +6282,7 @@ The application is closing the connection.</source>
         <translation>アプリケーションはセンサから設定を読み込みます。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
@@ -9097,7 +9097,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 文字</translation>
     </message>
@@ -9566,17 +9566,37 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
+        <source>Area %1 reference zone range</source>
+        <translation>エリア%1 参照ゾーン 距離</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>エリア%1 保護ゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>エリア%1 警告ゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>エリア%1 ミューティングゾーン%2 距離</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>

@@ -5921,7 +5921,7 @@ Do you want to replace it?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+86"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
@@ -6257,7 +6257,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-299"/>
+        <location filename="../../app/modeswitcher.cpp" line="-300"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6282,7 +6282,7 @@ The application is closing the connection.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+93"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
@@ -9097,7 +9097,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+724"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9366,7 +9366,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
         <source>%1 characters</source>
         <translation>%1 个字符</translation>
     </message>
@@ -9566,17 +9566,37 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+94"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+17"/>
+        <source>Area %1 reference zone range</source>
+        <translation>区域%1 参考区 距离</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 protection zone %2 range</source>
+        <translation>区域%1 保护区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone %2 range</source>
+        <translation>区域%1 警告区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 muting zone %2 range</source>
+        <translation>区域%1 屏蔽区%2 距离</translation>
+    </message>
+    <message>
+        <location line="+117"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>

@@ -1,0 +1,108 @@
+#include "monitorread.h"
+#include "pageonsensor.h"
+#include "recorddifferences.h"
+#include "sensorsession.h"
+#include "sensortables.h"
+#include "testregistry.h"
+
+#include "simwiredconfiguration.h"
+
+#include "areas/areatablemodel.h"
+#include "catalogue/pluginsmanager.h"
+#include "edition/sensoreditionwidget.h"
+#include "protocol/safetysensor.h"
+#include "protocol/sensorreadmachine.h"
+#include "protocol/sensorwritemachine.h"
+#include "settings/generalsetting.h"
+#include "settings/safetysensorsettings.h"
+
+#include <QtTest>
+
+// A sensor that counts more areas than its inputs switch between: the read brings the count
+// down and says so. The configuration page then holds as many areas as the count it will write,
+// the write carries the zones of those areas alone, and the sensor keeps the others as it held
+// them.
+class TestAreaCountBroughtDown : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void pageAndWriteHoldTheKeptAreas();
+};
+
+void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
+{
+    const SensorPair &pair = sensorPair("VNQ 5");
+    SimFixture fixture = SimWiredConfiguration::vnq(pair.version - 1);
+    fixture.records["SR00"].replace(2, 2, "63"); // 99 areas
+    SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixture);
+    SafetySensor &sensor = session.sensor();
+    MonitorRead::identify(session, pair);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QMap<QByteArray, QByteArray> before;
+    MonitorRead::readThenSettingMode(session, pair, before);
+    if (QTest::currentTestFailed())
+        return;
+    // The read took the zones of every area the sensor counted.
+    QVERIFY(before.contains("MR062"));
+
+    PageOnSensor edition;
+    edition.setUp(sensor, pair);
+    edition.takeRead(sensor, PageOnSensor::SettingsFirst);
+    // The sensor holds no zones of areas 5 to 99 but what its memory gives, with steps beyond
+    // reach: those of the areas kept are named, none of the areas left out.
+    QStringList named;
+    for (const int area : { 5, 6 })
+        for (const char *zone : { "protection zone 1", "muting zone 1", "warning zone 1",
+                                  "warning zone 2" }) {
+            const bool protective = zone[0] != 'w';
+            named << QStringLiteral("  - Area %1 %2 range: %3 is modified to %4.")
+                         .arg(area)
+                         .arg(QLatin1String(zone))
+                         .arg(zone[0] == 'm' ? 30874 : 31147)
+                         .arg(protective ? 5300 : 20000);
+        }
+    QCOMPARE(edition.prompter.askedTexts(),
+             QStringList((QStringList { QStringLiteral("The connected sensor does not support "
+                                                      "the current setting."),
+                                        "  - Active areas: 99 is modified to 6." }
+                          + named)
+                             .join(QLatin1Char('\n'))));
+    edition.showAreaStep();
+    QCOMPARE(edition.page.areaTableModel()->rowCount(), 7);
+
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected
+        = edition.page.collectSettings();
+    QCOMPARE(collected->sensingSetting()->activeAreas(), 6);
+    // What the page stamps, as the sensor held it: what is left is the page's.
+    const SafetyData::SafetySensorSettings *read = sensor.currentReadMachine()->sensorSettings();
+    GeneralSetting *stamped = collected->generalSetting();
+    stamped->setAppVersion(read->generalSetting()->appVersion());
+    stamped->setPassword(read->generalSetting()->password());
+    stamped->setConfigurationID(read->generalSetting()->configurationID());
+    stamped->setConfigurationIDNotFull(read->generalSetting()->configurationIDNotFull());
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(edition.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+
+    // The count and the zones the warning named changed (areas 5 and 6, numbered from 0 in the
+    // records); every other zone, those of the areas left out among them, is as the sensor
+    // held it.
+    QMap<QByteArray, QByteArray> after = MonitorRead::recordsRead(session, before.keys());
+    before.remove("SR18");
+    after.remove("SR18");
+    const QStringList changed = recordDifferences(before, after);
+    QVERIFY(!changed.isEmpty());
+    for (const QString &line : changed) {
+        const QString record = line.left(line.indexOf(QLatin1Char(' ')));
+        const QString area = record.mid(3, 2);
+        QVERIFY2(record == QLatin1String("SR00") || (!record.startsWith(QLatin1String("SR"))
+                                                     && (area == "04" || area == "05")),
+                 qPrintable(changed.join(QLatin1Char('\n'))));
+    }
+}
+
+VAROLAN_TEST(TestAreaCountBroughtDown)
+#include "tst_areacountbroughtdown.moc"
