@@ -273,6 +273,11 @@ void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
 void SafetyProtocol_t05::decodeResponseTimes(const QByteArray &data, int areas)
 {
     setReadData(data);
+    // The delays of areas beyond the active count and of a second zone without dual protection
+    // are the sensor's own: a write gives them back from the record as read.
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (GeneralSetting *general = settings ? settings->generalSetting() : nullptr)
+        general->setHeldAreaRecord(G::ResponseTime, data);
     ReplyFieldReader fields(data);
     // Off and on delays of the first protection zone, then of the second.
     QVector<int> lists[4];
