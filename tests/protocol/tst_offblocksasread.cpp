@@ -320,6 +320,14 @@ void TestOffBlocksAsRead::offRecordWrittenAsRead_data()
         << QByteArray("VNQ 4") << QByteArray("SR05") << QByteArray("00FFFF01");
     QTest::newRow("RTVQ reference")
         << QByteArray("RTVQ 1") << QByteArray("SR05") << QByteArray("00FFFF00");
+    // Dual protection: two protection zones an area (the second a copy of the first), with the
+    // second zone's delays and muting entry in use.
+    QTest::newRow("VN 1.0 dual protection")
+        << QByteArray("VN 1") << QByteArray("SR00") << QByteArray("01040901");
+    QTest::newRow("VN 2.4 dual protection")
+        << QByteArray("VN 7") << QByteArray("SR00") << QByteArray("01040901");
+    QTest::newRow("VNQ 1.3 dual protection")
+        << QByteArray("VNQ 4") << QByteArray("SR00") << QByteArray("12040901");
     // The device, slave count and outputs flag of a master/slave coupling that is off, then the
     // VNQ tail: reserved on 1.0, the compatibility mode from 1.1, the slave's outputs sent to
     // the master from 1.2.
@@ -344,6 +352,14 @@ void TestOffBlocksAsRead::offRecordWrittenAsRead()
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture = configurationOf(sensorPair);
     fixture.records[key] = record;
+    if (key == "SR00") {
+        const QByteArrayList keys = fixture.records.keys();
+        for (const QByteArray &zone : keys) {
+            if (zone.startsWith("PR0") || zone.startsWith("MR0"))
+                fixture.records.insert(QByteArray(zone).replace(2, 1, "1"),
+                                       fixture.records.value(zone));
+        }
+    }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
