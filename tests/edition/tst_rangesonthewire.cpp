@@ -196,6 +196,44 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
                          QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
         << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
+    // The same for the wired models' flags: EDM, interlock, muting, dual protection and the area
+    // sequence rows (two characters a flag on the first VN records, one on the later ones).
+    QTest::newRow("VN 1.0 interlock 1 on as 5, interlock 2 restart flag 3")
+        << QByteArray("VN 1") << RecordTexts { { "SR04", 0, "05" }, { "SR04", 8, "03" } }
+        << QStringList { QStringLiteral("Interlock 1 enabled: 5 is modified to 0."),
+                         QStringLiteral("Interlock 2 manual restart: 3 is modified to 0.") }
+        << RecordTexts { { "SR04", 0, "00" }, { "SR04", 8, "00" } };
+    QTest::newRow("VN 1.0 EDM 2 and muting 2 flags")
+        << QByteArray("VN 1") << RecordTexts { { "SR03", 6, "02" }, { "SR06", 16, "5A" } }
+        << QStringList { QStringLiteral("EDM 2 enabled: 2 is modified to 0."),
+                         QStringLiteral("Muting 2 enabled: 90 is modified to 0.") }
+        << RecordTexts { { "SR03", 6, "00" }, { "SR06", 16, "00" } };
+    QTest::newRow("VN 1.0 dual protection flag")
+        << QByteArray("VN 1") << RecordTexts { { "SR00", 6, "09" } }
+        << QStringList { QStringLiteral("Dual protection enabled: 9 is modified to 0.") }
+        << RecordTexts { { "SR00", 6, "00" } };
+    QTest::newRow("VN 1.0 area sequence flag")
+        << QByteArray("VN 1") << RecordTexts { { "SR02", 2 + 2 * 3, "04" } }
+        << QStringList { QStringLiteral("Area 3 may follow area 0: 4 is modified to 0.") }
+        << RecordTexts { { "SR02", 2 + 2 * 3, "00" } };
+    QTest::newRow("VN 2.4 interlock 2 automatic start with a manual restart")
+        << QByteArray("VN 7") << RecordTexts { { "SR04", 6, "0201" } }
+        << QStringList { QStringLiteral("Interlock 2 start: 2 is modified to 1.") }
+        << RecordTexts { { "SR04", 6, "0101" } };
+    QTest::newRow("VN 2.4 interlock 1 communication error restart without the watch")
+        << QByteArray("VN 7") << RecordTexts { { "SR04", 12, "0001" } }
+        << QStringList { QStringLiteral(
+               "Interlock 1 manual restart after a communication error: 1 is modified to 0.") }
+        << RecordTexts { { "SR04", 12, "0000" } };
+    QTest::newRow("VN 2.4 area sequence flag")
+        << QByteArray("VN 7") << RecordTexts { { "SR10", 2 + 3, "7" } }
+        << QStringList { QStringLiteral("Area 3 may follow area 0: 7 is modified to 0.") }
+        << RecordTexts { { "SR10", 2 + 3, "0" } };
+    QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
+        << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
+                         QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
+        << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
     // The area sequence on with the first area's row "all assigned" and no other row: any area
     // may follow, and the row goes back as held.
     QTest::newRow("RTV area sequence row all assigned alone")
