@@ -55,6 +55,17 @@ SimFixture fixtureOf(const SensorPair &pair, const RecordTexts &texts)
         else
             qWarning("%s holds no place %d", text.record, text.at);
     }
+    // A wired sensor with dual protection holds a second protection zone an area (here a copy
+    // of the first) and its muting zone.
+    const QByteArray sensing = fixture.records.value("SR00");
+    if (!fixture.product.contains("RTV") && sensing.mid(6, 2) == "01") {
+        const QByteArrayList keys = fixture.records.keys();
+        for (const QByteArray &zone : keys) {
+            if (zone.startsWith("PR0") || zone.startsWith("MR0"))
+                fixture.records.insert(QByteArray(zone).replace(2, 1, "1"),
+                                       fixture.records.value(zone));
+        }
+    }
     return fixture;
 }
 
@@ -234,6 +245,19 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
                          QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
         << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
+    // Dual protection with its second protection zones. The first VN generations cannot take it
+    // with master/slave, and with muting on as well the inputs switch two areas alone (a count
+    // the load brings down and names); muting off leaves them the fixtures' four.
+    QTest::newRow("VN 1.0 dual protection")
+        << QByteArray("VN 1")
+        << RecordTexts { { "SR00", 6, "01" }, { "SR07", 0, "00" }, { "SR06", 0, "00" } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 2.4 dual protection")
+        << QByteArray("VN 7") << RecordTexts { { "SR00", 6, "01" } } << QStringList()
+        << RecordTexts();
+    QTest::newRow("VNQ 1.3 dual protection")
+        << QByteArray("VNQ 4") << RecordTexts { { "SR00", 6, "01" }, { "SR06", 0, "00" } }
+        << QStringList() << RecordTexts();
     // The area sequence on with the first area's row "all assigned" and no other row: any area
     // may follow, and the row goes back as held.
     QTest::newRow("RTV area sequence row all assigned alone")
