@@ -47,6 +47,83 @@ bool ReadFlagFields::referenceMonitoringEnabled(Corrections &corrections, int fo
     return takeReadFlag(corrections, tr("Reference monitoring enabled"), found);
 }
 
+bool ReadFlagFields::edmEnabled(Corrections &corrections, int entry, int found)
+{
+    return takeReadFlag(corrections, tr("EDM %1 enabled").arg(entry), found);
+}
+
+bool ReadFlagFields::dualProtectionEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Dual protection enabled"), found);
+}
+
+bool ReadFlagFields::areaSequenceChecked(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Area sequence check enabled"), found);
+}
+
+bool ReadFlagFields::manualRestart(Corrections &corrections, int channel, int found)
+{
+    return takeReadFlag(corrections, tr("Interlock %1 manual restart").arg(channel), found);
+}
+
+bool ReadFlagFields::mayFollow(Corrections &corrections, int area, int next, int found)
+{
+    // A row holds as many flags as the model has areas: named only where one is changed.
+    const int now = next == area || found == 1 ? 1 : 0;
+    if (found != now)
+        nameFlagChange(corrections, tr("Area %1 may follow area %2").arg(next).arg(area), found,
+                       now);
+    return now == 1;
+}
+
+bool ReadFlagFields::wiredStartRestart(Corrections &corrections, int channel, int start,
+                                       int restart, InterlockSetting::SRMode *mode)
+{
+    const bool enabled = start == 1 || start == 2;
+    int nowStart = enabled ? start : 0;
+    int nowRestart = restart;
+    if (!enabled) {
+        // An interlock that is off keeps its mode in the restart field alone.
+        *mode = restart == 1 ? InterlockSetting::StartManualRestartManual
+            : restart == 2   ? InterlockSetting::StartAutoRestartAuto
+                             : InterlockSetting::StartManualRestartAuto;
+        if (restart != 1 && restart != 2)
+            nowRestart = 0;
+    } else if (start == 1) {
+        *mode = restart == 1 ? InterlockSetting::StartManualRestartManual
+                             : InterlockSetting::StartManualRestartAuto;
+        if (restart != 1)
+            nowRestart = 0;
+    } else if (restart == 1) {
+        // No mode restarts by hand and starts on its own: the restart held is kept.
+        *mode = InterlockSetting::StartManualRestartManual;
+        nowStart = 1;
+    } else {
+        *mode = InterlockSetting::StartAutoRestartAuto;
+        nowRestart = 2;
+    }
+    nameFlagChange(corrections, tr("Interlock %1 start").arg(channel), start, nowStart);
+    nameFlagChange(corrections, tr("Interlock %1 restart").arg(channel), restart, nowRestart);
+    return enabled;
+}
+
+bool ReadFlagFields::communicationError(Corrections &corrections, int channel, int watched,
+                                        int manual, bool *manualRestart)
+{
+    const bool on
+        = takeReadFlag(corrections, tr("Interlock %1 communication error").arg(channel), watched);
+    const QString field = tr("Interlock %1 manual restart after a communication error").arg(channel);
+    // Without the watch the record holds no restart of its own.
+    if (on)
+        *manualRestart = takeReadFlag(corrections, field, manual);
+    else
+        nameFlagChange(corrections, field, manual, 0);
+    if (!on)
+        *manualRestart = false;
+    return on;
+}
+
 InterlockSetting::SRMode ReadFlagFields::startRestartMode(int start, int restart)
 {
     if (restart == 1)

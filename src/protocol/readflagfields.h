@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QVector>
 
-// The flags of the replies (the EtherCAT models' switches, every model's reference monitoring)
-// that the configuration holds as bools or modes: a flag is 1 or 0, and an interlock's manual
+// The flags of the replies (the switches of every model) that the configuration holds as
+// bools or modes: a flag is 1 or 0, and an interlock's manual
 // start and manual restart flags give one of its three modes. A value a reply holds otherwise
 // is named as found and as the configuration gives it back, so that the read's warning says
 // what the next write changes.
@@ -29,6 +29,26 @@ public:
     static bool laserOffEnabled(Corrections &corrections, int found);
     static bool upsideDownEnabled(Corrections &corrections, int found);
     static bool referenceMonitoringEnabled(Corrections &corrections, int found);
+    // The wired models' flags: an EDM entry (from 1), dual protection, the area sequence check,
+    // and the manual restart of an interlock (from 1) of the first record layout.
+    static bool edmEnabled(Corrections &corrections, int entry, int found);
+    static bool dualProtectionEnabled(Corrections &corrections, int found);
+    static bool areaSequenceChecked(Corrections &corrections, int found);
+    static bool manualRestart(Corrections &corrections, int channel, int found);
+    // One flag of an area sequence row: whether area `next` may follow area `area`. An area may
+    // always stay where it is: its own flag is 1.
+    static bool mayFollow(Corrections &corrections, int area, int next, int found);
+    // The later wired records' start and restart fields of an interlock (from 1): start 0 the
+    // interlock off, 1 by hand, 2 on its own; restart 1 by hand, else on its own (2 with an
+    // automatic start, 0 with a manual one). The mode the configuration takes and whether the
+    // interlock is on; a start field of another value is an interlock that is off, and a pair
+    // no mode holds keeps its start field where a mode holds it.
+    static bool wiredStartRestart(Corrections &corrections, int channel, int start, int restart,
+                                  InterlockSetting::SRMode *mode);
+    // The later wired records' communication error flags of an interlock (from 1): whether it
+    // is watched, and whether it restarts by hand after one.
+    static bool communicationError(Corrections &corrections, int channel, int watched,
+                                   int manual, bool *manualRestart);
     // The manual start and manual restart flags of a channel (from 1) as the mode the
     // configuration takes: a manual restart held is kept (no mode restarts by hand and starts
     // on its own, so such a channel starts by hand too), a manual start alone restarts on its

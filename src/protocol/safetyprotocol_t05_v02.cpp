@@ -86,6 +86,10 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
     display->setEnabled(false);
     display->setVisible(false);
     laserOff->init();
+    // The scan skip counts of areas beyond the active count are the sensor's own: a write
+    // gives them back from the record as read.
+    if (GeneralSetting *general = settings->generalSetting())
+        general->setHeldAreaRecord(SafetyCommandGenerator::ExtendedFunctions, data);
     ReplyFieldReader fields(data);
     display->setEnabled(fields.flag(1));
     laserOff->setEnabled(fields.flag(1));

@@ -1,6 +1,7 @@
 // The group decoders of the 2.4.x message set, which the VNQ protocols inherit.
 #include "safetyprotocol_t05_ver2_4_x.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
@@ -16,15 +17,6 @@
 namespace {
 constexpr int SequenceAreas = 128;
 constexpr int EncoderPatterns = 8;
-
-InterlockSetting::SRMode vn24StartRestartMode(int a, int b)
-{
-    if (a == 1 && b == 1)
-        return InterlockSetting::StartManualRestartManual;
-    if (a == 2 && b == 2)
-        return InterlockSetting::StartAutoRestartAuto;
-    return InterlockSetting::StartManualRestartAuto;
-}
 
 struct AreaSpeed
 {
@@ -54,19 +46,25 @@ void SafetyProtocol_t05_Ver2_4_X::onAreaSeq2ReadCommandReady(const QByteArray &d
         return;
     ReplyFieldReader rest(data);
     QVector<AreaSequenceDestination> destinations;
+    // The blocks of one read name what they could not hold together.
+    ReadFlagFields::Corrections corrections;
     if (type == 0) {
         sequence->init();
         sequence->setAreaCount(SequenceAreas);
-        sequence->setEnabled(rest.flag(2));
+        sequence->setEnabled(ReadFlagFields::areaSequenceChecked(corrections, rest.value(2)));
     } else {
         rest.skip(2); // only the first block says whether the sequence is checked
         destinations = sequence->destination();
+        corrections = settings->readCorrections(SafetyCommandGenerator::AreaSequence);
     }
     for (int area = type; area < type + WiredRecords::BlockAreas; ++area) {
         const QByteArray row = rest.take(SequenceAreas);
         QVector<int> targets;
         for (int target = 0; target < row.size(); ++target) {
-            if (row.at(target) == '1' && target != area)
+            bool digit = false;
+            const int value = QByteArray(1, row.at(target)).toInt(&digit, 16);
+            const int found = digit ? value : -1;
+            if (ReadFlagFields::mayFollow(corrections, area, target, found) && target != area)
                 targets.append(target);
         }
         if (targets.isEmpty())
@@ -79,6 +77,7 @@ void SafetyProtocol_t05_Ver2_4_X::onAreaSeq2ReadCommandReady(const QByteArray &d
         destinations.append(destination);
     }
     sequence->setDestination(destinations);
+    settings->setReadCorrections(SafetyCommandGenerator::AreaSequence, corrections);
     emit areaSequenceReady(sequence, type);
 }
 
@@ -89,31 +88,39 @@ void SafetyProtocol_t05_Ver2_4_X::onInterlockReadCommandReady(const QByteArray &
     if (!settings)
         return;
     ReplyFieldReader rest(data);
+    ReadFlagFields::Corrections corrections;
     for (int protection = 0; protection < 2; ++protection) {
         const int a = rest.value(2);
         const int b = rest.value(2);
         const int delayCode = rest.value(2);
+        // A start field of 00 is an interlock that is off; its restart field alone keeps the
+        // mode, so that a write gives the record back.
+        InterlockSetting::SRMode mode = InterlockSetting::StartManualRestartAuto;
+        const bool enabled
+            = ReadFlagFields::wiredStartRestart(corrections, protection + 1, a, b, &mode);
         InterlockSetting *interlock = settings->interlockSetting(protection);
         if (!interlock)
             continue;
         interlock->init();
-        // A start field of 00 is an interlock that is off; its restart field alone keeps the
-        // mode, so that a write gives the record back.
-        interlock->setEnabled(a != 0);
-        interlock->setStartRestartMode(vn24StartRestartMode(a != 0 ? a : b, b));
+        interlock->setEnabled(enabled);
+        interlock->setStartRestartMode(mode);
         interlock->setDelay(settingIndex(&SafetyCommandGenerator::restartDelayCode, delayCode));
         settings->setInterlockSetting(protection, interlock);
     }
     for (int protection = 0; protection < 2; ++protection) {
         const int c = rest.value(2);
         const int d = rest.value(2);
+        bool manualRestart = false;
+        const bool watched
+            = ReadFlagFields::communicationError(corrections, protection + 1, c, d, &manualRestart);
         InterlockSetting *interlock = settings->interlockSetting(protection);
         if (!interlock)
             continue;
-        interlock->setCommunicationError(c != 0 || d != 0);
-        interlock->setCommErrRestartMode(c == 1 && d == 1 ? 1 : 0);
+        interlock->setCommunicationError(watched);
+        interlock->setCommErrRestartMode(manualRestart ? 1 : 0);
         settings->setInterlockSetting(protection, interlock);
     }
+    settings->setReadCorrections(SafetyCommandGenerator::Interlock, corrections);
     emit interlockReady(settings->interlockSettings());
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/commands/generatorshortname.h"
 #include "safetyprotocol_t05.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 
 #include "areas/areaobject.h"
@@ -40,9 +41,10 @@ void SafetyProtocol_t05::onEdmReadCommandReady(const QByteArray &data)
     if (!settings)
         return;
     ReplyFieldReader fields(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < Records; ++i) {
         EDMSetting *edm = settings->edmSetting(i);
-        const bool enabled = fields.flag(G::Enable_Size);
+        const bool enabled = ReadFlagFields::edmEnabled(corrections, i + 1, fields.value(2));
         const int onCode = fields.value(G::EDMDelay_Size);
         const int offCode = fields.value(G::EDMDelay_Size);
         if (!edm)
@@ -53,6 +55,7 @@ void SafetyProtocol_t05::onEdmReadCommandReady(const QByteArray &data)
         edm->setOffDelay(settingIndex(&G::edmOffDelayCode, offCode));
         settings->setEdmSetting(i, edm);
     }
+    settings->setReadCorrections(G::EDM, corrections);
     emit edmReady(settings->edmSettings());
 }
 
@@ -63,22 +66,26 @@ void SafetyProtocol_t05::onInterlockReadCommandReady(const QByteArray &data)
     if (!settings)
         return;
     ReplyFieldReader fields(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < Records; ++i) {
         InterlockSetting *interlock = settings->interlockSetting(i);
-        const int start = fields.value(G::Enable_Size);
-        const int restart = fields.value(G::RestartInterlockEnable_Size);
+        const bool enabled
+            = ReadFlagFields::interlockEnabled(corrections, i + 1, fields.value(G::Enable_Size));
+        const bool manualRestart = ReadFlagFields::manualRestart(
+            corrections, i + 1, fields.value(G::RestartInterlockEnable_Size));
         const int delayCode = fields.value(G::RestartDelay_Size);
         if (!interlock)
             continue;
         interlock->init();
         // The first field alone says whether the interlock is used; the restart flag is kept
         // also for an interlock that is off, so that a write gives the record back as held.
-        interlock->setEnabled(start != 0);
-        interlock->setStartRestartMode(restart != 0 ? InterlockSetting::StartManualRestartManual
-                                                    : InterlockSetting::StartManualRestartAuto);
+        interlock->setEnabled(enabled);
+        interlock->setStartRestartMode(manualRestart ? InterlockSetting::StartManualRestartManual
+                                                     : InterlockSetting::StartManualRestartAuto);
         interlock->setDelay(settingIndex(&G::restartDelayCode, delayCode));
         settings->setInterlockSetting(i, interlock);
     }
+    settings->setReadCorrections(G::Interlock, corrections);
     emit interlockReady(settings->interlockSettings());
 }
 
@@ -89,9 +96,11 @@ void SafetyProtocol_t05::onMutingReadCommandReady(const QByteArray &data)
     if (!settings)
         return;
     ReplyFieldReader fields(data);
+    ReadFlagFields::Corrections corrections;
     for (int i = 0; i < Records; ++i) {
         MutingSetting *muting = settings->mutingSetting(i);
-        const bool enabled = fields.flag(G::Enable_Size);
+        const bool enabled
+            = ReadFlagFields::mutingEnabled(corrections, i + 1, fields.value(G::Enable_Size));
         const int sequence = fields.value(G::MutingSequence_Size);
         const int difference = fields.value(G::MutingInputInterval_Size);
         const int mutingPeriod = fields.value(G::MaxMutingPeriod_Size);
@@ -107,6 +116,7 @@ void SafetyProtocol_t05::onMutingReadCommandReady(const QByteArray &data)
             settingIndex(&G::maximumOverridePeriodCode, overridePeriod));
         settings->setMutingSetting(i, muting);
     }
+    settings->setReadCorrections(G::Muting, corrections);
     const QList<MutingSetting *> mutings = settings->mutingSettings();
     setMutingSettings(mutings);
     // The muting write payload follows the auxiliary muting flag: without it a configuration
@@ -178,7 +188,10 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
     sensing->setActiveAreas(activeAreas);
     sensing->setAreaInputDelay(
         settingIndex(&G::areaInputDelayCode, fields.value(G::InputDelay_Size)));
-    const bool dual = fields.flag(G::DualProtectionEnable_Size);
+    ReadFlagFields::Corrections corrections;
+    const bool dual = ReadFlagFields::dualProtectionEnabled(
+        corrections, fields.value(G::DualProtectionEnable_Size));
+    settings->setReadCorrections(G::Sensing, corrections);
     applySensing(sensing, auxiliary, dual);
 }
 
@@ -220,13 +233,16 @@ void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
     ReplyFieldReader fields(data);
     sequence->init();
     sequence->setAreaCount(BlockAreas);
-    sequence->setEnabled(fields.flag(G::Enable_Size));
+    ReadFlagFields::Corrections corrections;
+    sequence->setEnabled(
+        ReadFlagFields::areaSequenceChecked(corrections, fields.value(G::Enable_Size)));
     QVector<AreaSequenceDestination> rows;
     for (int source = 0; source < BlockAreas; ++source) {
         QVector<int> targets;
         for (int target = 0; target < BlockAreas; ++target) {
-            // The diagonal is read and ignored: an area may always stay.
-            if (fields.value(G::AreaSequence_Size) == 1 && target != source)
+            // The diagonal is no destination: an area may always stay.
+            const int found = fields.value(G::AreaSequence_Size);
+            if (ReadFlagFields::mayFollow(corrections, source, target, found) && target != source)
                 targets.append(target);
         }
         if (targets.isEmpty())
@@ -239,6 +255,7 @@ void SafetyProtocol_t05::onAreaSeqReadCommandReady(const QByteArray &data)
         rows.append(row);
     }
     sequence->setDestination(rows);
+    settings->setReadCorrections(G::AreaSequence, corrections);
     emit areaSequenceReady(sequence);
     // The read machine collects the form with the first area: the whole sequence is one part.
     emit areaSequenceReady(sequence, 0);
@@ -273,6 +290,11 @@ void SafetyProtocol_t05::onRespTimeReadCommandDone(const QByteArray &data)
 void SafetyProtocol_t05::decodeResponseTimes(const QByteArray &data, int areas)
 {
     setReadData(data);
+    // The delays of areas beyond the active count and of a second zone without dual protection
+    // are the sensor's own: a write gives them back from the record as read.
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (GeneralSetting *general = settings ? settings->generalSetting() : nullptr)
+        general->setHeldAreaRecord(G::ResponseTime, data);
     ReplyFieldReader fields(data);
     // Off and on delays of the first protection zone, then of the second.
     QVector<int> lists[4];

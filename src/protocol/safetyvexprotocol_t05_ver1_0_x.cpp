@@ -2,6 +2,7 @@
 
 #include "detectionsteps.h"
 #include "generationrequests.h"
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
@@ -81,7 +82,10 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool 
     sensing->setActiveAreas(rest.value(2));
     sensing->setAreaInputDelay(
         settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
-    applySensing(sensing, auxiliary, rest.flag(2));
+    ReadFlagFields::Corrections corrections;
+    const bool dual = ReadFlagFields::dualProtectionEnabled(corrections, rest.value(2));
+    settings->setReadCorrections(SafetyCommandGenerator::Sensing, corrections);
+    applySensing(sensing, auxiliary, dual);
 }
 
 void SafetyVexProtocol_t05_Ver1_0_X::onProjInfoReadCommandReady(const QByteArray &data,

@@ -213,14 +213,17 @@ void SensorReadMachine::setAreaSequence(AreaSequenceSetting *data, FromAreaType 
     const bool whole = m_model == SensorTypeInformation::RTV
         || m_model == SensorTypeInformation::RTVQ
         || (m_model == SensorTypeInformation::VN && (m_versionType < 7 || m_versionType == 8));
-    if (whole || type == LastAreaSequencePart)
+    if (whole || type == LastAreaSequencePart) {
         m_settings->setAreaSequenceSetting(data);
+        takeReadCorrections(SafetyCommandGenerator::AreaSequence);
+    }
 }
 
 void SensorReadMachine::setEdm(const QList<EDMSetting *> &data)
 {
     for (int i = 0; i < data.size(); ++i)
         m_settings->setEdmSetting(i, data.at(i));
+    takeReadCorrections(SafetyCommandGenerator::EDM);
 }
 
 void SensorReadMachine::setInterlock(const QList<InterlockSetting *> &data)

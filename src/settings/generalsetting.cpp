@@ -63,6 +63,7 @@ void GeneralSetting::init()
     m_configurationIDNotFull.clear();
     m_slaveAddress = 1;
     m_heldAreaComments.clear();
+    m_heldAreaRecords.clear();
 }
 
 void GeneralSetting::setSensorModel(QString sensorModel)

@@ -2,6 +2,7 @@
 #define GENERALSETTING_H
 
 #include <tuple>
+#include <QByteArray>
 #include <QDebug>
 #include <QMap>
 #include <QObject>
@@ -64,6 +65,14 @@ public:
     using AreaComments = QMap<int, QString>;
     AreaComments heldAreaComments() const { return m_heldAreaComments; }
     void setHeldAreaComments(const AreaComments &comments) { m_heldAreaComments = comments; }
+    // The per-area records a sensor's read gave (response times, scan skip counts), whole, by
+    // request group: a write gives back the fields of areas the configuration does not use,
+    // and of zones it does not use, as they were held.
+    QByteArray heldAreaRecord(int group) const { return m_heldAreaRecords.value(group); }
+    void setHeldAreaRecord(int group, const QByteArray &record)
+    {
+        m_heldAreaRecords.insert(group, record);
+    }
 
     // Row labels and titles shared by the setting sheets and the printed report.
     static QString sensorInformationLabel();
@@ -110,7 +119,8 @@ private:
     {
         return std::tie(s.m_sensorModel, s.m_serialNumber, s.m_firmwareVersion, s.m_appVersion,
                         s.m_productID, s.m_userName, s.m_date, s.m_password, s.m_configurationID,
-                        s.m_configurationIDNotFull, s.m_slaveAddress, s.m_heldAreaComments);
+                        s.m_configurationIDNotFull, s.m_slaveAddress, s.m_heldAreaComments,
+                        s.m_heldAreaRecords);
     }
 
     QString m_sensorModel;
@@ -125,6 +135,7 @@ private:
     QString m_configurationIDNotFull;
     int m_slaveAddress;
     AreaComments m_heldAreaComments;
+    QMap<int, QByteArray> m_heldAreaRecords;
 };
 
 Q_DECLARE_METATYPE(GeneralSetting)

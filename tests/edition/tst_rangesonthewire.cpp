@@ -55,6 +55,17 @@ SimFixture fixtureOf(const SensorPair &pair, const RecordTexts &texts)
         else
             qWarning("%s holds no place %d", text.record, text.at);
     }
+    // A wired sensor with dual protection holds a second protection zone an area (here a copy
+    // of the first) and its muting zone.
+    const QByteArray sensing = fixture.records.value("SR00");
+    if (!fixture.product.contains("RTV") && sensing.mid(6, 2) == "01") {
+        const QByteArrayList keys = fixture.records.keys();
+        for (const QByteArray &zone : keys) {
+            if (zone.startsWith("PR0") || zone.startsWith("MR0"))
+                fixture.records.insert(QByteArray(zone).replace(2, 1, "1"),
+                                       fixture.records.value(zone));
+        }
+    }
     return fixture;
 }
 
@@ -196,6 +207,57 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
                          QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
         << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
+    // The same for the wired models' flags: EDM, interlock, muting, dual protection and the area
+    // sequence rows (two characters a flag on the first VN records, one on the later ones).
+    QTest::newRow("VN 1.0 interlock 1 on as 5, interlock 2 restart flag 3")
+        << QByteArray("VN 1") << RecordTexts { { "SR04", 0, "05" }, { "SR04", 8, "03" } }
+        << QStringList { QStringLiteral("Interlock 1 enabled: 5 is modified to 0."),
+                         QStringLiteral("Interlock 2 manual restart: 3 is modified to 0.") }
+        << RecordTexts { { "SR04", 0, "00" }, { "SR04", 8, "00" } };
+    QTest::newRow("VN 1.0 EDM 2 and muting 2 flags")
+        << QByteArray("VN 1") << RecordTexts { { "SR03", 6, "02" }, { "SR06", 16, "5A" } }
+        << QStringList { QStringLiteral("EDM 2 enabled: 2 is modified to 0."),
+                         QStringLiteral("Muting 2 enabled: 90 is modified to 0.") }
+        << RecordTexts { { "SR03", 6, "00" }, { "SR06", 16, "00" } };
+    QTest::newRow("VN 1.0 dual protection flag")
+        << QByteArray("VN 1") << RecordTexts { { "SR00", 6, "09" } }
+        << QStringList { QStringLiteral("Dual protection enabled: 9 is modified to 0.") }
+        << RecordTexts { { "SR00", 6, "00" } };
+    QTest::newRow("VN 1.0 area sequence flag")
+        << QByteArray("VN 1") << RecordTexts { { "SR02", 2 + 2 * 3, "04" } }
+        << QStringList { QStringLiteral("Area 3 may follow area 0: 4 is modified to 0.") }
+        << RecordTexts { { "SR02", 2 + 2 * 3, "00" } };
+    QTest::newRow("VN 2.4 interlock 2 automatic start with a manual restart")
+        << QByteArray("VN 7") << RecordTexts { { "SR04", 6, "0201" } }
+        << QStringList { QStringLiteral("Interlock 2 start: 2 is modified to 1.") }
+        << RecordTexts { { "SR04", 6, "0101" } };
+    QTest::newRow("VN 2.4 interlock 1 communication error restart without the watch")
+        << QByteArray("VN 7") << RecordTexts { { "SR04", 12, "0001" } }
+        << QStringList { QStringLiteral(
+               "Interlock 1 manual restart after a communication error: 1 is modified to 0.") }
+        << RecordTexts { { "SR04", 12, "0000" } };
+    QTest::newRow("VN 2.4 area sequence flag")
+        << QByteArray("VN 7") << RecordTexts { { "SR10", 2 + 3, "7" } }
+        << QStringList { QStringLiteral("Area 3 may follow area 0: 7 is modified to 0.") }
+        << RecordTexts { { "SR10", 2 + 3, "0" } };
+    QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
+        << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
+                         QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
+        << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
+    // Dual protection with its second protection zones. The first VN generations cannot take it
+    // with master/slave, and with muting on as well the inputs switch two areas alone (a count
+    // the load brings down and names); muting off leaves them the fixtures' four.
+    QTest::newRow("VN 1.0 dual protection")
+        << QByteArray("VN 1")
+        << RecordTexts { { "SR00", 6, "01" }, { "SR07", 0, "00" }, { "SR06", 0, "00" } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 2.4 dual protection")
+        << QByteArray("VN 7") << RecordTexts { { "SR00", 6, "01" } } << QStringList()
+        << RecordTexts();
+    QTest::newRow("VNQ 1.3 dual protection")
+        << QByteArray("VNQ 4") << RecordTexts { { "SR00", 6, "01" }, { "SR06", 0, "00" } }
+        << QStringList() << RecordTexts();
     // The area sequence on with the first area's row "all assigned" and no other row: any area
     // may follow, and the row goes back as held.
     QTest::newRow("RTV area sequence row all assigned alone")

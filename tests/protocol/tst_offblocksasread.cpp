@@ -320,6 +320,14 @@ void TestOffBlocksAsRead::offRecordWrittenAsRead_data()
         << QByteArray("VNQ 4") << QByteArray("SR05") << QByteArray("00FFFF01");
     QTest::newRow("RTVQ reference")
         << QByteArray("RTVQ 1") << QByteArray("SR05") << QByteArray("00FFFF00");
+    // Dual protection: two protection zones an area (the second a copy of the first), with the
+    // second zone's delays and muting entry in use.
+    QTest::newRow("VN 1.0 dual protection")
+        << QByteArray("VN 1") << QByteArray("SR00") << QByteArray("01040901");
+    QTest::newRow("VN 2.4 dual protection")
+        << QByteArray("VN 7") << QByteArray("SR00") << QByteArray("01040901");
+    QTest::newRow("VNQ 1.3 dual protection")
+        << QByteArray("VNQ 4") << QByteArray("SR00") << QByteArray("12040901");
     // The device, slave count and outputs flag of a master/slave coupling that is off, then the
     // VNQ tail: reserved on 1.0, the compatibility mode from 1.1, the slave's outputs sent to
     // the master from 1.2.
@@ -344,6 +352,14 @@ void TestOffBlocksAsRead::offRecordWrittenAsRead()
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture = configurationOf(sensorPair);
     fixture.records[key] = record;
+    if (key == "SR00") {
+        const QByteArrayList keys = fixture.records.keys();
+        for (const QByteArray &zone : keys) {
+            if (zone.startsWith("PR0") || zone.startsWith("MR0"))
+                fixture.records.insert(QByteArray(zone).replace(2, 1, "1"),
+                                       fixture.records.value(zone));
+        }
+    }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
@@ -435,12 +451,12 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QList<int>>("at");
     QTest::addColumn<QByteArrayList>("held");
-    // Each row puts values into fields of an encoder record that the configuration does not
-    // use: the sensor holds them all the same, and a write gives them back. VNQ general record:
-    // flags at 0, side at 3, base line at 6, pattern types at 30, areas at 38, speed, angular and
-    // independent checks at 54, 62 and 70, then twelve speed blocks of eight patterns from 78. The
-    // VNQ 1.0 and 1.2 configurations use encoders 1 and 2 with patterns 1 (static) and 2 (by speed)
-    // of two, the VNQ 1.3 one all four encoders.
+    // Each row puts values into fields of a record that the configuration does not use (most
+    // of them encoder records): the sensor holds them all the same, and a write gives them
+    // back. VNQ general record: flags at 0, side at 3, base line at 6, pattern types at 30,
+    // areas at 38, speed, angular and independent checks at 54, 62 and 70, then twelve speed
+    // blocks of eight patterns from 78. The VNQ 1.0 and 1.2 configurations use encoders 1 and 2
+    // with patterns 1 (static) and 2 (by speed) of two, the VNQ 1.3 one all four encoders.
     const struct
     {
         const char *name;
@@ -552,6 +568,31 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
           "SR10",
           { 2 + 3 * 128 },
           { "1001" + QByteArray(124, '0') } },
+        // Without dual protection the second muting entry serves no zone; the sensor keeps it
+        // on all the same.
+        { "muting 2 on without dual protection", "VN 1", "SR06", { 16 }, { "01" } },
+        { "muting 2 on without dual protection", "VN 7", "SR06", { 16 }, { "01" } },
+        { "muting 2 on without dual protection", "VNQ 4", "SR06", { 16 }, { "01" } },
+        { "muting 2 on alone without dual protection",
+          "VN 7",
+          "SR06",
+          { 0, 16 },
+          { "00", "01" } },
+        // Two areas in use of the four the response-time record holds delays for: areas 3 and
+        // 4 keep theirs (VN 1.0: four blocks of 32 areas, 2.4: of 128).
+        { "response times of areas beyond the active count", "VN 1", "SR00", { 2 }, { "02" } },
+        { "response times of areas beyond the active count", "VN 7", "SR00", { 2 }, { "02" } },
+        // Without dual protection the second zone's delays serve nothing; the sensor keeps them.
+        { "second zone's response times without dual protection",
+          "VN 1",
+          "OR00",
+          { 128, 192 },
+          { "05", "0C" } },
+        { "second zone's response times without dual protection",
+          "VN 7",
+          "OR01",
+          { 512 + 2, 768 + 2 },
+          { "05", "0C" } },
     };
     for (const auto &row : rows) {
         QTest::addRow("%s %s", row.pair, row.name)
@@ -559,8 +600,7 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
     }
 }
 
-// Fields of an encoder record that the configuration does not use come back as the sensor
-// held them.
+// Fields of a record that the configuration does not use come back as the sensor held them.
 void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
 {
     QFETCH(QByteArray, pair);

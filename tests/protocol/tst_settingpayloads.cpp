@@ -122,7 +122,8 @@ void TestSettingPayloads::mutingRecordsFollowAuxiliaryOutputs()
         muting->setMaximumMutingPeriod(2);
         muting->setMaximumOverridePeriod(1);
     }
-    // A record not in use is written off with the fields it holds.
+    // With muting off both records are written off with the fields they hold; with it on and
+    // no dual protection the second record, which serves no zone, keeps its flag.
     AuxiliarySetting *auxiliary = m_settings->auxiliarySetting();
     QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
              QByteArray("000100645DC02EE0"
@@ -130,7 +131,7 @@ void TestSettingPayloads::mutingRecordsFollowAuxiliaryOutputs()
     auxiliary->setMutingEnabled(true);
     QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
              QByteArray("010100645DC02EE0"
-                        "000200645DC02EE0"));
+                        "010200645DC02EE0"));
     auxiliary->setDualProtectionEnabled(true);
     QCOMPARE(dataOf(write(SafetyCommandGenerator::Muting)),
              QByteArray("010100645DC02EE0"

@@ -184,7 +184,8 @@ void TestVn24Decoders::interlock_data()
     QTest::newRow("01 01") << QByteArray("010186"
                                          "0000")
                            << true << 1 << 3 << false << 0;
-    QTest::newRow("01 00") << QByteArray("0100C80001") << true << 0 << 5 << true << 0;
+    // A communication-error restart flag without the watch is no watch (the read names it).
+    QTest::newRow("01 00") << QByteArray("0100C80001") << true << 0 << 5 << false << 0;
     QTest::newRow("00 00") << QByteArray("0000220000") << false << 0 << 0 << false << 0;
     // Start field 00 is an interlock that is off; the restart field keeps its mode.
     QTest::newRow("00 01") << QByteArray("0001220000") << false << 1 << 0 << false << 0;

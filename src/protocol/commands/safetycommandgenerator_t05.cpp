@@ -409,14 +409,13 @@ SafetyCommandGenerator_t05::mutingWriteCommand(SafetyData::SafetySensorSettings 
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!auxiliary)
         return QByteArray();
-    // The second record serves the second protection zone only. A record not in use is
-    // written off with the fields it holds, so that a sensor keeps what it had.
-    const int records = !auxiliary->mutingEnabled() ? 0
-        : auxiliary->dualProtectionEnabled()        ? 2
-                                                    : 1;
+    // With muting off both records are written off with the fields they hold, so that a
+    // sensor keeps what it had. The second record serves the second protection zone only, but
+    // a sensor without dual protection keeps its flag all the same: it goes back as held.
+    const bool inUse = auxiliary->mutingEnabled();
     QByteArray data;
     for (int i = 0; i < 2; ++i)
-        appendMutingRecord(data, settings, i, i < records);
+        appendMutingRecord(data, settings, i, inUse);
     return settingPayload("06", data, asReadReplies);
 }
 
@@ -628,22 +627,27 @@ SafetyCommandGenerator_t05::responseTimeWriteCommand(SafetyData::SafetySensorSet
     AuxiliarySetting *auxiliary = settings ? settings->auxiliarySetting() : nullptr;
     if (!auxiliary)
         return QByteArray();
+    // Off and on delays of the first protection zone of every area, then of the second. An
+    // area beyond the active count, and the second zone without dual protection, keep the
+    // delays the sensor held; where it held none, the defaults.
+    const GeneralSetting *general = settings->generalSetting();
+    HeldRecordWriter record(general ? general->heldAreaRecord(ResponseTime) : QByteArray());
     const int count = userAreaCount();
-    QByteArray blocks[4];
-    for (int n = 1; n <= count; ++n) {
-        AreaObject *area = activeArea(settings, areas, n);
-        for (int zone = 0; zone < 2; ++zone) {
-            const bool used = zone == 0 || auxiliary->dualProtectionEnabled();
-            RegionObject *region = area && used
-                ? regionOf(area->region(RegionType::ProtectionRegionType, zone))
-                : nullptr;
-            blocks[zone * 2] += hexNumber(region ? region->offDelay() : DefaultOffDelay, 2);
-            blocks[zone * 2 + 1] += hexNumber(region ? region->onDelay() : DefaultOnDelay, 2);
+    for (int block = 0; block < 4; ++block) {
+        const int zone = block / 2;
+        const bool offDelay = block % 2 == 0;
+        const bool used = zone == 0 || auxiliary->dualProtectionEnabled();
+        for (int n = 1; n <= count; ++n) {
+            AreaObject *area = used ? activeArea(settings, areas, n) : nullptr;
+            RegionObject *region
+                = area ? regionOf(area->region(RegionType::ProtectionRegionType, zone)) : nullptr;
+            const int delay = !region ? 0 : offDelay ? region->offDelay() : region->onDelay();
+            record.add(region != nullptr, hexNumber(delay, 2),
+                       hexNumber(offDelay ? DefaultOffDelay : DefaultOnDelay, 2));
         }
     }
-    const QByteArray data = blocks[0] + blocks[1] + blocks[2] + blocks[3];
     return responseTimeCommandLetters(asReadReplies) + responseTimeSubHeader()
-        + replyStatusField(asReadReplies) + data;
+        + replyStatusField(asReadReplies) + record.data();
 }
 
 QByteArray SafetyCommandGenerator_t05::responseTimeReadCommand()

@@ -1,5 +1,7 @@
 #include "safetycommandgenerator_t05_v02.h"
 
+#include "heldrecordwriter.h"
+
 #include "areas/areaobject.h"
 #include "settings/safetysensorsettings.h"
 
@@ -99,12 +101,16 @@ QByteArray SafetyCommandGenerator_t05_v02::extendedFunctionsWriteCommand(
     LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
     if (!display || !laserOff)
         return QByteArray();
-    QByteArray data = hexNumber(display->enabled() ? 1 : 0, 1)
-        + hexNumber(laserOff->enabled() ? 1 : 0, 1) + hexNumber(qMax(0, laserOff->areaNumber()), 2);
+    // An area beyond the active count keeps the scan skip count the sensor held.
+    const GeneralSetting *general = settings->generalSetting();
+    HeldRecordWriter record(general ? general->heldAreaRecord(ExtendedFunctions) : QByteArray());
+    record.add(hexNumber(display->enabled() ? 1 : 0, 1) + hexNumber(laserOff->enabled() ? 1 : 0, 1)
+               + hexNumber(qMax(0, laserOff->areaNumber()), 2));
     for (int n = 1; n <= userAreaCount(); ++n) {
         const AreaObject *area = activeArea(settings, areas, n);
-        data += hexNumber(area ? area->scanSkipCount() : 0, 2);
+        record.add(area != nullptr, hexNumber(area ? area->scanSkipCount() : 0, 2),
+                   hexNumber(0, 2));
     }
-    return settingPayload(extendedFunctionsSubHeader(), data + extendedFunctionsTail(settings),
-                          asReadReplies);
+    record.add(extendedFunctionsTail(settings));
+    return settingPayload(extendedFunctionsSubHeader(), record.data(), asReadReplies);
 }

@@ -4919,7 +4919,7 @@ bis [cm/s]</translation>
 <context>
     <name>GeneralSetting</name>
     <message>
-        <location filename="../../settings/generalsetting.cpp" line="+149"/>
+        <location filename="../../settings/generalsetting.cpp" line="+150"/>
         <source>Sensor information</source>
         <translation>Sensorinformationen</translation>
     </message>
@@ -8130,12 +8130,53 @@ starten</translation>
         <translation>Referenzüberwachung: aktiviert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>EDM %1 enabled</source>
+        <translation>EDM %1: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dual protection enabled</source>
+        <translation>Doppelter Schutz: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area sequence check enabled</source>
+        <translation>Bereichsfolgeprüfung: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Area %1 may follow area %2</source>
+        <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Interlock %1 start</source>
+        <translation>Wiederanlaufsperre %1: Anlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 restart</source>
+        <translation>Wiederanlaufsperre %1: Wiederanlauf</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interlock %1 communication error</source>
+        <translation>Wiederanlaufsperre %1: Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart after a communication error</source>
+        <translation>Wiederanlaufsperre %1: manueller Wiederanlauf nach einem Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Interlock %1 manual start</source>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>Interlock %1 manual restart</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
     </message>

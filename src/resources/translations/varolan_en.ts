@@ -4917,7 +4917,7 @@ Do you want to replace it?</translation>
 <context>
     <name>GeneralSetting</name>
     <message>
-        <location filename="../../settings/generalsetting.cpp" line="+149"/>
+        <location filename="../../settings/generalsetting.cpp" line="+150"/>
         <source>Sensor information</source>
         <translation>Sensor information</translation>
     </message>
@@ -8128,12 +8128,53 @@ Calibration</translation>
         <translation>Reference monitoring enabled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>EDM %1 enabled</source>
+        <translation>EDM %1 enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dual protection enabled</source>
+        <translation>Dual protection enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area sequence check enabled</source>
+        <translation>Area sequence check enabled</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Area %1 may follow area %2</source>
+        <translation>Area %1 may follow area %2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Interlock %1 start</source>
+        <translation>Interlock %1 start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 restart</source>
+        <translation>Interlock %1 restart</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interlock %1 communication error</source>
+        <translation>Interlock %1 communication error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart after a communication error</source>
+        <translation>Interlock %1 manual restart after a communication error</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>

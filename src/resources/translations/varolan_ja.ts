@@ -4917,7 +4917,7 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSetting</name>
     <message>
-        <location filename="../../settings/generalsetting.cpp" line="+149"/>
+        <location filename="../../settings/generalsetting.cpp" line="+150"/>
         <source>Sensor information</source>
         <translation>センサ情報</translation>
     </message>
@@ -8128,12 +8128,53 @@ Calibration</source>
         <translation>基準監視 有効</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>EDM %1 enabled</source>
+        <translation>EDM%1 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dual protection enabled</source>
+        <translation>デュアルプロテクション 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area sequence check enabled</source>
+        <translation>エリアシーケンスチェック 有効</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Area %1 may follow area %2</source>
+        <translation>エリア%2の次にエリア%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Interlock %1 start</source>
+        <translation>インターロック%1 起動</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 restart</source>
+        <translation>インターロック%1 再起動</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interlock %1 communication error</source>
+        <translation>インターロック%1 通信エラー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart after a communication error</source>
+        <translation>インターロック%1 通信エラー後の手動再起動</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>

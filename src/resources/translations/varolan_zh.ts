@@ -4917,7 +4917,7 @@ Do you want to replace it?</source>
 <context>
     <name>GeneralSetting</name>
     <message>
-        <location filename="../../settings/generalsetting.cpp" line="+149"/>
+        <location filename="../../settings/generalsetting.cpp" line="+150"/>
         <source>Sensor information</source>
         <translation>传感器信息</translation>
     </message>
@@ -8128,12 +8128,53 @@ Calibration</source>
         <translation>参考监视 启用</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+5"/>
+        <source>EDM %1 enabled</source>
+        <translation>EDM%1 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dual protection enabled</source>
+        <translation>双重保护 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area sequence check enabled</source>
+        <translation>区域顺序检查 启用</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Area %1 may follow area %2</source>
+        <translation>区域%2之后可切换到区域%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Interlock %1 start</source>
+        <translation>联锁%1 启动</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 restart</source>
+        <translation>联锁%1 重启</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Interlock %1 communication error</source>
+        <translation>联锁%1 通信错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interlock %1 manual restart after a communication error</source>
+        <translation>联锁%1 通信错误后手动重启</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Interlock %1 manual start</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-74"/>
+        <location line="+75"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
