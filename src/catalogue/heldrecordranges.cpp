@@ -275,8 +275,10 @@ QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, 
                 fixed = heldFieldText(value, run.width);
             } else if (run.kind != Built) {
                 const qint64 value = heldFieldValue(text, run.kind);
+                // A flag is on only as 1, as the configuration reads it: any other value is
+                // off, so the value named is the one a write gives whichever copy it takes.
                 if (!range.contains(value))
-                    fixed = heldFieldText(range.nearest(value), run.width);
+                    fixed = heldFieldText(run.kind == Flag ? 0 : range.nearest(value), run.width);
             }
             if (fixed == text)
                 continue;

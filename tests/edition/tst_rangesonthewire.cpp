@@ -162,6 +162,28 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1B", 0, "7FFF" },
                          { "SR1F", 0, "7FFF" } }
         << QStringList() << RecordTexts();
+    // A static pattern whose checks are on while the sensor holds no limits for them (7FFF):
+    // the limits stay unset (RTVQ: the third pattern, its encoder velocity check on; VNQ: the
+    // first pattern's static limits, its speed check on).
+    QTest::newRow("RTVQ static pattern checked without limits")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "10001" } } << QStringList()
+        << RecordTexts();
+    QTest::newRow("VNQ 1.2 static pattern checked without limits")
+        << QByteArray("VNQ 3") << RecordTexts { { "SR1A", 78, "7FFF" }, { "SR1A", 110, "7FFF" } }
+        << QStringList() << RecordTexts();
+    // A pattern's check flag that holds neither 0 nor 1 is off, as the pattern takes it: the
+    // warning names the value written (RTVQ: the third pattern static, its fifth flag; VNQ:
+    // the first pattern's speed check).
+    QTest::newRow("RTVQ static pattern check flag 15")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "100" }, { "SR1A", 288, "F" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 87: 15 is modified to 0.") }
+        << RecordTexts { { "SR1A", 288, "0" } };
+    QTest::newRow("VNQ 1.4 static pattern speed check 7")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 54, "7" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 22: 7 is modified to 0.") }
+        << RecordTexts { { "SR1A", 54, "0" } };
     // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
     // manual start, which is none of the interlock's modes: each named as the write gives it,
     // the restart interlock held kept.

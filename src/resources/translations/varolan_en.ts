@@ -1173,7 +1173,12 @@
         <translation>Encoder pattern %1 selects area %2 more than once.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>Encoder pattern %1 holds a speed in this range.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>Ethernet information is invalid.</translation>
     </message>
@@ -5073,7 +5078,7 @@ Do you want to replace it?</translation>
         <translation>nothing</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1, field %2</translation>

@@ -1173,7 +1173,12 @@
         <translation>编码器模式%1多次选择了区域%2。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>编码器模式%1包含此范围内的速度。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>以太网信息无效。</translation>
     </message>
@@ -5073,7 +5078,7 @@ Do you want to replace it?</source>
         <translation>无</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1，字段 %2</translation>
