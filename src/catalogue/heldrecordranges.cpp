@@ -32,11 +32,15 @@ struct ModelLayouts
     QVector<Layout> layouts;
 };
 
-// The RTVQ's general record: its header, then 32 pattern records of their use, static area,
-// eight check flags and fourteen pairs of limits.
+// The RTVQ's general record: its header (the input on, the signals on the hardware inputs, the
+// area switching, encoders 3 and 4 used, the pattern count), then 32 pattern records of their
+// use, static area, eight check flags and fourteen pairs of limits.
 QVector<Run> rtvqGeneralRuns()
 {
-    QVector<Run> runs = { { 1, 6, Held::Built },
+    QVector<Run> runs = { { 2, 1, Held::Flag },
+                          { 1, 1, Held::Built },
+                          { 1, 1, Held::Flag },
+                          { 1, 2, Held::Built },
                           { 1, 1, Held::RightSide },
                           { 1, 4, Held::VehicleWidth },
                           { 1, 24, Held::Built } };
@@ -85,10 +89,12 @@ const QVector<ModelLayouts> &heldLayoutTable()
           } },
         { S::VNQ,
           {
+              // The input on, encoders 3 and 4 used, the pattern count, ...
               { GeneralEncoder,
                 1,
                 0x1A,
-                { { 1, 3, Held::Built },
+                { { 2, 1, Held::Flag },
+                  { 1, 1, Held::Built },
                   { 1, 1, Held::RightSide },
                   { 1, 2, Held::Built },
                   { 1, 4, Held::VehicleWidth },

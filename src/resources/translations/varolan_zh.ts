@@ -3244,7 +3244,12 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 速度表行数</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+45"/>
+        <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
+        <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>编码器模式%1 区域</translation>
@@ -5055,7 +5060,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+247"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组 %1</translation>
@@ -9581,7 +9586,7 @@ Calibration</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
