@@ -37,13 +37,10 @@ struct ModelLayouts
 // use, static area, eight check flags and fourteen pairs of limits.
 QVector<Run> rtvqGeneralRuns()
 {
-    QVector<Run> runs = { { 2, 1, Held::Flag },
-                          { 1, 1, Held::Built },
-                          { 1, 1, Held::Flag },
-                          { 1, 2, Held::Built },
-                          { 1, 1, Held::RightSide },
-                          { 1, 4, Held::VehicleWidth },
-                          { 1, 24, Held::Built } };
+    QVector<Run> runs
+        = { { 2, 1, Held::Flag },  { 1, 1, Held::Built },     { 1, 1, Held::Flag },
+            { 1, 2, Held::Built }, { 1, 1, Held::RightSide }, { 1, 4, Held::VehicleWidth },
+            { 1, 24, Held::Built } };
     for (int pattern = 0; pattern < 32; ++pattern)
         runs += QVector<Run> { { 1, 1, Held::UseType },     { 1, 2, Held::Area },
                                { 8, 1, Held::Flag },        { 6, 4, Held::Speed },

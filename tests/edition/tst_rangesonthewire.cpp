@@ -181,20 +181,17 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR1A", 288, "0" } };
     QTest::newRow("VNQ 1.4 static pattern speed check 7")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 54, "7" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR1A, field 24: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 24: 7 is modified to 0.") }
         << RecordTexts { { "SR1A", 54, "0" } };
     // The encoder input's own flags likewise: off, as the write gives them (VNQ: the input
     // on; RTVQ: encoders 3 and 4 used).
     QTest::newRow("VNQ 1.4 encoder input on as 6")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "6" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR1A, field 1: 6 is modified to 0.") }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 1: 6 is modified to 0.") }
         << RecordTexts { { "SR1A", 0, "0" } };
     QTest::newRow("RTVQ encoders 3 and 4 used as 9")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 3, "9" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR1A, field 4: 9 is modified to 0.") }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 4: 9 is modified to 0.") }
         << RecordTexts { { "SR1A", 3, "0" } };
     // A band of a pattern by speed for an area beyond the active ones (VN 0.9: pattern 2 holds
     // areas 3, 1 and 0, and 1600 to 1700 cm/s for area 5 of 4): brought to the last area, which

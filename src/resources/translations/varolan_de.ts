@@ -5062,7 +5062,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+247"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
