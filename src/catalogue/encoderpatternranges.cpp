@@ -234,8 +234,19 @@ QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSettin
     const FieldRange switched = areas(activeAreas);
     for (int index = 0; index < patterns.size(); ++index)
         corrections += bringPatternIntoRange(patterns[index], index + 1, switched);
-    if (!corrections.isEmpty())
-        encoder->setPatterns(patterns);
+    if (corrections.isEmpty())
+        return corrections;
+    encoder->setPatterns(patterns);
+    // An area brought into range may be one the pattern selects already, which no write
+    // takes: the warning says what is left to assign, in the words of the refusal to come.
+    int area = -1;
+    const int pattern = encoder->patternSelectingAreaTwice(&area);
+    if (pattern >= 0)
+        corrections.append({ tr("Encoder pattern %1 selects area %2 more than once: assign its "
+                                "areas again before writing.")
+                                 .arg(pattern + 1)
+                                 .arg(area + 1),
+                             QString(), QString() });
     return corrections;
 }
 

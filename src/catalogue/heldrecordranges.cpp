@@ -32,14 +32,15 @@ struct ModelLayouts
     QVector<Layout> layouts;
 };
 
-// The RTVQ's general record: its header, then 32 pattern records of their use, static area,
-// eight check flags and fourteen pairs of limits.
+// The RTVQ's general record: its header (the input on, the signals on the hardware inputs, the
+// area switching, encoders 3 and 4 used, the pattern count), then 32 pattern records of their
+// use, static area, eight check flags and fourteen pairs of limits.
 QVector<Run> rtvqGeneralRuns()
 {
-    QVector<Run> runs = { { 1, 6, Held::Built },
-                          { 1, 1, Held::RightSide },
-                          { 1, 4, Held::VehicleWidth },
-                          { 1, 24, Held::Built } };
+    QVector<Run> runs
+        = { { 2, 1, Held::Flag },  { 1, 1, Held::Built },     { 1, 1, Held::Flag },
+            { 1, 2, Held::Built }, { 1, 1, Held::RightSide }, { 1, 4, Held::VehicleWidth },
+            { 1, 24, Held::Built } };
     for (int pattern = 0; pattern < 32; ++pattern)
         runs += QVector<Run> { { 1, 1, Held::UseType },     { 1, 2, Held::Area },
                                { 8, 1, Held::Flag },        { 6, 4, Held::Speed },
@@ -85,10 +86,12 @@ const QVector<ModelLayouts> &heldLayoutTable()
           } },
         { S::VNQ,
           {
+              // The input on, encoders 3 and 4 used, the pattern count, ...
               { GeneralEncoder,
                 1,
                 0x1A,
-                { { 1, 3, Held::Built },
+                { { 2, 1, Held::Flag },
+                  { 1, 1, Held::Built },
                   { 1, 1, Held::RightSide },
                   { 1, 2, Held::Built },
                   { 1, 4, Held::VehicleWidth },
@@ -275,8 +278,10 @@ QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, 
                 fixed = heldFieldText(value, run.width);
             } else if (run.kind != Built) {
                 const qint64 value = heldFieldValue(text, run.kind);
+                // A flag is on only as 1, as the configuration reads it: any other value is
+                // off, so the value named is the one a write gives whichever copy it takes.
                 if (!range.contains(value))
-                    fixed = heldFieldText(range.nearest(value), run.width);
+                    fixed = heldFieldText(run.kind == Flag ? 0 : range.nearest(value), run.width);
             }
             if (fixed == text)
                 continue;

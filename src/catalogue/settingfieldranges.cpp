@@ -837,6 +837,9 @@ int SettingFieldRanges::keptAreaCount(const Settings &settings, int areas) const
 
 QString SettingFieldRanges::correctionText(const Correction &correction)
 {
+    // No values: what the corrections left for the user to complete, said in a sentence.
+    if (correction.found.isEmpty() && correction.now.isEmpty())
+        return correction.field;
     //: A value of a file or of the sensor outside what the field takes: field, value found,
     //: value now.
     return tr("%1: %2 is modified to %3.").arg(correction.field, correction.found, correction.now);

@@ -68,6 +68,32 @@ bool encoderTerminalsShared(const SafetySensorSettings &settings)
 constexpr int WideDeadBandFlag = 2;
 constexpr int NarrowDeadBandFlag = 1;
 
+// The first pattern with a speed in the dead band that flag marks, each pattern checked as the
+// configuration checks it (with its encoders and model).
+QString patternInDeadBandText(const SafetySensorSettings &settings, int flag)
+{
+    const EncoderInputSetting *encoder = settings.encoderInputSetting();
+    const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    EncoderInputSetting alone(*encoder);
+    for (int index = 0; index < patterns.size(); ++index) {
+        alone.setPatterns({ patterns.at(index) });
+        if ((alone.checkSpeedRanges() & flag) != 0)
+            return ConfigurationChecks::tr("Encoder pattern %1 holds a speed in this range.")
+                .arg(index + 1);
+    }
+    return QString();
+}
+
+QString patternInWideDeadBandText(const SafetySensorSettings &settings)
+{
+    return patternInDeadBandText(settings, WideDeadBandFlag);
+}
+
+QString patternInNarrowDeadBandText(const SafetySensorSettings &settings)
+{
+    return patternInDeadBandText(settings, NarrowDeadBandFlag);
+}
+
 const EncoderCheckRow encoderCheckRows[] = {
     { [](const SafetySensorSettings &s) { return !s.encoderInputSetting()->hasEncoderPattern(); },
       [](const FunctionSelector &p) { return !p.hasEncoderPattern(); },
@@ -96,7 +122,8 @@ const EncoderCheckRow encoderCheckRows[] = {
      },
       [](const FunctionSelector &p) { return (p.encoderSpeedDeadBand() & WideDeadBandFlag) != 0; },
       QT_TRANSLATE_NOOP("ConfigurationChecks",
-                        "Select velocity value outside of range from -10 to 9 [cm/sec].") },
+                        "Select velocity value outside of range from -10 to 9 [cm/sec]."),
+      patternInWideDeadBandText },
     { [](const SafetySensorSettings &s) {
          return (s.encoderInputSetting()->checkSpeedRanges() & NarrowDeadBandFlag) != 0;
      },
@@ -104,7 +131,8 @@ const EncoderCheckRow encoderCheckRows[] = {
           return (p.encoderSpeedDeadBand() & NarrowDeadBandFlag) != 0;
       },
       QT_TRANSLATE_NOOP("ConfigurationChecks",
-                        "Select velocity value outside of range from -9 to 9 [cm/sec].") },
+                        "Select velocity value outside of range from -9 to 9 [cm/sec]."),
+      patternInNarrowDeadBandText },
 };
 } // namespace
 

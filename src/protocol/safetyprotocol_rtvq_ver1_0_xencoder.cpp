@@ -23,13 +23,16 @@ using Patterns_t = QVector<EncoderPatternSetting>;
 using RtvqSpeedTable = QVector<EncoderSpeedArgs>;
 using SpeedSetter = void (EncoderPatternSetting::*)(long);
 
-// A from/to pair of a pattern record; 7FFF leaves its field as it was.
+// A from/to pair of a pattern record; 7FFF leaves its field as it was, but for a static
+// pattern, whose limits a write sends once a check uses them: there it is a limit not set, kept
+// so (32767) rather than the editors' default band.
 void takeBand(ReplyFieldReader &rest, EncoderPatternSetting &pattern, SpeedSetter from,
               SpeedSetter to)
 {
     for (const SpeedSetter setter : { from, to }) {
-        if (const std::optional<int> speed = rest.presentSpeed())
-            (pattern.*setter)(*speed);
+        const int speed = rest.speed();
+        if (speed != ReplyFieldReader::SpeedGap || pattern.type() == StaticInput)
+            (pattern.*setter)(speed);
     }
 }
 
@@ -72,9 +75,10 @@ void takePatternRecord(ReplyFieldReader &rest, EncoderPatternSetting &p)
     // The static angular band's setters take an int.
     const int angularFrom = rest.speed();
     const int angularTo = rest.speed();
-    if (angularFrom != ReplyFieldReader::SpeedGap)
+    const bool limits = p.type() == StaticInput;
+    if (angularFrom != ReplyFieldReader::SpeedGap || limits)
         p.setStaticAngularFromSpeed_4Input(angularFrom);
-    if (angularTo != ReplyFieldReader::SpeedGap)
+    if (angularTo != ReplyFieldReader::SpeedGap || limits)
         p.setStaticAngularToSpeed_4Input(angularTo);
     for (const auto &band : later)
         takeBand(rest, p, band.first, band.second);

@@ -60,13 +60,17 @@ void applyColumn(VnqSpeedTable &table, const QList<long> &values, Column column,
     }
 }
 
-// One speed per pattern of a block of the general reply; the setter runs on a value.
+// One speed per pattern of a block of the general reply; the setter runs on a value, and on
+// 7FFF for a static pattern: its limits are written once a check uses them, and one the sensor
+// holds unset stays unset (32767) rather than taking the editors' default band.
 template<typename Apply>
 void applyBlock(ReplyFieldReader &rest, QVector<EncoderPatternSetting> &patterns, Apply apply)
 {
     for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
         const long speed = rest.speed();
-        if (speed != ReplyFieldReader::SpeedGap && index < patterns.size())
+        if (index >= patterns.size())
+            continue;
+        if (speed != ReplyFieldReader::SpeedGap || patterns.at(index).type() == StaticInput)
             apply(patterns[index], speed);
     }
 }

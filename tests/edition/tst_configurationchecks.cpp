@@ -153,6 +153,7 @@ enum Fault {
     WideDeadBand,
     NarrowDeadBand,
     BothDeadBands,
+    StaticLimitInDeadBand,
     ReferenceAreaOnly,
     ReferenceAndSecondArea,
     EthernetGiven,
@@ -219,6 +220,14 @@ void breakConfiguration(SafetySensorSettings &s, Fault fault)
         encoder->setEnabled(true);
         encoder->setPatterns({ bandPattern({ 1, 2 }, { band(0, 5, 1), band(6, 2000, 2) }) });
         break;
+    case StaticLimitInDeadBand: {
+        // The second pattern's lower limit lies in the band, the first pattern is clear of it.
+        EncoderPatternSetting slow = staticPattern(3);
+        slow.setIndepend1_or_Static12_FromSpeed_2Input(5);
+        encoder->setEnabled(true);
+        encoder->setPatterns({ bandPattern({ 1, 2 }), slow });
+        break;
+    }
     default:
         break;
     }
@@ -311,15 +320,23 @@ void TestConfigurationChecks::failedCheckRefusesTheStep_data()
         << int(W::Confirm) << SharedInputsOfSlave << QString() << QString() << QString();
     QTest::newRow("Confirm: speed in the wide dead band")
         << int(W::Confirm) << WideDeadBand
-        << encoderText("Select velocity value outside of range from -10 to 9 [cm/sec].")
+        << encoderText("Select velocity value outside of range from -10 to 9 [cm/sec].",
+                       "Encoder pattern 1 holds a speed in this range.")
         << QString() << toFunction;
     QTest::newRow("Confirm: speed in the narrow dead band")
         << int(W::Confirm) << NarrowDeadBand
-        << encoderText("Select velocity value outside of range from -9 to 9 [cm/sec].") << QString()
-        << toFunction;
+        << encoderText("Select velocity value outside of range from -9 to 9 [cm/sec].",
+                       "Encoder pattern 1 holds a speed in this range.")
+        << QString() << toFunction;
     QTest::newRow("Confirm: speed in both dead bands")
         << int(W::Confirm) << BothDeadBands
-        << encoderText("Select velocity value outside of range from -10 to 9 [cm/sec].")
+        << encoderText("Select velocity value outside of range from -10 to 9 [cm/sec].",
+                       "Encoder pattern 1 holds a speed in this range.")
+        << QString() << toFunction;
+    QTest::newRow("Confirm: a static limit of the second pattern in the dead band")
+        << int(W::Confirm) << StaticLimitInDeadBand
+        << encoderText("Select velocity value outside of range from -10 to 9 [cm/sec].",
+                       "Encoder pattern 2 holds a speed in this range.")
         << QString() << toFunction;
     const QString referenceLines = QStringLiteral(
         "Reference\n - Reference area should have at least 1 section with 0.75deg or 2 sections "

@@ -173,6 +173,47 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1B", 0, "7FFF" },
                          { "SR1F", 0, "7FFF" } }
         << QStringList() << RecordTexts();
+    // A static pattern whose checks are on while the sensor holds no limits for them (7FFF):
+    // the limits stay unset (RTVQ: the third pattern, its encoder velocity check on; VNQ: the
+    // first pattern's static limits, its speed check on).
+    QTest::newRow("RTVQ static pattern checked without limits")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "10001" } } << QStringList()
+        << RecordTexts();
+    QTest::newRow("VNQ 1.2 static pattern checked without limits")
+        << QByteArray("VNQ 3") << RecordTexts { { "SR1A", 78, "7FFF" }, { "SR1A", 110, "7FFF" } }
+        << QStringList() << RecordTexts();
+    // A pattern's check flag that holds neither 0 nor 1 is off, as the pattern takes it: the
+    // warning names the value written (RTVQ: the third pattern static, its fifth flag; VNQ:
+    // the first pattern's speed check).
+    QTest::newRow("RTVQ static pattern check flag 15")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "100" }, { "SR1A", 288, "F" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 91: 15 is modified to 0.") }
+        << RecordTexts { { "SR1A", 288, "0" } };
+    QTest::newRow("VNQ 1.4 static pattern speed check 7")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 54, "7" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 24: 7 is modified to 0.") }
+        << RecordTexts { { "SR1A", 54, "0" } };
+    // The encoder input's own flags likewise: off, as the write gives them (VNQ: the input
+    // on; RTVQ: encoders 3 and 4 used).
+    QTest::newRow("VNQ 1.4 encoder input on as 6")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "6" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 1: 6 is modified to 0.") }
+        << RecordTexts { { "SR1A", 0, "0" } };
+    QTest::newRow("RTVQ encoders 3 and 4 used as 9")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 3, "9" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 4: 9 is modified to 0.") }
+        << RecordTexts { { "SR1A", 3, "0" } };
+    // A band of a pattern by speed for an area beyond the active ones (VN 0.9: pattern 2 holds
+    // areas 3, 1 and 0, and 1600 to 1700 cm/s for area 5 of 4): brought to the last area, which
+    // the pattern selects already. The warning says what is left to assign; the write keeps
+    // the first band of each area.
+    QTest::newRow("VN 0.9 band area beyond the active areas")
+        << QByteArray("VN 0") << RecordTexts { { "SR08", 184, "0640" }, { "SR08", 696, "06A4" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 area: 5 is modified to 3."),
+                         QStringLiteral("Encoder pattern 2 selects area 4 more than once: assign "
+                                        "its areas again before writing.") }
+        << RecordTexts { { "SR08", 184, "7FFF" }, { "SR08", 696, "7FFF" } };
     // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
     // manual start, which is none of the interlock's modes: each named as the write gives it,
     // the restart interlock held kept.

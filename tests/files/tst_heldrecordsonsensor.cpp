@@ -167,27 +167,27 @@ void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked_data()
     };
     QTest::newRow("speed 7FFE")
         << set(106, QStringLiteral("7FFE"))
-        << QStringLiteral("Kept encoder record SR1A, field 53: 32766 is modified to "
+        << QStringLiteral("Kept encoder record SR1A, field 55: 32766 is modified to "
                                         "2000.") << QString()
         << QByteArray("SR1A") << 106 << QByteArray("07D0");
     QTest::newRow("speed 8000")
         << set(106, QStringLiteral("8000"))
-        << QStringLiteral("Kept encoder record SR1A, field 53: -32768 is modified "
+        << QStringLiteral("Kept encoder record SR1A, field 55: -32768 is modified "
                                         "to -2000.") << QString()
         << QByteArray("SR1A") << 106 << QByteArray("F830");
     QTest::newRow("static area FE")
         << set(52, QStringLiteral("FE"))
-        << QStringLiteral("Kept encoder record SR1A, field 21: 254 is modified to "
+        << QStringLiteral("Kept encoder record SR1A, field 23: 254 is modified to "
                                         "3.") << QString()
         << QByteArray("SR1A") << 52 << QByteArray("03");
     QTest::newRow("lower-case digit")
         << set(106, QStringLiteral("7FfF"))
-        << QStringLiteral("Kept encoder record SR1A, field 53: \"7FfF\" is modified "
+        << QStringLiteral("Kept encoder record SR1A, field 55: \"7FfF\" is modified "
                                         "to 32767.") << QString()
         << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     QTest::newRow("other characters")
         << set(106, QStringLiteral(",#"))
-        << QStringLiteral("Kept encoder record SR1A, field 53: \",#FF\" is modified "
+        << QStringLiteral("Kept encoder record SR1A, field 55: \",#FF\" is modified "
                                         "to 32767.") << QString()
         << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     // A second line of a group is passed by: the first counts.

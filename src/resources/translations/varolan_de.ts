@@ -1173,7 +1173,12 @@
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>Encodermuster %1 enthält eine Geschwindigkeit in diesem Bereich.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Der Encodereingang muss mit mindestens einem Encodereingangsmuster konfiguriert werden.</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>Geschwindigkeitswert außerhalb des Bereichs -9 bis 9 [cm/sec] wählen.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>Die Ethernet-Angaben sind ungültig.</translation>
     </message>
@@ -3239,7 +3244,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+45"/>
+        <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
+        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder-Muster %1: Bereich</translation>
@@ -5052,7 +5062,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
@@ -5075,7 +5085,7 @@ bis [cm/s]</translation>
         <translation>nichts</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1, Feld %2</translation>
@@ -9640,6 +9650,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+117"/>
+        <location line="+14"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

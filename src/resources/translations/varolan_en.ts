@@ -1173,7 +1173,12 @@
         <translation>Encoder pattern %1 selects area %2 more than once.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>Encoder pattern %1 holds a speed in this range.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>Ethernet information is invalid.</translation>
     </message>
@@ -3239,7 +3244,12 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 speed table rows</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+45"/>
+        <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
+        <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder pattern %1 area</translation>
@@ -5050,7 +5060,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>of group %1</translation>
@@ -5073,7 +5083,7 @@ Do you want to replace it?</translation>
         <translation>nothing</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1, field %2</translation>
@@ -9638,6 +9648,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+117"/>
+        <location line="+14"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>

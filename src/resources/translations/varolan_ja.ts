@@ -1173,7 +1173,12 @@
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>エンコーダパターン%1がこの範囲内の速度を含んでいます。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には少なくとも1つのエンコーダ入力パターンを設定してください。</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>-9～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>Ethernet情報が無効です。</translation>
     </message>
@@ -3239,7 +3244,12 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 速度テーブルの行数</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+45"/>
+        <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
+        <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>エンコーダパターン%1 エリア</translation>
@@ -5050,7 +5060,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>グループ %1</translation>
@@ -5073,7 +5083,7 @@ Do you want to replace it?</source>
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1、フィールド %2</translation>
@@ -9638,6 +9648,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+117"/>
+        <location line="+14"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>

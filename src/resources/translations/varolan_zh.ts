@@ -1173,7 +1173,12 @@
         <translation>编码器模式%1多次选择了区域%2。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
+        <source>Encoder pattern %1 holds a speed in this range.</source>
+        <translation>编码器模式%1包含此范围内的速度。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
     </message>
@@ -1198,12 +1203,12 @@
         <translation>请选择 -10 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
         <translation>请选择 -9 至 9 [cm/sec] 范围以外的速度值。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ethernet information is invalid.</source>
         <translation>以太网信息无效。</translation>
     </message>
@@ -3239,7 +3244,12 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 速度表行数</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+45"/>
+        <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
+        <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>编码器模式%1 区域</translation>
@@ -5050,7 +5060,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+241"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组 %1</translation>
@@ -5073,7 +5083,7 @@ Do you want to replace it?</source>
         <translation>无</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1，字段 %2</translation>
@@ -9638,6 +9648,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+117"/>
+        <location line="+14"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
