@@ -92,6 +92,11 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent, 
 int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *settings,
                                           UnSupportAreaList &areas, bool *corrected)
 {
+    const auto countOf = [settings] {
+        return settings && settings->sensingSetting() ? settings->sensingSetting()->activeAreas()
+                                                      : -1;
+    };
+    const int countFound = countOf();
     // A value out of range is named as found, also where a rule brings it back first.
     const QVector<SettingFieldRanges::Outside> outside
         = settings ? m_ranges.valuesOutside(*settings) : QVector<SettingFieldRanges::Outside>();
@@ -101,10 +106,15 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
         flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
     // The areas loaded with the configuration bound its count of areas.
     flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));
-    const int loadedAreas = areas.size();
-    flags |= checkAreaRanges(areas, settings);
-    if (areas.size() != loadedAreas)
-        flags |= SilentCorrection; // the areas follow the count, whose correction is told
+    // The areas a count brought down leaves out are not written: the page does not take
+    // them, and their zones are left as held (the count's correction is told). A file may
+    // hold areas beyond its count as it stands; those stay.
+    const int kept = countOf();
+    if (kept >= 0 && kept < countFound && kept + 1 < areas.size()) {
+        areas.resize(kept + 1);
+        flags |= SilentCorrection;
+    }
+    flags |= tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
     if (corrected)
         *corrected = flags != 0;
     return flags & ~SilentCorrection;
@@ -120,8 +130,9 @@ int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings
 int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,
                                                      const SafetyData::SafetySensorSettings *settings)
 {
-    // The areas beyond the count the configuration keeps are not written: the page does not
-    // take them, and their zones are left as held (the count's correction is named).
+    // A read takes as many areas as the sensor counts: those beyond the count the
+    // configuration keeps are not written, the page does not take them, and their zones are
+    // left as held (the count's correction is named).
     if (settings && !areas.isEmpty()) {
         const int kept = m_ranges.keptAreaCount(*settings, areas.size() - 1);
         if (kept >= 0 && kept + 1 < areas.size())

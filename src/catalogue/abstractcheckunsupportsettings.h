@@ -126,8 +126,8 @@ public:
                                             int versionType = -1);
 
     // Runs every check in the order that lets later checks see earlier corrections, then
-    // brings the fields into the ranges of the catalogue; returns the flags of the corrections
-    // to tell the user of. `corrected`, when given, says whether the settings or the areas were
+    // brings the fields into the ranges of the catalogue (the areas beyond a count it brings
+    // down let go from `areas`); returns the flags of the corrections to tell the user of. `corrected`, when given, says whether the settings or the areas were
     // changed at all, told or not.
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
               bool *corrected = nullptr);
@@ -136,9 +136,9 @@ public:
     // ran.
     int checkRanges(SafetyData::SafetySensorSettings *settings,
                     const QVector<SettingFieldRanges::Outside> &outside = {});
-    // The same for the areas loaded with `settings` (where given): the areas beyond the count
-    // it keeps once in range are let go from the list, and the zones of the others that its
-    // write carries brought within reach.
+    // The same for the areas read with `settings` (where given), as many as it counted: the
+    // areas beyond the count it keeps once in range are let go from the list, and the zones of
+    // the others that its write carries brought within reach.
     int checkAreaRanges(UnSupportAreaList &areas,
                         const SafetyData::SafetySensorSettings *settings = nullptr);
     // The ranges of the pair's catalogue; a checker without them leaves every value.

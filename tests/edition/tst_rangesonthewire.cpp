@@ -316,6 +316,14 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
+    QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
+        << QByteArray("VN 2")
+        << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
+        << QStringList {
+               QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300."),
+               QStringLiteral("Area 3 muting zone 1 range: 9122 is modified to 3300.")
+           }
+        << RecordTexts { { "PR002", 130 * 4, "8CE40CE4" }, { "MR002", 130 * 4, "8CE40CE4" } };
     // The same for a muting zone, which reaches as far as its protection zone (5300 mm) and
     // stays inside it: both are cut, and the muting zone keeps its own marks.
     QTest::newRow("RTV muting and protection zone steps beyond their reach")
