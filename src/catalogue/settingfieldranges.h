@@ -140,6 +140,8 @@ private:
     void addEncoderPulseFields();
     void addAreaFields(const QJsonObject &settingEditionModel);
     void addPatternCountField(int model);
+    // The comments a sensor held for areas beyond the active ones pass the same text rule.
+    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

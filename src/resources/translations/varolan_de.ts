@@ -3209,7 +3209,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder-Muster %1: Verwendung</translation>
     </message>
@@ -3239,7 +3239,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+62"/>
+        <source>Encoder pattern %1 comment</source>
+        <translation>Encoder-Muster %1: Kommentar</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder-Muster %1: Bereich</translation>
@@ -9211,6 +9216,15 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
 </context>
 <context>
+    <name>SensorTextRule</name>
+    <message>
+        <location filename="../../catalogue/sensortextrule.cpp" line="+30"/>
+        <source>%1 characters</source>
+        <extracomment>The length of a text named in a correction.</extracomment>
+        <translation>%1 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>SensorTransmitWidget</name>
     <message>
         <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
@@ -9368,12 +9382,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
-        <source>%1 characters</source>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
-        <location line="+64"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9558,7 +9567,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
@@ -9568,17 +9577,18 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+86"/>
+        <location line="+33"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-13"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

@@ -3209,7 +3209,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用方法</translation>
     </message>
@@ -3239,7 +3239,12 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 速度テーブルの行数</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+62"/>
+        <source>Encoder pattern %1 comment</source>
+        <translation>エンコーダパターン%1 コメント</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>エンコーダパターン%1 エリア</translation>
@@ -9209,6 +9214,15 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SensorTextRule</name>
+    <message>
+        <location filename="../../catalogue/sensortextrule.cpp" line="+30"/>
+        <source>%1 characters</source>
+        <extracomment>The length of a text named in a correction.</extracomment>
+        <translation>%1 文字</translation>
+    </message>
+</context>
+<context>
     <name>SensorTransmitWidget</name>
     <message>
         <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
@@ -9366,12 +9380,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+158"/>
-        <source>%1 characters</source>
-        <translation>%1 文字</translation>
-    </message>
-    <message>
-        <location line="+64"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9556,7 +9565,7 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -9566,17 +9575,18 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+86"/>
+        <location line="+33"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-13"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>
