@@ -97,5 +97,9 @@ QString ReplyFieldReader::text(int width, char fill)
     int start = 0;
     while (start < field.size() && field.at(start) == fill)
         ++start;
-    return QString::fromLatin1(field.mid(start));
+    // A field that does not start with the fill holds its text in front, filled behind it.
+    int end = field.size();
+    while (start == 0 && end > 0 && field.at(end - 1) == fill)
+        --end;
+    return QString::fromLatin1(field.mid(start, end - start));
 }
