@@ -1,26 +1,8 @@
 #include "areacontentstate.h"
 
+#include "settings/escapedlinetext.h"
+
 #include <QStringList>
-
-namespace {
-
-// The characters that would end the comment early, and the escape character itself, are
-// written as %XX so that any comment reads back unchanged.
-QString escapedAreaComment(const QString &comment, const QString &reserved)
-{
-    QString text;
-    text.reserve(comment.size());
-    for (const QChar c : comment) {
-        const bool escape = c == QLatin1Char('%') || reserved.contains(c);
-        if (escape && c.unicode() <= 0xff)
-            text += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            text += c;
-    }
-    return text;
-}
-
-} // namespace
 
 QString AreaContentState::text() const
 {
@@ -29,7 +11,7 @@ QString AreaContentState::text() const
         QStringLiteral("Area=%1").arg(id),
         QStringLiteral("Type=%1").arg(areaType),
         QStringLiteral("Enabled=%1").arg(enabled ? 1 : 0),
-        QStringLiteral("Comment=%1").arg(escapedAreaComment(comment, reserved)),
+        QStringLiteral("Comment=%1").arg(escapedLineText(comment, reserved)),
         QStringLiteral("ScanSkipCount=%1").arg(scanSkipCount),
         QStringLiteral("Muting=%1").arg(muting ? 1 : 0),
         QStringLiteral("TotalSteps=%1").arg(totalSteps),

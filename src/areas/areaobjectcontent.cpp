@@ -4,27 +4,9 @@
 
 #include "regionobject.h"
 
-namespace {
+#include "settings/escapedlinetext.h"
 
-// The comment as written by AreaContentState, %XX escapes undone.
-QString unescapedComment(const QString &text)
-{
-    QString comment;
-    comment.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        bool ok = false;
-        const ushort code = i + 2 < text.size() && text.at(i) == QLatin1Char('%')
-            ? text.mid(i + 1, 2).toUShort(&ok, 16)
-            : 0;
-        if (ok) {
-            comment += QChar(code);
-            i += 2;
-        } else {
-            comment += text.at(i);
-        }
-    }
-    return comment;
-}
+namespace {
 
 // A step count or factor read from text: a whole positive number, else nothing.
 bool positiveWholeNumber(const QString &text, int *value)
@@ -101,7 +83,7 @@ void AreaObject::setContent(const QString &content, const QStringList &exception
             if ((number == ReferenceArea || number == SafetyArea) && number != m_areaType)
                 setAreaType(AreaType(number));
         } else if (key == QLatin1String("Comment")) {
-            setComment(unescapedComment(value));
+            setComment(unescapedLineText(value));
         } else if (key == QLatin1String("ScanSkipCount")) {
             setScanSkipCount(number);
         } else if (key == QLatin1String("Enabled")) {

@@ -1,5 +1,7 @@
 #include "encoderpatternranges.h"
 
+#include "sensortextrule.h"
+
 #include "settings/encoderinputsetting.h"
 #include "settings/fieldbounds.h"
 #include "settings/sensortypeinformation.h"
@@ -268,6 +270,11 @@ QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pa
     for (const PatternTable &table : m_tables)
         bringTableIntoRange(pattern, table, number, areas, &corrections);
     bringGridIntoRange(pattern, number, areas, &corrections);
+    // Every pattern of the list, in the count or not, keeps its comment in the sensor.
+    QString comment = pattern.patternComment();
+    if (SensorTextRule::bringIntoRange(&comment, -1, tr("Encoder pattern %1 comment").arg(number),
+                                       &corrections))
+        pattern.setPatternComment(comment);
     return corrections;
 }
 

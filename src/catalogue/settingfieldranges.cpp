@@ -3,6 +3,7 @@
 #include "editorrange.h"
 #include "jsonvalues.h"
 #include "patterncountlimits.h"
+#include "sensortextrule.h"
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
@@ -12,7 +13,6 @@
 #include "settings/activearealimits.h"
 #include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
-#include "settings/sensortext.h"
 #include "settings/sensortypeinformation.h"
 
 #include <algorithm>
@@ -26,9 +26,6 @@ namespace {
 using Settings = SafetyData::SafetySensorSettings;
 using Range = SettingFieldRanges::Range;
 using NumberField = SettingFieldRanges::NumberField;
-
-// A text longer than this is shown shortened in a correction.
-constexpr int ShownTextLength = 24;
 
 using Interlock = InterlockSetting;
 
@@ -149,17 +146,6 @@ QJsonObject memberObject(const QJsonObject &object, const char *key)
     return jsonObjectValue(object, QLatin1String(key), QJsonObject());
 }
 
-// A value of a shown correction: a number, or a text in quotes with its length.
-QString shownText(const QString &text)
-{
-    const QString shown
-        = text.size() > ShownTextLength ? text.left(ShownTextLength) + QStringLiteral("...") : text;
-    QString visible;
-    for (const QChar c : shown)
-        visible += c.isPrint() ? c : QChar(0xFFFD);
-    return QStringLiteral("\"%1\" (%2)")
-        .arg(visible, SettingFieldRanges::tr("%1 characters").arg(text.size()));
-}
 } // namespace
 
 QString SettingFieldRanges::NumberField::title() const
@@ -548,11 +534,13 @@ void SettingFieldRanges::addEncoderPulseFields()
 }
 
 // The pattern count, where the pages edit it: one pattern at least, and at most the patterns
-// the records hold (RTVQ) or the inputs left select (VNQ). The VN line counts its patterns by
-// input E and the RTV holds all of them; the firmware rules set those counts.
+// the records hold (RTV, RTVQ) or the inputs left select (VNQ). The VN line counts its patterns
+// by input E; the firmware rules set that count. The RTV's two digits hold counts its patterns
+// do not, and a file any: such a count is named, not written cut.
 void SettingFieldRanges::addPatternCountField(int model)
 {
-    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ)
+    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ
+        && model != SensorTypeInformation::RTV)
         return;
     using E = EncoderInputSetting;
     NumberField count = partNumber(
@@ -625,13 +613,12 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
     for (const TextField &field : m_texts) {
         if (!general)
             break;
-        const QString found = (general->*field.get)();
-        const QString now = sensorText(found, field.width);
-        if (now == found)
-            continue;
-        (general->*field.set)(now);
-        corrections.append({ tr(field.name), shownText(found), shownText(now) });
+        QString text = (general->*field.get)();
+        if (SensorTextRule::bringIntoRange(&text, field.width, tr(field.name), &corrections))
+            (general->*field.set)(text);
     }
+    if (general)
+        corrections += bringHeldAreaCommentsIntoRange(general);
     corrections += cutTables(settings);
     const SensingSetting *sensing = settings->sensingSetting();
     const int activeAreas = sensing ? sensing->activeAreas() : 1;
@@ -665,15 +652,10 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
             corrections.append(
                 { tr(field.name).arg(number), QString::number(found), QString::number(now) });
         }
-        // A comment holds the characters a sensor text takes: a control character a sensor
-        // kept is dropped here, where the warning names it, not by the write without a word.
-        const QString comment = area ? area->comment() : QString();
-        const QString kept = sensorText(comment, -1);
-        if (kept != comment) {
-            area->setComment(kept);
-            corrections.append(
-                { tr("Area %1 comment").arg(number), shownText(comment), shownText(kept) });
-        }
+        QString comment = area ? area->comment() : QString();
+        if (SensorTextRule::bringIntoRange(&comment, -1, tr("Area %1 comment").arg(number),
+                                           &corrections))
+            area->setComment(comment);
     }
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
@@ -833,6 +815,19 @@ int SettingFieldRanges::keptAreaCount(const Settings &settings, int areas) const
         return range.contains(found) ? found : range.nearest(found);
     }
     return areas;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringHeldAreaCommentsIntoRange(GeneralSetting *general)
+{
+    QVector<Correction> corrections;
+    GeneralSetting::AreaComments held = general->heldAreaComments();
+    for (auto it = held.begin(); it != held.end(); ++it)
+        SensorTextRule::bringIntoRange(&it.value(), -1, tr("Area %1 comment").arg(it.key()),
+                                       &corrections);
+    if (!corrections.isEmpty())
+        general->setHeldAreaComments(held);
+    return corrections;
 }
 
 QString SettingFieldRanges::correctionText(const Correction &correction)

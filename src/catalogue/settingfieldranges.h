@@ -152,6 +152,8 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration);
+    // The comments a sensor held for areas beyond the active ones pass the same text rule.
+    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

@@ -3,6 +3,8 @@
 #include "projectfilekeys.h"
 #include "sectionfield.h"
 
+#include "settings/escapedlinetext.h"
+
 #include <algorithm>
 #include <QStringList>
 
@@ -11,6 +13,10 @@ namespace Fields = SectionFields;
 namespace {
 
 using P = EncoderPatternSetting;
+
+// The characters that split a pattern line into items and an item into key and value, and
+// those the project lines reserve.
+const QString PatternLineReserved = QStringLiteral(":=|#");
 
 QString key(const char *name)
 {
@@ -22,7 +28,10 @@ const QVector<SectionField<P>> &scalarFields()
 {
     static const QVector<SectionField<P>> fields = {
         Fields::number(key("useType"), &P::type, &P::setType),
-        Fields::text(key("patternComments"), &P::patternComment, &P::setPatternComment),
+        // The comment escaped where it holds a character that splits the line.
+        { key("patternComments"),
+          [](const P &p) { return escapedLineText(p.patternComment(), PatternLineReserved); },
+          [](P &p, const QString &text) { p.setPatternComment(unescapedLineText(text)); }, true },
         Fields::number(key("staticArea"), &P::staticArea, &P::setStaticArea),
         Fields::flag(key("monitorCheck"), &P::checkSpeed, &P::setCheckSpeed),
         Fields::number(key("en1Low"), &P::independ1_or_Static12_FromSpeed_2Input,

@@ -203,8 +203,9 @@ void ProjectGeneralSections::readGeneralSection(SafetySensorSettings *target)
     m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("fram")), &body);
     for (const QString &line : qAsConst(body))
         general->setPassword(line);
-    // A line of another area number or an empty text is passed by; a text is taken as a
-    // sensor keeps it.
+    // A line of another area number or an empty text is passed by; a text is taken as the file
+    // holds it, cut to the sensor's field, and the load's text rule names a character no
+    // sensor text takes.
     QStringList comments;
     GeneralSetting::AreaComments held;
     m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("heldAreaComments")),
@@ -214,7 +215,7 @@ void ProjectGeneralSections::readGeneralSection(SafetySensorSettings *target)
         for (int area = 1; equals > 0 && area <= EtherCatRecords::Areas; ++area) {
             if (line.leftRef(equals) != heldCommentKey(area))
                 continue;
-            const QString text = sensorText(line.mid(equals + 1), EtherCatRecords::TextWidth);
+            const QString text = line.mid(equals + 1, EtherCatRecords::TextWidth);
             if (!text.isEmpty() && !held.contains(area))
                 held.insert(area, text);
             break;

@@ -15,6 +15,9 @@ template<class S> struct SectionField
     QString key;
     std::function<QString(const S &)> write; // null: the line is not written
     std::function<void(S &, const QString &)> read; // null: the line is not read
+    // A text: its value is the whole rest of the line after the first "=", "=" and an empty
+    // text included, so that a file gives back the text it was given.
+    bool wholeValue = false;
 };
 
 namespace SectionFields {
@@ -48,7 +51,8 @@ SectionField<S> text(const QString &key, QString (S::*get)() const, void (S::*se
     return { key, [get](const S &s) { return (s.*get)(); },
              [set, trimmedOnRead](S &s, const QString &v) {
                  (s.*set)(trimmedOnRead ? v.trimmed() : v);
-             } };
+             },
+             true };
 }
 
 // The "Key=Value" lines of the fields that are written, in table order.
@@ -69,13 +73,18 @@ void apply(const QStringList &body, const QVector<SectionField<S>> &fields, S &s
     QString key;
     QString value;
     for (const QString &line : body) {
-        if (!ProjectFileParsing::splitKeyValue(line, &key, &value))
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
             continue;
         for (const SectionField<S> &field : fields) {
-            if (field.read && field.key == key) {
+            if (!field.read || line.leftRef(equals) != field.key)
+                continue;
+            // A number or a flag as the lines always gave it (an empty one passed by).
+            if (field.wholeValue)
+                field.read(setting, line.mid(equals + 1));
+            else if (ProjectFileParsing::splitKeyValue(line, &key, &value))
                 field.read(setting, value);
-                break;
-            }
+            break;
         }
     }
 }

@@ -46,10 +46,8 @@ const DetectionLayout RtvqDetections = { 52, 0, 4, 5 };
 
 QString takeText(ReplyFieldReader &rest, TextLayout layout)
 {
-    const QByteArray field = rest.take(EtherCatRecords::TextWidth);
-    if (layout == FillPadded)
-        return QString::fromLatin1(SafetyProtocol_t05::cutAtChar(field, WiredRecords::TextFill));
-    return QString::fromLatin1(field).trimmed();
+    return rest.text(EtherCatRecords::TextWidth,
+                     layout == BlankPadded ? ' ' : WiredRecords::TextFill);
 }
 
 void decodeAreaCounts(SafetyProtocol_t05 &protocol, const QByteArray &data)
@@ -226,8 +224,8 @@ void decodeComments(SafetyProtocol_t05 &protocol, const QByteArray &data, int st
 {
     SafetyData::SafetySensorSettings *settings = settingsOf(protocol, data);
     GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
-    GeneralSetting::AreaComments held = general ? general->heldAreaComments()
-                                                : GeneralSetting::AreaComments();
+    GeneralSetting::AreaComments held
+        = general ? general->heldAreaComments() : GeneralSetting::AreaComments();
     ReplyFieldReader rest(data);
     for (int area = start + 1; area <= start + CommentsPerReply && area <= EtherCatRecords::Areas;
          ++area) {

@@ -91,15 +91,15 @@ QList<bool> ReplyFieldReader::digitFlags(int count)
     return flags;
 }
 
-QString ReplyFieldReader::text(int width)
+QString ReplyFieldReader::text(int width, char fill)
 {
-    const QByteArray field = take(width).trimmed();
-    QByteArray printable;
-    printable.reserve(field.size());
-    for (const char c : field) {
-        const auto byte = quint8(c);
-        if (byte >= 0x20 && byte != 0x7F)
-            printable.append(c);
-    }
-    return QString::fromLatin1(printable);
+    const QByteArray field = take(width);
+    int start = 0;
+    while (start < field.size() && field.at(start) == fill)
+        ++start;
+    // A field that does not start with the fill holds its text in front, filled behind it.
+    int end = field.size();
+    while (start == 0 && end > 0 && field.at(end - 1) == fill)
+        --end;
+    return QString::fromLatin1(field.mid(start, end - start));
 }

@@ -40,9 +40,12 @@ public:
     QList<bool> bits(int width, int count);
     // count one-character flags, each true only for '1'.
     QList<bool> digitFlags(int count);
-    // A text field: surrounding spaces trimmed, control bytes dropped, read as Latin-1, the
-    // encoding the sensor stores its texts in.
-    QString text(int width);
+    // A text field filled on the left (with spaces, or the byte 8 on the later models), or on
+    // the right where it does not start with the fill: the fill dropped, the rest read as
+    // Latin-1, the encoding the sensor stores its texts in, every character as held (a space at
+    // the end of a text filled on the left and a control byte too: the load's text rule names
+    // what a write does not send).
+    QString text(int width, char fill = ' ');
 
     int remaining() const { return m_text->size() - m_at; }
     bool atEnd() const { return remaining() == 0; }

@@ -13,8 +13,7 @@
 namespace {
 QString takeVnqText(ReplyFieldReader &rest)
 {
-    return QString::fromLatin1(
-        SafetyProtocol_t05::cutAtChar(rest.take(WiredRecords::TextWidth), WiredRecords::TextFill));
+    return rest.text(WiredRecords::TextWidth, WiredRecords::TextFill);
 }
 } // namespace
 

@@ -91,8 +91,8 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoderPatternCommentReadDone(const QByte
     patterns.reserve(WiredRecords::VnqPatterns);
     for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
         patterns.append(EncoderPatternSetting());
-        patterns.last().setPatternComment(QString::fromLatin1(
-            cutAtChar(rest.take(WiredRecords::TextWidth), WiredRecords::TextFill)));
+        patterns.last().setPatternComment(
+            rest.text(WiredRecords::TextWidth, WiredRecords::TextFill));
     }
     encoder->setPatterns(patterns);
     emit encoderInputReady(encoder);

@@ -1135,8 +1135,8 @@ bool RandomWalk::checkUnchanged()
             places << QStringLiteral("%1 (%2 to %3)")
                           .arg(end == at ? QString::number(at)
                                          : QStringLiteral("%1..%2").arg(at).arg(end),
-                               QString::fromLatin1(it.value().mid(at, qMin(end - at + 1, 8))),
-                               QString::fromLatin1(now.mid(at, qMin(end - at + 1, 8))));
+                               shownRecordText(it.value().mid(at, qMin(end - at + 1, 8))),
+                               shownRecordText(now.mid(at, qMin(end - at + 1, 8))));
             at = end;
         }
         runs << QStringLiteral("%1 differs at %2")

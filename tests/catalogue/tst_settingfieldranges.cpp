@@ -128,9 +128,6 @@ const NumberWithoutRange NumbersWithoutRange[] = {
       "the fieldbus models write no master/slave group" },
     { "EncoderInputSetting.errorTolerance", SensorTypeInformation::VN, 1 << 6 | 1 << 8,
       "the low-cost generations write no encoder group" },
-    // Open: the RTV's rule keeps any count while the list holds its 32 patterns, and the
-    // encoder basics carry the count in two hexadecimal digits.
-    { "EncoderInputSetting.patternCount", SensorTypeInformation::RTV, EveryVersion, "open" },
 };
 
 bool withoutRange(const QString &name, int model, int version)

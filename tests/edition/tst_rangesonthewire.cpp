@@ -231,7 +231,8 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
         << RecordTexts { { "SR04", 0, "01010122" }, { "SR04", 16, "00" } };
     QTest::newRow("RTVQ interlock 2 start flag 2, interlock 3 restart flag 7")
-        << QByteArray("RTVQ 1") << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
         << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
                          QStringLiteral("Interlock 3 manual restart: 7 is modified to 0.") }
         << RecordTexts { { "SR04", 8, "01010122" }, { "SR04", 16, "01010022" } };
@@ -357,11 +358,82 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // A configuration without a name or an author: written empty as read, not as "Undefined".
     QTest::newRow("VN 2.1 empty name and author")
         << QByteArray("VN 3")
-        << RecordTexts { { "SR01", 0, QByteArray(128, ' ') }, { "SR01", 256, QByteArray(128, ' ') } }
+        << RecordTexts { { "SR01", 0, QByteArray(128, ' ') },
+                         { "SR01", 256, QByteArray(128, ' ') } }
         << QStringList() << RecordTexts();
     QTest::newRow("VNQ 1.4 empty name")
         << QByteArray("VNQ 5") << RecordTexts { { "SR01", 0, QByteArray(128, '\x08') } }
         << QStringList() << RecordTexts();
+    // Pattern counts the RTV's two digits hold beyond its 32 patterns, and none, which its
+    // (hidden) count editor does not show either.
+    QTest::newRow("RTV pattern count 64")
+        << QByteArray("RTV 1") << RecordTexts { { "SR19", 14, "40" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 64 is modified to 32.") }
+        << RecordTexts { { "SR19", 14, "20" } };
+    QTest::newRow("RTV pattern count 0")
+        << QByteArray("RTV 1") << RecordTexts { { "SR19", 14, "00" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 0 is modified to 1.") }
+        << RecordTexts { { "SR19", 14, "01" } };
+    // Texts with a control character the sensor kept: a pattern's comment in the count and
+    // one beyond it, the comment of an area beyond the active ones, the name. Each is named and
+    // written without it; a Latin-1 letter and a space at the end stay as held.
+    const auto named = [](const char *field, const char *found, int foundLength, const char *now,
+                          int nowLength) {
+        return QStringLiteral("%1: \"%2\" (%3 characters) is modified to \"%4\" (%5 characters).")
+            .arg(QLatin1String(field), QString::fromUtf8(found))
+            .arg(foundLength)
+            .arg(QString::fromUtf8(now))
+            .arg(nowLength);
+    };
+    QTest::newRow("VNQ 1.4 pattern comments with a control character")
+        << QByteArray("VNQ 5")
+        << RecordTexts { { "SR19", 128 + 123,
+                           "F\xE4\x1B"
+                           "d1" },
+                         { "SR19", 4 * 128 + 123,
+                           "Sp\x7F"
+                           "re" } }
+        << QStringList { named("Encoder pattern 2 comment", "F\u00E4\uFFFDd1", 5, "F\u00E4d1", 4),
+                         named("Encoder pattern 5 comment", "Sp\uFFFDre", 5, "Spre", 4) }
+        << RecordTexts { { "SR19", 128 + 123,
+                           "\x08"
+                           "F\xE4"
+                           "d1" },
+                         { "SR19", 4 * 128 + 123,
+                           "\x08"
+                           "Spre" } };
+    QTest::newRow("RTVQ pattern comment beyond the count with a control character")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "SR19", 30 * 128 + 123,
+                           "Sp\x01"
+                           "re" } }
+        << QStringList { named("Encoder pattern 31 comment", "Sp\uFFFDre", 5, "Spre", 4) }
+        << RecordTexts { { "SR19", 30 * 128 + 123,
+                           "\x08"
+                           "Spre" } };
+    for (const char *name : { "VN 7", "VNQ 5" }) {
+        const char fill = QByteArray(name).startsWith("VNQ") ? '\x08' : ' ';
+        QTest::addRow("%s held area comment with a control character", name)
+            << QByteArray(name)
+            << RecordTexts { { "SR01", 10 * 128 + 123,
+                               "B\xE4\x1B"
+                               "y8" } }
+            << QStringList { named("Area 8 comment", "B\u00E4\uFFFDy8", 5, "B\u00E4y8", 4) }
+            << RecordTexts { { "SR01", 10 * 128 + 123, QByteArray(1, fill) + "B\xE4y8" } };
+    }
+    QTest::newRow("VN 2.4 name with a control character, a Latin-1 letter and a space at its end")
+        << QByteArray("VN 7")
+        << RecordTexts { { "SR01", 0,
+                           QByteArray(123, ' ')
+                               + "\xC5r\x07"
+                                 "e " } }
+        << QStringList { named("Product identity", "\u00C5r\uFFFDe ", 5, "\u00C5re ", 4) }
+        << RecordTexts { { "SR01", 123, " \xC5re " } };
+    // A text that holds the fill byte itself after its start: the byte is a control character.
+    QTest::newRow("VNQ 1.4 pattern comment holding the fill byte")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR19", 4 * 128 + 124, "Sp\x08r" } }
+        << QStringList { named("Encoder pattern 5 comment", "Sp\uFFFDr", 4, "Spr", 3) }
+        << RecordTexts { { "SR19", 4 * 128 + 124, "\x08Spr" } };
     // A master/slave coupling held off keeps its device and slave count: a slave's area input
     // delay (code 9) is its own while the coupling is off, and a sensor never coupled holds
     // zeros for all of it.
@@ -441,6 +513,32 @@ void TestRangesOnTheWire::openedAndWritten_data()
         QTest::addRow("%s comment of an area beyond the active ones", name)
             << QByteArray(name) << RecordTexts { { "SR01", 10 * 128 + 123, "Bay 8" } }
             << LineValues() << QStringList() << RecordTexts();
+    // A pattern count beyond the RTV's 32 patterns, more than its two digits hold.
+    QTest::newRow("RTV pattern count 300")
+        << QByteArray("RTV 1") << RecordTexts() << LineValues { { "InputPattern", "300" } }
+        << QStringList { QStringLiteral("Encoder pattern count: 300 is modified to 32.") }
+        << RecordTexts { { "SR19", 14, "20" } };
+    // Texts as the sensor holds them: no name or author, Latin-1 letters and a space at the end
+    // of a name, and pattern and area comments with the characters a project line splits at.
+    QTest::newRow("VN 2.1 empty name and author")
+        << QByteArray("VN 3")
+        << RecordTexts { { "SR01", 0, QByteArray(128, ' ') },
+                         { "SR01", 256, QByteArray(128, ' ') } }
+        << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("VNQ 1.4 empty name")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR01", 0, QByteArray(128, '\x08') } }
+        << LineValues() << QStringList() << RecordTexts();
+    for (const char *name : { "VN 7", "VNQ 5" })
+        QTest::addRow("%s Latin-1 name and comments", name)
+            << QByteArray(name)
+            << RecordTexts { { "SR01", 120, "\xC5\xE9\xFF\xA0r " },
+                             { "SR01", 3 * 128 + 120, "T\xFCr:=|#" },
+                             { "SR01", 10 * 128 + 120, "B\xE4y #8:=" } }
+            << LineValues() << QStringList() << RecordTexts();
+    QTest::newRow("VNQ 1.4 pattern comments with the characters a line splits at")
+        << QByteArray("VNQ 5")
+        << RecordTexts { { "SR19", 120, "a:b=c|d#" }, { "SR19", 4 * 128 + 118, "%3A\xE4:1=2|3" } }
+        << LineValues() << QStringList() << RecordTexts();
     // Interlocks and mutings 6 to 8, which no page edits, as the sensor holds them.
     QTest::newRow("RTV interlocks and mutings 6 to 8 on")
         << QByteArray("RTV 1")

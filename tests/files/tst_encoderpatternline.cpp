@@ -11,6 +11,8 @@ class TestEncoderPatternLine : public QObject
 private Q_SLOTS:
     void writesTheItemsInOrder();
     void readsBackEveryStoredField();
+    void commentsReadBackWhateverTheyHold_data();
+    void commentsReadBackWhateverTheyHold();
     void missingItemsKeepTheDefaults();
     void tablesTakeTheRowsAllTheirListsHave();
     void gridRowsCountOnlyAfterTheirCounts();
@@ -54,6 +56,28 @@ void TestEncoderPatternLine::writesTheItemsInOrder()
     QCOMPARE(
         EncoderPatternLine::read(QStringLiteral("EncoderSpeedLow=:EncoderSpeedHigh=1")).speeds(),
         Table { EncoderSpeedArgs(-2000, 2000, 0) });
+}
+
+void TestEncoderPatternLine::commentsReadBackWhateverTheyHold_data()
+{
+    QTest::addColumn<QString>("comment");
+    // The characters that split the line and its items, the escape itself, Latin-1 letters.
+    QTest::newRow("separators") << QStringLiteral("a:b=c|d#");
+    QTest::newRow("Latin-1 and separators") << QStringLiteral("\u00E4:1=2|3");
+    QTest::newRow("escape") << QStringLiteral("100% %3A");
+    QTest::newRow("empty") << QString();
+}
+
+// A comment a sensor holds, whatever its characters, reads back as it was written.
+void TestEncoderPatternLine::commentsReadBackWhateverTheyHold()
+{
+    QFETCH(QString, comment);
+    EncoderPatternSetting pattern = twoRowPattern();
+    pattern.setPatternComment(comment);
+    const QString line = EncoderPatternLine::write(pattern, 4, true);
+    QCOMPARE(line.count(QLatin1Char(':')),
+             EncoderPatternLine::write(twoRowPattern(), 4, true).count(QLatin1Char(':')));
+    QCOMPARE(EncoderPatternLine::read(line).patternComment(), comment);
 }
 
 void TestEncoderPatternLine::readsBackEveryStoredField()

@@ -115,7 +115,8 @@ void TestProjectFileSettings::generalAndPasswordLines()
     });
     QVERIFY(settings);
     const GeneralSetting *general = settings->generalSetting();
-    QCOMPARE(general->userName(), QStringLiteral("Undefined"));
+    // An empty text reads back empty, as it was saved from a sensor that holds none.
+    QCOMPARE(general->userName(), QString());
     QCOMPARE(general->slaveAddress(), 0);
     QCOMPARE(general->configurationID(), QStringLiteral("C1"));
     // The last password line wins, as it stands.
@@ -276,8 +277,9 @@ void TestProjectFileSettings::areaSequenceLines()
     QCOMPARE(settings->areaSequenceSetting()->destination().size(),
              int(SafetySensorSettings::WiredSequenceAreas));
     const FirmwareProfile rtv = PluginsManager::instance()->profile(-1, 1);
-    QCOMPARE(read({ QStringLiteral("[General]") }, rtv)->areaSequenceSetting()->destination().size(),
-             int(AreaSequenceSetting::DefaultAreaCount));
+    QCOMPARE(
+        read({ QStringLiteral("[General]") }, rtv)->areaSequenceSetting()->destination().size(),
+        int(AreaSequenceSetting::DefaultAreaCount));
 }
 
 void TestProjectFileSettings::encoderInputLines()
@@ -392,13 +394,14 @@ void TestProjectFileSettings::encoderHeldRecordLines()
     QStringList passedBy;
     for (const FieldCorrection &line : m_reader->passedByLines())
         passedBy << line.field + QLatin1Char(' ') + line.found;
-    QCOMPARE(passedBy,
-             (QStringList { QStringLiteral("Kept encoder records, line 1 \"NoSuchGroup=0040\""),
-                            QStringLiteral("Kept encoder records, line 4 "
-                                           "\"Vex4EncoderInputSetting1=\""),
-                            QStringLiteral("Kept encoder records, line 5 \"EncoderPatternComment\""),
-                            QStringLiteral("Kept encoder records, line 7 "
-                                           "\"RTVQ_2EncoderDynamicArea1=0202\"") }));
+    QCOMPARE(
+        passedBy,
+        (QStringList { QStringLiteral("Kept encoder records, line 1 \"NoSuchGroup=0040\""),
+                       QStringLiteral("Kept encoder records, line 4 "
+                                      "\"Vex4EncoderInputSetting1=\""),
+                       QStringLiteral("Kept encoder records, line 5 \"EncoderPatternComment\""),
+                       QStringLiteral("Kept encoder records, line 7 "
+                                      "\"RTVQ_2EncoderDynamicArea1=0202\"") }));
 }
 
 // The section's keys are the file format's own: the names every file written so far carries,
@@ -414,9 +417,9 @@ void TestProjectFileSettings::heldRecordKeysAreTheFormats()
         QCOMPARE(key, QLatin1String(names.valueToKey(group)));
         QCOMPARE(HeldRecordKeys::groupOf(key), group);
     }
-    for (const char *other : { "Sensing", "RTVQ_4EncoderDynamicArea0", "RTVQ_4EncoderDynamicArea33",
-                               "RTVQ_4EncoderDynamicArea01", "EncoderSpeedLow+1", "encoderinput",
-                               "" })
+    for (const char *other :
+         { "Sensing", "RTVQ_4EncoderDynamicArea0", "RTVQ_4EncoderDynamicArea33",
+           "RTVQ_4EncoderDynamicArea01", "EncoderSpeedLow+1", "encoderinput", "" })
         QCOMPARE(HeldRecordKeys::groupOf(QLatin1String(other)), -1);
     QVERIFY(HeldRecordKeys::keyOf(SafetyCommandGenerator::Sensing).isEmpty());
 }

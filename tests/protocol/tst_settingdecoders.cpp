@@ -266,13 +266,14 @@ void TestSettingDecoders::projectInformation()
     rig.sense(3, false);
     rig.table.setItemCount(40);
     rig.recorder.clear();
-    // Latin-1 on the wire; control bytes never reach a text.
+    // Latin-1 on the wire; a control byte is read as held, for the load's text rule to name.
     emit rig.judge->projInfoReadCommandDone(::projectInformation("Halle \x07"
                                                                  "Nord \xC4\xD6"),
                                             0);
     const GeneralSetting *general = rig.settings().generalSetting();
-    QCOMPARE(general->productID(), QString::fromUtf8("Halle Nord ÄÖ"));
-    QCOMPARE(general->date(), QStringLiteral("2025-01-02"));
+    QCOMPARE(general->productID(), QString::fromUtf8("Halle \u0007Nord ÄÖ"));
+    // The fill is on the left: a space at the end is the text's own.
+    QCOMPARE(general->date(), QStringLiteral("2025-01-02 "));
     QCOMPARE(general->userName(), QString::fromUtf8("Müller"));
     QCOMPARE(rig.area(1)->comment(), QStringLiteral("C0"));
     QCOMPARE(rig.area(3)->comment(), QStringLiteral("C2"));
@@ -286,7 +287,7 @@ void TestSettingDecoders::projectInformation()
     rig.protocol.setActiveAreaCount(36);
     rig.area(37)->setComment(QStringLiteral("old"));
     emit rig.judge->projInfoReadCommandDone(projectInformationBlock(), 32);
-    QCOMPARE(general->productID(), QString::fromUtf8("Halle Nord ÄÖ"));
+    QCOMPARE(general->productID(), QString::fromUtf8("Halle \u0007Nord ÄÖ"));
     QCOMPARE(rig.area(33)->comment(), QStringLiteral("B0"));
     QCOMPARE(rig.area(36)->comment(), QStringLiteral("B3"));
     QCOMPARE(rig.area(37)->comment(), QString());

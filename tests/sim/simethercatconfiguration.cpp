@@ -149,8 +149,8 @@ SimFixture SimEtherCatConfiguration::fixture(bool rtv, const AreaCounts &counts)
     r["SR10"] = "010102" + QByteArray(16, 'F') + QByteArray((Areas - 1) * 20, 'F');
     r["SR18"] = "1234ABCD00ABCD12";
     if (rtv) {
-        // Encoder input off; every speed of the 32 patterns "no value".
-        r["SR19"] = "0000006400C80500" + QByteArray(528 - 16, '0');
+        // Encoder input off, its 32 patterns counted; every speed of them "no value".
+        r["SR19"] = "0000006400C80520" + QByteArray(528 - 16, '0');
         for (int sub = 0x1A; sub <= 0x29; ++sub)
             r["SR" + hex(sub, 2)] = QByteArray("7FFF").repeated(4 * Areas);
     } else {

@@ -66,7 +66,7 @@ QByteArray rtvEncoderBasics()
 {
     QByteArray data = "01"
                       "01"
-        + hexOf(100, 4) + hexOf(200, 4) + hexOf(5, 2) + "00";
+        + hexOf(100, 4) + hexOf(200, 4) + hexOf(5, 2) + hexOf(EtherCatPatterns, 2);
     for (int pattern = 0; pattern < EtherCatPatterns; ++pattern)
         data += pattern == 0 ? "01" : "00"; // speed checked
     for (int pattern = 0; pattern < EtherCatPatterns; ++pattern)

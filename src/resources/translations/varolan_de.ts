@@ -3214,7 +3214,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder-Muster %1: Verwendung</translation>
     </message>
@@ -3250,6 +3250,12 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location line="+62"/>
+        <source>Encoder pattern %1 comment</source>
+        <translation>Encoder-Muster %1: Kommentar</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder-Muster %1: Bereich</translation>
@@ -9262,6 +9268,15 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
 </context>
 <context>
+    <name>SensorTextRule</name>
+    <message>
+        <location filename="../../catalogue/sensortextrule.cpp" line="+30"/>
+        <source>%1 characters</source>
+        <extracomment>The length of a text named in a correction.</extracomment>
+        <translation>%1 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>SensorTransmitWidget</name>
     <message>
         <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
@@ -9425,6 +9440,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+64"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9609,7 +9625,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
@@ -9651,6 +9667,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location line="+117"/>
         <location line="+14"/>
+        <location line="+24"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

@@ -3214,7 +3214,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+78"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
@@ -3250,6 +3250,12 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+51"/>
+        <location line="+62"/>
+        <source>Encoder pattern %1 comment</source>
+        <translation>Encoder pattern %1 comment</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder pattern %1 area</translation>
@@ -9260,6 +9266,15 @@ match with all the slave units.</translation>
     </message>
 </context>
 <context>
+    <name>SensorTextRule</name>
+    <message>
+        <location filename="../../catalogue/sensortextrule.cpp" line="+30"/>
+        <source>%1 characters</source>
+        <extracomment>The length of a text named in a correction.</extracomment>
+        <translation>%1 characters</translation>
+    </message>
+</context>
+<context>
     <name>SensorTransmitWidget</name>
     <message>
         <location filename="../../edition/sensortransmitwidget.cpp" line="-65"/>
@@ -9423,6 +9438,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+64"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9607,7 +9623,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
@@ -9649,6 +9665,7 @@ match with all the slave units.</translation>
     <message>
         <location line="+117"/>
         <location line="+14"/>
+        <location line="+24"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>
