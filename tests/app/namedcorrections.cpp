@@ -26,6 +26,9 @@ struct NamedField
     // A field of codes is named by a code's place among them (-1 for none).
     QVector<int> codes = {};
     bool isSigned = false;
+    // Or, a field of an encoder record the sensor keeps, as the load names it whole ("Kept
+    // encoder record SR08, field 81").
+    QString heldName = {};
 };
 
 QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
@@ -57,15 +60,82 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
     return fields;
 }
 
-// A value of a drawn encoder band, named by its pattern: "Encoder pattern 3 speed".
-NamedField bandFieldOf(const SimDrawnPlace &place)
+// The fields of an encoder table record the sensor keeps, as a load counts them from 1 when it
+// names one: runs of `count` fields `width` characters wide (a header counted as one field).
+struct FieldRun
+{
+    int count;
+    int width;
+};
+
+QVector<FieldRun> encoderTableRuns(const SensorPair &pair, const QByteArray &request)
+{
+    using S = SensorTypeInformation;
+    const int sub = request.startsWith("SR") ? request.mid(2).toInt(nullptr, 16) : -1;
+    switch (pair.model) {
+    case S::VN:
+        if (sub == 0x08) // four patterns: the header, flag, use and static area, the speeds
+            return { { 1, 12 }, { 12, 2 }, { 256, 4 } };
+        if (sub == 0x0B) // eight patterns
+            return { { 1, 14 }, { 24, 2 }, { 512, 4 } };
+        if (sub == 0x16 || sub == 0x17)
+            return { { 1024, 4 } };
+        break;
+    case S::RTV:
+        if (sub >= 0x1A && sub <= 0x29)
+            return { { 704, 4 } };
+        break;
+    case S::VNQ:
+        if (sub >= 0x1B && sub <= 0x1E) // two patterns: speeds, then areas, each
+            return { { 256, 4 }, { 128, 2 }, { 256, 4 }, { 128, 2 } };
+        if (sub >= 0x1F && sub <= 0x22) // speeds, angular speeds, the area grid
+            return { { 256, 4 }, { 30, 4 }, { 1920, 2 } };
+        break;
+    case S::RTVQ:
+        if (sub >= 0x1B && sub <= 0x23)
+            return { { 1408, 4 } };
+        if (sub >= 0x24)
+            return { { 2816, 2 } };
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+// The number by which a load names the field of a kept encoder record at this place (0: none).
+int heldFieldNumber(const SensorPair &pair, const QByteArray &request, int offset)
+{
+    int at = 0;
+    int number = 0;
+    for (const FieldRun &run : encoderTableRuns(pair, request)) {
+        if (offset < at + run.count * run.width)
+            return (offset - at) % run.width == 0 ? number + (offset - at) / run.width + 1 : 0;
+        at += run.count * run.width;
+        number += run.count;
+    }
+    return 0;
+}
+
+// A value of a drawn encoder band, named by its pattern ("Encoder pattern 3 speed"), or as a
+// field of the record the sensor keeps.
+NamedField bandFieldOf(const SensorPair &pair, const SimDrawnPlace &place)
 {
     const QString words = place.kind == SimDrawnPlace::Speed
         ? QStringLiteral("Encoder pattern %1 speed")
         : place.kind == SimDrawnPlace::AngularSpeed ? QStringLiteral("Encoder pattern %1 angular speed")
                                                     : QStringLiteral("Encoder pattern %1 area");
-    return { place.offset, place.width, words.arg(place.number), -1, {},
-             place.kind != SimDrawnPlace::Area };
+    const int held = heldFieldNumber(pair, place.request, place.offset);
+    return { place.offset,
+             place.width,
+             words.arg(place.number),
+             -1,
+             {},
+             place.kind != SimDrawnPlace::Area,
+             held > 0 ? QStringLiteral("Kept encoder record %1, field %2")
+                            .arg(QString::fromLatin1(place.request))
+                            .arg(held)
+                      : QString() };
 }
 
 const QRegularExpression &correctionLine()
@@ -85,7 +155,8 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
         const QRegularExpressionMatch match = correctionLine().match(line);
         const bool words = field.words.isEmpty()
             || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
-                && (field.number < 0 || match.captured(1).contains(number)));
+                && (field.number < 0 || match.captured(1).contains(number)))
+            || (!field.heldName.isEmpty() && match.captured(1) == field.heldName);
         if (match.hasMatch() && words && match.captured(2).toInt() == found
             && match.captured(3).toInt() == now)
             return true;
@@ -215,7 +286,7 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
             continue;
         if (place.kind == SimDrawnPlace::Speed || place.kind == SimDrawnPlace::AngularSpeed
             || place.kind == SimDrawnPlace::Area)
-            fields.append(bandFieldOf(place));
+            fields.append(bandFieldOf(m_pair, place));
         else if (zoneCutNamed(place, read, written))
             cutZones.append(&place);
     }

@@ -238,6 +238,19 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { 0, "07D0" } }
         << QStringList { QStringLiteral("Encoder pattern 1 angular speed: 20000 is modified to 2000.") }
         << false;
+    // A VN 0.9 pattern's speeds lie in the record the sensor keeps whole, after its 36
+    // characters of header (13 fields): pattern 3's lower speed of area 3 is its 81st field.
+    const SimDrawnFields kept { { "bands", 2, "03:617F:FF5F", "speed bands", {} } };
+    QTest::newRow("kept record's field named")
+        << QByteArray("VN 0") << kept << QByteArray("SR08")
+        << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 81: 24959 is modified to 2000.") }
+        << true;
+    QTest::newRow("kept record's other field named")
+        << QByteArray("VN 0") << kept << QByteArray("SR08")
+        << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
+        << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }
