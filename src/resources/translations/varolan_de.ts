@@ -8130,7 +8130,12 @@ starten</translation>
         <translation>Referenzüberwachung: aktiviert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>Ansprechzeit der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>

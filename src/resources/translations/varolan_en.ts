@@ -8128,7 +8128,12 @@ Calibration</translation>
         <translation>Reference monitoring enabled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>Reference response time</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>

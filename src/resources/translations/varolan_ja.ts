@@ -8128,7 +8128,12 @@ Calibration</source>
         <translation>基準監視 有効</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>基準監視の応答時間</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
