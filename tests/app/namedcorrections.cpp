@@ -123,8 +123,9 @@ NamedField bandFieldOf(const SensorPair &pair, const SimDrawnPlace &place)
 {
     const QString words = place.kind == SimDrawnPlace::Speed
         ? QStringLiteral("Encoder pattern %1 speed")
-        : place.kind == SimDrawnPlace::AngularSpeed ? QStringLiteral("Encoder pattern %1 angular speed")
-                                                    : QStringLiteral("Encoder pattern %1 area");
+        : place.kind == SimDrawnPlace::AngularSpeed
+        ? QStringLiteral("Encoder pattern %1 angular speed")
+        : QStringLiteral("Encoder pattern %1 area");
     const int held = heldFieldNumber(pair, place.request, place.offset);
     return { place.offset,
              place.width,
@@ -177,7 +178,8 @@ int fieldValue(const QByteArray &text, const NamedField &field, bool *ok)
 QVector<int> zoneStepsOf(const QByteArray &record, const SimDrawnPlace &zone)
 {
     QVector<int> steps;
-    for (int at = zone.offset; at + ZoneStepWidth <= qMin(int(record.size()), zone.offset + zone.width);
+    for (int at = zone.offset;
+         at + ZoneStepWidth <= qMin(int(record.size()), zone.offset + zone.width);
          at += ZoneStepWidth)
         steps.append(record.mid(at, ZoneStepWidth).toInt(nullptr, 16));
     return steps;
@@ -201,8 +203,8 @@ bool NamedCorrections::add(const QString &line)
 bool NamedCorrections::inDrawnText(const QByteArray &request, int at) const
 {
     return std::any_of(m_drawn.cbegin(), m_drawn.cend(), [&](const SimDrawnField &drawn) {
-        return drawn.request == request && drawn.text.size() == DrawnTextWidth
-            && at >= drawn.offset && at < drawn.offset + DrawnTextWidth;
+        return drawn.request == request && drawn.text.size() == DrawnTextWidth && at >= drawn.offset
+            && at < drawn.offset + DrawnTextWidth;
     });
 }
 
@@ -232,7 +234,7 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
                                     const QByteArray &written) const
 {
     const QString kind = zone.kind == SimDrawnPlace::ProtectionZone ? QStringLiteral("protection")
-        : zone.kind == SimDrawnPlace::WarningZone                  ? QStringLiteral("warning")
+        : zone.kind == SimDrawnPlace::WarningZone                   ? QStringLiteral("warning")
                                                                     : QStringLiteral("muting");
     const QString name
         = QStringLiteral("Area %1 %2 zone %3 range").arg(zone.area).arg(kind).arg(zone.number);

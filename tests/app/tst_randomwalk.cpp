@@ -188,7 +188,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("zone of another area named")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE4" } }
-        << QStringList { QStringLiteral("Area 2 protection zone 1 range: 9222 is modified to 3300.") }
+        << QStringList { QStringLiteral(
+               "Area 2 protection zone 1 range: 9222 is modified to 3300.") }
         << false;
     QTest::newRow("zone named as its muting zone")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
@@ -208,7 +209,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("zone named from another range")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE4" } }
-        << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9000 is modified to 3300.") }
+        << QStringList { QStringLiteral(
+               "Area 3 protection zone 1 range: 9000 is modified to 3300.") }
         << false;
 
     // Pattern 1's first band (its from speed in SR1B, its to speed in SR1F, its area in SR24).
@@ -236,20 +238,21 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("band speed named as an angular speed")
         << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
         << QList<RecordEdit> { { 0, "07D0" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 angular speed: 20000 is modified to 2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 angular speed: 20000 is modified to 2000.") }
         << false;
     // A VN 0.9 pattern's speeds lie in the record the sensor keeps whole, after its 36
     // characters of header (13 fields): pattern 3's lower speed of area 3 is its 81st field.
     const SimDrawnFields kept { { "bands", 2, "03:617F:FF5F", "speed bands", {} } };
     QTest::newRow("kept record's field named")
-        << QByteArray("VN 0") << kept << QByteArray("SR08")
-        << QList<RecordEdit> { { 304, "07D0" } }
-        << QStringList { QStringLiteral("Kept encoder record SR08, field 81: 24959 is modified to 2000.") }
+        << QByteArray("VN 0") << kept << QByteArray("SR08") << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 81: 24959 is modified to 2000.") }
         << true;
     QTest::newRow("kept record's other field named")
-        << QByteArray("VN 0") << kept << QByteArray("SR08")
-        << QList<RecordEdit> { { 304, "07D0" } }
-        << QStringList { QStringLiteral("Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
+        << QByteArray("VN 0") << kept << QByteArray("SR08") << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
         << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
@@ -267,9 +270,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed()
     QFETCH(QStringList, named);
     QFETCH(bool, explained);
     const SensorPair &walked = sensorPair(pair.constData());
-    const QByteArray read = SimConfigurationDraw(walked.model, walked.version)
-                                .fixture(drawn)
-                                .records.value(request);
+    const QByteArray read
+        = SimConfigurationDraw(walked.model, walked.version).fixture(drawn).records.value(request);
     QVERIFY(!read.isEmpty());
     QByteArray now = read;
     for (const RecordEdit &edit : written) {

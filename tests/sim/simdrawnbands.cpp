@@ -383,8 +383,8 @@ SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
     SimDrawnPlaces places;
     const auto value = [&places](SimDrawnPlace::Kind kind, const QByteArray &request, int offset,
                                  int pattern) {
-        places.append({ kind, request, offset,
-                        kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth, 0, pattern + 1 });
+        places.append({ kind, request, offset, kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth,
+                        0, pattern + 1 });
     };
     for (const SimDrawnField &field : fields) {
         if (field.offset < 0 || field.offset >= patterns())
@@ -402,8 +402,10 @@ SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
             }
         } else if (field.request == "grid" && m_table == Vnq && pattern < 4) {
             const QList<QByteArray> parts = field.text.split('|');
-            const int rows = int(bandsOf(parts.value(0).isEmpty() ? "-" : parts.value(0), true).size());
-            const int turns = int(bandsOf(parts.value(1).isEmpty() ? "-" : parts.value(1), true).size());
+            const int rows
+                = int(bandsOf(parts.value(0).isEmpty() ? "-" : parts.value(0), true).size());
+            const int turns
+                = int(bandsOf(parts.value(1).isEmpty() ? "-" : parts.value(1), true).size());
             const QByteArray request = subHeader(0x1F + pattern);
             const int speeds = FourInputRows * SpeedWidth;
             const int angles = AngularBands * SpeedWidth;
@@ -414,8 +416,8 @@ SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
             for (int turn = 0; turn < turns; ++turn) {
                 value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + turn * SpeedWidth,
                       pattern);
-                value(SimDrawnPlace::AngularSpeed, request,
-                      2 * speeds + angles + turn * SpeedWidth, pattern);
+                value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + angles + turn * SpeedWidth,
+                      pattern);
             }
             for (int row = 0; row < rows; ++row) {
                 for (int turn = 0; turn < turns; ++turn)
@@ -443,7 +445,8 @@ void SimDrawnBands::placeBands(int pattern, int count, SimDrawnPlaces *places) c
         for (int entry = 0; entry < count; ++entry) {
             value(SimDrawnPlace::Speed, request, start + entry * SpeedWidth);
             value(SimDrawnPlace::Speed, request, start + (entries + entry) * SpeedWidth);
-            value(SimDrawnPlace::Area, request, start + 2 * entries * SpeedWidth + entry * AreaWidth);
+            value(SimDrawnPlace::Area, request,
+                  start + 2 * entries * SpeedWidth + entry * AreaWidth);
         }
         return;
     }
