@@ -231,15 +231,20 @@ FieldRange HeldRecordRanges::rangeOf(Kind kind, int activeAreas)
     return FieldRange::open();
 }
 
-QString HeldRecordRanges::recordName(int group) const
+QString HeldRecordRanges::recordName(int group, int length) const
 {
-    for (const Layout &layout : m_layouts) {
-        if (group >= layout.group && group < layout.group + layout.groups)
-            return QStringLiteral("SR")
-                + QString::number(layout.subHeader + group - layout.group, 16)
-                      .toUpper()
-                      .rightJustified(2, QLatin1Char('0'));
+    // One group is kept in records of other layouts by generation (VN: four patterns in SR08,
+    // eight in SR0B): the record's own layout names it, else the first of its group.
+    const Layout *layout = layoutOf(group, length);
+    for (auto it = m_layouts.cbegin(); !layout && it != m_layouts.cend(); ++it) {
+        if (group >= it->group && group < it->group + it->groups)
+            layout = &*it;
     }
+    if (layout)
+        return QStringLiteral("SR")
+            + QString::number(layout->subHeader + group - layout->group, 16)
+                  .toUpper()
+                  .rightJustified(2, QLatin1Char('0'));
     //: A kept encoder record of a request group the model does not have: its number.
     return tr("of group %1").arg(group);
 }
@@ -250,7 +255,7 @@ QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, 
     if (!m_bounded)
         return record;
     //: The name of an encoder record a sensor held, kept with the configuration.
-    const QString name = tr("Kept encoder record %1").arg(recordName(group));
+    const QString name = tr("Kept encoder record %1").arg(recordName(group, record.size()));
     const Layout *layout = layoutOf(group, record.size());
     if (!layout) {
         //: A kept record that no write can use is dropped: its length as found, and none.

@@ -69,7 +69,7 @@ public:
                              QVector<FieldCorrection> *corrections) const;
 
 private:
-    QString recordName(int group) const;
+    QString recordName(int group, int length) const;
 
     QVector<Layout> m_layouts;
     bool m_bounded = false;

@@ -124,6 +124,22 @@ bool ReadFlagFields::communicationError(Corrections &corrections, int channel, i
     return on;
 }
 
+ReferenceMonitorSetting::ResponseTimeType
+ReadFlagFields::referenceResponseTime(Corrections &corrections, const QByteArray &field)
+{
+    bool parsed = false;
+    const int code = field.toInt(&parsed, 16);
+    const auto type = parsed && code >= 1 ? ReferenceMonitorSetting::ActiveResponseTime
+                                          : ReferenceMonitorSetting::OneSecond;
+    const QString name = tr("Reference response time");
+    if (!parsed)
+        corrections.append({ name, QStringLiteral("\"%1\"").arg(QString::fromLatin1(field)),
+                             QString::number(int(type)) });
+    else
+        nameFlagChange(corrections, name, code, type);
+    return type;
+}
+
 InterlockSetting::SRMode ReadFlagFields::startRestartMode(int start, int restart)
 {
     if (restart == 1)

@@ -3,6 +3,7 @@
 
 #include "catalogue/fieldrange.h"
 #include "settings/interlocksetting.h"
+#include "settings/referencemonitorsetting.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -49,6 +50,11 @@ public:
     // is watched, and whether it restarts by hand after one.
     static bool communicationError(Corrections &corrections, int channel, int watched,
                                    int manual, bool *manualRestart);
+    // The reference monitoring's response time code of the extended functions (0 one second,
+    // 1 the active response time); the type the configuration takes: any other number is the
+    // active response time, a field that holds no number one second.
+    static ReferenceMonitorSetting::ResponseTimeType referenceResponseTime(Corrections &corrections,
+                                                                          const QByteArray &field);
     // The manual start and manual restart flags of a channel (from 1) as the mode the
     // configuration takes: a manual restart held is kept (no mode restarts by hand and starts
     // on its own, so such a channel starts by hand too), a manual start alone restarts on its

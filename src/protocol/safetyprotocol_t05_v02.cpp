@@ -1,6 +1,7 @@
 #include "safetyprotocol_t05_v02.h"
 
 #include "generationrequests.h"
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "vnstatusfields.h"
 
@@ -106,10 +107,10 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
     emit laserOffModeReady(laserOff);
     if (!responseTime)
         return;
-    bool parsed = false;
-    const int code = fields.take(2).toInt(&parsed, 16);
-    const auto type = parsed && code >= 1 ? ReferenceMonitorSetting::ActiveResponseTime
-                                          : ReferenceMonitorSetting::OneSecond;
+    // A code the configuration cannot hold is named as the write gives it back.
+    ReadFlagFields::Corrections corrections;
+    const auto type = ReadFlagFields::referenceResponseTime(corrections, fields.take(2));
+    settings->setReadCorrections(SafetyCommandGenerator::ExtendedFunctions2, corrections);
     // Kept with the reference monitoring, which this reply is the only source of.
     if (ReferenceMonitorSetting *reference = settings->referenceMonitorSetting())
         reference->setResponseTime(type);

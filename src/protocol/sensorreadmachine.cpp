@@ -248,6 +248,7 @@ void SensorReadMachine::setReferenceResponseTime(ReferenceMonitorSetting::Respon
 {
     if (ReferenceMonitorSetting *reference = m_settings->referenceMonitorSetting())
         reference->setResponseTime(type);
+    takeReadCorrections(SafetyCommandGenerator::ExtendedFunctions2);
 }
 
 void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)

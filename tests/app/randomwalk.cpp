@@ -61,8 +61,6 @@ constexpr int WalkSteps = 12;
 // How long a mode button may take to answer a click (the password dialog or the page) before it
 // counts as dead; bounds an idle wait only.
 constexpr int AnswerWaitMs = 15000;
-// The width of a sensor text (project texts, comments).
-constexpr int TextWidth = 128;
 
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
 const QString SaveQuestion = QStringLiteral("Do you want to save your changes?");
@@ -98,68 +96,6 @@ const SensorPair *pairInForce(const SensorPair &pair, quint32 seed)
             versions << &other;
     }
     return versions.at(int((seed / 6) % quint32(versions.size())));
-}
-
-// A field of a stored record that a read's warning may name as brought into range: where it
-// lies, and the words and number by which the warning names it ("Area 2 scan skip count").
-// Its value is a hexadecimal number.
-struct NamedField
-{
-    int offset;
-    int width;
-    QString words;
-    int number;
-    // A field of codes is named by a code's place among them (-1 for none).
-    QVector<int> codes = {};
-};
-
-QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
-{
-    constexpr int EtherCatAreas = 176;
-    QVector<NamedField> fields;
-    // The EtherCAT area counts: protection and warning counts, then scan skip counts.
-    if (isEtherCat(pair) && request == "SR01") {
-        for (int area = 1; area <= EtherCatAreas; ++area)
-            fields.append(
-                { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
-    }
-    // An interlock's manual start and manual restart flags are one mode: a pair no mode holds
-    // may change the flag not drawn.
-    if (isEtherCat(pair) && request == "SR04") {
-        const int channels = pair.model == SensorTypeInformation::RTV ? 8 : 5;
-        for (int channel = 1; channel <= channels; ++channel) {
-            const int at = 8 * (channel - 1);
-            fields.append({ at + 2, 2, QStringLiteral("manual start"), channel });
-            fields.append({ at + 4, 2, QStringLiteral("manual restart"), channel });
-        }
-    }
-    // The base line of encoders 3 and 4 in the general encoder record, named without a number
-    // (-1).
-    if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)
-        fields.append({ 6, 4, QStringLiteral("AGV width"), -1 });
-    if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ)
-        fields.append({ 7, 4, QStringLiteral("AGV width"), -1 });
-    return fields;
-}
-
-// Whether a line of the warning ("<field>: <found> is modified to <now>.") names the field
-// brought from one value to the other. A drawn field has no words of its own: the values named
-// must be its own.
-bool correctionNamed(const QStringList &lines, const NamedField &field, int found, int now)
-{
-    static const QRegularExpression correction(
-        QStringLiteral("^(.*): (-?\\d+) is modified to (-?\\d+)\\.$"));
-    const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
-    for (const QString &line : lines) {
-        const QRegularExpressionMatch match = correction.match(line);
-        const bool words = field.words.isEmpty()
-            || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
-                && (field.number < 0 || match.captured(1).contains(number)));
-        if (match.hasMatch() && words && match.captured(2).toInt() == found
-            && match.captured(3).toInt() == now)
-            return true;
-    }
-    return false;
 }
 
 // The records with one date put in place of another, as a write stamps the day it is made.
@@ -201,6 +137,7 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
       m_steps(steps),
       m_projects(projects),
       m_drawn(drawn),
+      m_named(pair, drawn),
       m_random(seed),
       m_walkedDate(EditionTransmission::stampDate().toLatin1()),
       m_transmittedDate(m_walkedDate),
@@ -247,10 +184,8 @@ void RandomWalk::keepNamedCorrections(const QString &told)
         return;
     for (const QString &line : told.split(QLatin1Char('\n')).mid(1)) {
         const QString named = line.trimmed().mid(2);
-        if (line.trimmed().startsWith(QLatin1String("- ")) && !m_namedCorrections.contains(named)) {
-            m_namedCorrections << named;
+        if (line.trimmed().startsWith(QLatin1String("- ")) && m_named.add(named))
             note(QStringLiteral("  named: ") + named);
-        }
     }
 }
 
@@ -1013,79 +948,6 @@ QStringList RandomWalk::changedRecords(const Records &before, const Records &aft
     return recordDifferences(before, after);
 }
 
-bool RandomWalk::inDrawnText(const QByteArray &request, int at) const
-{
-    return std::any_of(m_drawn.cbegin(), m_drawn.cend(), [&](const SimDrawnField &drawn) {
-        return drawn.request == request && drawn.text.size() == TextWidth && at >= drawn.offset
-            && at < drawn.offset + TextWidth;
-    });
-}
-
-bool RandomWalk::textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const
-{
-    // '<what>: "<start>..." (<n> characters) is modified to "<start>..." (<m> characters).'
-    static const QRegularExpression change(QStringLiteral(
-        "^.*: \".*\" \\((\\d+) characters\\) is modified to \".*\" \\((\\d+) characters\\)\\.$"));
-    // The fill is the text's first character where it is filled.
-    const char fill = drawn.text.at(0);
-    const auto length = [fill](const QByteArray &text) {
-        int start = 0;
-        while (start < text.size() && text.at(start) == fill)
-            ++start;
-        return int(text.size()) - start;
-    };
-    const int found = length(drawn.text);
-    const int now = length(written);
-    return std::any_of(m_namedCorrections.cbegin(), m_namedCorrections.cend(),
-                       [&](const QString &line) {
-                           const QRegularExpressionMatch match = change.match(line);
-                           return match.hasMatch() && match.captured(1).toInt() == found
-                               && match.captured(2).toInt() == now;
-                       });
-}
-
-bool RandomWalk::changeNamed(const QByteArray &request, const QByteArray &read,
-                             const QByteArray &written) const
-{
-    if (read.size() != written.size())
-        return false;
-    QVector<NamedField> fields = namedFieldsOf(m_pair, request);
-    // A drawn field outside the sensor's values is brought into range and named by the values;
-    // a drawn text by its lengths.
-    for (const SimDrawnField &drawn : m_drawn) {
-        if (drawn.request != request)
-            continue;
-        if (drawn.text.size() == TextWidth) {
-            const QByteArray now = written.mid(drawn.offset, TextWidth);
-            if (now != read.mid(drawn.offset, TextWidth) && !textChangeNamed(drawn, now))
-                return false;
-            continue;
-        }
-        fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
-    }
-    for (int at = 0; at < read.size(); ++at) {
-        if (read.at(at) == written.at(at) || inDrawnText(request, at))
-            continue;
-        const auto field = std::find_if(fields.cbegin(), fields.cend(), [at](const NamedField &f) {
-            return at >= f.offset && at < f.offset + f.width;
-        });
-        if (field == fields.cend())
-            return false;
-        bool foundRead = false;
-        bool nowRead = false;
-        int found = read.mid(field->offset, field->width).toInt(&foundRead, 16);
-        int now = written.mid(field->offset, field->width).toInt(&nowRead, 16);
-        if (!field->codes.isEmpty()) {
-            found = field->codes.indexOf(found);
-            now = field->codes.indexOf(now);
-        }
-        if (!foundRead || !nowRead || !correctionNamed(m_namedCorrections, *field, found, now))
-            return false;
-        at = field->offset + field->width - 1;
-    }
-    return true;
-}
-
 bool RandomWalk::checkUnchanged()
 {
     Records written = storedRecords();
@@ -1110,7 +972,7 @@ bool RandomWalk::checkUnchanged()
         const QByteArray now = written.value(it.key());
         if (now == it.value())
             continue;
-        if (changeNamed(it.key(), it.value(), now)) {
+        if (m_named.explain(it.key(), it.value(), now)) {
             note(QStringLiteral("  changed as the warning named: %1")
                      .arg(QString::fromLatin1(it.key())));
             continue;
@@ -1145,10 +1007,10 @@ bool RandomWalk::checkUnchanged()
     return fail(QStringLiteral("records written unlike their read:\n")
                 + changedRecords(unexplainedRead, unexplainedWritten).join(QLatin1Char('\n'))
                 + QLatin1Char('\n') + runs.join(QLatin1Char('\n'))
-                + (m_namedCorrections.isEmpty()
+                + (m_named.lines().isEmpty()
                        ? QStringLiteral("\n(the reads' warnings named no field)")
                        : QStringLiteral("\nthe reads' warnings named:\n")
-                           + m_namedCorrections.join(QLatin1Char('\n'))));
+                           + m_named.lines().join(QLatin1Char('\n'))));
 }
 
 bool RandomWalk::readWalkedAsStored()

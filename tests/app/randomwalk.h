@@ -3,6 +3,7 @@
 
 #include "../protocol/sensorpairs.h"
 #include "mainwindowpagefactory.h"
+#include "namedcorrections.h"
 #include "scriptedprompter.h"
 #include "simdrawnfield.h"
 #include "simserver.h"
@@ -149,14 +150,6 @@ private:
     bool transmit();
     Records storedRecords() const;
     QStringList changedRecords(const Records &before, const Records &after) const;
-    // Whether every difference of a record is a field the read's warning named, from the value
-    // found to the one written.
-    bool changeNamed(const QByteArray &request, const QByteArray &read,
-                     const QByteArray &written) const;
-    // A drawn text covers this character of the record.
-    bool inDrawnText(const QByteArray &request, int at) const;
-    // The read's warning named the drawn text changed to the one written, by their lengths.
-    bool textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const;
     bool checkUnchanged();
     // Nobody was asked to save a project nobody edited.
     bool checkNoSaveQuestion();
@@ -170,6 +163,8 @@ private:
     int m_steps;
     QMap<int, QString> m_projects;
     SimDrawnFields m_drawn;
+    // What the warnings after the walked sensor's reads named as brought into range.
+    NamedCorrections m_named;
     QTemporaryDir m_files;
     // The save questions asked before the first edit, with the step that brought each.
     QStringList m_saveQuestions;
@@ -196,8 +191,6 @@ private:
     std::unique_ptr<MainWindow> m_window;
     QList<QByteArray> m_recordReads;
     Records m_asRead;
-    // What the warnings after the walked sensor's reads named as brought into range.
-    QStringList m_namedCorrections;
     QStringList m_path;
     QElapsedTimer m_clock;
     QString m_failure;

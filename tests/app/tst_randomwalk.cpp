@@ -1,3 +1,4 @@
+#include "namedcorrections.h"
 #include "randomwalk.h"
 #include "sessionwindow.h"
 #include "simconfigurationdraw.h"
@@ -146,6 +147,145 @@ void RandomWalkTest::walkWritesWhatItRead()
     QVERIFY2(passed, qPrintable(walk.failure().section(QLatin1Char('\n'), 0, 0)));
 }
 
+// A record written otherwise than it was read passes only where the read's warning named the
+// change: a drawn zone whose steps beyond its reach were cut to it, a value of a drawn encoder
+// band, each by its own name and values.
+class TestNamedCorrections : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void explainsOnlyWhatWasNamed_data();
+    void explainsOnlyWhatWasNamed();
+};
+
+namespace {
+struct RecordEdit
+{
+    int offset;
+    QByteArray text;
+};
+} // namespace
+Q_DECLARE_METATYPE(SimDrawnFields)
+Q_DECLARE_METATYPE(QList<RecordEdit>)
+
+void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<SimDrawnFields>("drawn");
+    QTest::addColumn<QByteArray>("request");
+    // The record as the sensor holds the drawn fields, and as written: these characters changed.
+    QTest::addColumn<QList<RecordEdit>>("written");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<bool>("explained");
+
+    // Area 3's protection zone 1 reaches 9222 mm at step 130 (a vertex), 3300 mm at most.
+    const SimDrawnFields zone { { "PZ", 30, "064:0190 082:2406 190:0320", "protection zone", {} } };
+    const QString cut = QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.");
+    const int step130 = 130 * 4;
+    QTest::newRow("zone cut to its reach")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE4" } } << QStringList { cut } << true;
+    QTest::newRow("zone of another area named")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE4" } }
+        << QStringList { QStringLiteral(
+               "Area 2 protection zone 1 range: 9222 is modified to 3300.") }
+        << false;
+    QTest::newRow("zone named as its muting zone")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE4" } }
+        << QStringList { QStringLiteral("Area 3 muting zone 1 range: 9222 is modified to 3300.") }
+        << false;
+    QTest::newRow("zone cut below the reach named")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE3" } } << QStringList { cut } << false;
+    QTest::newRow("zone cut losing its vertex mark")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "0CE4" } } << QStringList { cut } << false;
+    QTest::newRow("zone step within reach changed beside the cut")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE4" }, { 400 * 4, "8100" } } << QStringList { cut }
+        << false;
+    QTest::newRow("zone named from another range")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "8CE4" } }
+        << QStringList { QStringLiteral(
+               "Area 3 protection zone 1 range: 9000 is modified to 3300.") }
+        << false;
+
+    // Pattern 1's first band (its from speed in SR1B, its to speed in SR1F, its area in SR24).
+    const auto band = [](const QByteArray &text) {
+        return SimDrawnFields { { "bands", 0, text, "speed bands", {} } };
+    };
+    const QString fast = QStringLiteral("Encoder pattern 1 speed: 20000 is modified to 2000.");
+    QTest::newRow("band speed brought into range")
+        << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
+        << QList<RecordEdit> { { 0, "07D0" } } << QStringList { fast } << true;
+    QTest::newRow("band speed below zero, two's complement")
+        << QByteArray("RTVQ 1") << band("01:B1E0:07D0") << QByteArray("SR1B")
+        << QList<RecordEdit> { { 0, "F830" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 speed: -20000 is modified to -2000.") }
+        << true;
+    QTest::newRow("band area brought among the active areas")
+        << QByteArray("RTVQ 1") << band("05:FE0C:07D0") << QByteArray("SR24")
+        << QList<RecordEdit> { { 0, "00" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 area: 5 is modified to 0.") } << true;
+    QTest::newRow("band speed of another pattern named")
+        << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
+        << QList<RecordEdit> { { 0, "07D0" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: 20000 is modified to 2000.") }
+        << false;
+    QTest::newRow("band speed named as an angular speed")
+        << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
+        << QList<RecordEdit> { { 0, "07D0" } }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 angular speed: 20000 is modified to 2000.") }
+        << false;
+    // A VN 0.9 pattern's speeds lie in the record the sensor keeps whole, after its 36
+    // characters of header (13 fields): pattern 3's lower speed of area 3 is its 81st field.
+    const SimDrawnFields kept { { "bands", 2, "03:617F:FF5F", "speed bands", {} } };
+    QTest::newRow("kept record's field named")
+        << QByteArray("VN 0") << kept << QByteArray("SR08") << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 81: 24959 is modified to 2000.") }
+        << true;
+    QTest::newRow("kept record's other field named")
+        << QByteArray("VN 0") << kept << QByteArray("SR08") << QList<RecordEdit> { { 304, "07D0" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
+        << false;
+    QTest::newRow("cell beyond the drawn bands")
+        << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
+        << QList<RecordEdit> { { 4, "07D0" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 speed: 32767 is modified to 2000.") }
+        << false;
+}
+
+void TestNamedCorrections::explainsOnlyWhatWasNamed()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(SimDrawnFields, drawn);
+    QFETCH(QByteArray, request);
+    QFETCH(QList<RecordEdit>, written);
+    QFETCH(QStringList, named);
+    QFETCH(bool, explained);
+    const SensorPair &walked = sensorPair(pair.constData());
+    const QByteArray read
+        = SimConfigurationDraw(walked.model, walked.version).fixture(drawn).records.value(request);
+    QVERIFY(!read.isEmpty());
+    QByteArray now = read;
+    for (const RecordEdit &edit : written) {
+        QVERIFY(now.mid(edit.offset, edit.text.size()) != edit.text);
+        now.replace(edit.offset, edit.text.size(), edit.text);
+    }
+    NamedCorrections corrections(walked, drawn);
+    for (const QString &line : named)
+        corrections.add(line);
+    QCOMPARE(corrections.explain(request, read, now), explained);
+    // Nothing named explains no change.
+    QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
+}
+
 // One test a pair.
 #define WALK_PAIR(Class, pair)                                                                     \
     class Class : public RandomWalkTest                                                            \
@@ -187,4 +327,5 @@ VAROLAN_TEST(TestRandomWalkVnq4)
 VAROLAN_TEST(TestRandomWalkVnq5)
 VAROLAN_TEST(TestRandomWalkRtv)
 VAROLAN_TEST(TestRandomWalkRtvq)
+VAROLAN_TEST(TestNamedCorrections)
 #include "tst_randomwalk.moc"

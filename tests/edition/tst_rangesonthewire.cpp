@@ -149,6 +149,25 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTVQ 1") << RecordTexts { { "SR01", 704, "09" } }
         << QStringList { QStringLiteral("Area 1 scan skip count: 9 is modified to 3.") }
         << RecordTexts { { "SR01", 704, "03" } };
+    // A speed beyond the fastest in the eight-pattern record of VN 2.3 (the eighth pattern's
+    // first lower speed, its 250th field) is named in that record, not in the four-pattern
+    // record of the earlier generations.
+    QTest::newRow("VN 2.3 kept encoder record named as it is")
+        << QByteArray("VN 5") << RecordTexts { { "SR0B", 62 + 7 * 128, "617F" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR0B, field 250: 24959 is modified to 2000.") }
+        << RecordTexts { { "SR0B", 62 + 7 * 128, "07D0" } };
+    // A reference response time code that is neither one second (0) nor the active response
+    // time (1): the write gives the active one, and the warning says so (VN 2.1: after the 32
+    // scan skip counts; VN 2.4: after 128).
+    QTest::newRow("VN 2.1 reference response time code 158")
+        << QByteArray("VN 3") << RecordTexts { { "SR0A", 68, "9E" } }
+        << QStringList { QStringLiteral("Reference response time: 158 is modified to 1.") }
+        << RecordTexts { { "SR0A", 68, "01" } };
+    QTest::newRow("VN 2.4 reference response time code 2")
+        << QByteArray("VN 7") << RecordTexts { { "SR14", 260, "02" } }
+        << QStringList { QStringLiteral("Reference response time: 2 is modified to 1.") }
+        << RecordTexts { { "SR14", 260, "01" } };
     // Encoders 3 and 4 not in use: their tolerance and pulse counts are hidden, but the sensor
     // keeps them and shows them when the encoders are taken into use.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 hidden")

@@ -216,20 +216,27 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed, bool later) const
     return drawn;
 }
 
-SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
+SimDrawnZones::Counts SimConfigurationDraw::countsOf(const SimDrawnFields &fields) const
 {
+    if (m_model != 1 && m_model != 3)
+        return SimDrawnZones::Counts(WiredStartAreas);
     int areas = SimFullConfiguration::EtherCatAreas;
-    bool encoder = false;
     for (const SimDrawnField &field : fields) {
         if (field.request == "base" && field.offset == 0)
             areas = qBound(1, field.text.toInt(nullptr, 16), EtherCatAreas);
+    }
+    return SimDrawnZones::countsOf(fields, SimEtherCatConfiguration::areaCounts(areas));
+}
+
+SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
+{
+    bool encoder = false;
+    for (const SimDrawnField &field : fields) {
         if (field.request == "base" && field.offset == 1)
             encoder = field.text == "1";
     }
     const bool etherCat = m_model == 1 || m_model == 3;
-    SimDrawnZones::Counts counts(WiredStartAreas);
-    if (etherCat)
-        counts = SimDrawnZones::countsOf(fields, SimEtherCatConfiguration::areaCounts(areas));
+    const SimDrawnZones::Counts counts = countsOf(fields);
     SimFixture fixture = etherCat
         ? SimFullConfiguration::etherCatFixture(m_model == 1, encoder, counts)
         : SimFullConfiguration::fixture(m_model, m_version);
@@ -253,6 +260,12 @@ SimFixture SimConfigurationDraw::fixture(const SimDrawnFields &fields) const
         record->replace(field.offset, field.text.size(), field.text);
     }
     return fixture;
+}
+
+SimDrawnPlaces SimConfigurationDraw::places(const SimDrawnFields &fields) const
+{
+    return SimDrawnZones(*m_generation).places(fields, countsOf(fields))
+        + SimDrawnBands(*m_generation).places(fields);
 }
 
 QString SimConfigurationDraw::describe(const SimDrawnFields &fields)

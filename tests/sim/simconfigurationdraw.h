@@ -2,6 +2,7 @@
 #define SIMCONFIGURATIONDRAW_H
 
 #include "simdrawnfield.h"
+#include "simdrawnplace.h"
 #include "simfixture.h"
 #include "simgeneration.h"
 
@@ -28,10 +29,16 @@ public:
     SimDrawnFields draw(quint32 seed, bool later = true) const;
     // The starting configuration with the fields put in, the pair's identity announced.
     SimFixture fixture(const SimDrawnFields &fields) const;
+    // Where the fixture holds the drawn zones and the values of the drawn encoder bands.
+    SimDrawnPlaces places(const SimDrawnFields &fields) const;
     // One field a line.
     static QString describe(const SimDrawnFields &fields);
 
 private:
+    // The protection and warning zone counts of each area: the wired starting configuration's,
+    // or for the EtherCAT models those of the drawn active areas with the drawn counts put in.
+    QVector<QPair<int, int>> countsOf(const SimDrawnFields &fields) const;
+
     int m_model;
     int m_version;
     const SimGeneration *m_generation;

@@ -245,37 +245,10 @@ void SimDrawnBands::putBands(int pattern, const QList<Band> &bands, SimFixture *
         return;
     }
     // By area: the lower and the upper speed of each area of the table.
-    int areas = 32;
-    QByteArray lowRequest;
-    QByteArray highRequest;
-    int lowAt = 0;
-    int highAt = 0;
-    switch (m_table) {
-    case VnFour: // after the 36 characters of the header, four patterns a table
-        lowRequest = highRequest = "SR08";
-        lowAt = 36 + pattern * areas * SpeedWidth;
-        highAt = lowAt + 4 * areas * SpeedWidth;
-        break;
-    case VnEight: // after the 62 characters of the header, eight patterns a table
-        lowRequest = highRequest = "SR0B";
-        lowAt = 62 + pattern * areas * SpeedWidth;
-        highAt = lowAt + 8 * areas * SpeedWidth;
-        break;
-    case VnBlocks:
-        areas = 128;
-        lowRequest = "SR16";
-        highRequest = "SR17";
-        lowAt = highAt = pattern * areas * SpeedWidth;
-        break;
-    case Rtv: // four patterns a record, the lower records first
-        areas = 176;
-        lowRequest = subHeader(0x1A + pattern / 4);
-        highRequest = subHeader(0x22 + pattern / 4);
-        lowAt = highAt = (pattern % 4) * areas * SpeedWidth;
-        break;
-    default:
+    const ByArea table = byArea(pattern);
+    if (table.areas == 0)
         return;
-    }
+    const int areas = table.areas;
     QVector<int> low(areas, NoSpeed);
     QVector<int> high(areas, NoSpeed);
     for (const Band &band : bands) {
@@ -290,8 +263,33 @@ void SimDrawnBands::putBands(int pattern, const QList<Band> &bands, SimFixture *
         lowText += hexOf(low.at(area), SpeedWidth);
         highText += hexOf(high.at(area), SpeedWidth);
     }
-    writeAt(fixture, g, lowRequest, lowAt, lowText);
-    writeAt(fixture, g, highRequest, highAt, highText);
+    writeAt(fixture, g, table.lowRequest, table.lowAt, lowText);
+    writeAt(fixture, g, table.highRequest, table.highAt, highText);
+}
+
+SimDrawnBands::ByArea SimDrawnBands::byArea(int pattern) const
+{
+    ByArea table;
+    switch (m_table) {
+    case VnFour: // after the 36 characters of the header, four patterns a table
+        table = { 32, "SR08", "SR08", 36 + pattern * 32 * SpeedWidth, 0 };
+        table.highAt = table.lowAt + 4 * 32 * SpeedWidth;
+        break;
+    case VnEight: // after the 62 characters of the header, eight patterns a table
+        table = { 32, "SR0B", "SR0B", 62 + pattern * 32 * SpeedWidth, 0 };
+        table.highAt = table.lowAt + 8 * 32 * SpeedWidth;
+        break;
+    case VnBlocks:
+        table = { 128, "SR16", "SR17", pattern * 128 * SpeedWidth, pattern * 128 * SpeedWidth };
+        break;
+    case Rtv: // four patterns a record, the lower records first
+        table = { 176, subHeader(0x1A + pattern / 4), subHeader(0x22 + pattern / 4),
+                  (pattern % 4) * 176 * SpeedWidth, (pattern % 4) * 176 * SpeedWidth };
+        break;
+    default:
+        break;
+    }
+    return table;
 }
 
 void SimDrawnBands::putAngles(int pattern, const QList<Band> &bands, SimFixture *fixture) const
@@ -375,4 +373,102 @@ void SimDrawnBands::putGrid(int pattern, const QByteArray &text, SimFixture *fix
     }
     writeAt(fixture, *m_generation, subHeader(0x1F + pattern), 0,
             upper + lower + turnFrom + turnTo + grid);
+}
+
+SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
+{
+    // As put() puts them.
+    constexpr int FourInputRows = 128;
+    constexpr int AreaWidth = 2;
+    SimDrawnPlaces places;
+    const auto value = [&places](SimDrawnPlace::Kind kind, const QByteArray &request, int offset,
+                                 int pattern) {
+        places.append({ kind, request, offset, kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth,
+                        0, pattern + 1 });
+    };
+    for (const SimDrawnField &field : fields) {
+        if (field.offset < 0 || field.offset >= patterns())
+            continue;
+        const int pattern = field.offset;
+        if (field.request == "bands") {
+            placeBands(pattern, int(bandsOf(field.text, false).size()), &places);
+        } else if (field.request == "angles" && m_table == Rtvq) {
+            const int row = AngularBands * SpeedWidth;
+            for (int band = 0; band < bandsOf(field.text, true).size(); ++band) {
+                value(SimDrawnPlace::AngularSpeed, "SR23", pattern * row + band * SpeedWidth,
+                      pattern);
+                value(SimDrawnPlace::AngularSpeed, "SR23",
+                      (patterns() + pattern) * row + band * SpeedWidth, pattern);
+            }
+        } else if (field.request == "grid" && m_table == Vnq && pattern < 4) {
+            const QList<QByteArray> parts = field.text.split('|');
+            const int rows
+                = int(bandsOf(parts.value(0).isEmpty() ? "-" : parts.value(0), true).size());
+            const int turns
+                = int(bandsOf(parts.value(1).isEmpty() ? "-" : parts.value(1), true).size());
+            const QByteArray request = subHeader(0x1F + pattern);
+            const int speeds = FourInputRows * SpeedWidth;
+            const int angles = AngularBands * SpeedWidth;
+            for (int row = 0; row < rows; ++row) {
+                value(SimDrawnPlace::Speed, request, row * SpeedWidth, pattern);
+                value(SimDrawnPlace::Speed, request, speeds + row * SpeedWidth, pattern);
+            }
+            for (int turn = 0; turn < turns; ++turn) {
+                value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + turn * SpeedWidth,
+                      pattern);
+                value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + angles + turn * SpeedWidth,
+                      pattern);
+            }
+            for (int row = 0; row < rows; ++row) {
+                for (int turn = 0; turn < turns; ++turn)
+                    value(SimDrawnPlace::Area, request,
+                          2 * speeds + 2 * angles + (row * AngularBands + turn) * AreaWidth,
+                          pattern);
+            }
+        }
+    }
+    return places;
+}
+
+void SimDrawnBands::placeBands(int pattern, int count, SimDrawnPlaces *places) const
+{
+    constexpr int AreaWidth = 2;
+    const auto value = [places, pattern](SimDrawnPlace::Kind kind, const QByteArray &request,
+                                         int offset) {
+        places->append({ kind, request, offset,
+                         kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth, 0, pattern + 1 });
+    };
+    if (m_table == Vnq) {
+        const QByteArray request = subHeader(0x1B + pattern / 2);
+        const int start = (pattern % 2) * 1280;
+        const int entries = most(0);
+        for (int entry = 0; entry < count; ++entry) {
+            value(SimDrawnPlace::Speed, request, start + entry * SpeedWidth);
+            value(SimDrawnPlace::Speed, request, start + (entries + entry) * SpeedWidth);
+            value(SimDrawnPlace::Area, request,
+                  start + 2 * entries * SpeedWidth + entry * AreaWidth);
+        }
+        return;
+    }
+    if (m_table == Rtvq) {
+        const int entries = most(0);
+        const int row = entries * SpeedWidth;
+        for (int entry = 0; entry < count; ++entry) {
+            value(SimDrawnPlace::Speed, subHeader(0x1B + pattern / 8),
+                  (pattern % 8) * row + entry * SpeedWidth);
+            value(SimDrawnPlace::Speed, subHeader(0x1F + pattern / 8),
+                  (pattern % 8) * row + entry * SpeedWidth);
+            value(SimDrawnPlace::Area, subHeader(0x24 + pattern / 16),
+                  (pattern % 16) * entries * AreaWidth + entry * AreaWidth);
+        }
+        return;
+    }
+    // By area: every cell of the pattern's tables, since a band lands in its area's cell.
+    const ByArea table = byArea(pattern);
+    if (count == 0)
+        return;
+    for (int area = 0; area < table.areas; ++area) {
+        value(SimDrawnPlace::Speed, table.lowRequest, table.lowAt + area * SpeedWidth);
+        value(SimDrawnPlace::Speed, table.highRequest, table.highAt + area * SpeedWidth);
+    }
 }

@@ -2,6 +2,7 @@
 #define SIMDRAWNBANDS_H
 
 #include "simdrawnfield.h"
+#include "simdrawnplace.h"
 #include "simfixture.h"
 #include "simgeneration.h"
 
@@ -26,6 +27,9 @@ public:
 
     void draw(QRandomGenerator &random, int activeAreas, SimDrawnFields *drawn) const;
     void put(const SimDrawnFields &fields, SimFixture *fixture) const;
+    // Where each value of the drawn bands lies: its speeds, and its area where a table holds
+    // one a band.
+    SimDrawnPlaces places(const SimDrawnFields &fields) const;
 
 private:
     enum Table { None, VnFour, VnEight, VnBlocks, Rtv, Vnq, Rtvq };
@@ -36,7 +40,19 @@ private:
         int to;
     };
 
+    // A table with a cell per area: its areas (0 for none such), and where the pattern's lower
+    // and upper speeds start.
+    struct ByArea
+    {
+        int areas = 0;
+        QByteArray lowRequest;
+        QByteArray highRequest;
+        int lowAt = 0;
+        int highAt = 0;
+    };
+
     int patterns() const;
+    ByArea byArea(int pattern) const;
     // Bands a pattern's table may hold: one an area, or its entries.
     int most(int activeAreas) const;
     static QList<Band> bandsOf(const QByteArray &text, bool angular);
@@ -44,6 +60,7 @@ private:
     void putAngles(int pattern, const QList<Band> &bands, SimFixture *fixture) const;
     void drawGrid(QRandomGenerator &random, int activeAreas, SimDrawnFields *drawn) const;
     void putGrid(int pattern, const QByteArray &text, SimFixture *fixture) const;
+    void placeBands(int pattern, int count, SimDrawnPlaces *places) const;
 
     const SimGeneration *m_generation;
     Table m_table = None;

@@ -378,3 +378,38 @@ void SimDrawnZones::followDrawnProtections(const SimDrawnFields &fields, const C
                         wordsOf(mutingFrom(held, run)));
     }
 }
+
+SimDrawnPlaces SimDrawnZones::places(const SimDrawnFields &fields, const Counts &counts) const
+{
+    SimDrawnPlaces places;
+    for (const SimDrawnField &field : fields) {
+        const Kind drawn = field.request == "PZ" ? Protection
+            : field.request == "WZ"              ? Warning
+            : field.request == "MZ"              ? Muting
+                                                 : Kind(-1);
+        if (int(drawn) < 0)
+            continue;
+        const int area = field.offset / 10;
+        const int id = field.offset % 10;
+        QList<Kind> kinds { drawn };
+        if (drawn == Protection)
+            kinds << Muting;
+        for (const Kind kind : kinds) {
+            Place place;
+            if (!placeOf(kind, area, id, counts, &place))
+                continue;
+            const int length = m_generation->recordLength(place.readRequest);
+            const bool known
+                = std::any_of(places.cbegin(), places.cend(), [&](const SimDrawnPlace &p) {
+                      return p.request == place.readRequest;
+                  });
+            if (length <= place.header || known)
+                continue;
+            places.append({ kind == Protection    ? SimDrawnPlace::ProtectionZone
+                                : kind == Warning ? SimDrawnPlace::WarningZone
+                                                  : SimDrawnPlace::MutingZone,
+                            place.readRequest, place.header, length - place.header, area, id + 1 });
+        }
+    }
+    return places;
+}

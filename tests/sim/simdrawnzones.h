@@ -2,6 +2,7 @@
 #define SIMDRAWNZONES_H
 
 #include "simdrawnfield.h"
+#include "simdrawnplace.h"
 #include "simfixture.h"
 #include "simgeneration.h"
 
@@ -39,6 +40,9 @@ public:
     void completeWired(int areas, SimFixture *fixture) const;
     // The drawn shapes put into the fixture's zone records.
     void putShapes(const SimDrawnFields &fields, const Counts &counts, SimFixture *fixture) const;
+    // Where the drawn zones lie: each drawn shape's zone, and the muting zone that follows a
+    // drawn protection zone.
+    SimDrawnPlaces places(const SimDrawnFields &fields, const Counts &counts) const;
 
 private:
     enum Kind { Protection, Warning, Muting };

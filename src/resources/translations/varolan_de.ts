@@ -8187,6 +8187,12 @@ starten</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>Ansprechzeit der Referenzüberwachung</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>

@@ -8185,6 +8185,12 @@ Calibration</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>Reference response time</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>

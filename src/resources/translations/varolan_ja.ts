@@ -8185,6 +8185,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+25"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>基準監視の応答時間</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>

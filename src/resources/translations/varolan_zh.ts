@@ -8185,6 +8185,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+25"/>
+        <location line="+10"/>
+        <source>Reference response time</source>
+        <translation>参考监视的响应时间</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>联锁%1 手动启动</translation>
     </message>

@@ -1,0 +1,44 @@
+#ifndef NAMEDCORRECTIONS_H
+#define NAMEDCORRECTIONS_H
+
+#include "../protocol/sensorpairs.h"
+#include "simdrawnfield.h"
+#include "simdrawnplace.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// What the warnings after a sensor's reads named as brought into range, and whether a record
+// written otherwise than it was read differs only where and as they named: a drawn field from
+// the value found to the one written, a drawn text by its lengths, a drawn zone whose steps
+// beyond one range were cut to it, a value of a drawn encoder band.
+class NamedCorrections
+{
+public:
+    // The drawn fields of a sensor of the pair.
+    NamedCorrections(const SensorPair &pair, const SimDrawnFields &drawn);
+
+    // One line of a warning, without its "- " ("<field>: <found> is modified to <now>."); false
+    // when it was named before.
+    bool add(const QString &line);
+    const QStringList &lines() const { return m_lines; }
+    // Whether every difference of the record written from the one read is a correction named.
+    bool explain(const QByteArray &request, const QByteArray &read,
+                 const QByteArray &written) const;
+
+private:
+    // A drawn text covers this character of the record.
+    bool inDrawnText(const QByteArray &request, int at) const;
+    bool textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const;
+    // The zone's steps beyond one range were cut to it, and the warning named the zone so,
+    // from its farthest step.
+    bool zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read,
+                      const QByteArray &written) const;
+
+    SensorPair m_pair;
+    SimDrawnFields m_drawn;
+    SimDrawnPlaces m_places;
+    QStringList m_lines;
+};
+
+#endif // NAMEDCORRECTIONS_H
