@@ -804,6 +804,24 @@ wait_for_new_window() {
     kill_varolan
 }
 
+# An RTV over TCP in each interface language: it takes no settings over Ethernet, so its
+# Configuration button (left of Monitor, Report at 579 74) stays greyed once the monitor's read
+# has ended, and its tool tip, shown with the mouse over it, says why.
+{
+    start_tcp_simulator rtv-tcp --fixture rtv
+    for language in en_US ja_JP zh_CN de_GR; do
+        code=${language%%_*}
+        start_tcp_connected_varolan "$tcp_port" "$language"
+        sleep 25
+        xdotool mousemove 300 300
+        settle
+        xdotool mousemove 309 74
+        sleep 3
+        shot "configuration-refused-rtv-tcp-$code"
+        kill_varolan
+    done
+}
+
 # A port no sensor listens on: the message stands over the welcome page the user connected
 # from, not over an empty window. Port 1 of the loopback refuses every connection.
 {

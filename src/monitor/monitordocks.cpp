@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QEvent>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -119,6 +120,16 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     retranslateDocks();
     closeAllDocks();
     connectDockVisibility();
+    // A window made smaller (or larger) spreads its docks' heights anew, the log dock's with
+    // them: its page is fitted again once the window has placed them.
+    window->installEventFilter(this);
+}
+
+bool MonitorDocks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dockWindow && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &MonitorDocks::fitLogTableDock, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 QMenu *MonitorDocks::windowMenu() const
