@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -85,9 +86,24 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     logDock->setWidget(monitorDockHolder(logDock, contents.toolBox, true));
     connect(contents.toolBox, &QToolBox::currentChanged, this, &MonitorDocks::fitLogTableDock,
             Qt::QueuedConnection);
+    // A page that grows once shown (the replay's time under its slider, the recorder's
+    // counters) is fitted again.
+    for (int page = 0; page < contents.toolBox->count(); ++page)
+        contents.toolBox->widget(page)->installEventFilter(this);
 
+    // The plot panel lists a row for each zone of the sensor (an RTVQ's nine and more) and has
+    // the most to spare: where the column is short, it scrolls, so that the log dock's page
+    // (the player's controls) can be given its height.
     auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", true);
-    plotDock->setWidget(fillPlotDock(plotDock));
+    auto *plotScroll = new QScrollArea(plotDock);
+    plotScroll->setObjectName(QStringLiteral("plotPanelScroll"));
+    plotScroll->setWidgetResizable(true);
+    plotScroll->setFrameShape(QFrame::NoFrame);
+    plotScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotScroll->setMinimumWidth(250);
+    plotScroll->setWidget(fillPlotDock(plotDock));
+    plotScroll->setMinimumHeight(4 * (plotScroll->fontMetrics().height() + 6));
+    plotDock->setWidget(plotScroll);
 
     auto *tableDock = addDock(DetectionTableDock, "tableDock", true);
     m_detectionModel = contents.detectionModel;
@@ -127,7 +143,10 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
 
 bool MonitorDocks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dockWindow && event->type() == QEvent::Resize)
+    const bool windowResized = watched == m_dockWindow && event->type() == QEvent::Resize;
+    const bool pageChanged = event->type() == QEvent::LayoutRequest && m_toolBox
+        && watched == m_toolBox->currentWidget();
+    if (windowResized || pageChanged)
         QMetaObject::invokeMethod(this, &MonitorDocks::fitLogTableDock, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
@@ -247,6 +266,9 @@ void MonitorDocks::fitLogTableDock()
     // The others give in proportion to what they can spare above their minimums; the sizes
     // keep their sum, so that the window does not spread them again.
     const int taken = qMin(missing, spare);
+    // Nothing to take: the docks stay as they are (a new layout would only ask again).
+    if (taken <= 0)
+        return;
     int given = 0;
     int spareLeft = spare;
     for (int i = 0; i < column.size() && spareLeft > 0; ++i) {

@@ -32,6 +32,7 @@
 
 #include <QDockWidget>
 #include <QGraphicsScene>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -381,7 +382,8 @@ static void settleLayouts()
 
 // The log dock is fitted to its page when the page is chosen; the page stays whole when it
 // then changes (the Recorder's progress bar appears with a recording) and when the window is
-// made smaller (the window spreads its docks' heights anew).
+// made smaller (the window spreads its docks' heights anew), also beside a plot panel with
+// many zones.
 void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges()
 {
     QMainWindow window;
@@ -389,6 +391,9 @@ void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges(
     auto *page = new SensorMonitorWidget;
     window.setCentralWidget(page);
     page->createDocks(&window, &menu);
+    // The plot panel as high as the zones of an RTVQ make it.
+    auto *plotDock = window.findChild<QDockWidget *>(QStringLiteral("plotVisiblePanelDock"));
+    plotDock->findChild<QGroupBox *>()->setMinimumHeight(340);
     window.resize(1280, 1100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
