@@ -394,7 +394,7 @@ void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges(
     // The plot panel as high as the zones of an RTVQ make it.
     auto *plotDock = window.findChild<QDockWidget *>(QStringLiteral("plotVisiblePanelDock"));
     plotDock->findChild<QGroupBox *>()->setMinimumHeight(340);
-    window.resize(1280, 1100);
+    window.resize(1280, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     page->setDockPanelsVisible(true);
@@ -404,15 +404,6 @@ void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges(
         return shown && shown->isVisible()
             && shown->visibleRegion().boundingRect() == shown->rect();
     };
-
-    // The player's controls, the page chosen in a higher window made 1280 x 900 afterwards.
-    box->setCurrentIndex(2);
-    settleLayouts();
-    QVERIFY(wholeInView("endButton"));
-    window.resize(1280, 900);
-    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 900, HangGuardMs);
-    settleLayouts();
-    QVERIFY(wholeInView("endButton"));
 
     // The recorder's last row while it records.
     box->setCurrentIndex(0);
@@ -431,6 +422,18 @@ void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges(
     QVERIFY(wholeInView("progressBar"));
     QVERIFY(wholeInView("scansCount"));
     recorder->recordStopPressed();
+
+    // The player's controls, the page chosen in a higher window made 1280 x 900 afterwards.
+    window.resize(1280, 1100);
+    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 1100, HangGuardMs);
+    settleLayouts();
+    box->setCurrentIndex(2);
+    settleLayouts();
+    QVERIFY(wholeInView("endButton"));
+    window.resize(1280, 900);
+    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 900, HangGuardMs);
+    settleLayouts();
+    QVERIFY(wholeInView("endButton"));
 }
 
 void TestSensorMonitorWidget::functionValuesStayInView_data()
