@@ -805,8 +805,8 @@ wait_for_new_window() {
 }
 
 # An RTV over TCP in each interface language: it takes no settings over Ethernet, so its
-# Configuration button (left of Monitor, Report at 579 74) stays greyed once the monitor's read
-# has ended, and its tool tip, shown with the mouse over it, says why.
+# Configuration button (at 372 74, left of Monitor) stays greyed once the monitor's read has
+# ended, and its tool tip, shown with the mouse over it in the focused window, says why.
 {
     start_tcp_simulator rtv-tcp --fixture rtv
     for language in en_US ja_JP zh_CN de_GR; do
@@ -815,7 +815,10 @@ wait_for_new_window() {
         sleep 25
         xdotool mousemove 300 300
         settle
-        xdotool mousemove 309 74
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool mousemove 370 74
+        sleep 0.3
+        xdotool mousemove 374 75
         sleep 3
         shot "configuration-refused-rtv-tcp-$code"
         kill_varolan

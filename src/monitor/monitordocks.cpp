@@ -17,7 +17,6 @@
 #include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScrollArea>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -91,19 +90,8 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     for (int page = 0; page < contents.toolBox->count(); ++page)
         contents.toolBox->widget(page)->installEventFilter(this);
 
-    // The plot panel lists a row for each zone of the sensor (an RTVQ's nine and more) and has
-    // the most to spare: where the column is short, it scrolls, so that the log dock's page
-    // (the player's controls) can be given its height.
     auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", true);
-    auto *plotScroll = new QScrollArea(plotDock);
-    plotScroll->setObjectName(QStringLiteral("plotPanelScroll"));
-    plotScroll->setWidgetResizable(true);
-    plotScroll->setFrameShape(QFrame::NoFrame);
-    plotScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    plotScroll->setMinimumWidth(250);
-    plotScroll->setWidget(fillPlotDock(plotDock));
-    plotScroll->setMinimumHeight(4 * (plotScroll->fontMetrics().height() + 6));
-    plotDock->setWidget(plotScroll);
+    plotDock->setWidget(fillPlotDock(plotDock));
 
     auto *tableDock = addDock(DetectionTableDock, "tableDock", true);
     m_detectionModel = contents.detectionModel;

@@ -32,7 +32,6 @@
 
 #include <QDockWidget>
 #include <QGraphicsScene>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -382,8 +381,7 @@ static void settleLayouts()
 
 // The log dock is fitted to its page when the page is chosen; the page stays whole when it
 // then changes (the Recorder's progress bar appears with a recording) and when the window is
-// made smaller (the window spreads its docks' heights anew), also beside a plot panel with
-// many zones.
+// made smaller (the window spreads its docks' heights anew).
 void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges()
 {
     QMainWindow window;
@@ -391,9 +389,6 @@ void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges(
     auto *page = new SensorMonitorWidget;
     window.setCentralWidget(page);
     page->createDocks(&window, &menu);
-    // The plot panel as high as the zones of an RTVQ make it.
-    auto *plotDock = window.findChild<QDockWidget *>(QStringLiteral("plotVisiblePanelDock"));
-    plotDock->findChild<QGroupBox *>()->setMinimumHeight(340);
     window.resize(1280, 900);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
