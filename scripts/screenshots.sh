@@ -804,6 +804,27 @@ wait_for_new_window() {
     kill_varolan
 }
 
+# An RTV over TCP in each interface language: it takes no settings over Ethernet, so its
+# Configuration button (at 372 74, left of Monitor) stays greyed once the monitor's read has
+# ended, and its tool tip, shown with the mouse over it in the focused window, says why.
+{
+    start_tcp_simulator rtv-tcp --fixture rtv
+    for language in en_US ja_JP zh_CN de_GR; do
+        code=${language%%_*}
+        start_tcp_connected_varolan "$tcp_port" "$language"
+        sleep 25
+        xdotool mousemove 300 300
+        settle
+        xdotool windowfocus --sync "$window" 2>/dev/null || true
+        xdotool mousemove 370 74
+        sleep 0.3
+        xdotool mousemove 374 75
+        sleep 3
+        shot "configuration-refused-rtv-tcp-$code"
+        kill_varolan
+    done
+}
+
 # A port no sensor listens on: the message stands over the welcome page the user connected
 # from, not over an empty window. Port 1 of the loopback refuses every connection.
 {

@@ -107,7 +107,26 @@ void ModeSelection::setDiagnosticChecked(bool checked, bool silent)
 
 void ModeSelection::setConfigurationEnabled(bool enabled)
 {
+    m_configurationRefusedOverNetwork = false;
     m_buttons[EDITION]->setEnabled(enabled);
+    showConfigurationRefusal();
+}
+
+void ModeSelection::refuseConfigurationOverNetwork()
+{
+    m_configurationRefusedOverNetwork = true;
+    m_buttons[EDITION]->setEnabled(false);
+    showConfigurationRefusal();
+}
+
+// A disabled button shows its tool tip all the same: the user learns there why it is greyed.
+void ModeSelection::showConfigurationRefusal()
+{
+    m_buttons[EDITION]->setToolTip(
+        m_configurationRefusedOverNetwork
+            ? tr("This sensor cannot be configured over Ethernet. Connect it by USB to change "
+                 "its settings; over Ethernet it can be monitored.")
+            : QString());
 }
 
 void ModeSelection::setMonitorEnabled(bool enabled)
@@ -143,4 +162,5 @@ void ModeSelection::retranslateUi()
     m_buttons[MONITORING]->setText(tr("Monitor"));
     m_buttons[REPORT]->setText(tr("Report"));
     m_buttons[DIAGNOSTIC]->setText(tr("Diagnostic"));
+    showConfigurationRefusal();
 }

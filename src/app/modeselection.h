@@ -30,6 +30,11 @@ public:
 
     QPushButton *button(SelectMode mode) const;
 
+    // Disables the Configuration button because the connected sensor takes no settings over
+    // its network link, and says so on the button; any later setConfigurationEnabled ends it.
+    void refuseConfigurationOverNetwork();
+    bool isConfigurationRefusedOverNetwork() const { return m_configurationRefusedOverNetwork; }
+
 public Q_SLOTS:
     void setConfigurationEnabled(bool enabled);
     void setMonitorEnabled(bool enabled);
@@ -48,10 +53,12 @@ protected:
 
 private:
     void retranslateUi();
+    void showConfigurationRefusal();
     static void setButtonChecked(QPushButton *button, bool checked, bool silent);
 
     QButtonGroup *m_group;
     QPushButton *m_buttons[4];
+    bool m_configurationRefusedOverNetwork = false;
 };
 
 #endif // MODESELECTION_H

@@ -216,8 +216,10 @@ void ModeSwitcher::enableModesAfterMonitorDelay()
     m_modeBar->setDiagnosticEnabled(true);
     const bool ethernet = m_sensor->connection()
         && m_sensor->connection()->connectionType() == KEthernetConnectionType;
-    m_modeBar->setConfigurationEnabled(!ethernet
-                                       || m_catalogue->isSettingWriteEtherConnectionEnable());
+    if (ethernet && !m_catalogue->isSettingWriteEtherConnectionEnable())
+        m_modeBar->refuseConfigurationOverNetwork();
+    else
+        m_modeBar->setConfigurationEnabled(true);
 }
 
 void ModeSwitcher::monitorReadEnded()

@@ -311,14 +311,9 @@ void ProjectFileCommands::openCommandLineFile(const QString &path)
     if (path.isEmpty())
         return;
     const QFileInfo file(path);
-    // Named as missing: the import selector would only call it a file it does not support.
-    if (!file.exists()) {
-        Prompts::warning(m_window, QCoreApplication::applicationName(),
-                         QCoreApplication::translate("MainWindow", "The file %1 does not exist.")
-                             .arg(QDir::toNativeSeparators(file.absoluteFilePath())));
-        return;
-    }
-    CurrentFolder::follow(file.absoluteFilePath());
+    // A file that is not there, or cannot be read, is refused by the open with the reason.
+    if (file.exists())
+        CurrentFolder::follow(file.absoluteFilePath());
     // The user named the file (or the file manager did): a project recorded for a pair of
     // the catalogue opens in that pair; only one that needs a choice shows the selector.
     openWith(file.absoluteFilePath(),

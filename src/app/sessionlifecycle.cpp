@@ -422,10 +422,15 @@ void SessionLifecycle::handleLostConnection(KConnection *connection)
         if (interrupted) {
             leaveInterruptedTransmission();
         } else if (reading) {
-            warnReadInterrupted();
+            warnReadInterrupted(QCoreApplication::translate(
+                "MainWindow",
+                "The settings were not read. Read them again once the sensor is connected."));
             m_lossTold = true;
         } else if (monitorReading) {
-            warnMonitorReadInterrupted();
+            warnReadInterrupted(QCoreApplication::translate(
+                "MainWindow",
+                "The Monitor does not show the sensor's settings. They are read again when the "
+                "sensor is connected."));
             m_lossTold = true;
         }
         return;
@@ -497,31 +502,14 @@ void SessionLifecycle::showConnectionError(QString message)
         warnConnectionFailed();
 }
 
-void SessionLifecycle::warnReadInterrupted()
+void SessionLifecycle::warnReadInterrupted(const QString &consequence)
 {
     m_session->progressPanel()->hide();
     Prompts::warning(
         m_window, QCoreApplication::applicationName(),
         QCoreApplication::translate(
             "MainWindow", "The connection to the sensor was lost while the settings were read.")
-            + QStringLiteral("\n\n")
-            + QCoreApplication::translate(
-                "MainWindow",
-                "The settings were not read. Read them again once the sensor is "
-                "connected."));
-}
-
-void SessionLifecycle::warnMonitorReadInterrupted()
-{
-    Prompts::warning(
-        m_window, QCoreApplication::applicationName(),
-        QCoreApplication::translate(
-            "MainWindow", "The connection to the sensor was lost while the settings were read.")
-            + QStringLiteral("\n\n")
-            + QCoreApplication::translate(
-                "MainWindow",
-                "The Monitor does not show the sensor's settings. They are read again when the "
-                "sensor is connected."));
+            + QStringLiteral("\n\n") + consequence);
 }
 
 void SessionLifecycle::warnConnectionFailed()

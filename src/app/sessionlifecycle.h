@@ -75,10 +75,9 @@ private:
     void handleSerialUnplug();
     void rescanPorts();
     void warnConnectionFailed();
-    // The read from the sensor was cut short by the link's loss.
-    void warnReadInterrupted();
-    // The Monitor's read of the sensor's configuration was cut short by the link's loss.
-    void warnMonitorReadInterrupted();
+    // A read of the sensor's settings (the one the user asked for, or the Monitor's) was cut
+    // short by the link's loss; `consequence` tells what that leaves.
+    void warnReadInterrupted(const QString &consequence);
 
     ModeSwitcher *m_modes;
     WelcomeWindowWidget *m_welcomePage;

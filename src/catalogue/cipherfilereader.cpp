@@ -37,7 +37,12 @@ QByteArray CipherFileReader::readRaw(const QString &path, QString *error)
     case InputFile::TooLarge:
         refusal = catalogueFileTooLargeText(path);
         break;
-    default:
+    case InputFile::Missing:
+    case InputFile::Unreadable:
+        // Not a refusal: the catalogue reads such a file as one that gives nothing.
+        refusal.clear();
+        break;
+    case InputFile::NotRegular:
         break;
     }
     if (error && !refusal.isEmpty())

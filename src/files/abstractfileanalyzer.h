@@ -31,7 +31,7 @@ public:
     int sensorModel() const { return m_model; }
     int versionType() const { return m_versionType; }
     // Why the last file could not be analysed, naming it, when the reason is the file's own
-    // (not a regular file, too large, damaged); empty otherwise.
+    // (missing, unreadable, not a regular file, too large, damaged); empty otherwise.
     QString problem() const { return m_problem; }
 
 protected:

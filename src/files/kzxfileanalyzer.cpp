@@ -15,7 +15,7 @@ bool KzxFileAnalyzer::analyze(const QString &fileName)
     // A line over the bound ends the analysis: the file is damaged.
     if (!problem().isEmpty())
         return false;
-    if (sensorModel() == -1 && versionType() == -1) {
+    if (sensorModel() == -1 && versionType() == -1 && !readRecordedPair()) {
         // Written before the two keys existed: only the EtherCAT model had a UDP section.
         setVersionType(1);
         setSensorModel(seekSection(udpHeader()) ? 1 : 2);

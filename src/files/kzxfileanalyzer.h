@@ -17,6 +17,11 @@ public:
     bool analyze(const QString &fileName) override;
     int fileType() const override { return ProjectFile; }
 
+protected:
+    // The pair a file names elsewhere when its general section names none; false when it
+    // names none there either. A project has no other place: the legacy rule decides.
+    virtual bool readRecordedPair() { return false; }
+
 private:
     void readGeneralKeys();
 };

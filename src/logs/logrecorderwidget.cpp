@@ -100,13 +100,21 @@ void LogRecorderWidget::buildForm()
     fileRow->addLayout(buttons);
     layout->addLayout(fileRow);
 
+    // The bar shows only while a recording runs; its place is kept all the time, so that the
+    // page does not grow when a recording starts and push its last rows out of the dock,
+    // which was fitted to the page when it was chosen.
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    QSizePolicy barPolicy = m_progressBar->sizePolicy();
+    barPolicy.setRetainSizeWhenHidden(true);
+    m_progressBar->setSizePolicy(barPolicy);
+    layout->addWidget(m_progressBar);
+    layout->addSpacing(6);
+
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setHorizontalSpacing(6);
     form->setVerticalSpacing(6);
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    form->addRow(m_progressBar);
     m_limitLabel = new QLabel(this);
     form->addRow(m_limitLabel);
     m_recordLimitBox = new QSpinBox(this);

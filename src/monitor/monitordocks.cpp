@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QEvent>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -84,6 +85,10 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     logDock->setWidget(monitorDockHolder(logDock, contents.toolBox, true));
     connect(contents.toolBox, &QToolBox::currentChanged, this, &MonitorDocks::fitLogTableDock,
             Qt::QueuedConnection);
+    // A page that grows once shown (the replay's time under its slider, the recorder's
+    // counters) is fitted again.
+    for (int page = 0; page < contents.toolBox->count(); ++page)
+        contents.toolBox->widget(page)->installEventFilter(this);
 
     auto *plotDock = addDock(PlotPanelDock, "plotVisiblePanelDock", true);
     plotDock->setWidget(fillPlotDock(plotDock));
@@ -119,6 +124,19 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
     retranslateDocks();
     closeAllDocks();
     connectDockVisibility();
+    // A window made smaller (or larger) spreads its docks' heights anew, the log dock's with
+    // them: its page is fitted again once the window has placed them.
+    window->installEventFilter(this);
+}
+
+bool MonitorDocks::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool windowResized = watched == m_dockWindow && event->type() == QEvent::Resize;
+    const bool pageChanged = event->type() == QEvent::LayoutRequest && m_toolBox
+        && watched == m_toolBox->currentWidget();
+    if (windowResized || pageChanged)
+        QMetaObject::invokeMethod(this, &MonitorDocks::fitLogTableDock, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 QMenu *MonitorDocks::windowMenu() const
@@ -236,6 +254,9 @@ void MonitorDocks::fitLogTableDock()
     // The others give in proportion to what they can spare above their minimums; the sizes
     // keep their sum, so that the window does not spread them again.
     const int taken = qMin(missing, spare);
+    // Nothing to take: the docks stay as they are (a new layout would only ask again).
+    if (taken <= 0)
+        return;
     int given = 0;
     int spareLeft = spare;
     for (int i = 0; i < column.size() && spareLeft > 0; ++i) {

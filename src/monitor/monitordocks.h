@@ -69,6 +69,9 @@ public:
     const QVector<DockPanelEntry> &dockPanels() const { return m_dockPanels; }
     QMenu *windowMenu() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QDockWidget *addDock(int type, const char *name, bool initialVisible);
     void rebuildDockMenu();

@@ -14,30 +14,37 @@
 namespace {
 // Opens the regular file at `name` read-only without blocking: the check before opening cannot
 // see a pipe put there meanwhile, and opening a pipe for reading would wait for its writer.
-// The descriptor is checked again once open and then set back to blocking reads.
-InputFile::Result openRegularInputFile(const QByteArray &name, qint64 maxSize, int *fd)
+// The descriptor is checked again once open and then set back to blocking reads. `reason` gets
+// the error number of a file that could not be read.
+InputFile::Result openRegularInputFile(const QByteArray &name, qint64 maxSize, int *fd,
+                                       int *reason)
 {
     *fd = -1;
+    *reason = 0;
+    const auto unreadable = [reason] {
+        *reason = errno;
+        return InputFile::Unreadable;
+    };
     struct stat named;
     if (::stat(name.constData(), &named) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? InputFile::Missing : InputFile::Unreadable;
+        return errno == ENOENT || errno == ENOTDIR ? InputFile::Missing : unreadable();
     if (!S_ISREG(named.st_mode))
         return InputFile::NotRegular;
     if (named.st_size > maxSize)
         return InputFile::TooLarge;
     const int opened = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (opened < 0)
-        return errno == ENOENT ? InputFile::Missing : InputFile::Unreadable;
+        return errno == ENOENT ? InputFile::Missing : unreadable();
     struct stat info;
     InputFile::Result result = InputFile::Opened;
     if (::fstat(opened, &info) != 0)
-        result = InputFile::Unreadable;
+        result = unreadable();
     else if (!S_ISREG(info.st_mode))
         result = InputFile::NotRegular;
     else if (info.st_size > maxSize)
         result = InputFile::TooLarge;
     else if (::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0)
-        result = InputFile::Unreadable;
+        result = unreadable();
     if (result != InputFile::Opened) {
         ::close(opened);
         return result;
@@ -54,20 +61,33 @@ InputFile::Result InputFile::open(QFile &file, const QString &path, qint64 maxSi
     if (file.isOpen())
         file.close();
     int fd = -1;
-    Result result
-        = path.isEmpty() ? Missing : openRegularInputFile(QFile::encodeName(path), maxSize, &fd);
+    int reason = 0;
+    Result result = path.isEmpty()
+        ? Missing
+        : openRegularInputFile(QFile::encodeName(path), maxSize, &fd, &reason);
     if (result == Opened
         && !file.open(fd, QIODevice::ReadOnly | extraMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         result = Unreadable;
     }
     if (problem) {
-        if (result == NotRegular)
-            *problem = notRegularText(path);
-        else if (result == TooLarge)
-            *problem = tooLargeText(path, QFileInfo(path).size(), maxSize, kinds);
-        else
+        switch (result) {
+        case Opened:
             problem->clear();
+            break;
+        case Missing:
+            *problem = missingText(path);
+            break;
+        case Unreadable:
+            *problem = unreadableText(path, reason);
+            break;
+        case NotRegular:
+            *problem = notRegularText(path);
+            break;
+        case TooLarge:
+            *problem = tooLargeText(path, QFileInfo(path).size(), maxSize, kinds);
+            break;
+        }
     }
     return result;
 }
@@ -180,6 +200,22 @@ InputFile::Identity InputFile::identity(const QFile &file)
     identity.modifiedNs = qint64(info.st_mtim.tv_sec) * second + info.st_mtim.tv_nsec;
     identity.changedNs = qint64(info.st_ctim.tv_sec) * second + info.st_ctim.tv_nsec;
     return identity;
+}
+
+QString InputFile::missingText(const QString &path)
+{
+    return tr("%1 was not opened: there is no such file.").arg(QDir::toNativeSeparators(path));
+}
+
+QString InputFile::unreadableText(const QString &path, int reason)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (reason == EACCES || reason == EPERM)
+        return tr("%1 was not opened: you are not allowed to read it.").arg(file);
+    // The system's own words, where no sentence of ours says more.
+    if (reason != 0)
+        return tr("%1 was not opened: it cannot be read (%2).").arg(file, qt_error_string(reason));
+    return tr("%1 was not opened: it cannot be read.").arg(file);
 }
 
 QString InputFile::notRegularText(const QString &path)

@@ -26,9 +26,9 @@ public:
     // Opens `file` read-only (with `extraMode`, such as Text) on the regular file at `path`
     // when it holds at most `maxSize` bytes; the file is opened by its descriptor and keeps no
     // name of its own (callers keep the path). Otherwise `file` stays closed and `problem`,
-    // when given, gets a message naming the file for a file that is not regular or too large,
-    // the latter with its size, the bound and `kinds` (the callers word a missing or unreadable
-    // file themselves).
+    // when given, gets a message naming the file and why it was not opened: missing,
+    // unreadable (with the system's reason), not regular, or too large (with its size, the
+    // bound and `kinds`).
     static Result open(QFile &file, const QString &path, qint64 maxSize,
                        QIODevice::OpenMode extraMode = QIODevice::NotOpen,
                        QString *problem = nullptr, const QString &kinds = QString());
@@ -71,6 +71,9 @@ public:
     // The messages of a refused file, naming it and the reason. `kinds` names the files of its
     // kind in the plural ("project files"); empty, the sentence says "files of its kind". A
     // size and a bound that read alike once rounded are given in bytes.
+    static QString missingText(const QString &path);
+    // `reason` is the system's error number of the failed open (EACCES and the like).
+    static QString unreadableText(const QString &path, int reason);
     static QString notRegularText(const QString &path);
     static QString tooLargeText(const QString &path, qint64 size, qint64 maxSize,
                                 const QString &kinds = QString());

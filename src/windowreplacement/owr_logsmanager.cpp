@@ -237,8 +237,11 @@ QVector<int> OWR_LogsManager::getContamiRecoveryTableValue()
     const InputFile::Result opened = InputFile::open(
         file, m_restorationPath, LargestRestorationFile, QIODevice::NotOpen, &m_problem);
     writeValue(QStringLiteral("file.exists()"), opened != InputFile::Missing);
-    if (opened == InputFile::Missing)
+    // No restoration file is no fault: nothing was kept to restore.
+    if (opened == InputFile::Missing) {
+        m_problem.clear();
         return result;
+    }
     writeValue(QStringLiteral("file.open(QIODevice::ReadOnly)"), opened == InputFile::Opened);
     QByteArray bytes;
     if (opened == InputFile::Opened && !InputFile::readAll(&file, LargestRestorationFile, &bytes))

@@ -31,7 +31,9 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 
@@ -351,7 +353,7 @@ void TestMainWindowFiles::importFollowsTheModelFamily()
     const int asked = prompter.asked().size();
     m_window->openCommandLineFile(missing);
     QCOMPARE(prompter.askedTexts().mid(asked),
-             QStringList { QStringLiteral("The file %1 does not exist.").arg(missing) });
+             QStringList { InputFile::missingText(missing) });
     QCoreApplication::processEvents();
     QVERIFY(!selector->isVisible());
     QCOMPARE(filesOf(*m_window)->projectFilePath(), path);
@@ -403,15 +405,28 @@ void TestMainWindowFiles::refusesHostileFilesWithTheirReason()
     QVERIFY(HostileFiles::makeLinkToZero(zeroDump));
     QVERIFY(HostileFiles::makeLinkToZero(zeroProject));
     QVERIFY(HostileFiles::makeSparse(big, HostileFiles::SixHundredMiB));
+    // Gone since it was chosen (or never there): named as missing, not as a file of a kind the
+    // program does not support.
+    const QString missingProject = m_work.filePath("gone.kzx");
+    const QString missingLog = m_work.filePath("gone.dsx");
+    const QString missingLegacy = m_work.filePath("gone.kzcx");
+    const QString loop = m_work.filePath("loop.kzx");
+    QVERIFY(QFile::link(loop, loop));
     const QString messages[]
-        = { InputFile::notRegularText(pipe), InputFile::notRegularText(zeroDump),
+        = { InputFile::notRegularText(pipe),
+            InputFile::notRegularText(zeroDump),
             InputFile::notRegularText(zeroProject),
             InputFile::tooLargeText(big, HostileFiles::SixHundredMiB,
                                     largestFileOfSuffix(QStringLiteral("kzx")),
-                                    fileKindsOfSuffix(QStringLiteral("kzx"))) };
-    const QString paths[] = { pipe, zeroDump, zeroProject, big };
+                                    fileKindsOfSuffix(QStringLiteral("kzx"))),
+            missingProject + QStringLiteral(" was not opened: there is no such file."),
+            InputFile::missingText(missingLog),
+            InputFile::missingText(missingLegacy),
+            InputFile::unreadableText(loop, ELOOP) };
+    const QString paths[]
+        = { pipe, zeroDump, zeroProject, big, missingProject, missingLog, missingLegacy, loop };
     auto *selector = m_window->findChild<ImportModelSelectorWidget *>();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(std::size(paths)); ++i) {
         for (int way = 0; way < 3; ++way) {
             const int asked = prompter.asked().size();
             if (way == 0) {
@@ -553,10 +568,12 @@ void TestMainWindowFiles::cancelledLogOpenLeavesTheWindowAsItWas()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     ScriptedPrompter prompter;
     WindowForm ui(*m_window);
-    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::SensorModel(0));
+    // The log was recorded from a VN: the welcome page stands on a VNQ.
+    modelSelectorOf(*m_window)->setModelSelection(SensorTypeInformation::SensorModel(2));
     PluginsManager *catalogue = PluginsManager::instance();
     const int model = catalogue->currentModel();
     const int version = catalogue->currentVersion();
+    QCOMPARE(model, 2);
     const QString log = QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx");
     QCOMPARE(ui->stackedMode->currentIndex(), int(MainWindowUi::WelcomePage));
 

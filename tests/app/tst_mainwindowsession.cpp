@@ -43,9 +43,11 @@
 #include "widgets/operationprogress.h"
 #include "widgets/passworddialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +59,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -273,6 +276,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void identifiedSensorIsMonitored();
+    void configurationOverEthernetSaysWhyItIsRefused_data();
+    void configurationOverEthernetSaysWhyItIsRefused();
     void rejectedSensorLeadsBackToWelcome_data();
     void rejectedSensorLeadsBackToWelcome();
     void wrongPasswordAsksAgainAndCancelGoesBack();
@@ -347,6 +352,46 @@ void TestMainWindowSession::identifiedSensorIsMonitored()
     QVERIFY(s.ui()->mode->findChild<QPushButton *>(QStringLiteral("diagnostic"))->isEnabled());
     QVERIFY(s.pages.log.contains(QStringLiteral("monitor.start")));
     QVERIFY(s.prompter.asked().isEmpty());
+}
+
+void TestMainWindowSession::configurationOverEthernetSaysWhyItIsRefused_data()
+{
+    QTest::addColumn<bool>("rtv");
+    QTest::newRow("VN: configured over Ethernet") << false;
+    QTest::newRow("RTV: configured by USB only") << true;
+}
+
+// The RTV takes no settings over Ethernet: its Configuration button is greyed, and the button
+// itself tells why; once the link is closed the button is back without the reason.
+void TestMainWindowSession::configurationOverEthernetSaysWhyItIsRefused()
+{
+    QFETCH(bool, rtv);
+    SimFixture fixture = rtv ? SimEtherCatConfiguration::fixture(true) : SimFixture();
+    if (rtv) {
+        fixture.product = "ZEB-05RTV";
+        fixture.firmware = "01.00.02";
+    }
+    Session s(fixture);
+    QVERIFY(s.connectTcpToMonitor());
+    QPushButton *report = s.ui()->mode->button(ModeSelection::REPORT);
+    QPushButton *configuration = s.ui()->mode->button(ModeSelection::EDITION);
+    QTRY_VERIFY_WITH_TIMEOUT(report->isEnabled(), HangGuardMs);
+    QCOMPARE(configuration->isEnabled(), !rtv);
+    QCOMPARE(configuration->toolTip(),
+             rtv ? QStringLiteral("This sensor cannot be configured over Ethernet. Connect it by "
+                                  "USB to change its settings; over Ethernet it can be monitored.")
+                 : QString());
+    // Shown over the greyed button as over any other.
+    if (rtv) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), configuration->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(configuration, &help);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), configuration->toolTip(), HangGuardMs);
+        QToolTip::hideText();
+    }
+    s.window->disconnectFromSensor();
+    QTRY_VERIFY_WITH_TIMEOUT(!s.sensor()->isConnected(), HangGuardMs);
+    QTRY_VERIFY_WITH_TIMEOUT(configuration->isEnabled(), HangGuardMs);
+    QVERIFY(configuration->toolTip().isEmpty());
 }
 
 void TestMainWindowSession::rejectedSensorLeadsBackToWelcome_data()

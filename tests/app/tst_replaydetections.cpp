@@ -4,14 +4,18 @@
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
+#include "files/linescrambler.h"
 #include "logs/logplayerwidget.h"
 #include "logs/measurementmanager.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
+#include "windowform.h"
 #include "protocol/safetysensor.h"
 
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +30,8 @@ private Q_SLOTS:
     void initTestCase();
     void recordedLogListsTheZonesOfItsArea();
     void logWithoutAreasListsNothing();
+    void replayNamesTheSensorOfTheLog_data();
+    void replayNamesTheSensorOfTheLog();
 
 private:
     // The detection rows after each replayed scan of the log opened as from the command line.
@@ -126,6 +132,61 @@ void TestReplayDetections::logWithoutAreasListsNothing()
     QVERIFY(!rows.isEmpty());
     for (const QVector<DetectionStatusItem> &shown : rows)
         QVERIFY(shown.isEmpty());
+}
+
+void TestReplayDetections::replayNamesTheSensorOfTheLog_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("firmware");
+    // The fixture as it was recorded: its project names no pair, its header a VN 2.4.
+    QTest::newRow("VN 2.4") << 0 << 7 << "ZEB-05VN" << "02.04.05";
+    QTest::newRow("RTVQ 1.0") << 3 << 1 << "ZEB-05RTVQ" << "01.00.03";
+}
+
+// Replayed, a log is taken for the sensor its header names: the window's model and version
+// and the status bar's product name and firmware version are that sensor's, not a pair
+// guessed from the project the log carries.
+void TestReplayDetections::replayNamesTheSensorOfTheLog()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(QString, product);
+    QFETCH(QString, firmware);
+    QFile fixture(QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QByteArray key = lineScramblerKey();
+    const QHash<QByteArray, QByteArray> header
+        = { { "[model]", QByteArray::number(model) },
+            { "[modelName]", product.toLatin1() },
+            { "[versionType]", QByteArray::number(version) },
+            { "[versionTypeName]", firmware.toLatin1() } };
+    QByteArray text;
+    QByteArray tag;
+    for (const QByteArray &line : fixture.readAll().split('\n')) {
+        const QByteArray plain = unscrambleLine(key, line.trimmed());
+        text += (header.contains(tag) ? scrambleLine(key, header.value(tag)) : line) + '\n';
+        tag = plain;
+    }
+    text.chop(1);
+    const QString path = m_logs.filePath(QStringLiteral("named.dsx"));
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::WriteOnly) && log.write(text) == text.size());
+    log.close();
+
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.show();
+    window.openCommandLineFile(path);
+    QTRY_VERIFY_WITH_TIMEOUT(statusOf(window)->identityText().contains(firmware), SensorWaitMs);
+    QCOMPARE(statusOf(window)->identityText(),
+             QStringLiteral("Product name: %1, Firmware version: %2, Serial number: SIM00000001")
+                 .arg(product, firmware));
+    QCOMPARE(PluginsManager::instance()->currentModel(), model);
+    QCOMPARE(PluginsManager::instance()->currentVersion(), version);
+    QVERIFY2(prompter.asked().isEmpty(), qPrintable(prompter.askedTexts().join('\n')));
 }
 
 VAROLAN_TEST(TestReplayDetections)

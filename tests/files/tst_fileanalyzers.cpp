@@ -58,6 +58,21 @@ void TestFileAnalyzers::projectFilesGiveModelAndVersion_data()
     QTest::newRow("old, no UDP") << QStringList { "[Sensing]" } << true << "a.kzx" << 2 << 1 << 1;
     QTest::newRow("plain, no UDP")
         << QStringList { "[General]" } << false << "a.kzx" << 2 << 1 << 1;
+    // A scan log whose project names no pair: its own header names the sensor it was
+    // recorded from (a VN 2.4 here, not the EtherCAT model the UDP section would guess).
+    const QStringList noPair = { "[General]",   "Sensor Model=-1", "Sensor Version=-1",
+                                 "[UdpCommunication]", "Activate=0", "[Areas]",
+                                 "[appVersion]", "Ver_4.2.0", "[model]", "0",
+                                 "[modelName]", "ZEB-05VN", "[versionType]", "7" };
+    QTest::newRow("scan log, pair of its header") << noPair << true << "a.dsx" << 0 << 7 << 2;
+    QTest::newRow("project, no pair") << noPair << true << "a.kzx" << 1 << 1 << 1;
+    // The project's pair comes first; a header without both numbers is no pair.
+    QStringList named = noPair;
+    named.replace(1, "Sensor Model=3");
+    named.replace(2, "Sensor Version=2");
+    QTest::newRow("scan log, pair of its project") << named << true << "a.dsx" << 3 << 2 << 2;
+    QTest::newRow("scan log, header without a version")
+        << QStringList(noPair.mid(0, 12)) << true << "a.dsx" << 1 << 1 << 2;
 }
 
 void TestFileAnalyzers::projectFilesGiveModelAndVersion()
@@ -80,12 +95,21 @@ void TestFileAnalyzers::projectFilesGiveModelAndVersion()
 
 void TestFileAnalyzers::legacyFilesAreNotRead()
 {
+    // What they hold says nothing of their sensor: every one is of the same pair.
+    QTemporaryDir dir;
     FileAnalyzerManager manager;
-    for (const QString &name : QStringList { "/nowhere/missing.kzcx", "/nowhere/missing.dslx" }) {
+    for (const QString &suffix : { QStringLiteral("kzcx"), QStringLiteral("dslx") }) {
+        const QString name = dir.filePath(QStringLiteral("legacy.") + suffix);
+        QVERIFY(writeAll(name, "[General]\nSensor Model=3\nSensor Version=2\n"));
         QVERIFY(manager.analyze(name));
         QCOMPARE(manager.sensorModel(), 0);
         QCOMPARE(manager.versionType(), 7);
-        QCOMPARE(manager.fileType(), name.endsWith("kzcx") ? 1 : 2);
+        QCOMPARE(manager.fileType(), suffix == QLatin1String("kzcx") ? 1 : 2);
+        // One that is not there is named as missing, not taken for a file of that pair.
+        const QString missing = dir.filePath(QStringLiteral("missing.") + suffix);
+        QVERIFY(!manager.analyze(missing));
+        QCOMPARE(manager.fileType(), 0);
+        QCOMPARE(manager.problem(), InputFile::missingText(missing));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/pluginsmanager.h"
 #include "diagnostics/contaminationdiagnosticwidget.h"
 #include "diagnostics/displayratepacer.h"
+#include "logs/logrecorderwidget.h"
 #include "monitor/detectiontablemodel.h"
 #include "monitor/inputoutputwidget.h"
 #include "monitor/monitortoolbox.h"
@@ -13,6 +14,7 @@
 #include "monitor/sensormonitorwidget.h"
 #include "monitorpagelink.h"
 #include "protocol/kltinformation.h"
+#include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
@@ -21,6 +23,7 @@
 #include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "scriptedprompter.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
@@ -36,6 +39,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void mouseReadoutStepsOfALinkedSensor();
     void logTableShowsItsWholePage_data();
     void logTableShowsItsWholePage();
+    void logTablePageStaysWholeAsThePageOrTheWindowChanges();
     void functionValuesStayInView_data();
     void functionValuesStayInView();
     void mouseReadoutKeepsItsColumnsApart();
@@ -364,6 +369,66 @@ void TestSensorMonitorWidget::logTableShowsItsWholePage()
     QVERIFY(functions->height() >= functions->minimumHeight());
     QVERIFY(functions->minimumHeight() > 3 * functions->fontMetrics().height());
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Every layout request and queued call posted so far, and those they post, handled.
+static void settleLayouts()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The log dock is fitted to its page when the page is chosen; the page stays whole when it
+// then changes (the Recorder's progress bar appears with a recording) and when the window is
+// made smaller (the window spreads its docks' heights anew).
+void TestSensorMonitorWidget::logTablePageStaysWholeAsThePageOrTheWindowChanges()
+{
+    QMainWindow window;
+    QMenu menu;
+    auto *page = new SensorMonitorWidget;
+    window.setCentralWidget(page);
+    page->createDocks(&window, &menu);
+    window.resize(1280, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setDockPanelsVisible(true);
+    MonitorToolBox *box = page->toolBox();
+    const auto wholeInView = [box](const char *name) {
+        const QWidget *shown = box->currentWidget()->findChild<QWidget *>(QLatin1String(name));
+        return shown && shown->isVisible()
+            && shown->visibleRegion().boundingRect() == shown->rect();
+    };
+
+    // The recorder's last row while it records.
+    box->setCurrentIndex(0);
+    settleLayouts();
+    QVERIFY(wholeInView("scansCount"));
+    SafetySensor sensor;
+    LogRecorderWidget *recorder = box->recorder();
+    recorder->setSensor(&sensor);
+    QTemporaryDir folder;
+    ScriptedPrompter prompter;
+    prompter.answerFile(folder.filePath(QStringLiteral("recorded.dsx")));
+    QSignalSpy started(recorder, &LogRecorderWidget::recordStarted);
+    QMetaObject::invokeMethod(recorder, "recordStartPressed");
+    QCOMPARE(started.size(), 1);
+    settleLayouts();
+    QVERIFY(wholeInView("progressBar"));
+    QVERIFY(wholeInView("scansCount"));
+    recorder->recordStopPressed();
+
+    // The player's controls, the page chosen in a higher window made 1280 x 900 afterwards.
+    window.resize(1280, 1100);
+    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 1100, HangGuardMs);
+    settleLayouts();
+    box->setCurrentIndex(2);
+    settleLayouts();
+    QVERIFY(wholeInView("endButton"));
+    window.resize(1280, 900);
+    QTRY_COMPARE_WITH_TIMEOUT(window.height(), 900, HangGuardMs);
+    settleLayouts();
+    QVERIFY(wholeInView("endButton"));
 }
 
 void TestSensorMonitorWidget::functionValuesStayInView_data()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 using namespace HostileFiles;
 Q_DECLARE_METATYPE(InputFile::Result)
 Q_DECLARE_METATYPE(InputFile::LineRest)
@@ -52,6 +54,10 @@ void TestInputFile::opensOnlyRegularFilesWithinTheBound_data()
     QTest::newRow("600 MiB") << "huge" << InputFile::TooLarge;
     QTest::newRow("missing") << "missing" << InputFile::Missing;
     QTest::newRow("dangling link") << "dangling" << InputFile::Missing;
+    QTest::newRow("below a file") << "below" << InputFile::Missing;
+    QTest::newRow("no name") << "" << InputFile::Missing;
+    // Unreadable whoever runs the test, unlike a file without read permission.
+    QTest::newRow("link to itself") << "loop" << InputFile::Unreadable;
 }
 
 void TestInputFile::opensOnlyRegularFilesWithinTheBound()
@@ -59,7 +65,9 @@ void TestInputFile::opensOnlyRegularFilesWithinTheBound()
     QFETCH(QString, kind);
     QFETCH(InputFile::Result, result);
     QTemporaryDir folder;
-    const QString path = folder.filePath(kind + QStringLiteral(".kzx"));
+    const QString path = kind.isEmpty() ? QString()
+        : kind == QLatin1String("below") ? folder.filePath(QStringLiteral("target/below.kzx"))
+                                         : folder.filePath(kind + QStringLiteral(".kzx"));
     const QString target = folder.filePath(QStringLiteral("target"));
     QVERIFY(writeFile(target, "[General]\n"));
     bool made = true;
@@ -83,19 +91,21 @@ void TestInputFile::opensOnlyRegularFilesWithinTheBound()
         made = makeSparse(path, SixHundredMiB);
     else if (kind == QLatin1String("dangling"))
         made = QFile::link(folder.filePath(QStringLiteral("nothing")), path);
+    else if (kind == QLatin1String("loop"))
+        made = QFile::link(path, path);
     QVERIFY(made);
 
     QFile file;
     QString problem = QStringLiteral("stale");
     QCOMPARE(InputFile::open(file, path, Bound, QIODevice::Text, &problem), result);
     QCOMPARE(file.isOpen(), result == InputFile::Opened);
-    if (result == InputFile::NotRegular)
-        QCOMPARE(problem, InputFile::notRegularText(path));
-    else if (result == InputFile::TooLarge)
-        QCOMPARE(problem, InputFile::tooLargeText(path, QFileInfo(path).size(), Bound));
-    else
-        QVERIFY(problem.isEmpty());
-    QVERIFY(problem.isEmpty() || problem.contains(QDir::toNativeSeparators(path)));
+    // Every refusal says why; a file that is not there is not called one of the wrong kind.
+    const QString expected[] = { QString(), InputFile::missingText(path),
+                                 InputFile::notRegularText(path),
+                                 InputFile::tooLargeText(path, QFileInfo(path).size(), Bound),
+                                 InputFile::unreadableText(path, ELOOP) };
+    QCOMPARE(problem, expected[result]);
+    QVERIFY(result == InputFile::Opened || problem.contains(QDir::toNativeSeparators(path)));
     if (result == InputFile::Opened) {
         QVERIFY(file.openMode().testFlag(QIODevice::Text));
         QByteArray bytes;

@@ -5453,7 +5453,27 @@ bis [cm/s]</translation>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+187"/>
+        <location filename="../../platform/inputfile.cpp" line="+207"/>
+        <source>%1 was not opened: there is no such file.</source>
+        <translation>%1 wurde nicht geöffnet: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was not opened: you are not allowed to read it.</source>
+        <translation>%1 wurde nicht geöffnet: Sie haben keine Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: it cannot be read (%2).</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not opened: it cannot be read.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 wurde nicht geöffnet: Es ist keine Datei, sondern ein Ordner, eine Pipe, ein Gerät oder ein Socket.</translation>
     </message>
@@ -5823,7 +5843,7 @@ bis [cm/s]</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -5930,7 +5950,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+210"/>
+        <location line="+212"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
@@ -6204,23 +6224,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wird der Sensor getrennt, arbeitet er mit den bisherigen Einstellungen normal weiter.</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location line="+13"/>
+        <location line="+257"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>Die Verbindung zum Sensor ist beim Lesen der Einstellungen abgebrochen.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-85"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>Die Einstellungen wurden nicht gelesen. Lesen Sie sie erneut, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
         <translation>Die Überwachung zeigt die Einstellungen des Sensors nicht. Sie werden erneut gelesen, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+88"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
@@ -6238,7 +6257,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6248,7 +6267,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+340"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -6290,7 +6309,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Möchten Sie die Einstellungen vom Sensor lesen?</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -6377,12 +6396,12 @@ Die Anwendung schließt die Verbindung.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+425"/>
+        <location line="+420"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-415"/>
         <source>Log File</source>
         <translation>Protokolldatei</translation>
     </message>
@@ -6394,12 +6413,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+228"/>
+        <location line="+223"/>
         <source>Initializing sensor settings...</source>
         <translation>Sensoreinstellungen werden initialisiert...</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-182"/>
         <source>Template file could not be opened.</source>
         <translation>Die Vorlagendatei konnte nicht geöffnet werden.</translation>
     </message>
@@ -6417,17 +6436,12 @@ Die Anwendung schließt die Verbindung.</translation>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Open project file or measurement file</source>
         <translation>Projektdatei oder Messdatei öffnen</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>The file %1 does not exist.</source>
-        <translation>Die Datei %1 existiert nicht.</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="+77"/>
         <source>Retrieving the settings from file...</source>
         <translation>Einstellungen werden aus der Datei gelesen...</translation>
     </message>
@@ -6591,7 +6605,12 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+142"/>
+        <location filename="../../app/modeselection.cpp" line="+127"/>
+        <source>This sensor cannot be configured over Ethernet. Connect it by USB to change its settings; over Ethernet it can be monitored.</source>
+        <translation>Dieser Sensor kann nicht über Ethernet konfiguriert werden. Schließen Sie ihn über USB an, um seine Einstellungen zu ändern; über Ethernet kann er überwacht werden.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Configuration</source>
         <translation>Konfiguration</translation>
     </message>
@@ -9200,7 +9219,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+152"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>

@@ -5451,7 +5451,27 @@ Do you want to replace it?</translation>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+187"/>
+        <location filename="../../platform/inputfile.cpp" line="+207"/>
+        <source>%1 was not opened: there is no such file.</source>
+        <translation>%1 was not opened: there is no such file.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was not opened: you are not allowed to read it.</source>
+        <translation>%1 was not opened: you are not allowed to read it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: it cannot be read (%2).</source>
+        <translation>%1 was not opened: it cannot be read (%2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not opened: it cannot be read.</source>
+        <translation>%1 was not opened: it cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</translation>
     </message>
@@ -5821,7 +5841,7 @@ Do you want to replace it?</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
         <source>Please specify a file!</source>
         <translation>Please specify a file!</translation>
     </message>
@@ -5928,7 +5948,7 @@ Do you want to replace it?</translation>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+210"/>
+        <location line="+212"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
@@ -6202,23 +6222,22 @@ Do you want to replace it?</translation>
         <translation>Normal operation will continue with the previous settings if the sensor is disconnected.</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location line="+13"/>
+        <location line="+257"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>The connection to the sensor was lost while the settings were read.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-85"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>The settings were not read. Read them again once the sensor is connected.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
         <translation>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+88"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
@@ -6236,7 +6255,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6246,7 +6265,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+340"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -6288,7 +6307,7 @@ The application is closing the connection.</translation>
         <translation>Do you want to read settings from sensor?</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -6375,12 +6394,12 @@ The application is closing the connection.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+425"/>
+        <location line="+420"/>
         <source>Project File</source>
         <translation>Project File</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-415"/>
         <source>Log File</source>
         <translation>Log File</translation>
     </message>
@@ -6392,12 +6411,12 @@ The application is closing the connection.</translation>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+228"/>
+        <location line="+223"/>
         <source>Initializing sensor settings...</source>
         <translation>Initializing sensor settings...</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-182"/>
         <source>Template file could not be opened.</source>
         <translation>Template file could not be opened.</translation>
     </message>
@@ -6415,17 +6434,12 @@ The application is closing the connection.</translation>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Open project file or measurement file</source>
         <translation>Open project file or measurement file</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>The file %1 does not exist.</source>
-        <translation>The file %1 does not exist.</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="+77"/>
         <source>Retrieving the settings from file...</source>
         <translation>Retrieving the settings from file...</translation>
     </message>
@@ -6589,7 +6603,12 @@ The application is closing the connection.</translation>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+142"/>
+        <location filename="../../app/modeselection.cpp" line="+127"/>
+        <source>This sensor cannot be configured over Ethernet. Connect it by USB to change its settings; over Ethernet it can be monitored.</source>
+        <translation>This sensor cannot be configured over Ethernet. Connect it by USB to change its settings; over Ethernet it can be monitored.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Configuration</source>
         <translation>Configuration</translation>
     </message>
@@ -9198,7 +9217,7 @@ match with all the slave units.</translation>
         <translation>Step : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+152"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>

@@ -5451,7 +5451,27 @@ Do you want to replace it?</source>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+187"/>
+        <location filename="../../platform/inputfile.cpp" line="+207"/>
+        <source>%1 was not opened: there is no such file.</source>
+        <translation>%1 を開きませんでした。そのファイルはありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was not opened: you are not allowed to read it.</source>
+        <translation>%1 を開きませんでした。このファイルを読む権限がありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: it cannot be read (%2).</source>
+        <translation>%1 を開きませんでした。ファイルを読み取れません (%2)。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not opened: it cannot be read.</source>
+        <translation>%1 を開きませんでした。ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>%1 を開きませんでした。ファイルではなく、フォルダ、パイプ、デバイスまたはソケットです。</translation>
     </message>
@@ -5821,7 +5841,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
@@ -5928,7 +5948,7 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+210"/>
+        <location line="+212"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
@@ -6202,23 +6222,22 @@ Do you want to replace it?</source>
         <translation>センサを切断すると、以前の設定で通常動作を続けます。</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location line="+13"/>
+        <location line="+257"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>設定の読み込み中にセンサとの接続が切断されました。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-85"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>設定は読み込まれていません。センサが接続されたら、もう一度読み込んでください。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
         <translation>モニタにはセンサの設定が表示されていません。センサが接続されると、設定はもう一度読み込まれます。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+88"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
@@ -6236,7 +6255,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6246,7 +6265,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+340"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6288,7 +6307,7 @@ The application is closing the connection.</source>
         <translation>センサから設定を読み込みますか?</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -6375,12 +6394,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+425"/>
+        <location line="+420"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-415"/>
         <source>Log File</source>
         <translation>ログファイル</translation>
     </message>
@@ -6392,12 +6411,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+228"/>
+        <location line="+223"/>
         <source>Initializing sensor settings...</source>
         <translation>センサ設定を初期化しています...</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-182"/>
         <source>Template file could not be opened.</source>
         <translation>テンプレートファイルを開けませんでした。</translation>
     </message>
@@ -6415,17 +6434,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Open project file or measurement file</source>
         <translation>プロジェクトファイルまたは測定ファイルを開く</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>The file %1 does not exist.</source>
-        <translation>ファイル %1 が存在しません。</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="+77"/>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
     </message>
@@ -6589,7 +6603,12 @@ The application is closing the connection.</source>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+142"/>
+        <location filename="../../app/modeselection.cpp" line="+127"/>
+        <source>This sensor cannot be configured over Ethernet. Connect it by USB to change its settings; over Ethernet it can be monitored.</source>
+        <translation>このセンサはイーサネット経由では設定できません。設定を変更するにはUSBで接続してください。イーサネット経由ではモニタできます。</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Configuration</source>
         <translation>設定</translation>
     </message>
@@ -9198,7 +9217,7 @@ Calibration</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+152"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>

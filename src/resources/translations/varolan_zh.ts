@@ -5451,7 +5451,27 @@ Do you want to replace it?</source>
 <context>
     <name>InputFile</name>
     <message>
-        <location filename="../../platform/inputfile.cpp" line="+187"/>
+        <location filename="../../platform/inputfile.cpp" line="+207"/>
+        <source>%1 was not opened: there is no such file.</source>
+        <translation>未打开 %1：该文件不存在。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 was not opened: you are not allowed to read it.</source>
+        <translation>未打开 %1：您没有读取该文件的权限。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was not opened: it cannot be read (%2).</source>
+        <translation>未打开 %1：无法读取该文件（%2）。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not opened: it cannot be read.</source>
+        <translation>未打开 %1：无法读取该文件。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 was not opened: it is not a file but a folder, a pipe, a device or a socket.</source>
         <translation>未打开 %1：它不是文件，而是文件夹、管道、设备或套接字。</translation>
     </message>
@@ -5821,7 +5841,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+131"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
         <source>Please specify a file!</source>
         <translation>请指定文件！</translation>
     </message>
@@ -5928,7 +5948,7 @@ Do you want to replace it?</source>
         <location filename="../../app/mainwindowpreferences.cpp" line="+63"/>
         <location filename="../../app/mainwindowselection.cpp" line="+89"/>
         <location filename="../../app/modeswitcher.cpp" line="+71"/>
-        <location line="+210"/>
+        <location line="+212"/>
         <location filename="../../app/projectfilecommands.cpp" line="+83"/>
         <location line="+118"/>
         <location line="+11"/>
@@ -6202,23 +6222,22 @@ Do you want to replace it?</source>
         <translation>断开传感器后，将以之前的设置继续正常运行。</translation>
     </message>
     <message>
-        <location line="+252"/>
-        <location line="+13"/>
+        <location line="+257"/>
         <source>The connection to the sensor was lost while the settings were read.</source>
         <translation>读取设置时与传感器的连接已断开。</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-85"/>
         <source>The settings were not read. Read them again once the sensor is connected.</source>
         <translation>设置未被读取。传感器连接后请重新读取。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
         <source>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</source>
         <translation>监视模式未显示传感器的设置。传感器连接后将重新读取设置。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+88"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
@@ -6236,7 +6255,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-322"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6246,7 +6265,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+352"/>
+        <location line="+340"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6288,7 +6307,7 @@ The application is closing the connection.</source>
         <translation>是否从传感器读取设置?</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+165"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -6375,12 +6394,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+425"/>
+        <location line="+420"/>
         <source>Project File</source>
         <translation>项目文件</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-415"/>
         <source>Log File</source>
         <translation>日志文件</translation>
     </message>
@@ -6392,12 +6411,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+59"/>
         <location line="+43"/>
-        <location line="+228"/>
+        <location line="+223"/>
         <source>Initializing sensor settings...</source>
         <translation>正在初始化传感器设置...</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-182"/>
         <source>Template file could not be opened.</source>
         <translation>无法打开模板文件。</translation>
     </message>
@@ -6415,17 +6434,12 @@ The application is closing the connection.</source>
     <message>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Open project file or measurement file</source>
         <translation>打开项目文件或测量文件</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>The file %1 does not exist.</source>
-        <translation>文件 %1 不存在。</translation>
-    </message>
-    <message>
-        <location line="+85"/>
+        <location line="+77"/>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
     </message>
@@ -6589,7 +6603,12 @@ The application is closing the connection.</source>
 <context>
     <name>ModeSelection</name>
     <message>
-        <location filename="../../app/modeselection.cpp" line="+142"/>
+        <location filename="../../app/modeselection.cpp" line="+127"/>
+        <source>This sensor cannot be configured over Ethernet. Connect it by USB to change its settings; over Ethernet it can be monitored.</source>
+        <translation>此传感器无法通过以太网进行配置。请通过 USB 连接以更改其设置；通过以太网可以进行监视。</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Configuration</source>
         <translation>配置</translation>
     </message>
@@ -9198,7 +9217,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+141"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+152"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
