@@ -14,6 +14,20 @@
 #include <xcb/xcb.h>
 
 namespace {
+// Whether the peer closed the socket, read to its end within the hang guard.
+bool closedByPeer(int fd)
+{
+    char buffer[256];
+    for (;;) {
+        pollfd readable { fd, POLLIN, 0 };
+        if (::poll(&readable, 1, HangGuardMs) != 1)
+            return false;
+        const ssize_t got = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (got <= 0)
+            return true;
+    }
+}
+
 // A client socket connected to the display's server that has not sent its greeting yet.
 class UngreetedClient
 {
@@ -40,15 +54,6 @@ public:
     UngreetedClient &operator=(const UngreetedClient &) = delete;
 
     bool isConnected() const { return m_fd >= 0; }
-    // Whether the server closed the connection (end of stream) within the hang guard.
-    bool closedByServer() const
-    {
-        pollfd readable { m_fd, POLLIN, 0 };
-        if (::poll(&readable, 1, HangGuardMs) != 1)
-            return false;
-        char byte = 0;
-        return ::recv(m_fd, &byte, 1, MSG_PEEK) <= 0;
-    }
     // Sends the greeting (little-endian, protocol 11.0, no authorisation) and says whether the
     // server answered Success.
     bool greetingAccepted() const
@@ -127,15 +132,17 @@ void TestDisplayHold::lastClientLeavingDropsAGreetingOnlyWithoutTheHold()
     const UngreetedClient starting(m_displayNumber);
     QVERIFY(starting.isConnected());
     // Another client comes and goes. Its greeting is answered after the server accepted the
-    // first connection, which was queued before it.
+    // first connection, which was queued before it; it leaves by closing its side, and the
+    // server closing the other side says it has dealt with its leaving.
     xcb_connection_t *ending = xcb_connect(display.constData(), nullptr);
     QCOMPARE(xcb_connection_has_error(ending), 0);
+    const int endingSocket = xcb_get_file_descriptor(ending);
+    QCOMPARE(::shutdown(endingSocket, SHUT_WR), 0);
+    const bool endingClosed = closedByPeer(endingSocket);
     xcb_disconnect(ending);
+    QVERIFY(endingClosed);
 
-    if (held)
-        QVERIFY(starting.greetingAccepted());
-    else
-        QVERIFY(starting.closedByServer());
+    QCOMPARE(starting.greetingAccepted(), held);
 }
 
 void TestDisplayHold::takingGivesUpAfterItsAttempts_data()
