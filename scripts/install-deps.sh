@@ -7,6 +7,7 @@ packages=(
     libqt5serialport5-dev libqt5opengl5-dev qtdeclarative5-dev libqt5svg5-dev
     libqt5webkit5-dev
     xvfb xauth fonts-liberation
+    libxcb1-dev  # the GUI tests hold a connection to their display of their own
     fonts-wqy-microhei  # CJK glyphs: the Japanese and Chinese interface shows boxes without them
     qttranslations5-l10n  # Qt's own texts (file dialog, Yes / No / Cancel) in the interface language
     imagemagick xdotool  # screenshots of the program on a virtual display

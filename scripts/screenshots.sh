@@ -49,9 +49,10 @@ wait_while_running() {
     done
 }
 
-# A display of our own, numbered by Xvfb itself.
+# A display of our own, numbered by Xvfb itself; it does not reset between the program's runs
+# (a reset drops whichever client connects just then).
 exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 wait_while_running $! "the virtual display (see $work/xvfb.log)" test -s "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"

@@ -5,10 +5,12 @@
 # the same moment never share one, as they can when each probes the lock files for a free
 # number (xvfb-run -a). Every process the script starts, and every test that starts the
 # program as a child, inherits this DISPLAY.
+# -noreset: by default the server resets whenever its last client leaves and drops a connection
+# it accepted just then, so a program or test starting as another one ends would find no display.
 virtual_display_start() {
     virtual_display_dir=$(mktemp -d)
     exec {virtual_display_fd}>"$virtual_display_dir/number"
-    Xvfb -displayfd "$virtual_display_fd" -screen 0 1600x1200x24 -nolisten tcp \
+    Xvfb -displayfd "$virtual_display_fd" -screen 0 1600x1200x24 -nolisten tcp -noreset \
         >"$virtual_display_dir/xvfb.log" 2>&1 &
     virtual_display_pid=$!
     exec {virtual_display_fd}>&-

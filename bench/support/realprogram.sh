@@ -19,7 +19,8 @@ real_program_display() {
     pids=()
     trap real_program_cleanup EXIT
     exec 5>"$work/display"
-    Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: a reset when the last client leaves drops whichever client connects just then.
+    Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -1 "$work/display")"

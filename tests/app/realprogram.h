@@ -194,14 +194,16 @@ public:
     }
 
 private:
-    // The server names its display on its standard output once it takes connections.
+    // The server names its display on its standard output once it takes connections. It does
+    // not reset when its last client leaves: a reset drops a client connecting just then, such
+    // as xdotool looking for windows while the program ends, or the program started again.
     void startDisplay()
     {
         m_server.start(QStringLiteral("Xvfb"),
                        { QStringLiteral("-displayfd"), QStringLiteral("1"),
                          QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp") });
+                         QStringLiteral("tcp"), QStringLiteral("-noreset") });
         QByteArray number;
         waitFor([&] {
             number += m_server.readAllStandardOutput();

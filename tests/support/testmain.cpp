@@ -8,6 +8,8 @@
 #include <sys/resource.h>
 
 #ifdef VAROLAN_TEST_GUI
+#include "displayhold.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #else
@@ -37,6 +39,13 @@ void limitTestProcessorTime()
 int main(int argc, char *argv[])
 {
     limitTestProcessorTime();
+#ifdef VAROLAN_TEST_GUI
+    // Taken before the application connects and kept to the end (see DisplayHold): GUI tests
+    // running side by side on a display whose server resets when its last client leaves.
+    DisplayHold display;
+    if (DisplayHold::applicationUsesX() && !display.take())
+        fprintf(stderr, "%s\n", display.error().constData());
+#endif
     // CTest runs the test classes side by side: each process gets a home and configuration
     // folders of its own, so no class reads the preferences or Settings.ini another one wrote.
     QTemporaryDir home;
