@@ -3249,8 +3249,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+62"/>
+        <location line="+28"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -5066,7 +5065,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组 %1</translation>
@@ -6292,7 +6291,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-300"/>
+        <location filename="../../app/modeswitcher.cpp" line="-302"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -8203,8 +8202,7 @@ Calibration</source>
         <translation>联锁%1 通信错误后手动重启</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Reference response time</source>
         <translation>参考监视的响应时间</translation>
     </message>
@@ -8214,8 +8212,8 @@ Calibration</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-90"/>
+        <location line="+91"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
@@ -9179,7 +9177,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9217,7 +9215,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+152"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+159"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -9457,13 +9455,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
-        <source>%1 characters</source>
-        <translation>%1 个字符</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9648,7 +9640,7 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
@@ -9658,12 +9650,13 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+87"/>
+        <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-142"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9688,9 +9681,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+117"/>
-        <location line="+14"/>
-        <location line="+24"/>
+        <location line="+133"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
