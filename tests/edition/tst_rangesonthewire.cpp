@@ -301,6 +301,14 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 7") << RecordTexts { { "SR10", 2 + 3, "7" } }
         << QStringList { QStringLiteral("Area 3 may follow area 0: 7 is modified to 0.") }
         << RecordTexts { { "SR10", 2 + 3, "0" } };
+    // The check and the encoder input on, area 5 no pattern's: its row holds a flag no row can
+    // hold and otherwise the area itself alone. The flag is named and written as 0; the row is
+    // not opened to every area.
+    QTest::newRow("VNQ 1.4 area sequence row of an area no pattern uses, a flag out of range")
+        << QByteArray("VNQ 5")
+        << RecordTexts { { "SR10", 2 + 5 * 128, "E00001" + QByteArray(122, '0') } }
+        << QStringList { QStringLiteral("Area 0 may follow area 5: 14 is modified to 0.") }
+        << RecordTexts { { "SR10", 2 + 5 * 128, "0" } };
     QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),

@@ -139,7 +139,13 @@ void prime(const SensorPair &pair, SafetyData::SafetySensorSettings &settings,
     AreaSequenceDestination fromSecond;
     fromSecond.setAreaId(1);
     fromSecond.setDestination({ 0 });
-    sequence->setDestination({ fromFirst, fromSecond });
+    QVector<AreaSequenceDestination> rows = { fromFirst, fromSecond };
+    // The VNQ sends its rows in four blocks of 32 areas: each block holds a row of its own.
+    if (isVnq(pair)) {
+        for (const int area : { 40, 70, 100 })
+            rows.append(AreaSequenceDestination(nullptr, area, { 0, area + 1 }));
+    }
+    sequence->setDestination(rows);
 
     settings.nanoSegDisplaySetting()->setEnabled(true);
     settings.laserOffModeSetting()->setEnabled(true);

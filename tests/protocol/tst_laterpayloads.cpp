@@ -34,7 +34,7 @@ private Q_SLOTS:
     void eightPatternsNeedInputE();
     void splitEncoderTables();
     void areaSequenceBlocks();
-    void areaSequenceFreesAreasNoPatternUses();
+    void areaSequenceRowsGoOutAsHeldWhateverTheEncoderUses();
     void interlockStartAndRestartFields_data();
     void interlockStartAndRestartFields();
     void interlockRecordsOfShortLists();
@@ -184,40 +184,31 @@ void TestLaterPayloads::areaSequenceBlocks()
     QCOMPARE(block(Group::AreaSequence1).left(2), QByteArray("00"));
 }
 
-void TestLaterPayloads::areaSequenceFreesAreasNoPatternUses()
+// Encoder switching on and the check on or off, a row goes out as the configuration holds it:
+// an area no pattern uses and that leads nowhere else is not opened to every area.
+void TestLaterPayloads::areaSequenceRowsGoOutAsHeldWhateverTheEncoderUses()
 {
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setPatterns({ staticPattern(3, -10, 10) });
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
-    sequence->setEnabled(true);
-    // Area 7 is no pattern's any more, but keeps the destination it held.
+    // Area 7 is no pattern's, but keeps the destination it held.
     sequence->setDestination(
         { AreaSequenceDestination(nullptr, 3, { 5 }), AreaSequenceDestination(nullptr, 7, { 1 }) });
     QCOMPARE(m_vn24.encoderAreaNumbers(encoder), QVector<int>({ 3 }));
-    const QByteArray data
-        = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
-    for (int l = 0; l < 32; ++l) {
-        QByteArray row(128, '1');
-        if (l == 3 || l == 7) {
-            row.fill('0');
-            row[l] = row[l == 3 ? 5 : 1] = '1';
+    for (const bool checked : { true, false }) {
+        sequence->setEnabled(checked);
+        const QByteArray data
+            = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
+        QCOMPARE(data.left(2), QByteArray(checked ? "01" : "00"));
+        for (int l = 0; l < 32; ++l) {
+            QByteArray row(128, '0');
+            row[l] = '1';
+            if (l == 3 || l == 7)
+                row[l == 3 ? 5 : 1] = '1';
+            QCOMPARE(data.mid(2 + l * 128, 128), row);
         }
-        QCOMPARE(data.mid(2 + l * 128, 128), row);
     }
-    // With the check off the sensor only keeps the rows: each goes out as its destinations say.
-    sequence->setEnabled(false);
-    const QByteArray kept
-        = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
-    for (const int l : { 0, 3, 31 }) {
-        QByteArray row(128, '0');
-        row[l] = '1';
-        if (l == 3)
-            row[5] = '1';
-        QCOMPARE(kept.mid(2 + l * 128, 128), row);
-    }
-    encoder->setEnabled(false);
-    QVERIFY(m_vn24.encoderAreaNumbers(encoder).isEmpty());
 }
 
 void TestLaterPayloads::interlockStartAndRestartFields_data()

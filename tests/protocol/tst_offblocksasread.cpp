@@ -568,6 +568,19 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
           "SR10",
           { 2 + 3 * 128 },
           { "1001" + QByteArray(124, '0') } },
+        // The check and the encoder input on, area 5 no pattern's: the sensor holds its row
+        // leading nowhere else (the area itself only, from 2 + 5 * 128), and so it goes back,
+        // not opened to every area.
+        { "area sequence row of an area no pattern uses, leading nowhere",
+          "VNQ 3",
+          "SR10",
+          { 2 + 5 * 128 },
+          { "000001" + QByteArray(122, '0') } },
+        { "area sequence row of an area no pattern uses, leading nowhere",
+          "VN 7",
+          "SR10",
+          { 2 + 5 * 128 },
+          { "000001" + QByteArray(122, '0') } },
         // Without dual protection the second muting entry serves no zone; the sensor keeps it
         // on all the same.
         { "muting 2 on without dual protection", "VN 1", "SR06", { 16 }, { "01" } },

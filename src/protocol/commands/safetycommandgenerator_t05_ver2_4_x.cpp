@@ -153,13 +153,10 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
     if (!sequence || part < 0 || part % 32 != 0 || part >= userAreaCount())
         return QByteArray();
-    EncoderInputSetting *encoder = settings->encoderInputSetting();
-    // While the check is on, an area no encoder pattern uses and that has no destination of its
-    // own may be followed by any area; a row with destinations goes out as they say, so that the
-    // rows of areas a pattern no longer uses go back as the sensor held them. While the check is
-    // off the sensor only keeps the rows, and they go back as they are.
-    const bool encoderRule = sequence->isEnabled() && encoder && encoder->enabled();
-    const QVector<int> encoderAreas = encoderAreaNumbers(encoder);
+    // Every row goes out as the configuration holds it: its destinations and the area itself.
+    // A read leaves out the rows that lead nowhere else, so a row without a record is one the
+    // sensor held so (or one nobody filled), never one to open to every area: a row written
+    // wider than the page shows would let areas follow that nobody allowed.
     const QVector<AreaSequenceDestination> records = sequence->destination();
 
     QByteArray data = hexNumber(part == 0 && sequence->isEnabled() ? 1 : 0, 2);
@@ -167,20 +164,15 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     for (int row = part; row < part + 32; ++row) {
         QByteArray flags(userAreaCount(), '0');
         flags[row] = '1';
-        bool held = false;
         for (const AreaSequenceDestination &record : records) {
             if (record.areaId() != row)
                 continue;
             for (const int target : record.destination()) {
-                if (target >= 0 && target < flags.size() && target != row) {
+                if (target >= 0 && target < flags.size())
                     flags[target] = '1';
-                    held = true;
-                }
             }
             break;
         }
-        if (!held && encoderRule && !encoderAreas.contains(row))
-            flags.fill('1');
         data += flags;
     }
     return settingPayload(areaSequenceSubHeader(part), data, asReadReplies);
