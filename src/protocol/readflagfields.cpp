@@ -71,9 +71,10 @@ bool ReadFlagFields::mayFollow(Corrections &corrections, int area, int next, int
 {
     // A row holds as many flags as the model has areas: named only where one is changed.
     const int now = next == area || found == 1 ? 1 : 0;
+    // Rows and flags count areas from 0; the page and every other warning line from 1.
     if (found != now)
-        nameFlagChange(corrections, tr("Area %1 may follow area %2").arg(next).arg(area), found,
-                       now);
+        nameFlagChange(corrections, tr("Area %1 may follow area %2").arg(next + 1).arg(area + 1),
+                       found, now);
     return now == 1;
 }
 

@@ -36,7 +36,7 @@ public:
     static bool dualProtectionEnabled(Corrections &corrections, int found);
     static bool areaSequenceChecked(Corrections &corrections, int found);
     static bool manualRestart(Corrections &corrections, int channel, int found);
-    // One flag of an area sequence row: whether area `next` may follow area `area`. An area may
+    // One flag of an area sequence row: whether area `next` may follow area `area` (both from 0). An area may
     // always stay where it is: its own flag is 1.
     static bool mayFollow(Corrections &corrections, int area, int next, int found);
     // The later wired records' start and restart fields of an interlock (from 1): start 0 the

@@ -286,7 +286,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR00", 6, "00" } };
     QTest::newRow("VN 1.0 area sequence flag")
         << QByteArray("VN 1") << RecordTexts { { "SR02", 2 + 2 * 3, "04" } }
-        << QStringList { QStringLiteral("Area 3 may follow area 0: 4 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 4 may follow area 1: 4 is modified to 0.") }
         << RecordTexts { { "SR02", 2 + 2 * 3, "00" } };
     QTest::newRow("VN 2.4 interlock 2 automatic start with a manual restart")
         << QByteArray("VN 7") << RecordTexts { { "SR04", 6, "0201" } }
@@ -299,7 +299,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR04", 12, "0000" } };
     QTest::newRow("VN 2.4 area sequence flag")
         << QByteArray("VN 7") << RecordTexts { { "SR10", 2 + 3, "7" } }
-        << QStringList { QStringLiteral("Area 3 may follow area 0: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 4 may follow area 1: 7 is modified to 0.") }
         << RecordTexts { { "SR10", 2 + 3, "0" } };
     // The check and the encoder input on, area 5 no pattern's: its row holds a flag no row can
     // hold and otherwise the area itself alone. The flag is named and written as 0; the row is
@@ -307,7 +307,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VNQ 1.4 area sequence row of an area no pattern uses, a flag out of range")
         << QByteArray("VNQ 5")
         << RecordTexts { { "SR10", 2 + 5 * 128, "E00001" + QByteArray(122, '0') } }
-        << QStringList { QStringLiteral("Area 0 may follow area 5: 14 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 1 may follow area 6: 14 is modified to 0.") }
         << RecordTexts { { "SR10", 2 + 5 * 128, "0" } };
     QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
