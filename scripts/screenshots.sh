@@ -1134,12 +1134,14 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
     sleep 3
     xdotool mousemove 1128 268 click 1
     settle
-    xdotool mousemove 1140 347 click 1
+    # The page keeps a row for the progress bar between the file's line (with the start button
+    # right of it) and the Scan limit box, also while it does not record.
+    xdotool mousemove 1140 355 click 1
     xdotool key ctrl+a
     xdotool type 100000
     xdotool key Tab
     settle
-    xdotool mousemove 1236 293 click 1
+    xdotool mousemove 1237 276 click 1
     sleep 3
     dialog=$(xdotool search --onlyvisible --name '^Save measurement file$' 2>/dev/null | head -1 || true)
     if [ -n "$dialog" ]; then

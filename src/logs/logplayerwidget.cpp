@@ -106,11 +106,14 @@ void LogPlayerWidget::buildForm()
     // Compact: the page must fit the monitor's log dock beside three other docks, and its
     // tool box already frames it.
     layout->setContentsMargins(2, 2, 2, 2);
+    // At 1280 x 900 the dock is no higher than the page with these spacings: the Controls row
+    // would otherwise be cut below the replay's time.
+    layout->setSpacing(0);
 
     auto *fileGroup = new QGroupBox(this);
     fileGroup->setObjectName(QStringLiteral("groupBox"));
     auto *fileRow = new QHBoxLayout(fileGroup);
-    fileRow->setContentsMargins(6, 4, 6, 4);
+    fileRow->setContentsMargins(6, 1, 6, 1);
     m_filenameLine = new QLineEdit(fileGroup);
     m_filenameLine->setObjectName(QStringLiteral("filenameLine"));
     m_filenameLine->setReadOnly(true);
@@ -125,7 +128,8 @@ void LogPlayerWidget::buildForm()
     auto *progressGroup = new QGroupBox(this);
     progressGroup->setObjectName(QStringLiteral("groupBox_2"));
     auto *progressLayout = new QVBoxLayout(progressGroup);
-    progressLayout->setContentsMargins(6, 4, 6, 4);
+    progressLayout->setContentsMargins(6, 1, 6, 1);
+    progressLayout->setSpacing(0);
     m_loadingLabel = new QLabel(progressGroup);
     m_loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
     m_loadingLabel->setMinimumHeight(20);
@@ -140,6 +144,7 @@ void LogPlayerWidget::buildForm()
     auto *positionLayout = new QVBoxLayout(m_progressWidget);
     // The inner containers add no margins of their own to the group's.
     positionLayout->setContentsMargins(0, 0, 0, 0);
+    positionLayout->setSpacing(0);
     m_logTime = new QLabel(m_progressWidget);
     m_logTime->setObjectName(QStringLiteral("logTime"));
     m_logTime->setMinimumHeight(5);

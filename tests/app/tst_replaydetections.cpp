@@ -16,7 +16,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 // A replayed scan log fills the monitor's detection table from the areas the log holds, as a
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void logWithoutAreasListsNothing();
     void replayNamesTheSensorOfTheLog_data();
     void replayNamesTheSensorOfTheLog();
+    void replayedLogKeepsThePlayersControlsWhole();
 
 private:
     // The detection rows after each replayed scan of the log opened as from the command line.
@@ -187,6 +190,38 @@ void TestReplayDetections::replayNamesTheSensorOfTheLog()
     QCOMPARE(PluginsManager::instance()->currentModel(), model);
     QCOMPARE(PluginsManager::instance()->currentVersion(), version);
     QVERIFY2(prompter.asked().isEmpty(), qPrintable(prompter.askedTexts().join('\n')));
+}
+
+// A VN's log opened from the command line in the 1280 x 900 window and replayed to its end: the
+// Function, Plot panel and Detection table docks are at their minimum heights around the log
+// dock, which shows the player with the replay's time above its slider; the Controls row under
+// them stays whole, without scrolling.
+void TestReplayDetections::replayedLogKeepsThePlayersControlsWhole()
+{
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.resize(1280, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openCommandLineFile(QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx"));
+    SensorMonitorWidget *monitor = pagesOf(window)->madeMonitor();
+    QVERIFY(monitor);
+    QSignalSpy ended(monitor->toolBox(), &MonitorToolBox::measurementStopped);
+    QVERIFY(waitUntil([&] { return !ended.isEmpty(); }, SensorWaitMs));
+    LogPlayerWidget *player = monitor->toolBox()->player();
+    QCOMPARE(monitor->toolBox()->currentIndex(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !player->findChild<QLabel *>(QStringLiteral("logTime"))->text().isEmpty(), SensorWaitMs);
+    // The layout requests and the fitting of the log dock that follow them.
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.height(), 900);
+    for (const char *name : { "startButton", "endButton" }) {
+        const auto *button = player->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button->visibleRegion().boundingRect() == button->rect(), name);
+    }
 }
 
 VAROLAN_TEST(TestReplayDetections)
