@@ -135,10 +135,8 @@ void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld()
     PageOnSensor edition;
     edition.setUp(sensor, pair);
     edition.takeRead(sensor, PageOnSensor::ReadOrder(order));
-    QVERIFY2(edition.prompter.askedTexts()
-                 .join(QLatin1Char('\n'))
-                 .contains("Active areas: 4 is modified to 2."),
-             qPrintable(edition.prompter.askedTexts()));
+    const QString warning = edition.prompter.askedTexts().join(QLatin1Char('\n'));
+    QVERIFY2(warning.contains("Active areas: 4 is modified to 2."), qPrintable(warning));
     edition.showAreaStep();
     QCOMPARE(edition.page.areaTableModel()->rowCount(), 3);
 
