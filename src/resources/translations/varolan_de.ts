@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -3249,8 +3249,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+62"/>
+        <location line="+28"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
@@ -5068,7 +5067,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
@@ -8161,6 +8160,16 @@ starten</translation>
         <translation>Bereichsfolgeprüfung: aktiviert</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>Master-Slave: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>Slave-Ausgänge verwenden</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
@@ -8181,13 +8190,12 @@ starten</translation>
         <translation>Wiederanlaufsperre %1: Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf nach einem Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Reference response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
@@ -8197,8 +8205,8 @@ starten</translation>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
     </message>
@@ -9162,7 +9170,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9440,13 +9448,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
-        <source>%1 characters</source>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9631,7 +9633,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
@@ -9641,12 +9643,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+87"/>
+        <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-142"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9671,9 +9674,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+117"/>
-        <location line="+14"/>
-        <location line="+24"/>
+        <location line="+133"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

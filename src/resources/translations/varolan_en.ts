@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -3249,8 +3249,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+62"/>
+        <location line="+28"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -5066,7 +5065,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>of group %1</translation>
@@ -8159,6 +8158,16 @@ Calibration</translation>
         <translation>Area sequence check enabled</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>Master-slave enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>Slave outputs used</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
@@ -8179,13 +8188,12 @@ Calibration</translation>
         <translation>Interlock %1 communication error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>Interlock %1 manual restart after a communication error</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Reference response time</source>
         <translation>Reference response time</translation>
     </message>
@@ -8195,8 +8203,8 @@ Calibration</translation>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>
@@ -9160,7 +9168,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9438,13 +9446,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
-        <source>%1 characters</source>
-        <translation>%1 characters</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9629,7 +9631,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
@@ -9639,12 +9641,13 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+87"/>
+        <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-142"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9669,9 +9672,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+117"/>
-        <location line="+14"/>
-        <location line="+24"/>
+        <location line="+133"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>

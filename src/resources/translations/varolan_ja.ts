@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
     </message>
@@ -3249,8 +3249,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+62"/>
+        <location line="+28"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -5066,7 +5065,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>グループ %1</translation>
@@ -8159,6 +8158,16 @@ Calibration</source>
         <translation>エリアシーケンスチェック 有効</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>マスタスレーブ 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>スレーブ出力を使用</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
@@ -8179,13 +8188,12 @@ Calibration</source>
         <translation>インターロック%1 通信エラー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>インターロック%1 通信エラー後の手動再起動</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Reference response time</source>
         <translation>基準監視の応答時間</translation>
     </message>
@@ -8195,8 +8203,8 @@ Calibration</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>
@@ -9160,7 +9168,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9438,13 +9446,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
-        <source>%1 characters</source>
-        <translation>%1 文字</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9629,7 +9631,7 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -9639,12 +9641,13 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+87"/>
+        <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-142"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9669,9 +9672,7 @@ Calibration</source>
         <translation>エリア%1 ミューティングゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+117"/>
-        <location line="+14"/>
-        <location line="+24"/>
+        <location line="+133"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>

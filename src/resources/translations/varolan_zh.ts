@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -3249,8 +3249,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+51"/>
-        <location line="+62"/>
+        <location line="+28"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -5066,7 +5065,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+244"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组 %1</translation>
@@ -8159,6 +8158,16 @@ Calibration</source>
         <translation>区域顺序检查 启用</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>主从 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>使用从机输出</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
@@ -8179,13 +8188,12 @@ Calibration</source>
         <translation>联锁%1 通信错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>联锁%1 通信错误后手动重启</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Reference response time</source>
         <translation>参考监视的响应时间</translation>
     </message>
@@ -8195,8 +8203,8 @@ Calibration</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+75"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
@@ -9160,7 +9168,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+725"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9438,13 +9446,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+161"/>
-        <source>%1 characters</source>
-        <translation>%1 个字符</translation>
-    </message>
-    <message>
-        <location line="+64"/>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+208"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9629,7 +9631,7 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
@@ -9639,12 +9641,13 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+87"/>
+        <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-142"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9669,9 +9672,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+117"/>
-        <location line="+14"/>
-        <location line="+24"/>
+        <location line="+133"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
