@@ -306,8 +306,8 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
                          QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
         << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
-    QTest::newRow("VN slave outputs flag")
-        << QByteArray("VN 8") << RecordTexts { { "SR07", 6, "84" } }
+    QTest::newRow("VN 2.4 slave outputs flag")
+        << QByteArray("VN 7") << RecordTexts { { "SR07", 6, "84" } }
         << QStringList { QStringLiteral("Slave outputs used: 132 is modified to 0.") }
         << RecordTexts { { "SR07", 6, "00" } };
     QTest::newRow("RTV area sequence check flag")
