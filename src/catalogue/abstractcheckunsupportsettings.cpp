@@ -2,6 +2,10 @@
 
 #include "unsupportrules.h"
 
+#include "areas/areaobject.h"
+#include "settings/generalsetting.h"
+#include "settings/safetysensorsettings.h"
+
 namespace {
 using C = AbstractCheckUnSupportSettings;
 
@@ -111,7 +115,7 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     // hold areas beyond its count as it stands; those stay.
     const int kept = countOf();
     if (kept >= 0 && kept < countFound && kept + 1 < areas.size()) {
-        areas.resize(kept + 1);
+        letGoAreasBeyond(areas, kept, settings);
         flags |= SilentCorrection;
     }
     flags |= tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
@@ -128,17 +132,36 @@ int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings
 }
 
 int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,
-                                                     const SafetyData::SafetySensorSettings *settings)
+                                                    SafetyData::SafetySensorSettings *settings)
 {
     // A read takes as many areas as the sensor counts: those beyond the count the
-    // configuration keeps are not written, the page does not take them, and their zones are
-    // left as held (the count's correction is named).
+    // configuration keeps are not written, the page does not take them, and their zones and
+    // comments are left as held (the count's correction is named).
     if (settings && !areas.isEmpty()) {
         const int kept = m_ranges.keptAreaCount(*settings, areas.size() - 1);
         if (kept >= 0 && kept + 1 < areas.size())
-            areas.resize(kept + 1);
+            letGoAreasBeyond(areas, kept, settings);
     }
     return tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
+}
+
+void AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int kept,
+                                                      SafetyData::SafetySensorSettings *settings)
+{
+    // The sensor keeps a comment for every area, used or not: those of the areas let go are
+    // held as those of the areas it did not use, so a write gives them back unchanged.
+    GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
+    if (general) {
+        GeneralSetting::AreaComments held = general->heldAreaComments();
+        for (int area = kept + 1; area < areas.size(); ++area) {
+            held.remove(area);
+            const QSharedPointer<AreaObject> &object = areas.at(area);
+            if (object && !object->comment().isEmpty())
+                held.insert(area, object->comment());
+        }
+        general->setHeldAreaComments(held);
+    }
+    areas.resize(kept + 1);
 }
 
 int AbstractCheckUnSupportSettings::tellCorrections(

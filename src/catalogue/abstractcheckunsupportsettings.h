@@ -127,8 +127,9 @@ public:
 
     // Runs every check in the order that lets later checks see earlier corrections, then
     // brings the fields into the ranges of the catalogue (the areas beyond a count it brings
-    // down let go from `areas`); returns the flags of the corrections to tell the user of. `corrected`, when given, says whether the settings or the areas were
-    // changed at all, told or not.
+    // down let go from `areas`); returns the flags of the corrections to tell the user of.
+    // `corrected`, when given, says whether the settings or the areas were changed at all, told or
+    // not.
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
               bool *corrected = nullptr);
     // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
@@ -137,10 +138,11 @@ public:
     int checkRanges(SafetyData::SafetySensorSettings *settings,
                     const QVector<SettingFieldRanges::Outside> &outside = {});
     // The same for the areas read with `settings` (where given), as many as it counted: the
-    // areas beyond the count it keeps once in range are let go from the list, and the zones of
-    // the others that its write carries brought within reach.
+    // areas beyond the count it keeps once in range are let go from the list (their comments
+    // held by `settings`), and the zones of the others that its write carries brought within
+    // reach.
     int checkAreaRanges(UnSupportAreaList &areas,
-                        const SafetyData::SafetySensorSettings *settings = nullptr);
+                        SafetyData::SafetySensorSettings *settings = nullptr);
     // The ranges of the pair's catalogue; a checker without them leaves every value.
     void setFieldRanges(const SettingFieldRanges &ranges) { m_ranges = ranges; }
     const SettingFieldRanges &fieldRanges() const { return m_ranges; }
@@ -168,6 +170,12 @@ protected:
     }
 
 private:
+    // Cuts `areas` to the reference row and `kept` areas; the comments of the areas cut join
+    // those `settings` holds for the areas it does not use. The one place a cut decides which
+    // comments are held, for a read and for a load alike.
+    static void letGoAreasBeyond(UnSupportAreaList &areas, int kept,
+                                 SafetyData::SafetySensorSettings *settings);
+
     int m_model;
     int m_versionType;
     RuleTable m_rules;

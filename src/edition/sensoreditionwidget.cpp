@@ -753,12 +753,16 @@ void SensorEditionWidget::loadReadSettings(SafetySensorSettings *settings)
 }
 
 void SensorEditionWidget::setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
-                                       const SafetySensorSettings *settings)
+                                       SafetySensorSettings *settings)
 {
     // A count the range brings down leaves the areas beyond it out: the rows are what a write
-    // carries.
-    if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker())
+    // carries. Their comments go to those the read holds; a configuration loaded from this
+    // read already holds them too.
+    if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker()) {
         m_readFlags |= checker->checkAreaRanges(areas, settings);
+        if (settings)
+            m_collector->holdAreaComments(settings->generalSetting()->heldAreaComments());
+    }
     setAllAreas(areas);
 }
 

@@ -133,9 +133,10 @@ public:
     void loadReadSettings(SafetyData::SafetySensorSettings *settings);
     // The areas of a read with the configuration read along (loaded before or after them):
     // those the configuration keeps once in range, their zones brought into the catalogue's
-    // ranges as well, then set.
+    // ranges as well, then set. The comments of the areas let go are held by `settings` and
+    // by the configuration as loaded, whichever of the two loads came first.
     void setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
-                      const SafetyData::SafetySensorSettings *settings);
+                      SafetyData::SafetySensorSettings *settings);
     // The unsupported-settings warning for the values the reads since the last one brought
     // into range; nothing when none was.
     void warnReadCorrections();

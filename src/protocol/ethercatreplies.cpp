@@ -75,7 +75,8 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
         return;
     ReplyFieldReader rest(data);
     sequence->init();
-    sequence->setEnabled(rest.flag(2));
+    ReadFlagFields::Corrections corrections;
+    sequence->setEnabled(ReadFlagFields::areaSequenceChecked(corrections, rest.value(2)));
     struct Row
     {
         int area;
@@ -114,6 +115,7 @@ void decodeAreaSequence(SafetyProtocol_t05 &protocol, const QByteArray &data)
         destinations.append(AreaSequenceDestination(nullptr, row.area, targets, row.all));
     }
     sequence->setDestination(destinations);
+    settings->setReadCorrections(G::AreaSequence, corrections);
     emit protocol.areaSequenceReady(sequence, 0);
 }
 

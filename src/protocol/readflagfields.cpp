@@ -62,6 +62,16 @@ bool ReadFlagFields::areaSequenceChecked(Corrections &corrections, int found)
     return takeReadFlag(corrections, tr("Area sequence check enabled"), found);
 }
 
+bool ReadFlagFields::masterSlaveEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Master-slave enabled"), found);
+}
+
+bool ReadFlagFields::slaveOutputsUsed(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Slave outputs used"), found);
+}
+
 bool ReadFlagFields::manualRestart(Corrections &corrections, int channel, int found)
 {
     return takeReadFlag(corrections, tr("Interlock %1 manual restart").arg(channel), found);
@@ -114,7 +124,8 @@ bool ReadFlagFields::communicationError(Corrections &corrections, int channel, i
 {
     const bool on
         = takeReadFlag(corrections, tr("Interlock %1 communication error").arg(channel), watched);
-    const QString field = tr("Interlock %1 manual restart after a communication error").arg(channel);
+    const QString field
+        = tr("Interlock %1 manual restart after a communication error").arg(channel);
     // Without the watch the record holds no restart of its own.
     if (on)
         *manualRestart = takeReadFlag(corrections, field, manual);

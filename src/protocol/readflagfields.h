@@ -36,8 +36,11 @@ public:
     static bool dualProtectionEnabled(Corrections &corrections, int found);
     static bool areaSequenceChecked(Corrections &corrections, int found);
     static bool manualRestart(Corrections &corrections, int channel, int found);
-    // One flag of an area sequence row: whether area `next` may follow area `area` (both from 0). An area may
-    // always stay where it is: its own flag is 1.
+    // The master/slave record's switches: the coupling on, and the slaves' outputs used.
+    static bool masterSlaveEnabled(Corrections &corrections, int found);
+    static bool slaveOutputsUsed(Corrections &corrections, int found);
+    // One flag of an area sequence row: whether area `next` may follow area `area` (both from
+    // 0). An area may always stay where it is: its own flag is 1.
     static bool mayFollow(Corrections &corrections, int area, int next, int found);
     // The later wired records' start and restart fields of an interlock (from 1): start 0 the
     // interlock off, 1 by hand, 2 on its own; restart 1 by hand, else on its own (2 with an
@@ -48,20 +51,20 @@ public:
                                   InterlockSetting::SRMode *mode);
     // The later wired records' communication error flags of an interlock (from 1): whether it
     // is watched, and whether it restarts by hand after one.
-    static bool communicationError(Corrections &corrections, int channel, int watched,
-                                   int manual, bool *manualRestart);
+    static bool communicationError(Corrections &corrections, int channel, int watched, int manual,
+                                   bool *manualRestart);
     // The reference monitoring's response time code of the extended functions (0 one second,
     // 1 the active response time); the type the configuration takes: any other number is the
     // active response time, a field that holds no number one second.
     static ReferenceMonitorSetting::ResponseTimeType referenceResponseTime(Corrections &corrections,
-                                                                          const QByteArray &field);
+                                                                           const QByteArray &field);
     // The manual start and manual restart flags of a channel (from 1) as the mode the
     // configuration takes: a manual restart held is kept (no mode restarts by hand and starts
     // on its own, so such a channel starts by hand too), a manual start alone restarts on its
     // own, and neither flag is the automatic mode.
     static InterlockSetting::SRMode startRestartMode(int start, int restart);
-    static void interlockStartRestart(Corrections &corrections, int channel, int start,
-                                      int restart, InterlockSetting::SRMode mode);
+    static void interlockStartRestart(Corrections &corrections, int channel, int start, int restart,
+                                      InterlockSetting::SRMode mode);
 };
 
 #endif // READFLAGFIELDS_H

@@ -140,18 +140,22 @@ void SafetyProtocol_t05::decodeMasterSlave(const QByteArray &data, MasterSlaveTa
         return;
     ReplyFieldReader fields(data);
     masterSlave->init();
-    masterSlave->setEnabled(fields.flag(G::Enable_Size));
+    ReadFlagFields::Corrections corrections;
+    masterSlave->setEnabled(
+        ReadFlagFields::masterSlaveEnabled(corrections, fields.value(G::Enable_Size)));
     // A sensor whose coupling is off keeps its device, count and flags for when it is switched
     // on again, and a write gives them back.
     if (!fields.atEnd()) {
         masterSlave->setCurrentDevice(fields.value(G::MasterOrSlaveNumber_Size));
         masterSlave->setSlaveCount(fields.value(G::SlaveCount_Size));
-        masterSlave->setSlaveOutputsUsed(fields.flag(G::SlaveOutputEnable_Size));
+        masterSlave->setSlaveOutputsUsed(
+            ReadFlagFields::slaveOutputsUsed(corrections, fields.value(G::SlaveOutputEnable_Size)));
         if (tail == CompatibleTail || tail == SendOssdTail)
             masterSlave->setVNCompatibleModeEnabled(fields.flag(1));
         if (tail == SendOssdTail)
             masterSlave->setSendSlaveOssd(fields.flag(1));
     }
+    settings->setReadCorrections(G::MasterSlave, corrections);
     publishMasterSlave(masterSlave);
     emit masterSlaveReady(masterSlave);
 }

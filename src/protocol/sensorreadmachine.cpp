@@ -261,6 +261,7 @@ void SensorReadMachine::setMuting(const QList<MutingSetting *> &data)
 void SensorReadMachine::setMasterSlave(MasterSlaveSetting *data)
 {
     m_settings->setMasterSlaveSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::MasterSlave);
 }
 
 void SensorReadMachine::setEncoderInput(EncoderInputSetting *data)

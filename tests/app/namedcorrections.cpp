@@ -51,6 +51,10 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append({ at + 4, 2, QStringLiteral("manual restart"), channel });
         }
     }
+    // The wired models' count of active areas, which a rule may bring down (dual protection
+    // with muting leaves the inputs two areas to switch) and the load names.
+    if (!isEtherCat(pair) && request == "SR00")
+        fields.append({ 2, 2, QStringLiteral("Active areas"), -1 });
     // The base line of encoders 3 and 4 in the general encoder record, named without a number
     // (-1).
     if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)

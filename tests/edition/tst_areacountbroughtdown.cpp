@@ -28,6 +28,8 @@ class TestAreaCountBroughtDown : public QObject
 private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void pageAndWriteHoldTheKeptAreas();
+    void commentsOfAreasLetGoAreWrittenAsHeld_data();
+    void commentsOfAreasLetGoAreWrittenAsHeld();
 };
 
 void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
@@ -53,8 +55,8 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     // reach: those of the areas kept are named, none of the areas left out.
     QStringList named;
     for (const int area : { 5, 6 })
-        for (const char *zone : { "protection zone 1", "muting zone 1", "warning zone 1",
-                                  "warning zone 2" }) {
+        for (const char *zone :
+             { "protection zone 1", "muting zone 1", "warning zone 1", "warning zone 2" }) {
             const bool protective = zone[0] != 'w';
             named << QStringLiteral("  - Area %1 %2 range: %3 is modified to %4.")
                          .arg(area)
@@ -64,7 +66,7 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
         }
     QCOMPARE(edition.prompter.askedTexts(),
              QStringList((QStringList { QStringLiteral("The connected sensor does not support "
-                                                      "the current setting."),
+                                                       "the current setting."),
                                         "  - Active areas: 99 is modified to 6." }
                           + named)
                              .join(QLatin1Char('\n'))));
@@ -98,10 +100,57 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     for (const QString &line : changed) {
         const QString record = line.left(line.indexOf(QLatin1Char(' ')));
         const QString area = record.mid(3, 2);
-        QVERIFY2(record == QLatin1String("SR00") || (!record.startsWith(QLatin1String("SR"))
-                                                     && (area == "04" || area == "05")),
+        QVERIFY2(record == QLatin1String("SR00")
+                     || (!record.startsWith(QLatin1String("SR")) && (area == "04" || area == "05")),
                  qPrintable(changed.join(QLatin1Char('\n'))));
     }
+}
+
+void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::newRow("settings first") << int(PageOnSensor::SettingsFirst);
+    QTest::newRow("areas first") << int(PageOnSensor::AreasFirst);
+}
+
+// Dual protection with muting leaves the inputs two areas to switch: the read brings four areas
+// down to two. The sensor keeps a comment for every area, and the write gives those of areas 3
+// and 4 back as it held them, whichever of the two parts of the read was loaded first.
+void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld()
+{
+    QFETCH(int, order);
+    const SensorPair &pair = sensorPair("VNQ 5");
+    SimFixture fixture = SimWiredConfiguration::vnq(pair.version - 1);
+    fixture.records["SR00"].replace(6, 2, "01"); // dual protection; muting 1 is on
+    SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixture);
+    SafetySensor &sensor = session.sensor();
+    MonitorRead::identify(session, pair);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    QMap<QByteArray, QByteArray> before;
+    MonitorRead::readThenSettingMode(session, pair, before);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(before.value("SR01").contains("Caf\xE9-Ecke"));
+
+    PageOnSensor edition;
+    edition.setUp(sensor, pair);
+    edition.takeRead(sensor, PageOnSensor::ReadOrder(order));
+    const QString warning = edition.prompter.askedTexts().join(QLatin1Char('\n'));
+    QVERIFY2(warning.contains("Active areas: 4 is modified to 2."), qPrintable(warning));
+    edition.showAreaStep();
+    QCOMPARE(edition.page.areaTableModel()->rowCount(), 3);
+
+    const std::unique_ptr<SafetyData::SafetySensorSettings> collected
+        = edition.page.collectSettings();
+    QCOMPARE(collected->sensingSetting()->activeAreas(), 2);
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(edition.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+
+    const QMap<QByteArray, QByteArray> after = MonitorRead::recordsRead(session, { "SR01" });
+    QCOMPARE(after.value("SR01"), before.value("SR01"));
 }
 
 VAROLAN_TEST(TestAreaCountBroughtDown)

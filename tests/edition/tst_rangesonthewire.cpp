@@ -314,6 +314,18 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
                          QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
         << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
+    QTest::newRow("VN 2.4 slave outputs flag")
+        << QByteArray("VN 7") << RecordTexts { { "SR07", 6, "84" } }
+        << QStringList { QStringLiteral("Slave outputs used: 132 is modified to 0.") }
+        << RecordTexts { { "SR07", 6, "00" } };
+    QTest::newRow("RTV area sequence check flag")
+        << QByteArray("RTV 1") << RecordTexts { { "SR10", 0, "58" } }
+        << QStringList { QStringLiteral("Area sequence check enabled: 88 is modified to 0.") }
+        << RecordTexts { { "SR10", 0, "00" } };
+    QTest::newRow("RTVQ area sequence check flag")
+        << QByteArray("RTVQ 1") << RecordTexts { { "SR10", 0, "6A" } }
+        << QStringList { QStringLiteral("Area sequence check enabled: 106 is modified to 0.") }
+        << RecordTexts { { "SR10", 0, "00" } };
     // Dual protection with its second protection zones. The first VN generations cannot take it
     // with master/slave, and with muting on as well the inputs switch two areas alone (a count
     // the load brings down and names); muting off leaves them the fixtures' four.

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -8179,6 +8179,16 @@ starten</translation>
         <translation>Bereichsfolgeprüfung: aktiviert</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>Master-Slave: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>Slave-Ausgänge verwenden</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
@@ -8199,7 +8209,7 @@ starten</translation>
         <translation>Wiederanlaufsperre %1: Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf nach einem Kommunikationsfehler</translation>
     </message>

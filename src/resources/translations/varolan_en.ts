@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -8177,6 +8177,16 @@ Calibration</translation>
         <translation>Area sequence check enabled</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>Master-slave enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>Slave outputs used</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
@@ -8197,7 +8207,7 @@ Calibration</translation>
         <translation>Interlock %1 communication error</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>Interlock %1 manual restart after a communication error</translation>
     </message>

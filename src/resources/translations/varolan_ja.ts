@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
     </message>
@@ -8177,6 +8177,16 @@ Calibration</source>
         <translation>エリアシーケンスチェック 有効</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>マスタスレーブ 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>スレーブ出力を使用</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
@@ -8197,7 +8207,7 @@ Calibration</source>
         <translation>インターロック%1 通信エラー</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>インターロック%1 通信エラー後の手動再起動</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+17"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -8177,6 +8177,16 @@ Calibration</source>
         <translation>区域顺序检查 启用</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Master-slave enabled</source>
+        <translation>主从 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave outputs used</source>
+        <translation>使用从机输出</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
@@ -8197,7 +8207,7 @@ Calibration</source>
         <translation>联锁%1 通信错误</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
         <translation>联锁%1 通信错误后手动重启</translation>
     </message>
