@@ -236,6 +236,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
     // manual start, which is none of the interlock's modes: each named as the write gives it,
     // the restart interlock held kept.
+    // A static pattern whose speed tables hold bands in other areas than its static area
+    // (VN 0.9: pattern 1 static in area 2, bands in areas 1 and 3 and none in area 2; VN 2.3:
+    // the same beside its band in area 2): the static area stays the one its field names, and
+    // every cell goes back as held.
+    QTest::newRow("VN 0.9 static pattern with bands in other areas")
+        << QByteArray("VN 0")
+        << RecordTexts { { "SR08", 40, "F99A7FFFFEA3" }, { "SR08", 552, "FEA37FFF00C2" } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 2.3 static pattern with bands in other areas")
+        << QByteArray("VN 5")
+        << RecordTexts { { "SR0B", 66, "F99A" },
+                         { "SR0B", 74, "FEA3" },
+                         { "SR0B", 1090, "FEA3" },
+                         { "SR0B", 1098, "00C2" } }
+        << QStringList() << RecordTexts();
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
