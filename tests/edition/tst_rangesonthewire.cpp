@@ -627,6 +627,18 @@ void TestRangesOnTheWire::openedAndWritten_data()
     QTest::newRow("VN 1.0 a pattern by speed without bands")
         << QByteArray("VN 1") << RecordTexts { { "SR08", 24, "02" } } << LineValues()
         << QStringList() << RecordTexts();
+    // Bands by speed whose outer ends fall short of the speed the pulse counts measure (500
+    // cm/s): the first generations' rule widens them when a project is opened, and the warning
+    // names each end moved (pattern 2: its first band from -412, its last band to 400).
+    QTest::newRow("VN 0.9 first band short of the speed limit")
+        << QByteArray("VN 0") << RecordTexts { { "SR08", 176, "FE64" } } << LineValues()
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -412 is modified to -500.") }
+        << RecordTexts { { "SR08", 176, "FE0C" } };
+    QTest::newRow("VN 1.0 last band short of the speed limit")
+        << QByteArray("VN 1")
+        << RecordTexts { { "SR08", 164, "0064" }, { "SR08", 676, "01900064" } } << LineValues()
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: 400 is modified to 500.") }
+        << RecordTexts { { "SR08", 676, "01F4" } };
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }
