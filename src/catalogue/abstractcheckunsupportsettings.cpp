@@ -106,8 +106,10 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
         = settings ? m_ranges.valuesOutside(*settings) : QVector<SettingFieldRanges::Outside>();
     // Tables longer than the model holds are cut before any rule goes through them.
     int flags = tellCorrections(m_ranges.cutTables(settings));
+    QVector<FieldCorrection> named;
     for (int rule = 0; rule < RuleCount; ++rule)
-        flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas);
+        flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas, &named);
+    flags |= tellCorrections(named);
     // The areas loaded with the configuration bound its count of areas.
     flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));
     // The areas a count brought down leaves out are not written: the page does not take

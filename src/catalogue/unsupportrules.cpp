@@ -5,6 +5,7 @@
 #include "settings/safetysensorsettings.h"
 #include "unsupportarearules.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -135,32 +136,42 @@ int encoderErrorTolerance(Variant, Settings *settings, UnSupportAreaList &)
 }
 
 // An encoder band table must cover every speed the pulse counts let the encoders measure: an
-// outer end short of the limit goes to it. An end at or beyond the limit covers the range
-// already; a sensor of these firmwares holds and keeps such a table, so a project saved from
-// it gives it back unchanged.
-int encoderSpeedRange(Variant, Settings *settings, UnSupportAreaList &)
+// outer end short of the limit goes to it, and each end moved is named with its pattern and
+// values (a sensor holds such a table as it was read; only a configuration opened from a file
+// is fitted). An end at or beyond the limit covers the range already; a sensor of these
+// firmwares holds and keeps such a table, so a project saved from it gives it back unchanged.
+QVector<FieldCorrection> encoderSpeedRange(Variant, Settings *settings)
 {
+    QVector<FieldCorrection> named;
     EncoderInputSetting *encoder = settings->encoderInputSetting();
     if (!encoder)
-        return 0;
+        return named;
     const long limit
         = long(maximumEncoderSpeed(encoder->encoderPulse(0), encoder->encoderPulse(1)));
-    return editPatterns(encoder, [limit](EncoderPatternSetting &pattern) {
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    for (int index = 0; index < patterns.size(); ++index) {
+        EncoderPatternSetting &pattern = patterns[index];
         EncoderPatternSetting::SpeedTable speeds = pattern.speeds();
         if (pattern.type() != EncoderInput || speeds.isEmpty())
-            return 0;
-        int flags = 0;
+            continue;
+        const QString field = QCoreApplication::translate("EncoderPatternRanges",
+                                                          "Encoder pattern %1 speed")
+                                  .arg(index + 1);
         if (speeds.first().fromSpeed() > -limit) {
+            named.append({ field, QString::number(speeds.first().fromSpeed()),
+                           QString::number(-limit) });
             speeds.first().setFromSpeed(-limit);
-            flags = C::EncoderVelocityReset;
         }
         if (speeds.last().toSpeed() < limit) {
+            named.append(
+                { field, QString::number(speeds.last().toSpeed()), QString::number(limit) });
             speeds.last().setToSpeed(limit);
-            flags = C::EncoderVelocityReset;
         }
         pattern.setSpeeds(speeds);
-        return flags;
-    });
+    }
+    if (!named.isEmpty())
+        encoder->setPatterns(patterns);
+    return named;
 }
 
 int referenceResponseTime(Variant, Settings *settings, UnSupportAreaList &)
@@ -381,11 +392,15 @@ int staticArea(Variant, Settings *, UnSupportAreaList &)
 
 using RuleFunction = int (*)(Variant, Settings *, UnSupportAreaList &);
 
+// A rule that names each value it changes, as the range rule names its own.
+using NamingRuleFunction = QVector<FieldCorrection> (*)(Variant, Settings *);
+
 struct RuleEntry
 {
     C::Rule rule;
     RuleFunction apply;
     bool needsSettings;
+    NamingRuleFunction applyNaming = nullptr;
 };
 
 // One entry a rule, in the order of the rules.
@@ -396,7 +411,7 @@ constexpr RuleEntry ruleEntries[] = {
     { C::CommonMinDetectionWidthRule, UnSupportAreaRules::commonMinDetectionWidth, true },
     { C::MinimumDetectionWidthRule, minimumDetectionWidth, true },
     { C::EncoderErrorToleranceRule, encoderErrorTolerance, true },
-    { C::EncoderSpeedRangeRule, encoderSpeedRange, true },
+    { C::EncoderSpeedRangeRule, nullptr, true, encoderSpeedRange },
     { C::ReferenceResponseTimeRule, referenceResponseTime, true },
     { C::AuxiliaryOutputsRule, auxiliaryOutputs, true },
     { C::InterlockCommunicationErrorRule, interlockCommunicationError, true },
@@ -431,12 +446,19 @@ constexpr bool entriesInRuleOrder()
 static_assert(entriesInRuleOrder(), "entries in the order of the rules");
 } // namespace
 
-int applyUnSupportRule(C::Rule rule, Variant variant, Settings *settings, UnSupportAreaList &areas)
+int applyUnSupportRule(C::Rule rule, Variant variant, Settings *settings, UnSupportAreaList &areas,
+                       QVector<FieldCorrection> *named)
 {
     if (rule < 0 || rule >= C::RuleCount || variant == C::Lifted)
         return 0;
     const RuleEntry &entry = ruleEntries[rule];
     if (entry.needsSettings && !settings)
         return 0;
+    if (entry.applyNaming) {
+        const QVector<FieldCorrection> changed = entry.applyNaming(variant, settings);
+        if (named)
+            *named += changed;
+        return changed.isEmpty() ? 0 : int(C::SilentCorrection);
+    }
     return entry.apply(variant, settings, areas);
 }

@@ -24,20 +24,17 @@ SpeedBlock readSpeeds(ReplyFieldReader &fields)
     return speeds;
 }
 
-// A fixed area: the last set speed of each table names it and gives its band.
+// A fixed area: the pattern's static area field names it, and the cells of that area give its
+// band (7FFF where the sensor holds none, which the pattern keeps). Cells of other areas are
+// not the pattern's; the write gives them back as the sensor held them.
 void applyStaticSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low,
                        const SpeedBlock &high)
 {
-    for (int area = 0; area < SpeedAreas; ++area) {
-        if (low.at(area) == NoSpeed)
-            continue;
-        pattern.setStaticArea(area);
-        pattern.setIndepend1_or_Static12_FromSpeed_2Input(low.at(area));
-    }
-    for (int area = 0; area < SpeedAreas; ++area) {
-        if (high.at(area) != NoSpeed)
-            pattern.setIndepend1_or_Static12_ToSpeed_2Input(high.at(area));
-    }
+    const int area = pattern.staticArea();
+    if (area < 0 || area >= SpeedAreas)
+        return; // the range rule brings the area into range and names it
+    pattern.setIndepend1_or_Static12_FromSpeed_2Input(low.at(area));
+    pattern.setIndepend1_or_Static12_ToSpeed_2Input(high.at(area));
 }
 
 // Areas by speed band. The low speeds, sorted ascending (equal ones in area order), give each

@@ -468,7 +468,7 @@ const QVector<CheckCase> &checkCases()
           } },
 
         // Encoder input.
-        { "speed range goes to the pulse limit",
+        { "speed range goes to the pulse limit, each end named",
           0,
           0,
           [](Configuration &c) {
@@ -480,8 +480,11 @@ const QVector<CheckCase> &checkCases()
               list[2].setSpeeds({ EncoderSpeedArgs(-300, 100, 1) });
               c.encoder()->setPatterns(list);
           },
-          C::EncoderVelocityReset,
-          { "Unsupported encoder velocity is reset to default." },
+          C::ValuesBroughtIntoRange,
+          { "Encoder pattern 1 speed: -300 is modified to -4000.",
+            "Encoder pattern 1 speed: 700 is modified to 4000.",
+            "Encoder pattern 4 speed: -2000 is modified to -4000.",
+            "Encoder pattern 4 speed: 2000 is modified to 4000." },
           [](Configuration &c) {
               const QVector<EncoderPatternSetting> list = c.encoder()->patterns();
               QCOMPARE(list.at(0).speeds(),

@@ -236,6 +236,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // Flags of the EtherCAT records that hold neither 0 nor 1, and a manual restart without a
     // manual start, which is none of the interlock's modes: each named as the write gives it,
     // the restart interlock held kept.
+    // A static pattern whose speed tables hold bands in other areas than its static area
+    // (VN 0.9: pattern 1 static in area 2, bands in areas 1 and 3 and none in area 2; VN 2.3:
+    // the same beside its band in area 2): the static area stays the one its field names, and
+    // every cell goes back as held.
+    QTest::newRow("VN 0.9 static pattern with bands in other areas")
+        << QByteArray("VN 0")
+        << RecordTexts { { "SR08", 40, "F99A7FFFFEA3" }, { "SR08", 552, "FEA37FFF00C2" } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("VN 2.3 static pattern with bands in other areas")
+        << QByteArray("VN 5")
+        << RecordTexts { { "SR0B", 66, "F99A" },
+                         { "SR0B", 74, "FEA3" },
+                         { "SR0B", 1090, "FEA3" },
+                         { "SR0B", 1098, "00C2" } }
+        << QStringList() << RecordTexts();
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
@@ -632,6 +647,18 @@ void TestRangesOnTheWire::openedAndWritten_data()
     QTest::newRow("VN 1.0 a pattern by speed without bands")
         << QByteArray("VN 1") << RecordTexts { { "SR08", 24, "02" } } << LineValues()
         << QStringList() << RecordTexts();
+    // Bands by speed whose outer ends fall short of the speed the pulse counts measure (500
+    // cm/s): the first generations' rule widens them when a project is opened, and the warning
+    // names each end moved (pattern 2: its first band from -412, its last band to 400).
+    QTest::newRow("VN 0.9 first band short of the speed limit")
+        << QByteArray("VN 0") << RecordTexts { { "SR08", 176, "FE64" } } << LineValues()
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -412 is modified to -500.") }
+        << RecordTexts { { "SR08", 176, "FE0C" } };
+    QTest::newRow("VN 1.0 last band short of the speed limit")
+        << QByteArray("VN 1")
+        << RecordTexts { { "SR08", 164, "0064" }, { "SR08", 676, "01900064" } } << LineValues()
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: 400 is modified to 500.") }
+        << RecordTexts { { "SR08", 676, "01F4" } };
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 4, "21" }, { "SR1A", 28, "06" } }

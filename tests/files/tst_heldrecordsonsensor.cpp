@@ -343,7 +343,8 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
     // The record of VN 1.0 carries the counts; the catalogue describes no encoder input there.
     QTest::newRow("VN 1.0 pulse count")
         << QByteArray("VN 1.0") << setLine(QStringLiteral("EncoderPulse"), QStringLiteral("-7,50"))
-        << QStringList { QStringLiteral("Unsupported encoder velocity is reset to default."),
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -800 is modified to -2000."),
+                         QStringLiteral("Encoder pattern 2 speed: 1600 is modified to 2000."),
                          QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
         << QByteArray("SR08") << 2 << QByteArray("0032");
     // A pattern's static area one beyond the count, and two beyond, are both named.

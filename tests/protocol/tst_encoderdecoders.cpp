@@ -77,6 +77,7 @@ void TestEncoderDecoders::disabledKeepsItsFields()
     Pattern fixed;
     fixed.checkSpeed = 1;
     fixed.type = StaticInput;
+    fixed.staticArea = 5;
     fixed.low = { { 5, 100 } };
     fixed.high = { { 5, 200 } };
     const QByteArray reply = "00" + encoderReply({ fixed }, 4).mid(2);
@@ -94,25 +95,34 @@ void TestEncoderDecoders::disabledKeepsItsFields()
     QCOMPARE(encoderFields(*encoder), encoderFields(defaults));
 }
 
+// A static pattern's area is the one its field names, and its band the cells of that area;
+// cells of other areas are not the pattern's, and an area without a band keeps none (7FFF).
 void TestEncoderDecoders::staticPattern()
 {
     DecoderRig rig;
     Pattern fixed;
     fixed.checkSpeed = 1;
     fixed.type = StaticInput;
-    fixed.staticArea = 9; // replaced by the area that carries the speed
-    fixed.low = { { 5, 100 } };
-    fixed.high = { { 17, 200 } }; // the high speed counts wherever it stands
+    fixed.staticArea = 9;
+    fixed.low = { { 5, 100 }, { 9, 150 }, { 20, -30 } };
+    fixed.high = { { 9, 250 }, { 17, 200 } };
     Pattern unused; // use type 0 consumes its tables
     unused.low = { { 1, 300 } };
-    emit rig.judge->encInputReadCommandDone(encoderReply({ fixed, unused }, 4));
+    Pattern bandless;
+    bandless.type = StaticInput;
+    bandless.staticArea = 2;
+    bandless.low = { { 1, -100 }, { 3, 100 } };
+    bandless.high = { { 1, 100 }, { 3, 200 } };
+    emit rig.judge->encInputReadCommandDone(encoderReply({ fixed, unused, bandless }, 4));
 
     const EncoderInputSetting *encoder = rig.settings().encoderInputSetting();
     QCOMPARE(encoderFields(*encoder), (QList<int> { 1, 100, 200, 10, 4 }));
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 5, 100, 200 }));
+    QCOMPARE(patternFields(patterns.at(0)), (QList<long> { StaticInput, 1, 9, 150, 250 }));
     QCOMPARE(int(patterns.at(1).type()), int(NotUsed));
     QCOMPARE(rowsOf(patterns.at(1)), rowsOf(EncoderPatternSetting()));
+    QCOMPARE(patternFields(patterns.at(2)),
+             (QList<long> { StaticInput, 0, 2, NoSpeed, NoSpeed }));
 }
 
 void TestEncoderDecoders::bands_data()
@@ -180,6 +190,7 @@ void TestEncoderDecoders::extendedReply()
     DecoderRig rig;
     Pattern fixed;
     fixed.type = StaticInput;
+    fixed.staticArea = 4;
     fixed.low = { { 4, -50 } };
     fixed.high = { { 4, 50 } };
     QList<Pattern> patterns

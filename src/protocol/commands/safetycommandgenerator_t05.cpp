@@ -487,13 +487,22 @@ void SafetyCommandGenerator_t05::addSpeedTables(HeldRecordWriter &record,
                                                 int areaCount, bool lower)
 {
     for (const EncoderPatternSetting &pattern : patterns) {
-        QVector<int> speeds(areaCount, NoSpeed);
         if (pattern.type() == StaticInput) {
+            // A static pattern uses the cell of its static area alone; the others go back as
+            // the sensor held them.
             const int area = pattern.staticArea();
-            if (area >= 0 && area < areaCount)
-                speeds[area] = int(lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
-                                         : pattern.independ1_or_Static12_ToSpeed_2Input());
-        } else if (pattern.type() == UseType::EncoderInput) {
+            const long speed = lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
+                                     : pattern.independ1_or_Static12_ToSpeed_2Input();
+            for (int cell = 0; cell < areaCount; ++cell) {
+                if (cell == area)
+                    record.add(hexNumber(int(speed), 4));
+                else
+                    record.keep(hexNumber(NoSpeed, 4));
+            }
+            continue;
+        }
+        QVector<int> speeds(areaCount, NoSpeed);
+        if (pattern.type() == UseType::EncoderInput) {
             // The first band of an area counts; later bands of the same area are not sent.
             QVector<bool> taken(areaCount, false);
             for (const EncoderSpeedArgs &band : pattern.speeds()) {
