@@ -3225,6 +3225,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Encoder-Muster %1: Geschwindigkeit</translation>
     </message>
@@ -5783,7 +5784,7 @@ bis [cm/s]</translation>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+197"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -8189,7 +8190,7 @@ starten</translation>
         <translation>Slave-Ausgänge verwenden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>
@@ -8224,8 +8225,8 @@ starten</translation>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+91"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
     </message>

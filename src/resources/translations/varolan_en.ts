@@ -3225,6 +3225,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Encoder pattern %1 speed</translation>
     </message>
@@ -5781,7 +5782,7 @@ Do you want to replace it?</translation>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+197"/>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -8187,7 +8188,7 @@ Calibration</translation>
         <translation>Slave outputs used</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>
@@ -8222,8 +8223,8 @@ Calibration</translation>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+91"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>

@@ -3225,6 +3225,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
         <translation>エンコーダパターン%1 速度</translation>
     </message>
@@ -5781,7 +5782,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+197"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -8187,7 +8188,7 @@ Calibration</source>
         <translation>スレーブ出力を使用</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
     </message>
@@ -8222,8 +8223,8 @@ Calibration</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+91"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>

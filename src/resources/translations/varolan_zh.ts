@@ -3225,6 +3225,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
         <translation>编码器模式%1 速度</translation>
     </message>
@@ -5781,7 +5782,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogPlayerWidget</name>
     <message>
-        <location filename="../../logs/logplayerwidget.cpp" line="+192"/>
+        <location filename="../../logs/logplayerwidget.cpp" line="+197"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -8187,7 +8188,7 @@ Calibration</source>
         <translation>使用从机输出</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
@@ -8222,8 +8223,8 @@ Calibration</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+91"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
