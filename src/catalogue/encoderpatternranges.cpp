@@ -50,12 +50,19 @@ FieldRange patternSpeedRange(FieldBounds::Field field)
     return { bounds.minimum, bounds.maximum, {}, { PatternNoSpeed } };
 }
 
+// A getter and a setter of the same type of value: a pair that disagrees does not build.
+template<typename Value>
+EncoderPatternRanges::Member<Value> patternMember(Value (Pattern::*get)() const,
+                                                  void (Pattern::*set)(Value))
+{
+    return { get, set };
+}
+
 template<typename Value>
 PatternField patternSpeedField(const char *name, Value (Pattern::*get)() const,
                                void (Pattern::*set)(Value), FieldBounds::Field bounds)
 {
-    return { name, [get](const Pattern &p) { return qint64((p.*get)()); },
-             [set](Pattern &p, int value) { (p.*set)(Value(value)); }, patternSpeedRange(bounds) };
+    return { name, patternMember(get, set), patternSpeedRange(bounds) };
 }
 
 QString patternValueText(qint64 value)
@@ -63,6 +70,22 @@ QString patternValueText(qint64 value)
     return QString::number(value);
 }
 } // namespace
+
+qint64 EncoderPatternRanges::PatternField::read(const Pattern &pattern) const
+{
+    return std::visit([&pattern](const auto &field) { return qint64((pattern.*field.get)()); },
+                      member);
+}
+
+void EncoderPatternRanges::PatternField::write(Pattern &pattern, int value) const
+{
+    std::visit(
+        [&pattern, value](const auto &field) {
+            using Value = decltype((pattern.*field.get)());
+            (pattern.*field.set)(Value(value));
+        },
+        member);
+}
 
 EncoderPatternRanges EncoderPatternRanges::bounded(int model)
 {
@@ -78,12 +101,11 @@ void EncoderPatternRanges::addFields()
 {
 
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 use"),
-                      [](const Pattern &p) { return qint64(p.type()); },
-                      [](Pattern &p, int value) { p.setType(UseType(value)); },
+                      patternMember(&Pattern::type, &Pattern::setType),
                       { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} } });
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
-                      [](const Pattern &p) { return qint64(p.staticArea()); },
-                      [](Pattern &p, int value) { p.setStaticArea(value); }, areas(1), true });
+                      patternMember(&Pattern::staticArea, &Pattern::setStaticArea), areas(1),
+                      true });
 
     using F = FieldBounds::Field;
     const char *speed = QT_TR_NOOP("Encoder pattern %1 speed");

@@ -5,9 +5,10 @@
 
 #include "settings/encoderpatternsetting.h"
 
-#include <functional>
 #include <QCoreApplication>
 #include <QVector>
+
+#include <variant>
 
 class EncoderInputSetting;
 
@@ -23,15 +24,27 @@ public:
     using Pattern = EncoderPatternSetting;
     using SpeedTable = Pattern::SpeedTable;
 
+    // The getter and setter of a number of each pattern, which take one type of value.
+    template<typename Value> struct Member
+    {
+        Value (Pattern::*get)() const;
+        void (Pattern::*set)(Value);
+    };
+    // The numbers of a pattern are its use, an area or a speed.
+    using PatternMember = std::variant<Member<UseType>, Member<int>, Member<long>>;
+
     // A number of each pattern.
     struct PatternField
     {
         const char *name; // a source text of this context; %1 the pattern's number
-        std::function<qint64(const Pattern &)> read;
-        std::function<void(Pattern &, int)> write;
+        PatternMember member;
         FieldRange range;
         // An area the pattern switches to: one of areas(), whatever `range` says.
         bool switchesArea = false;
+
+        qint64 read(const Pattern &pattern) const;
+        // Through the setter, as the editors write it.
+        void write(Pattern &pattern, int value) const;
     };
 
     // A speed table of each pattern: its rows at most, and the speeds of each row.
