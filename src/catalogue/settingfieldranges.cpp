@@ -50,10 +50,11 @@ std::function<void(Settings &, int)> partSetter(PartOf partOf, void (Part::*set)
     };
 }
 
-// A field with its read and write on the part that partOf finds.
-template<typename PartOf, typename Part, typename Value, typename Argument>
+// A field with its read and write on the part that partOf finds. Its getter and setter take
+// one type of value: a pair whose types disagree does not build.
+template<typename PartOf, typename Part, typename Value>
 NumberField partNumber(const char *name, int channel, PartOf partOf, Value (Part::*get)() const,
-                       void (Part::*set)(Argument))
+                       void (Part::*set)(Value))
 {
     NumberField field {
         name, channel, partField(partOf, get), partSetter(partOf, set), {}, {}, {}
