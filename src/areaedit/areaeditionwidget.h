@@ -55,7 +55,6 @@ public:
     static constexpr int RegionBudget = 176;
     static constexpr int MaxProtectionRegions = 5;
     static constexpr int MaxWarningRegions = 4;
-    static constexpr int FixedAreaMaximum = 128;
     // The active-area row is never narrower than this, and wider when its texts need it.
     static constexpr int ActiveAreasRowMinimumWidth = 100;
 

@@ -5,6 +5,7 @@
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "settingfields/functionexecutionsupport.h"
+#include "settings/activearealimits.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -86,7 +87,8 @@ void AreaEditionWidget::updateAreasMaximum(bool muting, bool update)
 {
     QSpinBox *box = m_activeAreas;
     if (!m_areaCountEditable) {
-        box->setMaximum(FixedAreaMaximum);
+        // The sensing group edits the count: the box takes every count the range rule keeps.
+        box->setMaximum(ActiveAreaLimits::LargestAreaCount);
         updateMaxAreasLabel();
         return;
     }

@@ -5,6 +5,7 @@
 #include "encoderangularspeedtablemodel.h"
 #include "encoderclipboardtext.h"
 #include "encodervelocityheader.h"
+#include "settings/fieldbounds.h"
 
 #include <QAbstractButton>
 #include <QSignalBlocker>
@@ -39,8 +40,10 @@ EncoderAngularSpeedTable::EncoderAngularSpeedTable(QWidget *parent)
     setItemDelegate(m_delegate);
     setModel(m_model);
 
-    m_angularHeader->setSpeedLimits(-360, 360);
-    m_velocityHeader->setSpeedLimits(-2000, 2000);
+    const FieldBounds::Bounds angular = FieldBounds::of(FieldBounds::EncoderAngularSpeed);
+    const FieldBounds::Bounds velocity = FieldBounds::of(FieldBounds::EncoderSpeed);
+    m_angularHeader->setSpeedLimits(angular.minimum, angular.maximum);
+    m_velocityHeader->setSpeedLimits(velocity.minimum, velocity.maximum);
     m_velocityHeader->setDeadBand(true, -9, 9);
     connect(m_velocityHeader, &EncoderVelocityHeader::dataChanged, this,
             &EncoderAngularSpeedTable::velocityBandsChanged);

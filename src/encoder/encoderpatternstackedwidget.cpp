@@ -9,6 +9,7 @@
 #include "formstyle.h"
 #include "settings/abstractencoderspeedtablechecker.h"
 #include "settings/encoderinputsetting.h"
+#include "settings/fieldbounds.h"
 #include "speedtablechain.h"
 #include "widgets/latepage.h"
 
@@ -52,7 +53,8 @@ EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent)
     // which the configuration keeps: it is made with the stack.
     QWidget *twoEncoders = patternStackPlace(new QWidget(this), "page3");
     m_twoEncoderPage = new EncoderPattern2EncoderTableWidget(twoEncoders);
-    speedTable()->setSpeedRange(-2000, 2000);
+    const FieldBounds::Bounds speeds = FieldBounds::of(FieldBounds::EncoderSpeed);
+    speedTable()->setSpeedRange(speeds.minimum, speeds.maximum);
     twoEncoders->layout()->addWidget(m_twoEncoderPage);
     addWidget(twoEncoders);
     // The table page writes into the pattern first; then the holder hears of it.
@@ -65,7 +67,7 @@ EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent)
         new LatePage([this](QWidget *place) { return makeFourEncoderPage(place); }, this),
         "page4"));
     // As the grid editor's velocity header starts.
-    m_gridBands->setSpeedLimits(-2000, 2000);
+    m_gridBands->setSpeedLimits(speeds.minimum, speeds.maximum);
     setCurrentIndex(NotUsedPage);
     selectAreaCountChanged(1);
 }

@@ -4,6 +4,7 @@
 #include "formstyle.h"
 #include "patternfield.h"
 #include "selectareacombobox.h"
+#include "settings/fieldbounds.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -215,7 +216,8 @@ void EncoderPatternStatic_4InputWidget::setSpeedRange(const int &limit12, const 
     m_ranges.value(Encoder2)->setSpeedRange(-speedLimit12(), speedLimit12());
     m_ranges.value(Encoder3)->setSpeedRange(-speedLimit34(), speedLimit34());
     m_ranges.value(Encoder4)->setSpeedRange(-speedLimit34(), speedLimit34());
-    m_ranges.value(Angular)->setSpeedRange(-360, 360);
+    const FieldBounds::Bounds angular = FieldBounds::of(FieldBounds::EncoderAngularSpeed);
+    m_ranges.value(Angular)->setSpeedRange(angular.minimum, angular.maximum);
 }
 
 void EncoderPatternStatic_4InputWidget::updateTexts()

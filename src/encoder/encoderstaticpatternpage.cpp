@@ -5,6 +5,7 @@
 #include "patternfield.h"
 #include "selectareacombobox.h"
 #include "settings/encoderinputsetting.h"
+#include "settings/fieldbounds.h"
 #include "widgets/flowlayout.h"
 
 #include <QCheckBox>
@@ -250,7 +251,7 @@ void EncoderStaticPatternPage::applyVelocityInputRanges()
         else if (key == Independ3_4Input || key == Independ4_4Input)
             limit = limit34;
         else if (key == Static_Angular_4Input)
-            limit = 360;
+            limit = FieldBounds::of(FieldBounds::EncoderAngularSpeed).maximum;
         const QSignalBlocker blocker(velocityInput(key));
         velocityInput(key)->setSpeedRange(-limit, limit);
     }

@@ -1,5 +1,7 @@
 #include "encpatternstatic_4inputangularvelocitywidget.h"
 
+#include "settings/fieldbounds.h"
+
 namespace {
 using P = EncoderPatternSetting;
 } // namespace
@@ -10,7 +12,8 @@ EncPatternStatic_4InputAngularVelocityWidget::EncPatternStatic_4InputAngularVelo
 {
     setRowsDeadBand(false, 0, 0);
     updateVelocityCaptions();
-    setRowsSpeedRange(-360, 360);
+    const FieldBounds::Bounds angular = FieldBounds::of(FieldBounds::EncoderAngularSpeed);
+    setRowsSpeedRange(angular.minimum, angular.maximum);
 }
 
 void EncPatternStatic_4InputAngularVelocityWidget::updateVelocityCaptions()
