@@ -1,5 +1,6 @@
 #include "encoderpatternsettingwidget.h"
 
+#include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/firmwareprofile.h"
 #include "encoder/encoderpattern2encodertablewidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
@@ -280,6 +281,11 @@ void EncoderPatternSettingWidget::setFirmwareProfile(const FirmwareProfile &prof
 {
     m_staticOnFsoePage = profile.model() == RtvqModelCode;
     m_panel->setCommentMode(profile.extendComment());
+    // As many patterns as the range rule keeps.
+    const AbstractCheckUnSupportSettings *checker = profile.unSupportChecker();
+    const int patterns = checker ? checker->fieldRanges().patternRanges().patternRows() : 0;
+    if (patterns > 0)
+        m_panel->countBox()->setMaximum(patterns);
 }
 
 void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInput)
@@ -296,8 +302,6 @@ void EncoderPatternSettingWidget::applyDefinition(const QJsonObject &encoderInpu
     setMinMaxSpeedEditEnabled(boolKey("speed_min_max_enabled", false));
     m_panel->setInputTableShown(boolKey("isInputTableVisible", true));
     m_inputs34Offered = boolKey("use_encoder_input_34", false);
-    const QJsonValue maximum = encoderInput.value(QStringLiteral("max_pattern_count"));
-    m_panel->countBox()->setMaximum(maximum.isDouble() ? maximum.toInt() : 8);
     updateInputColumns();
     patternList()->setCurrentSelectedIndex(0);
     emit languageChanged(currentLanguageCode());
