@@ -42,6 +42,10 @@ else()
     set(VAROLAN_TEST_CPU_SECONDS 300)
 endif()
 set(VAROLAN_TEST_WALL_TIMEOUT 1500)
+# Qt's test runner ends a test function after five minutes on the clock unless told otherwise,
+# which a loaded machine reaches with a long function that is working: it gets the same bound
+# as the whole test.
+math(EXPR VAROLAN_TEST_FUNCTION_TIMEOUT_MS "${VAROLAN_TEST_WALL_TIMEOUT} * 1000")
 
 # One test executable per source folder. Every test class in it registers itself with
 # VAROLAN_TEST(ClassName); each class becomes its own CTest test, run by passing its name.
@@ -80,6 +84,7 @@ function(varolan_add_test_folder folder)
             endif()
             set(_env "VAROLAN_PLUGINS_DIR=${PROJECT_BINARY_DIR}/bin/plugins"
                      "VAROLAN_TEST_CPU_SECONDS=${VAROLAN_TEST_CPU_SECONDS}"
+                     "QTEST_FUNCTION_TIMEOUT=${VAROLAN_TEST_FUNCTION_TIMEOUT_MS}"
                      ${_sanitizer_env})
             set_tests_properties(${folder}.${_class} PROPERTIES
                 TIMEOUT ${VAROLAN_TEST_WALL_TIMEOUT} ENVIRONMENT "${_env}")
