@@ -104,7 +104,7 @@ settle_new() { sleep 5; }
 # its lower right corner.
 close_wiring() {
     local wiring X Y WIDTH HEIGHT
-    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線|接线|Verdrahtung)$' | head -1)
+    wiring=$(xdotool search --onlyvisible --name '^(Wire connection|配線|接线|Verdrahtung)$' 2>/dev/null | head -1 || true)
     if [ -z "$wiring" ]; then
         echo "screenshots.sh: the wire connection dialog did not appear" >&2
         return

@@ -77,9 +77,13 @@ QString StatusBarIndicators::identityText() const
 void StatusBarIndicators::setIdentity(const QString &product, const QString &firmware,
                                       const QString &serial, bool refreshConnection)
 {
-    m_productName = product;
-    m_firmwareVersion = firmware;
-    m_serialNumber = serial;
+    // A part nobody named shows as "--", as before any sensor or log named one.
+    const auto shown = [](const QString &text) {
+        return text.isEmpty() ? QStringLiteral("--") : text;
+    };
+    m_productName = shown(product);
+    m_firmwareVersion = shown(firmware);
+    m_serialNumber = shown(serial);
     m_identityLabel->setText(identityText());
     if (refreshConnection)
         this->refreshConnection();

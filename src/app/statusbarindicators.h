@@ -25,6 +25,7 @@ public:
 
     QString identityText() const;
     // Every change but that of a version information hand-over also shows the link's state.
+    // An empty part shows as "--".
     void setIdentity(const QString &product, const QString &firmware, const QString &serial,
                      bool refreshConnection = true);
     void setProductName(const QString &text);

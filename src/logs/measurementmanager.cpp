@@ -279,12 +279,14 @@ bool MeasurementManager::finishOpen()
     m_totalRecords = int(file->recordCount());
     m_position = -1;
     file->seek(0);
-    if (header.modelName != QLatin1String("Model_Unknown"))
-        emit sensorModelNameChanged(header.modelName);
-    if (header.versionName != QLatin1String("Version_Unknown"))
-        emit versionTypeNameChanged(header.versionName);
-    if (!header.serialNumber.isEmpty())
-        emit serialNumberChanged(header.serialNumber);
+    // Each name is the log's own, empty where its header names none: a name left from the
+    // log opened before would be taken for this one's.
+    const MeasurementFileHeader unnamed;
+    emit sensorModelNameChanged(header.modelName == unnamed.modelName ? QString()
+                                                                      : header.modelName);
+    emit versionTypeNameChanged(header.versionName == unnamed.versionName ? QString()
+                                                                          : header.versionName);
+    emit serialNumberChanged(header.serialNumber);
     emit allAreasChanged(areas);
     emit sensorSettingsChanged(settings);
     // The receivers may have closed the log meanwhile.

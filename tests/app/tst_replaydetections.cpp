@@ -1,5 +1,6 @@
 #include "monitorsession.h"
 #include "testregistry.h"
+#include "translatedinterface.h"
 
 #include "areas/areaobject.h"
 #include "catalogue/firmwareprofile.h"
@@ -34,9 +35,14 @@ private Q_SLOTS:
     void logWithoutAreasListsNothing();
     void replayNamesTheSensorOfTheLog_data();
     void replayNamesTheSensorOfTheLog();
+    void logThatNamesNoSensorShowsNoName();
+    void replayedLogKeepsThePlayersControlsWhole_data();
     void replayedLogKeepsThePlayersControlsWhole();
 
 private:
+    // The fixture log with the values of the given header tags replaced, written under name;
+    // empty if it could not be written.
+    QString fixtureWithHeader(const QString &name, const QHash<QByteArray, QByteArray> &header);
     // The detection rows after each replayed scan of the log opened as from the command line.
     QList<QVector<DetectionStatusItem>> replayedRows(const QString &path);
 
@@ -49,6 +55,28 @@ void TestReplayDetections::initTestCase()
     useSessionSettings(m_settings.path(), QStringLiteral("ReplayDetections"));
     PluginsManager::setDefaultPluginsFolder(QString());
     QFile::remove(UserIniFile::path());
+}
+
+QString TestReplayDetections::fixtureWithHeader(const QString &name,
+                                               const QHash<QByteArray, QByteArray> &header)
+{
+    QFile fixture(QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray key = lineScramblerKey();
+    QByteArray text;
+    QByteArray tag;
+    for (const QByteArray &line : fixture.readAll().split('\n')) {
+        const QByteArray plain = unscrambleLine(key, line.trimmed());
+        text += (header.contains(tag) ? scrambleLine(key, header.value(tag)) : line) + '\n';
+        tag = plain;
+    }
+    text.chop(1);
+    const QString path = m_logs.filePath(name);
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size())
+        return QString();
+    return path;
 }
 
 QList<QVector<DetectionStatusItem>> TestReplayDetections::replayedRows(const QString &path)
@@ -157,26 +185,13 @@ void TestReplayDetections::replayNamesTheSensorOfTheLog()
     QFETCH(int, version);
     QFETCH(QString, product);
     QFETCH(QString, firmware);
-    QFile fixture(QStringLiteral(VAROLAN_FIXTURES_DIR "/logs/replay.dsx"));
-    QVERIFY(fixture.open(QIODevice::ReadOnly));
-    const QByteArray key = lineScramblerKey();
-    const QHash<QByteArray, QByteArray> header
-        = { { "[model]", QByteArray::number(model) },
-            { "[modelName]", product.toLatin1() },
-            { "[versionType]", QByteArray::number(version) },
-            { "[versionTypeName]", firmware.toLatin1() } };
-    QByteArray text;
-    QByteArray tag;
-    for (const QByteArray &line : fixture.readAll().split('\n')) {
-        const QByteArray plain = unscrambleLine(key, line.trimmed());
-        text += (header.contains(tag) ? scrambleLine(key, header.value(tag)) : line) + '\n';
-        tag = plain;
-    }
-    text.chop(1);
-    const QString path = m_logs.filePath(QStringLiteral("named.dsx"));
-    QFile log(path);
-    QVERIFY(log.open(QIODevice::WriteOnly) && log.write(text) == text.size());
-    log.close();
+    const QString path = fixtureWithHeader(
+        QStringLiteral("named.dsx"),
+        { { "[model]", QByteArray::number(model) },
+          { "[modelName]", product.toLatin1() },
+          { "[versionType]", QByteArray::number(version) },
+          { "[versionTypeName]", firmware.toLatin1() } });
+    QVERIFY(!path.isEmpty());
 
     ScriptedPrompter prompter;
     MainWindowPageFactory pages;
@@ -192,12 +207,61 @@ void TestReplayDetections::replayNamesTheSensorOfTheLog()
     QVERIFY2(prompter.asked().isEmpty(), qPrintable(prompter.askedTexts().join('\n')));
 }
 
-// A VN's log opened from the command line in the 1280 x 900 window and replayed to its end: the
-// Function, Plot panel and Detection table docks are at their minimum heights around the log
-// dock, which shows the player with the replay's time above its slider; the Controls row under
-// them stays whole, without scrolling.
+// A log of an RTVQ whose header names no product, firmware or serial number, opened after one
+// that names them all: the status bar shows none of the first log's names for it.
+void TestReplayDetections::logThatNamesNoSensorShowsNoName()
+{
+    const QString named = fixtureWithHeader(
+        QStringLiteral("first.dsx"),
+        { { "[model]", "3" },
+          { "[modelName]", "ZEB-05RTVQ" },
+          { "[versionType]", "1" },
+          { "[versionTypeName]", "01.00.03" } });
+    const QString unnamed = fixtureWithHeader(
+        QStringLiteral("unnamed.dsx"),
+        { { "[model]", "3" },
+          { "[modelName]", "" },
+          { "[versionType]", "1" },
+          { "[versionTypeName]", "" },
+          { "[serialNumber]", "" } });
+    QVERIFY(!named.isEmpty() && !unnamed.isEmpty());
+
+    ScriptedPrompter prompter;
+    MainWindowPageFactory pages;
+    MainWindow window(nullptr, nullptr, &pages);
+    window.show();
+    window.openCommandLineFile(named);
+    QTRY_VERIFY_WITH_TIMEOUT(statusOf(window)->identityText().contains("ZEB-05RTVQ"),
+                             SensorWaitMs);
+    SensorMonitorWidget *monitor = pagesOf(window)->madeMonitor();
+    QVERIFY(monitor);
+    QSignalSpy opened(monitor->toolBox()->player(), &LogPlayerWidget::sensorSettingsReady);
+    window.openCommandLineFile(unnamed);
+    QVERIFY(waitUntil([&] { return !opened.isEmpty(); }, SensorWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        statusOf(window)->identityText(),
+        QStringLiteral("Product name: --, Firmware version: --, Serial number: --"), 5000);
+    QVERIFY2(prompter.asked().isEmpty(), qPrintable(prompter.askedTexts().join('\n')));
+}
+
+// A VN's log opened from the command line in the 1280 x 900 window, in each interface language,
+// and replayed to its end: the Function, Plot panel and Detection table docks are at their
+// minimum heights around the log dock, which shows the player with the replay's time above its
+// slider; the Controls row under them stays whole, without scrolling (8 px to spare in each
+// language).
+void TestReplayDetections::replayedLogKeepsThePlayersControlsWhole_data()
+{
+    // The German texts are the longest, the Japanese and Chinese ones drawn in taller fonts.
+    QTest::addColumn<QString>("language");
+    for (const char *code : { "en", "ja", "zh", "de" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
 void TestReplayDetections::replayedLogKeepsThePlayersControlsWhole()
 {
+    QFETCH(QString, language);
+    const TranslatedInterface translated(language);
+    QVERIFY(translated.isLoaded());
     ScriptedPrompter prompter;
     MainWindowPageFactory pages;
     MainWindow window(nullptr, nullptr, &pages);
@@ -218,6 +282,9 @@ void TestReplayDetections::replayedLogKeepsThePlayersControlsWhole()
         QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QCOMPARE(window.height(), 900);
+    const auto *controls = player->findChild<QWidget *>(QStringLiteral("groupBox_3"));
+    QVERIFY(controls);
+    QCOMPARE(controls->visibleRegion().boundingRect(), controls->rect());
     for (const char *name : { "startButton", "endButton" }) {
         const auto *button = player->findChild<QToolButton *>(QLatin1String(name));
         QVERIFY2(button->visibleRegion().boundingRect() == button->rect(), name);
