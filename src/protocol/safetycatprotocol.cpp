@@ -170,14 +170,69 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
         decodeEncoderBasics(data);
         // After the fresh start of the basics, which clears the records held.
         encoder->setHeldRecord(G::EncoderBasic, data);
+        settings->setReadCorrections(G::EncoderBasic, basicFlagCorrections(data));
         return;
     }
     encoder->setHeldRecord(G::EncoderBasic + type, data);
     // Lower speeds in replies 1 to 8, upper ones in 9 to 16, four patterns each.
+    const bool lower = type <= 8;
     const int first = PatternsPerReply * ((int(type) - 1) % 8);
-    decodeEncoderSpeeds(data, type <= 8, first, PatternsPerReply, EtherCatRecords::Areas);
+    const QVector<EncoderPatternSetting> before = encoder->patterns();
+    decodeEncoderSpeeds(data, lower, first, PatternsPerReply, EtherCatRecords::Areas);
+    if (lower) {
+        // A static pattern's lower speeds say its area: where they say another than the
+        // basics, the basics' area is what the next write changes.
+        SafetyData::SafetySensorSettings::ReadCorrections corrections
+            = settings->readCorrections(G::EncoderBasic);
+        const QVector<EncoderPatternSetting> after = encoder->patterns();
+        for (int p = first; p < first + PatternsPerReply && p < qMin(before.size(), after.size());
+             ++p) {
+            const int found = before.at(p).staticArea();
+            const int now = after.at(p).staticArea();
+            if (found != now)
+                corrections.append({ tr("Encoder pattern %1 static area").arg(p + 1),
+                                     QString::number(found), QString::number(now) });
+        }
+        settings->setReadCorrections(G::EncoderBasic, corrections);
+    }
     if (type == LastSpeedReply)
         emit encoderInputReady(encoder);
+}
+
+SafetyData::SafetySensorSettings::ReadCorrections
+SafetyCatProtocol::basicFlagCorrections(const QByteArray &data)
+{
+    // The switches of the basics: each 1 or 0 (the signals field 0 for the wired inputs, 1 for
+    // the fieldbus). A value other than those is read as the switch off (the fieldbus for the
+    // signals) and written so.
+    struct FlagField
+    {
+        int at;
+        const char *name; // %1 the pattern's number, from 1
+        int otherwise;
+    };
+    static const FlagField fields[] = {
+        { 0, QT_TR_NOOP("Encoder input enabled"), 0 },
+        { 2, QT_TR_NOOP("Encoder signals over the fieldbus"), 1 },
+    };
+    constexpr int FlagWidth = 2;
+    constexpr int SpeedChecksAt = 16;
+    constexpr int IndependentChecksAt = SpeedChecksAt + 3 * FlagWidth * EtherCatRecords::Patterns;
+    SafetyData::SafetySensorSettings::ReadCorrections corrections;
+    const auto name = [&corrections](const QString &field, const QByteArray &text, int otherwise) {
+        const int found = hexFieldToInt(text);
+        if (found != 0 && found != 1)
+            corrections.append({ field, QString::number(found), QString::number(otherwise) });
+    };
+    for (const FlagField &field : fields)
+        name(tr(field.name), data.mid(field.at, FlagWidth), field.otherwise);
+    for (int p = 0; p < EtherCatRecords::Patterns; ++p) {
+        name(tr("Encoder pattern %1 speed check").arg(p + 1),
+             data.mid(SpeedChecksAt + FlagWidth * p, FlagWidth), 0);
+        name(tr("Encoder pattern %1 independent check").arg(p + 1),
+             data.mid(IndependentChecksAt + FlagWidth * p, FlagWidth), 0);
+    }
+    return corrections;
 }
 
 void SafetyCatProtocol::decodeEncoderBasics(const QByteArray &data)

@@ -4,6 +4,8 @@
 #include "ethercatprotocol.h"
 #include "safetyprotocol_t05_ver2_4_x.h"
 
+#include "settings/safetysensorsettings.h"
+
 // The RTV, the EtherCAT variant of the VN 2.4 sensor: 176 areas whose zones travel one at a
 // time by a running number per kind, 32 groups with eight interlock and muting channels, UDP
 // output with a gateway, 32 encoder patterns in 17 replies, its own scan status, error log
@@ -29,6 +31,10 @@ public Q_SLOTS:
 
 private:
     void decodeEncoderBasics(const QByteArray &data);
+    // The switches of the basics' reply that hold another value than the configuration can:
+    // named as found and as the next write gives them.
+    static SafetyData::SafetySensorSettings::ReadCorrections
+    basicFlagCorrections(const QByteArray &data);
 };
 
 #endif // SAFETYCATPROTOCOL_H

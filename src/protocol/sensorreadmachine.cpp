@@ -267,6 +267,7 @@ void SensorReadMachine::setMasterSlave(MasterSlaveSetting *data)
 void SensorReadMachine::setEncoderInput(EncoderInputSetting *data)
 {
     m_settings->setEncoderInputSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::EncoderBasic);
 }
 
 void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,

@@ -428,6 +428,26 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTV 1") << RecordTexts { { "SR19", 14, "00" } }
         << QStringList { QStringLiteral("Encoder pattern count: 0 is modified to 1.") }
         << RecordTexts { { "SR19", 14, "01" } };
+    // The RTV's encoder switches hold other values than 1 or 0: each is named as the write
+    // gives it (off; the signals over the fieldbus).
+    QTest::newRow("RTV encoder switches out of range")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR19", 2, "05" }, { "SR19", 16, "AB" }, { "SR19", 210, "07" } }
+        << QStringList {
+               QStringLiteral("Encoder signals over the fieldbus: 5 is modified to 1."),
+               QStringLiteral("Encoder pattern 1 speed check: 171 is modified to 0."),
+               QStringLiteral("Encoder pattern 2 independent check: 7 is modified to 0."),
+           }
+        << RecordTexts { { "SR19", 2, "01" }, { "SR19", 16, "00" }, { "SR19", 210, "00" } };
+    // A static pattern whose basics say area 0 while its speeds lie at area 2: the speeds
+    // say the area, and the basics' area is named.
+    QTest::newRow("RTV static pattern with its speeds at another area")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR19", 80, "01" },
+                         { "SR1A", 2 * 4, "03E8" },
+                         { "SR22", 2 * 4, "07D0" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 0 is modified to 2.") }
+        << RecordTexts { { "SR19", 144, "02" } };
     // Texts with a control character the sensor kept: a pattern's comment in the count and
     // one beyond it, the comment of an area beyond the active ones, the name. Each is named and
     // written without it; a Latin-1 letter and a space at the end stay as held.

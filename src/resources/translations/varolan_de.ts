@@ -8670,6 +8670,34 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>SafetyCatProtocol</name>
+    <message>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder-Muster %1: statischer Bereich</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Encoder input enabled</source>
+        <translation>Encodereingang aktiviert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>Encodersignale über den Feldbus</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>Encoder-Muster %1: Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>Encoder-Muster %1: unabhängige Prüfung</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>

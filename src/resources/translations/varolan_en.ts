@@ -8668,6 +8668,34 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>SafetyCatProtocol</name>
+    <message>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>Encoder pattern %1 static area</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Encoder input enabled</source>
+        <translation>Encoder input enabled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>Encoder signals over the fieldbus</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>Encoder pattern %1 speed check</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>Encoder pattern %1 independent check</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>

@@ -8668,6 +8668,34 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyCatProtocol</name>
+    <message>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>エンコーダパターン%1 静的エリア</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Encoder input enabled</source>
+        <translation>エンコーダ入力 有効</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>エンコーダ信号をフィールドバスで受信</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>エンコーダパターン%1 速度監視</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>エンコーダパターン%1 独立チェック</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>

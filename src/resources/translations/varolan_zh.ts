@@ -8668,6 +8668,34 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyCatProtocol</name>
+    <message>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
+        <source>Encoder pattern %1 static area</source>
+        <translation>编码器模式%1 静态区域</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Encoder input enabled</source>
+        <translation>编码器输入 已启用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>编码器信号经现场总线传输</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>编码器模式%1 速度监视</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>编码器模式%1 独立检查</translation>
+    </message>
+</context>
+<context>
     <name>SafetyMeasureFile05</name>
     <message>
         <location filename="../../logs/safetymeasurefile05.cpp" line="+424"/>
