@@ -1,6 +1,7 @@
 #include "projectheldarearecordssection.h"
 
 #include "projectfilekeys.h"
+#include "projectfileparsing.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "settings/generalsetting.h"
 
@@ -23,17 +24,6 @@ QString heldAreaSectionHeader()
     return ProjectFileKeys::sectionHeader(QStringLiteral("heldAreaRecords"));
 }
 
-// A line as the warning shows it: quoted, shortened, no control character.
-QString shownHeldAreaLine(const QString &line)
-{
-    constexpr int Shown = 40;
-    QString shown;
-    for (const QChar c : line.left(Shown))
-        shown += c.isPrint() ? c : QChar(0xFFFD);
-    if (line.size() > Shown)
-        shown += QStringLiteral("...");
-    return QStringLiteral("\"%1\"").arg(shown);
-}
 } // namespace
 
 ProjectHeldAreaRecordsSection::ProjectHeldAreaRecordsSection(ProjectFileLines &lines)
@@ -92,7 +82,7 @@ void ProjectHeldAreaRecordsSection::read(GeneralSetting *general,
             //: A line of the per-area records kept in a project file that the open passed
             //: by: its place in the section.
             passedBy->append({ tr("Kept area records, line %1").arg(index + 1),
-                               shownHeldAreaLine(line), tr("nothing") });
+                               ProjectFileParsing::shownLine(line), tr("nothing") });
     }
     general->setHeldAreaRecords(held);
 }
