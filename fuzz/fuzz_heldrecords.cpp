@@ -1,13 +1,17 @@
-// The held encoder records section of a project file, from any bytes, opened for one of the
+// The held encoder records section of a project file, and the held per-area records section
+// (the input's lines from a "[HeldAreaRecords]" line on), from any bytes, opened for one of the
 // sixteen pairs as the project managers open it: the pair's firmware rules and field ranges,
-// then every encoder record its request builder writes. Each record built must hold, field by
-// field, only values its layout takes: no value out of range that a file brought in reaches a
-// write. The first byte chooses the pair (bits 0-3), the encoder input on (bit 4) and encoders
-// 3 and 4 (bit 5); the second the active areas; the rest is the section's lines.
+// then every encoder and per-area record its request builder writes, with no area in use (so
+// that every area's fields are taken from the records held). Each record built must hold,
+// field by field, only values its layout takes: no value out of range that a file brought in
+// reaches a write. The first byte chooses the pair (bits 0-3), the encoder input on (bit 4) and
+// encoders 3 and 4 (bit 5); the second the active areas; the rest is the sections' lines.
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/heldarearecordranges.h"
 #include "catalogue/heldrecordranges.h"
+#include "catalogue/settingfieldranges.h"
 #include "files/projectfileparsing.h"
 #include "files/projectlinecodec.h"
 #include "files/safetyprojectfile05.h"
@@ -110,6 +114,24 @@ VAROLAN_FUZZ_TARGET(heldrecords)
             if (!corrections.isEmpty())
                 heldRecordOutOfRange(group, corrections.first());
         }
+    }
+    // The response times and the extended functions (under either group the generations
+    // build them), kept under their own group.
+    using G = SafetyCommandGenerator;
+    const HeldAreaRecordRanges &heldAreas = checker->fieldRanges().heldAreaRecordRanges();
+    for (const int group :
+         { int(G::ResponseTime), int(G::ExtendedFunctions), int(G::ExtendedFunctions2) }) {
+        const int keptAs = group == G::ExtendedFunctions2 ? int(G::ExtendedFunctions) : group;
+        const QByteArray request
+            = builder->writeCommand(G::SensorParamType(group), settings, areas, false);
+        // "SW" or "OW", the sub-header, the record.
+        const QByteArray record = request.mid(4);
+        if (request.isEmpty() || !heldAreas.layoutOf(keptAs, record.size()))
+            continue;
+        QVector<FieldCorrection> corrections;
+        heldAreas.recordInRange(keptAs, record, &corrections);
+        if (!corrections.isEmpty())
+            heldRecordOutOfRange(keptAs, corrections.first());
     }
     return 0;
 }

@@ -322,14 +322,13 @@ void ModeSwitcher::readParamsMachineFinished()
     if (m_session->readMachine() && m_session->readMachine()->isCollected()
         && m_modeBar->isConfigurationChecked()) {
         const int model = m_catalogue->currentModel();
-        const bool settingsFirst
-            = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ;
-        SafetyData::SafetySensorSettings *settings = m_session->readMachine()->sensorSettings();
-        if (settingsFirst)
-            m_pages->edition()->loadReadSettings(settings);
-        m_pages->edition()->setReadAreas(m_session->readMachine()->areas(), settings);
-        if (!settingsFirst)
-            m_pages->edition()->loadReadSettings(settings);
+        using Order = SensorEditionWidget::ReadLoadOrder;
+        const Order order
+            = model == SensorTypeInformation::VN || model == SensorTypeInformation::VNQ
+            ? Order::SettingsFirst
+            : Order::AreasFirst;
+        m_pages->edition()->takeRead(m_session->readMachine()->sensorSettings(),
+                                     m_session->readMachine()->areas(), order);
         if (m_pages->edition()->isAreaEditionActive() && !m_sensor->isMeasurementRunning())
             m_sensor->startMeasurement();
     }

@@ -117,8 +117,7 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     // hold areas beyond its count as it stands; those stay.
     const int kept = countOf();
     if (kept >= 0 && kept < countFound && kept + 1 < areas.size()) {
-        letGoAreasBeyond(areas, kept, settings);
-        flags |= SilentCorrection;
+        flags |= tellCorrections(letGoAreasBeyond(areas, kept, settings)) | SilentCorrection;
     }
     flags |= tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
     if (corrected)
@@ -139,17 +138,20 @@ int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,
     // A read takes as many areas as the sensor counts: those beyond the count the
     // configuration keeps are not written, the page does not take them, and their zones and
     // comments are left as held (the count's correction is named).
+    int flags = 0;
     if (settings && !areas.isEmpty()) {
         const int kept = m_ranges.keptAreaCount(*settings, areas.size() - 1);
         if (kept >= 0 && kept + 1 < areas.size())
-            letGoAreasBeyond(areas, kept, settings);
+            flags = tellCorrections(letGoAreasBeyond(areas, kept, settings));
     }
-    return tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
+    return flags | tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
 }
 
-void AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int kept,
-                                                      SafetyData::SafetySensorSettings *settings)
+QVector<FieldCorrection>
+AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int kept,
+                                                 SafetyData::SafetySensorSettings *settings)
 {
+    QVector<FieldCorrection> corrections;
     // The sensor keeps a comment for every area, used or not: those of the areas let go are
     // held as those of the areas it did not use, so a write gives them back unchanged.
     GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
@@ -162,8 +164,11 @@ void AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, 
                 held.insert(area, object->comment());
         }
         general->setHeldAreaComments(held);
+        // The comments of the areas let go were not among those the area rule went through.
+        corrections = SettingFieldRanges::bringHeldAreaCommentsIntoRange(general);
     }
     areas.resize(kept + 1);
+    return corrections;
 }
 
 int AbstractCheckUnSupportSettings::tellCorrections(

@@ -172,9 +172,10 @@ protected:
 private:
     // Cuts `areas` to the reference row and `kept` areas; the comments of the areas cut join
     // those `settings` holds for the areas it does not use. The one place a cut decides which
-    // comments are held, for a read and for a load alike.
-    static void letGoAreasBeyond(UnSupportAreaList &areas, int kept,
-                                 SafetyData::SafetySensorSettings *settings);
+    // comments are held, for a read and for a load alike; those comments pass the text rule
+    // (the changes returned).
+    static QVector<FieldCorrection> letGoAreasBeyond(UnSupportAreaList &areas, int kept,
+                                                     SafetyData::SafetySensorSettings *settings);
 
     int m_model;
     int m_versionType;

@@ -107,9 +107,12 @@ FirmwareProfile FirmwareProfile::build(const Sources &sources, const PluginLoade
     data->referenceSettingToArea = referenceSettingToArea(file);
     data->checker.reset(
         UnSupportSettingManager::createCheckerFor(sources.model, sources.version, nullptr));
-    data->checker->setFieldRanges(SettingFieldRanges(objectMember(file, "SettingEditionModel"),
-                                                     modelAreas(sources.productInformation),
-                                                     sources.model));
+    SettingFieldRanges ranges(objectMember(file, "SettingEditionModel"),
+                              modelAreas(sources.productInformation), sources.model);
+    // The delays of a zone as the table of an area that skips no scan offers them.
+    ranges.boundHeldAreaRecords(data->responseTimes->responseTimeData(0, MasterSlave()),
+                                sources.model);
+    data->checker->setFieldRanges(ranges);
     return FirmwareProfile(data);
 }
 

@@ -572,6 +572,16 @@ void SettingFieldRanges::addAreaFields(const QJsonObject &model)
                           skipShown ? skips : onlyValue(skips.minimum) });
 }
 
+void SettingFieldRanges::boundHeldAreaRecords(const QJsonArray &zoneParameters, int model)
+{
+    Range skips = Range::open();
+    for (const AreaField &field : qAsConst(m_areaFields)) {
+        if (field.get == &AreaObject::scanSkipCount)
+            skips = field.range;
+    }
+    m_heldAreas = HeldAreaRecordRanges::bounded(model, zoneParameters, skips);
+}
+
 QVector<SettingFieldRanges::Outside>
 SettingFieldRanges::valuesOutside(const Settings &settings) const
 {
@@ -618,8 +628,11 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         if (SensorTextRule::bringIntoRange(&text, field.width, tr(field.name), &corrections))
             (general->*field.set)(text);
     }
-    if (general)
+    if (general) {
         corrections += bringHeldAreaCommentsIntoRange(general);
+        // The records kept for the areas a write does not take from the configuration.
+        corrections += m_heldAreas.bringIntoRange(general);
+    }
     corrections += cutTables(settings);
     const SensingSetting *sensing = settings->sensingSetting();
     const int activeAreas = sensing ? sensing->activeAreas() : 1;

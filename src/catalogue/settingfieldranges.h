@@ -4,6 +4,7 @@
 #include "areasequenceranges.h"
 #include "encoderpatternranges.h"
 #include "fieldrange.h"
+#include "heldarearecordranges.h"
 #include "heldrecordranges.h"
 
 #include <functional>
@@ -117,6 +118,9 @@ public:
     // areas (the reference area not counted); `areas` where no field counts them. The fields
     // the count's range follows are taken as they are.
     int keptAreaCount(const Settings &settings, int areas) const;
+    // The comments a sensor held for areas beyond the active ones pass the same text rule as
+    // the areas' own.
+    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // The line of the unsupported-settings warning that names a correction.
     static QString correctionText(const Correction &correction);
 
@@ -126,6 +130,10 @@ public:
     const EncoderPatternRanges &patternRanges() const { return m_patterns; }
     const AreaSequenceRanges &sequenceRanges() const { return m_sequence; }
     const HeldRecordRanges &heldRecordRanges() const { return m_held; }
+    const HeldAreaRecordRanges &heldAreaRecordRanges() const { return m_heldAreas; }
+    // The per-area records the model keeps, their delays bounded as the zone parameter model
+    // (the response-time table of the pair) offers them, their scan skip counts as the areas'.
+    void boundHeldAreaRecords(const QJsonArray &zoneParameters, int model);
     // The user areas the model holds.
     int modelAreas() const { return m_sequence.modelAreas(); }
     // The widths protection zones take; an open range where the catalogue gives none.
@@ -152,8 +160,6 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration);
-    // The comments a sensor held for areas beyond the active ones pass the same text rule.
-    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,
@@ -165,6 +171,7 @@ private:
     EncoderPatternRanges m_patterns;
     AreaSequenceRanges m_sequence;
     HeldRecordRanges m_held;
+    HeldAreaRecordRanges m_heldAreas;
     Range m_zoneWidths = Range::open();
     QString m_zoneWidthsDescription;
 };

@@ -179,12 +179,6 @@ void EditionCollector::load(const SafetySensorSettings &settings,
     m_limits.followLoad(collect().get());
 }
 
-void EditionCollector::holdAreaComments(const QMap<int, QString> &comments)
-{
-    // Not an edit, and no editor shows them: the next collection carries them as loaded.
-    m_loaded->generalSetting()->setHeldAreaComments(comments);
-}
-
 void EditionCollector::resetToDefaults()
 {
     // The defaults of the pair the page edits now, not of the pair when it was made.

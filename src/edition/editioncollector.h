@@ -58,9 +58,6 @@ public:
     // follows the collected configuration. Nothing the pages tell while they are filled is
     // taken for an edit or followed: their announcements are held until the load is whole.
     void load(const Settings &settings, const std::function<void()> &alongside = {});
-    // The comments the configuration as loaded holds for the areas it does not use: a read
-    // that lets areas go after its configuration was loaded holds their comments as well.
-    void holdAreaComments(const QMap<int, QString> &comments);
     // The configuration as loaded back to the defaults of the pair the page edits now, not
     // loaded into the widgets yet.
     void resetToDefaults();

@@ -45,14 +45,9 @@ void EditionMachineLinks::finishEditionModeMachine()
         if (settings && settings->sensingSetting() && !areas.isEmpty())
             settings->sensingSetting()->setActiveAreas(areas.size() - 1);
         // The area limits of the RTV lines follow the areas, those of the VN lines the settings.
-        if (m_state.model == SensorTypeInformation::RTV
-            || m_state.model == SensorTypeInformation::RTVQ) {
-            emit areasRead(areas, settings);
-            emit settingsRead(settings);
-        } else {
-            emit settingsRead(settings);
-            emit areasRead(areas, settings);
-        }
+        emit configurationRead(areas, settings,
+                               m_state.model == SensorTypeInformation::RTV
+                                   || m_state.model == SensorTypeInformation::RTVQ);
         emit readLoaded();
     }
     emit sessionEnded(reading, monitor);

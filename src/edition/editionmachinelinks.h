@@ -33,11 +33,10 @@ Q_SIGNALS:
     void settingModeReady(KSensor::ActionMode mode, bool flashIncomplete);
     void defaultsWritten(bool ok);
     void sensorRestarted(bool ok);
-    // A read configuration: its areas and its settings are loaded in the order they come; the
-    // areas come with the settings they were read with.
-    void areasRead(const QVector<QSharedPointer<AreaObject>> &areas,
-                   SafetyData::SafetySensorSettings *settings);
-    void settingsRead(SafetyData::SafetySensorSettings *settings);
+    // A read configuration: its areas and the settings they were read with, the areas first
+    // where the model's area limits follow the areas (RTV lines), else the settings.
+    void configurationRead(const QVector<QSharedPointer<AreaObject>> &areas,
+                           SafetyData::SafetySensorSettings *settings, bool areasFirst);
     void readLoaded();
     void sessionEnded(bool isReading, bool isMonitor);
 

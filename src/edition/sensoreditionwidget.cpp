@@ -176,11 +176,12 @@ void SensorEditionWidget::forwardPartSignals()
     connect(machines, &M::settingModeReady, this, &W::editModeChangeReady);
     connect(machines, &M::defaultsWritten, this, &W::defaultMachineFinished);
     connect(machines, &M::sensorRestarted, this, &W::sensorRebootFinished);
-    connect(machines, &M::areasRead, this,
-            [this](const QVector<QSharedPointer<AreaObject>> &areas,
-                   SafetySensorSettings *settings) { setReadAreas(areas, settings); });
-    connect(machines, &M::settingsRead, this,
-            [this](SafetySensorSettings *settings) { loadReadSettings(settings); });
+    connect(machines, &M::configurationRead, this,
+            [this](const QVector<QSharedPointer<AreaObject>> &areas, SafetySensorSettings *settings,
+                   bool areasFirst) {
+                takeRead(settings, areas,
+                         areasFirst ? ReadLoadOrder::AreasFirst : ReadLoadOrder::SettingsFirst);
+            });
     connect(machines, &M::readLoaded, this, [this] {
         warnReadCorrections();
         emit editionReadSettingFinished();
@@ -744,26 +745,25 @@ void SensorEditionWidget::warnUnsupported(int flags)
                          + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
 }
 
-void SensorEditionWidget::loadReadSettings(SafetySensorSettings *settings)
+void SensorEditionWidget::takeRead(SafetySensorSettings *settings,
+                                   QVector<QSharedPointer<AreaObject>> areas, ReadLoadOrder order)
 {
-    AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker();
-    if (settings && checker)
-        m_readFlags |= checker->checkRanges(settings);
-    loadSettings(settings);
-}
-
-void SensorEditionWidget::setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
-                                       SafetySensorSettings *settings)
-{
-    // A count the range brings down leaves the areas beyond it out: the rows are what a write
-    // carries. Their comments go to those the read holds; a configuration loaded from this
-    // read already holds them too.
+    const bool settingsFirst = order == ReadLoadOrder::SettingsFirst;
+    // Checked in the order they are loaded, so that the warning names them so.
     if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker()) {
+        if (settings && settingsFirst)
+            m_readFlags |= checker->checkRanges(settings);
+        // A count the range brings down leaves the areas beyond it out: the rows are what a
+        // write carries, and their comments go to those `settings` holds.
         m_readFlags |= checker->checkAreaRanges(areas, settings);
-        if (settings)
-            m_collector->holdAreaComments(settings->generalSetting()->heldAreaComments());
+        if (settings && !settingsFirst)
+            m_readFlags |= checker->checkRanges(settings);
     }
+    if (settingsFirst)
+        loadSettings(settings);
     setAllAreas(areas);
+    if (!settingsFirst)
+        loadSettings(settings);
 }
 
 void SensorEditionWidget::warnReadCorrections()

@@ -128,15 +128,15 @@ public:
     void adjustUnsupportedSettings();
     // Reports the corrections waiting, on the General step, and forgets them.
     void checkUnsupportedSettings();
-    // A configuration read from the sensor: its values brought into the catalogue's ranges
-    // (what the sensor holds suits its firmware, not always the catalogue), then loaded.
-    void loadReadSettings(SafetyData::SafetySensorSettings *settings);
-    // The areas of a read with the configuration read along (loaded before or after them):
-    // those the configuration keeps once in range, their zones brought into the catalogue's
-    // ranges as well, then set. The comments of the areas let go are held by `settings` and
-    // by the configuration as loaded, whichever of the two loads came first.
-    void setReadAreas(QVector<QSharedPointer<AreaObject>> areas,
-                      SafetyData::SafetySensorSettings *settings);
+    // Which part of a read a model's pages take first.
+    enum class ReadLoadOrder { SettingsFirst, AreasFirst };
+    // A read from the sensor: the configuration and its areas (none: the configuration alone).
+    // Both are brought into the catalogue's ranges (what the sensor holds suits its firmware,
+    // not always the catalogue) before either is loaded, in the order given: the areas the
+    // configuration keeps once in range, their zones in range as well, and the comments of the
+    // areas it lets go held by `settings`, which its load then takes whole.
+    void takeRead(SafetyData::SafetySensorSettings *settings,
+                  QVector<QSharedPointer<AreaObject>> areas, ReadLoadOrder order);
     // The unsupported-settings warning for the values the reads since the last one brought
     // into range; nothing when none was.
     void warnReadCorrections();

@@ -134,19 +134,8 @@ void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder,
         }
         if (passedBy)
             passedBy->append({ tr("Kept encoder records, line %1").arg(index + 1),
-                               shownLine(line), tr("nothing") });
+                               Parsing::shownLine(line), tr("nothing") });
     }
-}
-
-QString ProjectEncoderSection::shownLine(const QString &line)
-{
-    constexpr int Shown = 40;
-    QString shown;
-    for (const QChar c : line.left(Shown))
-        shown += c.isPrint() ? c : QChar(0xFFFD);
-    if (line.size() > Shown)
-        shown += QStringLiteral("...");
-    return QStringLiteral("\"%1\"").arg(shown);
 }
 
 EncoderInputSetting *ProjectEncoderSection::startEncoderInput(QStringList *body, bool *found)

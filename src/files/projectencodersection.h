@@ -35,7 +35,6 @@ public:
 private:
     void writeHeldRecordsSection(const EncoderInputSetting &encoder);
     void readHeldRecordsSection(EncoderInputSetting *encoder, QVector<FieldCorrection> *passedBy);
-    static QString shownLine(const QString &line);
 
     ProjectFileLines &m_lines;
     SafetyData::SafetySensorSettings *m_settings;

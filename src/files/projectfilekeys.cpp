@@ -30,6 +30,7 @@ const TextMap &sectionHeaders()
         { QStringLiteral("encoderHeldRecords"), QStringLiteral("[EncoderHeldRecords]") },
         { QStringLiteral("areaSequenceAllAssigned"), QStringLiteral("[AreaSequenceAllAssigned]") },
         { QStringLiteral("heldAreaComments"), QStringLiteral("[HeldAreaComments]") },
+        { QStringLiteral("heldAreaRecords"), QStringLiteral("[HeldAreaRecords]") },
     };
     return map;
 }

@@ -185,3 +185,14 @@ int areaLineNumber(const QString &line)
 }
 
 } // namespace ProjectFileParsing
+
+QString ProjectFileParsing::shownLine(const QString &line)
+{
+    constexpr int Shown = 40;
+    QString shown;
+    for (const QChar c : line.left(Shown))
+        shown += c.isPrint() ? c : QChar(0xFFFD);
+    if (line.size() > Shown)
+        shown += QStringLiteral("...");
+    return QStringLiteral("\"%1\"").arg(shown);
+}

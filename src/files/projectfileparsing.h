@@ -63,6 +63,9 @@ QByteArray coveredCrc(const QByteArray &lineFeedText);
 // The number of an "Area=<n>|..." line (key compared with case); -1 for any other line or a
 // missing or negative number. A number that is not numeric reads as 0.
 int areaLineNumber(const QString &line);
+// A line of a file as a warning names it: quoted, its first 40 characters, a character that
+// does not print replaced.
+QString shownLine(const QString &line);
 
 } // namespace ProjectFileParsing
 

@@ -183,10 +183,10 @@ void ProjectGeneralSections::writeHeldAreaCommentsSection()
     const GeneralSetting::AreaComments held
         = general ? general->heldAreaComments() : GeneralSetting::AreaComments();
     QStringList lines;
+    // The load's text rule brought each comment to what a sensor keeps.
     for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        const QString text = sensorText(it.value(), EtherCatRecords::TextWidth);
-        if (!text.isEmpty())
-            lines.append(heldCommentKey(it.key()) + QLatin1Char('=') + text);
+        if (!it.value().isEmpty())
+            lines.append(heldCommentKey(it.key()) + QLatin1Char('=') + it.value());
     }
     if (!lines.isEmpty())
         m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("heldAreaComments")),

@@ -10,9 +10,10 @@
 #include "projectencodersection.h"
 #include "projectfileparsing.h"
 #include "projectfilesuffixes.h"
-#include "projecttextreader.h"
 #include "projectfunctionsections.h"
 #include "projectgeneralsections.h"
+#include "projectheldarearecordssection.h"
+#include "projecttextreader.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QFileInfo>
@@ -215,8 +216,8 @@ bool SafetyProjectFile05::holdReadText(qint64 bound, QByteArray *digits, QByteAr
         // Taken in pieces: the lines are held decoded, without the file's digits.
         ProjectTextReader reader(m_lines.codec());
         reader.expect(file.size());
-        if (!InputFile::readPieces(&file, bound,
-                                   [&reader](const char *data, qint64 size) { reader.add(data, size); }))
+        if (!InputFile::readPieces(
+                &file, bound, [&reader](const char *data, qint64 size) { reader.add(data, size); }))
             return false;
         reader.finish();
         // No project has a line that long: the file is damaged, and is not parsed.
@@ -330,6 +331,8 @@ bool SafetyProjectFile05::writeAllSections()
     general.writeFramSection();
     functions.writeMasterSlaveSection();
     general.writeHeldAreaCommentsSection();
+    if (const GeneralSetting *held = settings()->generalSetting())
+        ProjectHeldAreaRecordsSection(m_lines).write(*held);
     return true;
 }
 
@@ -351,6 +354,7 @@ void SafetyProjectFile05::readAllSections(SafetySensorSettings *target)
     ProjectFunctionSections functions(m_lines, settings());
     // Interlock and muting come after sensing: their hardware-input lines are the ones kept.
     general.readGeneralSection(target);
+    ProjectHeldAreaRecordsSection(m_lines).read(target->generalSetting(), &m_passedBy);
     functions.readEdmSection(target);
     general.readSensingSection(target);
     general.readUdpSection(target);

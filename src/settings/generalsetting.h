@@ -68,11 +68,14 @@ public:
     // The per-area records a sensor's read gave (response times, scan skip counts), whole, by
     // request group: a write gives back the fields of areas the configuration does not use,
     // and of zones it does not use, as they were held.
+    using AreaRecords = QMap<int, QByteArray>;
     QByteArray heldAreaRecord(int group) const { return m_heldAreaRecords.value(group); }
     void setHeldAreaRecord(int group, const QByteArray &record)
     {
         m_heldAreaRecords.insert(group, record);
     }
+    AreaRecords heldAreaRecords() const { return m_heldAreaRecords; }
+    void setHeldAreaRecords(const AreaRecords &records) { m_heldAreaRecords = records; }
 
     // Row labels and titles shared by the setting sheets and the printed report.
     static QString sensorInformationLabel();
@@ -135,7 +138,7 @@ private:
     QString m_configurationIDNotFull;
     int m_slaveAddress;
     AreaComments m_heldAreaComments;
-    QMap<int, QByteArray> m_heldAreaRecords;
+    AreaRecords m_heldAreaRecords;
 };
 
 Q_DECLARE_METATYPE(GeneralSetting)

@@ -32,12 +32,9 @@ struct PageOnSensor
     // range, and the corrections told.
     void takeRead(SafetySensor &sensor, ReadOrder order)
     {
-        SafetyData::SafetySensorSettings *settings = sensor.currentReadMachine()->sensorSettings();
-        if (order == AreasFirst)
-            page.setReadAreas(sensor.allAreas(), settings);
-        page.loadReadSettings(settings);
-        if (order == SettingsFirst)
-            page.setReadAreas(sensor.allAreas(), settings);
+        using Order = SensorEditionWidget::ReadLoadOrder;
+        page.takeRead(sensor.currentReadMachine()->sensorSettings(), sensor.allAreas(),
+                      order == SettingsFirst ? Order::SettingsFirst : Order::AreasFirst);
         page.warnReadCorrections();
     }
 

@@ -172,7 +172,7 @@ struct RangePage : CataloguePair
     void loadAsRead(Settings *settings, int areas)
     {
         page.areaPage()->setActiveArea(areas, false);
-        page.loadReadSettings(settings);
+        page.takeRead(settings, {}, SensorEditionWidget::ReadLoadOrder::SettingsFirst);
         if (SensorEditionWidget::usesFunctionWindow(profile.settingEditionModel())
             && !page.functionSettingWindow()) {
             page.openFunctionSettingWindow();

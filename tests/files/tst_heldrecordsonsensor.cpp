@@ -109,6 +109,10 @@ private Q_SLOTS:
     void openedValuesOfEveryGenerationAreBounded_data();
     void openedValuesOfEveryGenerationAreBounded();
     void sequenceRowsOfOtherAreasAreCut();
+    void heldAreaRecordsComeBackThroughAFile_data();
+    void heldAreaRecordsComeBackThroughAFile();
+    void heldAreaRecordsOfAFileAreChecked_data();
+    void heldAreaRecordsOfAFileAreChecked();
 
 private:
     QTemporaryDir m_dir;
@@ -436,6 +440,193 @@ void TestHeldRecordsOnSensor::sequenceRowsOfOtherAreasAreCut()
     }
     QVERIFY(!sequence.isEmpty());
     QCOMPARE(recordDifferences(sequence, held).join(QLatin1Char('\n')), QString());
+}
+
+namespace {
+QByteArray twoDigits(int value)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(2, '0');
+}
+
+// The sensor of a pair with delays and scan skip counts of its own for areas 5 to 8, beyond
+// the four it uses, as a first read gave them, changed: the extended functions (flags and
+// laser-off area, then a skip count an area) and, where the pair reads them apart from the
+// zones (VN), the response times (4 blocks of 128 areas).
+SimFixture withHeldAreaValues(const SensorOfPair &sensor, Records *changed)
+{
+    SimFixture fixture = sensor.fixture();
+    SensorProjectRig plain(fixture, sensor.version, sensor.model);
+    Records asked;
+    if (!plain.open() || !plain.read(&asked))
+        return SimFixture();
+    QByteArray skips = asked.value("SR14");
+    if (skips.size() < 260)
+        return SimFixture();
+    for (int area = 5; area <= 8; ++area)
+        skips.replace(4 + (area - 1) * 2, 2, twoDigits(area % 4));
+    fixture.records.insert("SR14", skips);
+    changed->insert("SR14", skips);
+    // The rig lists the setting records a read asks for; the response times come apart.
+    if (!plain.sim()->requests().contains("OR01"))
+        return fixture;
+    QByteArray times = plain.sim()->record("OR01");
+    if (times.size() != 1024)
+        return SimFixture();
+    for (int area = 5; area <= 8; ++area) {
+        for (int block = 0; block < 4; ++block)
+            times.replace(block * 256 + (area - 1) * 2, 2, twoDigits(10 * block + area + 3));
+    }
+    fixture.records.insert("OR01", times);
+    changed->insert("OR01", times);
+    return fixture;
+}
+} // namespace
+
+void TestHeldRecordsOnSensor::heldAreaRecordsComeBackThroughAFile_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("VN 2.4") << QByteArray("VN 2.4");
+    QTest::newRow("VNQ 1.4") << QByteArray("VNQ 1.4");
+}
+
+// The sensor keeps the delays and scan skip counts of the areas a configuration does not use;
+// a write of what was read gives them back. Through a project file they were lost: the
+// configuration opened held none, and the write sent the defaults.
+void TestHeldRecordsOnSensor::heldAreaRecordsComeBackThroughAFile()
+{
+    QFETCH(QByteArray, pair);
+    const SensorOfPair *sensor = pairNamed(pair);
+    QVERIFY(sensor);
+    Records changed;
+    const SimFixture fixture = withHeldAreaValues(*sensor, &changed);
+    QVERIFY(!changed.isEmpty());
+    SensorProjectRig rig(fixture, sensor->version, sensor->model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    const QStringList saved = rig.save(rig.readSettings(), m_dir.filePath("areas.kzx"));
+    QVERIFY(saved.contains(QStringLiteral("[HeldAreaRecords]")));
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(saved, m_dir.filePath("areas-opened.kzx"), &warning);
+    QVERIFY(opened);
+    // The firmware rules may name what they change (the VN 2.4 detection width); nothing kept.
+    QVERIFY2(!warning.join(QLatin1Char('\n')).contains(QLatin1String("Kept")),
+             qPrintable(warning.join(QLatin1Char('\n'))));
+    Records held;
+    QVERIFY(rig.write(opened, changed, &held));
+    QCOMPARE(recordDifferences(changed, held).join(QLatin1Char('\n')), QString());
+}
+
+void TestHeldRecordsOnSensor::heldAreaRecordsOfAFileAreChecked_data()
+{
+    QTest::addColumn<LineEdit>("edit");
+    // The warning's line; for a line passed by, %1 its place in the section and %2 the line
+    // as shown.
+    QTest::addColumn<QString>("named");
+    // The record and its characters from `at` on, as the sensor holds them after the write.
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("written");
+
+    // Area 5's off delay of protection zone 1 at 8 of the response times, its scan skip count
+    // at 12 of the extended functions.
+    const auto set = [](const QString &key, int at, const QString &characters) {
+        return LineEdit([key, at, characters](QStringList &lines) {
+            const int line = lineOf(lines, key);
+            if (line >= 0)
+                lines[line] = withCharacters(lines.at(line), at, characters);
+        });
+    };
+    const QString times = QStringLiteral("ResponseTimes");
+    const QString skips = QStringLiteral("ScanSkipCounts");
+    QTest::newRow("delay 0")
+        << set(times, 8, QStringLiteral("00"))
+        << QStringLiteral("Kept off delay of area 5 protection zone 1: 0 is modified to 1.")
+        << QByteArray("OR01") << 8 << QByteArray("01");
+    QTest::newRow("delay past the table")
+        << set(times, 8, QStringLiteral("FF"))
+        << QStringLiteral("Kept off delay of area 5 protection zone 1: 255 is modified to 60.")
+        << QByteArray("OR01") << 8 << QByteArray("3C");
+    QTest::newRow("scan skip count 7")
+        << set(skips, 12, QStringLiteral("07"))
+        << QStringLiteral("Kept scan skip count of area 5: 7 is modified to 3.")
+        << QByteArray("SR14") << 12 << QByteArray("03");
+    QTest::newRow("other characters")
+        << set(skips, 12, QStringLiteral(",#"))
+        << QStringLiteral("Kept scan skip count of area 5: \",#\" is modified to 0.")
+        << QByteArray("SR14") << 12 << QByteArray("00");
+    // A second line of a group is passed by: the first counts.
+    QTest::newRow("repeated line")
+        << LineEdit([times](QStringList &lines) {
+               const int line = lineOf(lines, times);
+               if (line >= 0)
+                   lines.insert(line + 1, withCharacters(lines.at(line), 8, QStringLiteral("3C")));
+           })
+        << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
+        << QByteArray("OR01") << 8 << QByteArray("08");
+    // A record no write could use is named and dropped: the areas it held get the defaults.
+    QTest::newRow("wrong length")
+        << LineEdit([times](QStringList &lines) {
+               const int line = lineOf(lines, times);
+               if (line >= 0)
+                   lines[line].chop(1);
+           })
+        << QStringLiteral("Kept area record of group 13: 1023 characters is modified to "
+                          "nothing.")
+        << QByteArray("OR01") << 8 << QByteArray("02");
+    QTest::newRow("key of no group")
+        << LineEdit([](QStringList &lines) {
+               const int section = lines.indexOf(QStringLiteral("[HeldAreaRecords]"));
+               if (section >= 0)
+                   lines.insert(section + 1, QStringLiteral("ResponseTime=02"));
+           })
+        << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
+        << QByteArray("OR01") << 8 << QByteArray("08");
+}
+
+// A file's kept delays and scan skip counts pass the range rule as every other value, each
+// change named in the warning after the open; a line the section cannot take is named too.
+void TestHeldRecordsOnSensor::heldAreaRecordsOfAFileAreChecked()
+{
+    QFETCH(LineEdit, edit);
+    QFETCH(QString, named);
+    QFETCH(QByteArray, record);
+    QFETCH(int, at);
+    QFETCH(QByteArray, written);
+    Records changed;
+    const SimFixture fixture = withHeldAreaValues(Vn24, &changed);
+    QVERIFY(changed.contains("OR01"));
+    SensorProjectRig rig(fixture, Vn24.version, Vn24.model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    // The rig lists the setting records a read asks for; the response times come apart.
+    asked.insert("OR01", rig.sim()->record("OR01"));
+    QStringList lines = rig.save(rig.readSettings(), m_dir.filePath("areas.kzx"));
+    const int section = lines.indexOf(QStringLiteral("[HeldAreaRecords]"));
+    QVERIFY(section >= 0);
+    const QStringList before = lines;
+    edit(lines);
+    // A line passed by is named by its place in the section: the first line changed.
+    int passed = section + 1;
+    while (passed < lines.size() && passed < before.size() && lines.at(passed) == before.at(passed))
+        ++passed;
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(lines, m_dir.filePath("areas-opened.kzx"), &warning);
+    QVERIFY(opened);
+    if (named.contains(QLatin1String("%1"))) {
+        const QString line = lines.value(passed);
+        const QString shown = QLatin1Char('"') + line.left(40)
+            + (line.size() > 40 ? QStringLiteral("...") : QString()) + QLatin1Char('"');
+        named = named.arg(passed - section).arg(shown);
+    }
+    // The firmware rules name the detection width they change on this pair.
+    QCOMPARE(warning.filter(QStringLiteral("Kept")), QStringList { QStringLiteral("  - ") + named });
+    Records held;
+    QVERIFY(rig.write(opened, asked, &held));
+    QCOMPARE(held.value(record).mid(at, written.size()), written);
 }
 
 VAROLAN_TEST(TestHeldRecordsOnSensor)

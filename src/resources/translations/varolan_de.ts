@@ -5066,6 +5066,43 @@ bis [cm/s]</translation>
     </message>
 </context>
 <context>
+    <name>HeldAreaRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+150"/>
+        <source>Kept off delay of area %1 protection zone %2</source>
+        <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
+        <translation>Gehaltene Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kept on delay of area %1 protection zone %2</source>
+        <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
+        <translation>Gehaltene Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kept scan skip count of area %1</source>
+        <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
+        <translation>Gehaltene Anzahl übersprungener Scans von Bereich %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Kept area record of group %1</source>
+        <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
+        <translation>Gehaltener Bereichsdatensatz der Gruppe %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+</context>
+<context>
     <name>HeldRecordRanges</name>
     <message>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
@@ -7875,6 +7912,20 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ProjectHeldAreaRecordsSection</name>
+    <message>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <source>Kept area records, line %1</source>
+        <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
+        <translation>Gehaltene Bereichsdatensätze, Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+94"/>
@@ -9691,7 +9742,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+100"/>
         <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>

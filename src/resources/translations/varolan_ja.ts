@@ -5064,6 +5064,43 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>HeldAreaRecordRanges</name>
+    <message>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+150"/>
+        <source>Kept off delay of area %1 protection zone %2</source>
+        <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
+        <translation>保持されたエリア%1 保護ゾーン%2 のオフ遅延</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kept on delay of area %1 protection zone %2</source>
+        <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
+        <translation>保持されたエリア%1 保護ゾーン%2 のオン遅延</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kept scan skip count of area %1</source>
+        <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
+        <translation>保持されたエリア%1 のスキャンスキップ数</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Kept area record of group %1</source>
+        <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
+        <translation>保持されたエリアレコード (グループ %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 characters</source>
+        <translation>%1 文字</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>HeldRecordRanges</name>
     <message>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
@@ -7873,6 +7910,20 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ProjectHeldAreaRecordsSection</name>
+    <message>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <source>Kept area records, line %1</source>
+        <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
+        <translation>保持されたエリアレコード、%1 行目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManager</name>
     <message>
         <location filename="../../files/projectmanager.cpp" line="+94"/>
@@ -9689,7 +9740,7 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+100"/>
         <location line="+170"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
