@@ -305,6 +305,11 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR1B", 0, "FC18" },
                          { "SR1F", 0, "03E8" } }
         << QStringList() << RecordTexts();
+    // VNQ 1.0 on two encoders: pattern 2's first band (of three) has no area (FF); the
+    // others keep theirs, in their rows.
+    QTest::newRow("VNQ 1.0 band without an area")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR1B", 2304, "FF" } } << QStringList()
+        << RecordTexts();
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
