@@ -297,14 +297,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR08", 28, "03" } };
     // RTVQ, encoder input on with two encoders: pattern 1 by speed holds a band whose area is
     // "none" (FF); it stays none.
-    QTest::newRow("RTVQ band without an area")
-        << QByteArray("RTVQ 1")
-        << RecordTexts { { "SR1A", 0, "1" },
-                         { "SR1A", 11, "00320032" },
-                         { "SR1A", 35, "2" },
-                         { "SR1B", 0, "FC18" },
-                         { "SR1F", 0, "03E8" } }
-        << QStringList() << RecordTexts();
+    QTest::newRow("RTVQ band without an area") << QByteArray("RTVQ 1")
+                                               << RecordTexts { { "SR1A", 0, "1" },
+                                                                { "SR1A", 11, "00320032" },
+                                                                { "SR1A", 35, "2" },
+                                                                { "SR1B", 0, "FC18" },
+                                                                { "SR1F", 0, "03E8" } }
+                                               << QStringList() << RecordTexts();
     // VNQ 1.0 on two encoders: pattern 2's first band (of three) has no area (FF); the
     // others keep theirs, in their rows.
     QTest::newRow("VNQ 1.0 band without an area")

@@ -350,11 +350,10 @@ void TestVn24Decoders::encoderBlocks()
 
     // Pattern 0 by speed; pattern 1 static in area 4, with speeds in other areas as well;
     // pattern 2 with one speed in two areas.
-    rig->onExtendedEncoder1ReadCommandReady(
-        speedBlock({ { { 5, 300 }, { 2, 100 }, { 9, 200 } },
-                     { { 7, 100 }, { 4, 0x8000 }, { 9, 50 } },
-                     { { 3, 100 }, { 1, 100 } } }),
-        32);
+    rig->onExtendedEncoder1ReadCommandReady(speedBlock({ { { 5, 300 }, { 2, 100 }, { 9, 200 } },
+                                                         { { 7, 100 }, { 4, 0x8000 }, { 9, 50 } },
+                                                         { { 3, 100 }, { 1, 100 } } }),
+                                            32);
     rig->onExtendedEncoder1ReadCommandReady(
         speedBlock({ { { 5, 250 }, { 2, 150 }, { 9, 350 } }, { { 4, 200 }, { 7, 300 } } }), 33);
 
