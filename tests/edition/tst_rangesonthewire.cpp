@@ -309,6 +309,14 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VNQ 1.0 band without an area")
         << QByteArray("VNQ 1") << RecordTexts { { "SR1B", 2304, "FF" } } << QStringList()
         << RecordTexts();
+    // RTV: a speed check flag that holds neither 0 nor 1 (pattern 1 static, 72) is off, and
+    // named as the 0 the write gives.
+    QTest::newRow("RTV static pattern speed check 72")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR19", 16, "48" }, { "SR19", 80, "01" }, { "SR19", 144, "01" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR19, field 2: 72 is modified to 0.") }
+        << RecordTexts { { "SR19", 16, "00" } };
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
