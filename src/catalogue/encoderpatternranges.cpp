@@ -16,24 +16,25 @@ constexpr int PatternAngularBandRows = 15;
 // A speed that is not set: the sensors' own marker.
 constexpr int PatternNoSpeed = EncoderInputSetting::DEFAULT_ENCODER_SPEED;
 
-// The patterns a model's records hold, and the bands of a pattern's velocity tables: one for
-// each area the model holds.
+// The patterns a model's records hold, the bands of a pattern's velocity tables (one for each
+// area the model holds), and whether a static pattern's limits lie in its area's speed cells.
 struct ModelPatternRows
 {
     SensorTypeInformation::SensorModel model;
     int patterns;
     int bands;
+    bool staticLimitsInAreaCells;
 };
 constexpr ModelPatternRows PatternRowsOfModels[] = {
-    { SensorTypeInformation::VN, 8, 128 },
-    { SensorTypeInformation::VNQ, 8, 128 },
-    { SensorTypeInformation::RTV, 32, 176 },
-    { SensorTypeInformation::RTVQ, 32, 176 },
+    { SensorTypeInformation::VN, 8, 128, true },
+    { SensorTypeInformation::VNQ, 8, 128, false },
+    { SensorTypeInformation::RTV, 32, 176, true },
+    { SensorTypeInformation::RTVQ, 32, 176, false },
 };
 // No model in particular: the largest tables the editors make.
 constexpr ModelPatternRows AnyModelPatternRows
     = { SensorTypeInformation::UnknownModel, EncoderInputSetting::MaximumPatternIndexes,
-        EncoderInputSetting::MaximumBandIndexes };
+        EncoderInputSetting::MaximumBandIndexes, false };
 
 ModelPatternRows patternRowsOf(int model)
 {
@@ -93,6 +94,7 @@ EncoderPatternRanges EncoderPatternRanges::bounded(int model)
     const ModelPatternRows rows = patternRowsOf(model);
     ranges.m_patternRows = rows.patterns;
     ranges.m_bandRows = rows.bands;
+    ranges.m_staticLimitsInAreaCells = rows.staticLimitsInAreaCells;
     ranges.addFields();
     return ranges;
 }
@@ -288,6 +290,12 @@ QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pa
         field.write(pattern, now);
         corrections.append(
             { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
+        // The limits a static pattern had in its area's cells are not those of the area it is
+        // moved to: it holds none there, and the write gives that area's cells back as held.
+        if (field.switchesArea && m_staticLimitsInAreaCells && pattern.type() == StaticInput) {
+            pattern.setIndepend1_or_Static12_FromSpeed_2Input(PatternNoSpeed);
+            pattern.setIndepend1_or_Static12_ToSpeed_2Input(PatternNoSpeed);
+        }
     }
     for (const PatternTable &table : m_tables)
         bringTableIntoRange(pattern, table, number, areas, &corrections);

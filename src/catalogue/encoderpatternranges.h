@@ -100,6 +100,8 @@ private:
     QVector<PatternTable> m_tables;
     int m_patternRows = 0;
     int m_bandRows = 0;
+    // A static pattern's limits are kept in the cells of its area (VN, RTV), not of its own.
+    bool m_staticLimitsInAreaCells = false;
 };
 
 #endif // ENCODERPATTERNRANGES_H

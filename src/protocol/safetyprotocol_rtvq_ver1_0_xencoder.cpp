@@ -16,7 +16,6 @@ namespace {
 constexpr int BandRows = 8;
 constexpr int AngularEntries = 15;
 constexpr int GridColumns = 15;
-constexpr int NoArea = 0xFF;
 constexpr int PatternsPerAreaReply = 16;
 
 using Patterns_t = QVector<EncoderPatternSetting>;
@@ -234,9 +233,10 @@ void SafetyProtocol_RTVQ_Ver1_0_X::on2EncoderVelocityReadDone(const QByteArray &
         const int index = PatternsPerAreaReply * int(type) + k;
         QList<int> areas
             = index < patterns.size() ? patterns.at(index).selectAreas() : QList<int>();
+        // A band the sensor gives no area (FF) has none, and keeps none.
         for (int j = 0; j < EtherCatRecords::Areas; ++j) {
             const int area = rest.value(2);
-            if (area != NoArea && j < areas.size())
+            if (j < areas.size())
                 areas[j] = area;
         }
         if (index < patterns.size())

@@ -24,13 +24,23 @@ struct AreaSpeed
     int speed;
 };
 
+// One pattern's block: a speed per area, 7FFF where the sensor holds none.
+QVector<int> takeCellSpeeds(ReplyFieldReader &rest, int areas)
+{
+    QVector<int> speeds;
+    speeds.reserve(areas);
+    for (int area = 0; area < areas; ++area)
+        speeds.append(rest.speed());
+    return speeds;
+}
+
 // The speeds of one pattern's block that carry a value, in area order.
-QVector<AreaSpeed> takeAreaSpeeds(ReplyFieldReader &rest, int areas)
+QVector<AreaSpeed> presentAreaSpeeds(const QVector<int> &cells)
 {
     QVector<AreaSpeed> speeds;
-    for (int area = 0; area < areas; ++area) {
-        if (const std::optional<int> speed = rest.presentSpeed())
-            speeds.append({ area, *speed });
+    for (int area = 0; area < cells.size(); ++area) {
+        if (cells.at(area) != ReplyFieldReader::SpeedGap)
+            speeds.append({ area, cells.at(area) });
     }
     return speeds;
 }
@@ -213,22 +223,26 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bo
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
     ReplyFieldReader rest(data);
     for (int index = firstPattern; index < firstPattern + patternCount; ++index) {
-        const QVector<AreaSpeed> speeds = takeAreaSpeeds(rest, areas);
+        const QVector<int> cells = takeCellSpeeds(rest, areas);
         if (index >= patterns.size())
             continue; // a pattern the setting lacks
         EncoderPatternSetting &pattern = patterns[index];
         if (pattern.type() == UseType::StaticInput) {
-            for (const AreaSpeed &speed : speeds) {
-                if (fromSpeeds) {
-                    pattern.setStaticArea(speed.area);
-                    pattern.setIndepend1_or_Static12_FromSpeed_2Input(speed.speed);
-                } else {
-                    pattern.setIndepend1_or_Static12_ToSpeed_2Input(speed.speed);
-                }
-            }
-        } else if (pattern.type() == UseType::EncoderInput) {
+            // The header's static area names the pattern's area, and that area's cells give
+            // its band (7FFF where the sensor holds none, which the pattern keeps). Cells of
+            // other areas are not the pattern's: the write gives them back as held.
+            const int area = pattern.staticArea();
+            if (area < 0 || area >= cells.size())
+                continue; // the range rule brings the area into range and names it
+            if (fromSpeeds)
+                pattern.setIndepend1_or_Static12_FromSpeed_2Input(cells.at(area));
+            else
+                pattern.setIndepend1_or_Static12_ToSpeed_2Input(cells.at(area));
+        } else if (pattern.type() != UseType::NotUsed) {
+            // A use no pattern has is brought to "by speed" by the load, which names it: its
+            // table is the sensor's, as for a pattern by speed.
             // Rows ordered by speed; equal speeds keep their own areas in area order.
-            QVector<AreaSpeed> sorted = speeds;
+            QVector<AreaSpeed> sorted = presentAreaSpeeds(cells);
             std::stable_sort(
                 sorted.begin(), sorted.end(),
                 [](const AreaSpeed &a, const AreaSpeed &b) { return a.speed < b.speed; });

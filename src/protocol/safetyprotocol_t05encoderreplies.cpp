@@ -113,7 +113,7 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
             EncoderPatternSetting &pattern = patterns[p];
             if (pattern.type() == StaticInput)
                 applyStaticSpeeds(pattern, low.at(p), high.at(p));
-            else if (pattern.type() == EncoderInput)
+            else if (pattern.type() != NotUsed) // by speed, or a use the load brings to it
                 applyBandSpeeds(pattern, low.at(p), high.at(p));
         }
         encoder->setPatterns(patterns);

@@ -31,14 +31,14 @@ QList<long> takeSpeeds(ReplyFieldReader &rest, int count)
     return speeds;
 }
 
+// count areas by row; FF, no area, is one too, but for those after the last area.
 QList<long> takeAreas(ReplyFieldReader &rest, int count)
 {
     QList<long> areas;
-    for (int i = 0; i < count; ++i) {
-        const int area = rest.value(2);
-        if (area != AbsentArea)
-            areas.append(area);
-    }
+    for (int i = 0; i < count; ++i)
+        areas.append(rest.value(2));
+    while (!areas.isEmpty() && areas.last() == AbsentArea)
+        areas.removeLast();
     return areas;
 }
 
@@ -213,8 +213,8 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
             if (index < 0 || index >= patterns.size())
                 continue; // a pattern the vector lacks keeps nothing of the reply
             VnqSpeedTable table;
-            applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, 0));
-            applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, 0));
+            applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, AbsentArea));
+            applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, AbsentArea));
             applyColumn(table, areas, AreaColumn, EncoderSpeedArgs(LowSpeed, HighSpeed, 0));
             patterns[index].setSpeeds(table);
         }

@@ -251,6 +251,72 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "SR0B", 1090, "FEA3" },
                          { "SR0B", 1098, "00C2" } }
         << QStringList() << RecordTexts();
+    // The same where the speeds have records of their own (VN 2.4: lower speeds in SR16,
+    // upper ones in SR17; RTV: pattern 1 static in area 2 with its speed check on, lower speeds
+    // of patterns 1 to 4 in SR1A, upper ones in SR22).
+    QTest::newRow("VN 2.4 static pattern with bands in other areas")
+        << QByteArray("VN 7")
+        << RecordTexts { { "SR16", 4, "F99A" },
+                         { "SR16", 12, "FEA3" },
+                         { "SR17", 4, "FEA3" },
+                         { "SR17", 12, "00C2" } }
+        << QStringList() << RecordTexts();
+    QTest::newRow("RTV static pattern with bands in other areas")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR19", 16, "01" },
+                         { "SR19", 80, "01" },
+                         { "SR19", 144, "02" },
+                         { "SR1A", 4, "F99AFC18FEA3" },
+                         { "SR22", 4, "FEA303E800C2" } }
+        << QStringList() << RecordTexts();
+    // A static pattern whose area holds no limits (RTV: pattern 4 static in area 2, every
+    // speed "no value"): it has none, and none is written.
+    QTest::newRow("RTV static pattern without limits")
+        << QByteArray("RTV 1") << RecordTexts { { "SR19", 86, "01" }, { "SR19", 150, "01" } }
+        << QStringList() << RecordTexts();
+    // A use no pattern has is taken as "by speed" and named; the pattern's speed cells are its
+    // table (RTV pattern 3: all "no value", no band; VN 0.9 pattern 3: 100 to 200 in area 1).
+    QTest::newRow("RTV pattern use 84")
+        << QByteArray("RTV 1") << RecordTexts { { "SR19", 84, "54" } }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2.") }
+        << RecordTexts { { "SR19", 84, "02" } };
+    QTest::newRow("VN 0.9 pattern use 84 with a band")
+        << QByteArray("VN 0")
+        << RecordTexts { { "SR08", 24, "54" }, { "SR08", 292, "0064" }, { "SR08", 804, "00C8" } }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2."),
+                         QStringLiteral("Kept encoder record SR08, field 8: 84 is modified to 2.") }
+        << RecordTexts { { "SR08", 24, "02" } };
+    // A static area beyond the active areas (VN 0.9: pattern 1's area 6 of 4, where it holds
+    // -300 to 300) is brought to the last area and named; that area's cells, which hold no
+    // speeds, and the cells of area 6 go back as held.
+    QTest::newRow("VN 0.9 static area beyond the active areas")
+        << QByteArray("VN 0")
+        << RecordTexts { { "SR08", 28, "05" }, { "SR08", 56, "FED4" }, { "SR08", 568, "012C" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 5 is modified to 3."),
+                         QStringLiteral("Kept encoder record SR08, field 10: 5 is modified to 3.") }
+        << RecordTexts { { "SR08", 28, "03" } };
+    // RTVQ, encoder input on with two encoders: pattern 1 by speed holds a band whose area is
+    // "none" (FF); it stays none.
+    QTest::newRow("RTVQ band without an area") << QByteArray("RTVQ 1")
+                                               << RecordTexts { { "SR1A", 0, "1" },
+                                                                { "SR1A", 11, "00320032" },
+                                                                { "SR1A", 35, "2" },
+                                                                { "SR1B", 0, "FC18" },
+                                                                { "SR1F", 0, "03E8" } }
+                                               << QStringList() << RecordTexts();
+    // VNQ 1.0 on two encoders: pattern 2's first band (of three) has no area (FF); the
+    // others keep theirs, in their rows.
+    QTest::newRow("VNQ 1.0 band without an area")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR1B", 2304, "FF" } } << QStringList()
+        << RecordTexts();
+    // RTV: a speed check flag that holds neither 0 nor 1 (pattern 1 static, 72) is off, and
+    // named as the 0 the write gives.
+    QTest::newRow("RTV static pattern speed check 72")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR19", 16, "48" }, { "SR19", 80, "01" }, { "SR19", 144, "01" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR19, field 2: 72 is modified to 0.") }
+        << RecordTexts { { "SR19", 16, "00" } };
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
         << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }

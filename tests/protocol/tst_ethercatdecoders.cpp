@@ -633,12 +633,14 @@ void TestEtherCatDecoders::rtvqTwoEncoderAreas()
     for (const int p : { 0, 16 })
         patterns[p].setSpeeds({ EncoderSpeedArgs(-100, 0, 1), EncoderSpeedArgs(0, 100, 2) });
     encoder->setPatterns(patterns);
-    // Type 1: patterns 16 to 31; the first row's area becomes 7, FF keeps the second's.
+    // Type 1: patterns 16 to 31; the first row's area becomes 7, the second has none (FF), as
+    // the sensor holds it.
     const QByteArray reply = "07"
                              "FF"
         + repeated("09", 174) + repeated("FF", 15 * 176);
     rig->on2EncoderVelocityReadDone(reply, 1);
-    QCOMPARE(encoder->patterns().at(16).selectAreas(), (QList<int> { 7, 2 }));
+    QCOMPARE(encoder->patterns().at(16).selectAreas(),
+             (QList<int> { 7, EncoderPatternSetting::NoArea }));
     QCOMPARE(encoder->patterns().at(0).selectAreas(), (QList<int> { 1, 2 }));
 }
 

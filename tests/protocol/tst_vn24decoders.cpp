@@ -348,18 +348,19 @@ void TestVn24Decoders::encoderBlocks()
     QCOMPARE(encoder->patterns().size(), 8);
     QCOMPARE(encoder->patterns().at(1).independ2_FromSpeed_2Input(), 16L);
 
-    // Pattern 0 by speed; pattern 1 static, where the last value wins; pattern 2 with one
-    // speed in two areas.
+    // Pattern 0 by speed; pattern 1 static in area 4, with speeds in other areas as well;
+    // pattern 2 with one speed in two areas.
     rig->onExtendedEncoder1ReadCommandReady(speedBlock({ { { 5, 300 }, { 2, 100 }, { 9, 200 } },
-                                                         { { 7, 100 }, { 9, 0x8000 } },
+                                                         { { 7, 100 }, { 4, 0x8000 }, { 9, 50 } },
                                                          { { 3, 100 }, { 1, 100 } } }),
                                             32);
     rig->onExtendedEncoder1ReadCommandReady(
-        speedBlock({ { { 5, 250 }, { 2, 150 }, { 9, 350 } }, { { 4, 200 } } }), 33);
+        speedBlock({ { { 5, 250 }, { 2, 150 }, { 9, 350 } }, { { 4, 200 }, { 7, 300 } } }), 33);
 
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
     QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 150, 2 }, { 200, 250, 9 }, { 300, 350, 5 } }));
-    QCOMPARE(patterns.at(1).staticArea(), 9);
+    // The header's static area names the pattern's area, and its cells alone give the limits.
+    QCOMPARE(patterns.at(1).staticArea(), 4);
     QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), -32768L);
     QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 200L);
     // Equal speeds: each row keeps its own area, in area order; a band the upper speeds give

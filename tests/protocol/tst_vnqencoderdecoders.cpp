@@ -226,20 +226,23 @@ void TestVnqEncoderDecoders::twoInputTables()
 {
     GenerationRig rig("VNQ 5");
     enable(rig, false);
-    // A marker leaves no gap; the second pattern of the reply has no values at all.
+    // A speed marker leaves no gap; an area FF before the last area is its band's: no area,
+    // as the sensor holds it. The second pattern of the reply has no values at all.
     rig->onEncoder2InputSettingReadDone(
-        twoInputPattern({ 0x64, 0x7FFF, 0xC8 }, { 0xC8, 0x12C }, { 3, 0xFF, 5 })
+        twoInputPattern({ 0x64, 0x7FFF, 0xC8 }, { 0xC8, 0x12C }, { 0xFF, 5 })
             + twoInputPattern({}, {}, {}),
         0);
     rig->onEncoder2InputSettingReadDone(
         twoInputPattern({ -10 }, {}, {}) + twoInputPattern({ 7, 8, 9 }, {}, { 1 }), 6);
 
     const QVector<Pattern> patterns = rig.settings.encoderInputSetting()->patterns();
-    QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 200, 3 }, { 200, 300, 5 } }));
+    QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 200, Pattern::NoArea }, { 200, 300, 5 } }));
     // A pattern the reply gives no band holds none, as the sensor holds none.
     QCOMPARE(patterns.at(1).speeds(), Pattern::SpeedTable());
-    QCOMPARE(patterns.at(6).speeds(), rows({ { -10, 2000, 0 } }));
-    QCOMPARE(patterns.at(7).speeds(), rows({ { 7, 2000, 1 }, { 8, 2000, 0 }, { 9, 2000, 0 } }));
+    // Bands beyond the areas have none.
+    QCOMPARE(patterns.at(6).speeds(), rows({ { -10, 2000, Pattern::NoArea } }));
+    QCOMPARE(patterns.at(7).speeds(),
+             rows({ { 7, 2000, 1 }, { 8, 2000, Pattern::NoArea }, { 9, 2000, Pattern::NoArea } }));
     QCOMPARE(rig.recorder->count("encoderInputReady"), 2);
 }
 
@@ -316,7 +319,7 @@ void TestVnqEncoderDecoders::patternsTheVectorLacks()
     rig->onEncoder2InputSettingReadDone(
         twoInputPattern({ 1 }, {}, {}) + twoInputPattern({ 2 }, {}, {}), 2);
     QCOMPARE(encoder->patterns().size(), 3);
-    QCOMPARE(encoder->patterns().at(2).speeds(), rows({ { 1, 2000, 0 } }));
+    QCOMPARE(encoder->patterns().at(2).speeds(), rows({ { 1, 2000, Pattern::NoArea } }));
 
     encoder->setEncoder34Use(true);
     const QVector<Pattern> before = encoder->patterns();

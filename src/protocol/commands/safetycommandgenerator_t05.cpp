@@ -489,12 +489,12 @@ void SafetyCommandGenerator_t05::addSpeedTables(HeldRecordWriter &record,
     for (const EncoderPatternSetting &pattern : patterns) {
         if (pattern.type() == StaticInput) {
             // A static pattern uses the cell of its static area alone; the others go back as
-            // the sensor held them.
+            // the sensor held them, and so does its own where it holds no limit.
             const int area = pattern.staticArea();
             const long speed = lower ? pattern.independ1_or_Static12_FromSpeed_2Input()
                                      : pattern.independ1_or_Static12_ToSpeed_2Input();
             for (int cell = 0; cell < areaCount; ++cell) {
-                if (cell == area)
+                if (cell == area && speed != NoSpeed)
                     record.add(hexNumber(int(speed), 4));
                 else
                     record.keep(hexNumber(NoSpeed, 4));
