@@ -72,6 +72,28 @@ bool ReadFlagFields::slaveOutputsUsed(Corrections &corrections, int found)
     return takeReadFlag(corrections, tr("Slave outputs used"), found);
 }
 
+bool ReadFlagFields::vnCompatibleModeEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("VN compatible mode enabled"), found);
+}
+
+bool ReadFlagFields::sendSlaveOssd(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Slave OSSD sent to the master"), found);
+}
+
+SensingSetting::InputModeType ReadFlagFields::inputMode(Corrections &corrections, int found,
+                                                        bool offered)
+{
+    const QString field = tr("Fixed input mode enabled");
+    if (!offered) {
+        nameFlagChange(corrections, field, found, 0);
+        return SensingSetting::PairInputMode;
+    }
+    return takeReadFlag(corrections, field, found) ? SensingSetting::FixedInputMode
+                                                   : SensingSetting::PairInputMode;
+}
+
 bool ReadFlagFields::manualRestart(Corrections &corrections, int channel, int found)
 {
     return takeReadFlag(corrections, tr("Interlock %1 manual restart").arg(channel), found);

@@ -151,9 +151,11 @@ void SafetyProtocol_t05::decodeMasterSlave(const QByteArray &data, MasterSlaveTa
         masterSlave->setSlaveOutputsUsed(
             ReadFlagFields::slaveOutputsUsed(corrections, fields.value(G::SlaveOutputEnable_Size)));
         if (tail == CompatibleTail || tail == SendOssdTail)
-            masterSlave->setVNCompatibleModeEnabled(fields.flag(1));
+            masterSlave->setVNCompatibleModeEnabled(
+                ReadFlagFields::vnCompatibleModeEnabled(corrections, fields.value(1)));
         if (tail == SendOssdTail)
-            masterSlave->setSendSlaveOssd(fields.flag(1));
+            masterSlave->setSendSlaveOssd(
+                ReadFlagFields::sendSlaveOssd(corrections, fields.value(1)));
     }
     settings->setReadCorrections(G::MasterSlave, corrections);
     publishMasterSlave(masterSlave);

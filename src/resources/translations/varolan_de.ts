@@ -8190,7 +8190,22 @@ starten</translation>
         <translation>Slave-Ausgänge verwenden</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN-Kompatibilitätsmodus: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>Slave-OSSD an den Master senden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>Festeingangsmodus: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>

@@ -8188,7 +8188,22 @@ Calibration</translation>
         <translation>Slave outputs used</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN compatible mode enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>Slave OSSD sent to the master</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>Fixed input mode enabled</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>

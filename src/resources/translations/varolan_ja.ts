@@ -8188,7 +8188,22 @@ Calibration</source>
         <translation>スレーブ出力を使用</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN互換モード 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>スレーブOSSDのマスタへの送信</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>固定入力モード 有効</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
     </message>

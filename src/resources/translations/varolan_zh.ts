@@ -8188,7 +8188,22 @@ Calibration</source>
         <translation>使用从机输出</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN兼容模式 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>从机OSSD发送至主机</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>固定输入模式 启用</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
