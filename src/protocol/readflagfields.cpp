@@ -47,6 +47,11 @@ bool ReadFlagFields::referenceMonitoringEnabled(Corrections &corrections, int fo
     return takeReadFlag(corrections, tr("Reference monitoring enabled"), found);
 }
 
+bool ReadFlagFields::segmentDisplayEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("7 segment display enabled"), found);
+}
+
 bool ReadFlagFields::edmEnabled(Corrections &corrections, int entry, int found)
 {
     return takeReadFlag(corrections, tr("EDM %1 enabled").arg(entry), found);

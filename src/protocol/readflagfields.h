@@ -31,6 +31,8 @@ public:
     static bool laserOffEnabled(Corrections &corrections, int found);
     static bool upsideDownEnabled(Corrections &corrections, int found);
     static bool referenceMonitoringEnabled(Corrections &corrections, int found);
+    // The wired models' extended functions record: the 7 segment display on.
+    static bool segmentDisplayEnabled(Corrections &corrections, int found);
     // The wired models' flags: an EDM entry (from 1), dual protection, the area sequence check,
     // and the manual restart of an interlock (from 1) of the first record layout.
     static bool edmEnabled(Corrections &corrections, int entry, int found);

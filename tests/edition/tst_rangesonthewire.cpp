@@ -341,6 +341,17 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("VN compatible mode enabled: 3 is modified to 0."),
                          QStringLiteral("Slave OSSD sent to the master: 12 is modified to 0.") }
         << RecordTexts { { "SR07", 8, "00" } };
+    // The extended functions' switches, with the reference response time after them (VN 2.4)
+    // and without (VNQ).
+    QTest::newRow("VN 2.4 7 segment display and laser-off flags")
+        << QByteArray("VN 7") << RecordTexts { { "SR14", 0, "87" } }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0."),
+                         QStringLiteral("Laser off mode enabled: 7 is modified to 0.") }
+        << RecordTexts { { "SR14", 0, "00" } };
+    QTest::newRow("VNQ 1.4 laser-off flag")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR14", 1, "6" } }
+        << QStringList { QStringLiteral("Laser off mode enabled: 6 is modified to 0.") }
+        << RecordTexts { { "SR14", 1, "0" } };
     QTest::newRow("VNQ 1.4 input mode")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 0, "3" } }
         << QStringList { QStringLiteral("Fixed input mode enabled: 3 is modified to 0.") }

@@ -8166,6 +8166,11 @@ starten</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7-Segment-Anzeige: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM %1: aktiviert</translation>
     </message>

@@ -8164,6 +8164,11 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7段显示 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM%1 启用</translation>
     </message>
