@@ -13,6 +13,16 @@ bool takeReadFlag(ReadFlagFields::Corrections &corrections, const QString &field
     nameFlagChange(corrections, field, found, found == 1 ? 1 : 0);
     return found == 1;
 }
+
+// A flag the firmware does not offer is 0 whatever the record holds.
+bool takeOfferedFlag(ReadFlagFields::Corrections &corrections, const QString &field, int found,
+                     bool offered)
+{
+    if (offered)
+        return takeReadFlag(corrections, field, found);
+    nameFlagChange(corrections, field, found, 0);
+    return false;
+}
 } // namespace
 
 bool ReadFlagFields::wiredInput(Corrections &corrections, bool interlock, int input, int found)
@@ -77,26 +87,22 @@ bool ReadFlagFields::slaveOutputsUsed(Corrections &corrections, int found)
     return takeReadFlag(corrections, tr("Slave outputs used"), found);
 }
 
-bool ReadFlagFields::vnCompatibleModeEnabled(Corrections &corrections, int found)
+bool ReadFlagFields::vnCompatibleModeEnabled(Corrections &corrections, int found, bool offered)
 {
-    return takeReadFlag(corrections, tr("VN compatible mode enabled"), found);
+    return takeOfferedFlag(corrections, tr("VN compatible mode enabled"), found, offered);
 }
 
-bool ReadFlagFields::sendSlaveOssd(Corrections &corrections, int found)
+bool ReadFlagFields::sendSlaveOssd(Corrections &corrections, int found, bool offered)
 {
-    return takeReadFlag(corrections, tr("Slave OSSD sent to the master"), found);
+    return takeOfferedFlag(corrections, tr("Slave OSSD sent to the master"), found, offered);
 }
 
 SensingSetting::InputModeType ReadFlagFields::inputMode(Corrections &corrections, int found,
                                                         bool offered)
 {
-    const QString field = tr("Fixed input mode enabled");
-    if (!offered) {
-        nameFlagChange(corrections, field, found, 0);
-        return SensingSetting::PairInputMode;
-    }
-    return takeReadFlag(corrections, field, found) ? SensingSetting::FixedInputMode
-                                                   : SensingSetting::PairInputMode;
+    return takeOfferedFlag(corrections, tr("Fixed input mode enabled"), found, offered)
+        ? SensingSetting::FixedInputMode
+        : SensingSetting::PairInputMode;
 }
 
 bool ReadFlagFields::manualRestart(Corrections &corrections, int channel, int found)

@@ -43,9 +43,10 @@ public:
     static bool masterSlaveEnabled(Corrections &corrections, int found);
     static bool slaveOutputsUsed(Corrections &corrections, int found);
     // The later master/slave records' switches: the VN compatible mode, and the slaves' OSSD
-    // sent to the master.
-    static bool vnCompatibleModeEnabled(Corrections &corrections, int found);
-    static bool sendSlaveOssd(Corrections &corrections, int found);
+    // sent to the master. A firmware that does not offer one (`offered` false) holds and is
+    // written 0 in its place.
+    static bool vnCompatibleModeEnabled(Corrections &corrections, int found, bool offered);
+    static bool sendSlaveOssd(Corrections &corrections, int found, bool offered);
     // The area switching input mode of the sensing record (1 the fixed input mode, 0 the pair
     // input mode); a firmware that offers no fixed input mode (`offered` false) holds and is
     // written 0 there. The mode the configuration takes.

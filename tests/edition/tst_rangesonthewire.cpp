@@ -352,6 +352,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 5") << RecordTexts { { "SR14", 1, "6" } }
         << QStringList { QStringLiteral("Laser off mode enabled: 6 is modified to 0.") }
         << RecordTexts { { "SR14", 1, "0" } };
+    QTest::newRow("VNQ 1.0 master/slave record's places of both switches")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR07", 8, "11" } }
+        << QStringList { QStringLiteral("VN compatible mode enabled: 1 is modified to 0."),
+                         QStringLiteral("Slave OSSD sent to the master: 1 is modified to 0.") }
+        << RecordTexts { { "SR07", 8, "00" } };
+    QTest::newRow("VNQ 1.1 master/slave record's place of the slave OSSD switch")
+        << QByteArray("VNQ 2") << RecordTexts { { "SR07", 9, "5" } }
+        << QStringList { QStringLiteral("Slave OSSD sent to the master: 5 is modified to 0.") }
+        << RecordTexts { { "SR07", 9, "0" } };
     QTest::newRow("VNQ 1.4 input mode")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 0, "3" } }
         << QStringList { QStringLiteral("Fixed input mode enabled: 3 is modified to 0.") }

@@ -8130,7 +8130,7 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
     </message>
@@ -8210,7 +8210,7 @@ starten</translation>
         <translation>Festeingangsmodus: aktiviert</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>

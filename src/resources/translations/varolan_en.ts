@@ -8128,7 +8128,7 @@ Calibration</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>Interlock input %1 wired</translation>
     </message>
@@ -8208,7 +8208,7 @@ Calibration</translation>
         <translation>Fixed input mode enabled</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>

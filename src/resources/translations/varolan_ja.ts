@@ -8128,7 +8128,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>インターロック入力%1 配線</translation>
     </message>
@@ -8208,7 +8208,7 @@ Calibration</source>
         <translation>固定入力モード 有効</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
     </message>

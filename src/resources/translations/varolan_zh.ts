@@ -8128,7 +8128,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>联锁输入%1 接线</translation>
     </message>
@@ -8208,7 +8208,7 @@ Calibration</source>
         <translation>固定输入模式 启用</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
