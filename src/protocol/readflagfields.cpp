@@ -13,6 +13,16 @@ bool takeReadFlag(ReadFlagFields::Corrections &corrections, const QString &field
     nameFlagChange(corrections, field, found, found == 1 ? 1 : 0);
     return found == 1;
 }
+
+// A flag the firmware does not offer is 0 whatever the record holds.
+bool takeOfferedFlag(ReadFlagFields::Corrections &corrections, const QString &field, int found,
+                     bool offered)
+{
+    if (offered)
+        return takeReadFlag(corrections, field, found);
+    nameFlagChange(corrections, field, found, 0);
+    return false;
+}
 } // namespace
 
 bool ReadFlagFields::wiredInput(Corrections &corrections, bool interlock, int input, int found)
@@ -47,6 +57,11 @@ bool ReadFlagFields::referenceMonitoringEnabled(Corrections &corrections, int fo
     return takeReadFlag(corrections, tr("Reference monitoring enabled"), found);
 }
 
+bool ReadFlagFields::segmentDisplayEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("7 segment display enabled"), found);
+}
+
 bool ReadFlagFields::edmEnabled(Corrections &corrections, int entry, int found)
 {
     return takeReadFlag(corrections, tr("EDM %1 enabled").arg(entry), found);
@@ -70,6 +85,24 @@ bool ReadFlagFields::masterSlaveEnabled(Corrections &corrections, int found)
 bool ReadFlagFields::slaveOutputsUsed(Corrections &corrections, int found)
 {
     return takeReadFlag(corrections, tr("Slave outputs used"), found);
+}
+
+bool ReadFlagFields::vnCompatibleModeEnabled(Corrections &corrections, int found, bool offered)
+{
+    return takeOfferedFlag(corrections, tr("VN compatible mode enabled"), found, offered);
+}
+
+bool ReadFlagFields::sendSlaveOssd(Corrections &corrections, int found, bool offered)
+{
+    return takeOfferedFlag(corrections, tr("Slave OSSD sent to the master"), found, offered);
+}
+
+SensingSetting::InputModeType ReadFlagFields::inputMode(Corrections &corrections, int found,
+                                                        bool offered)
+{
+    return takeOfferedFlag(corrections, tr("Fixed input mode enabled"), found, offered)
+        ? SensingSetting::FixedInputMode
+        : SensingSetting::PairInputMode;
 }
 
 bool ReadFlagFields::manualRestart(Corrections &corrections, int channel, int found)

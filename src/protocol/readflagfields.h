@@ -4,6 +4,7 @@
 #include "catalogue/fieldrange.h"
 #include "settings/interlocksetting.h"
 #include "settings/referencemonitorsetting.h"
+#include "settings/sensingsetting.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -30,6 +31,8 @@ public:
     static bool laserOffEnabled(Corrections &corrections, int found);
     static bool upsideDownEnabled(Corrections &corrections, int found);
     static bool referenceMonitoringEnabled(Corrections &corrections, int found);
+    // The wired models' extended functions record: the 7 segment display on.
+    static bool segmentDisplayEnabled(Corrections &corrections, int found);
     // The wired models' flags: an EDM entry (from 1), dual protection, the area sequence check,
     // and the manual restart of an interlock (from 1) of the first record layout.
     static bool edmEnabled(Corrections &corrections, int entry, int found);
@@ -39,6 +42,16 @@ public:
     // The master/slave record's switches: the coupling on, and the slaves' outputs used.
     static bool masterSlaveEnabled(Corrections &corrections, int found);
     static bool slaveOutputsUsed(Corrections &corrections, int found);
+    // The later master/slave records' switches: the VN compatible mode, and the slaves' OSSD
+    // sent to the master. A firmware that does not offer one (`offered` false) holds and is
+    // written 0 in its place.
+    static bool vnCompatibleModeEnabled(Corrections &corrections, int found, bool offered);
+    static bool sendSlaveOssd(Corrections &corrections, int found, bool offered);
+    // The area switching input mode of the sensing record (1 the fixed input mode, 0 the pair
+    // input mode); a firmware that offers no fixed input mode (`offered` false) holds and is
+    // written 0 there. The mode the configuration takes.
+    static SensingSetting::InputModeType inputMode(Corrections &corrections, int found,
+                                                   bool offered);
     // One flag of an area sequence row: whether area `next` may follow area `area` (both from
     // 0). An area may always stay where it is: its own flag is 1.
     static bool mayFollow(Corrections &corrections, int area, int next, int found);

@@ -150,10 +150,15 @@ void SafetyProtocol_t05::decodeMasterSlave(const QByteArray &data, MasterSlaveTa
         masterSlave->setSlaveCount(fields.value(G::SlaveCount_Size));
         masterSlave->setSlaveOutputsUsed(
             ReadFlagFields::slaveOutputsUsed(corrections, fields.value(G::SlaveOutputEnable_Size)));
-        if (tail == CompatibleTail || tail == SendOssdTail)
-            masterSlave->setVNCompatibleModeEnabled(fields.flag(1));
-        if (tail == SendOssdTail)
-            masterSlave->setSendSlaveOssd(fields.flag(1));
+        // A VNQ record holds both switches' places, also where the firmware offers neither
+        // (1.0) or only the first (1.1); the write gives 0 there.
+        const bool compatible = tail == CompatibleTail || tail == SendOssdTail;
+        if (!fields.atEnd())
+            masterSlave->setVNCompatibleModeEnabled(
+                ReadFlagFields::vnCompatibleModeEnabled(corrections, fields.value(1), compatible));
+        if (!fields.atEnd())
+            masterSlave->setSendSlaveOssd(
+                ReadFlagFields::sendSlaveOssd(corrections, fields.value(1), tail == SendOssdTail));
     }
     settings->setReadCorrections(G::MasterSlave, corrections);
     publishMasterSlave(masterSlave);

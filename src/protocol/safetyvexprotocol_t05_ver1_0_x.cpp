@@ -74,14 +74,13 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool 
     ReplyFieldReader rest(data);
     sensing->init();
     sensing->setMinimumDetectionWidth(WiredRecords::ZoneDetectionWidth);
-    const int inputMode = rest.value(1);
-    if (withInputMode)
-        sensing->setInputModeType(SensingSetting::InputModeType(inputMode));
+    // A firmware without the fixed input mode writes 0 in its place.
+    ReadFlagFields::Corrections corrections;
+    sensing->setInputModeType(ReadFlagFields::inputMode(corrections, rest.value(1), withInputMode));
     sensing->setContamiWarningValue(rest.value(1));
     sensing->setActiveAreas(rest.value(2));
     sensing->setAreaInputDelay(
         settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
-    ReadFlagFields::Corrections corrections;
     const bool dual = ReadFlagFields::dualProtectionEnabled(corrections, rest.value(2));
     settings->setReadCorrections(SafetyCommandGenerator::Sensing, corrections);
     applySensing(sensing, auxiliary, dual);

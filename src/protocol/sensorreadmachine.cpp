@@ -309,6 +309,7 @@ void SensorReadMachine::set7SegDisplay(NanoSegDisplaySetting *data)
 void SensorReadMachine::setLaserOffMode(LaserOffModeSetting *data)
 {
     m_settings->setLaserOffModeSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::ExtendedFunctions2);
 }
 
 void SensorReadMachine::setAuxiliaryOutput(SensingSetting *data)

@@ -395,10 +395,46 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
                          QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
         << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
-    QTest::newRow("VN 2.4 slave outputs flag")
-        << QByteArray("VN 7") << RecordTexts { { "SR07", 6, "84" } }
-        << QStringList { QStringLiteral("Slave outputs used: 132 is modified to 0.") }
-        << RecordTexts { { "SR07", 6, "00" } };
+    for (const char *pair : { "VN 7", "VN 8" })
+        QTest::newRow(qPrintable(QStringLiteral("%1 slave outputs flag").arg(pair)))
+            << QByteArray(pair) << RecordTexts { { "SR07", 6, "84" } }
+            << QStringList { QStringLiteral("Slave outputs used: 132 is modified to 0.") }
+            << RecordTexts { { "SR07", 6, "00" } };
+    // The VNQ's later master/slave switches and the area input mode: 1.0 has no fixed input
+    // mode and writes 0 in its place.
+    QTest::newRow("VNQ 1.2 VN compatible mode and slave OSSD flags")
+        << QByteArray("VNQ 3") << RecordTexts { { "SR07", 8, "3C" } }
+        << QStringList { QStringLiteral("VN compatible mode enabled: 3 is modified to 0."),
+                         QStringLiteral("Slave OSSD sent to the master: 12 is modified to 0.") }
+        << RecordTexts { { "SR07", 8, "00" } };
+    // The extended functions' switches, with the reference response time after them (VN 2.4)
+    // and without (VNQ).
+    QTest::newRow("VN 2.4 7 segment display and laser-off flags")
+        << QByteArray("VN 7") << RecordTexts { { "SR14", 0, "87" } }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0."),
+                         QStringLiteral("Laser off mode enabled: 7 is modified to 0.") }
+        << RecordTexts { { "SR14", 0, "00" } };
+    QTest::newRow("VNQ 1.4 laser-off flag")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR14", 1, "6" } }
+        << QStringList { QStringLiteral("Laser off mode enabled: 6 is modified to 0.") }
+        << RecordTexts { { "SR14", 1, "0" } };
+    QTest::newRow("VNQ 1.0 master/slave record's places of both switches")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR07", 8, "11" } }
+        << QStringList { QStringLiteral("VN compatible mode enabled: 1 is modified to 0."),
+                         QStringLiteral("Slave OSSD sent to the master: 1 is modified to 0.") }
+        << RecordTexts { { "SR07", 8, "00" } };
+    QTest::newRow("VNQ 1.1 master/slave record's place of the slave OSSD switch")
+        << QByteArray("VNQ 2") << RecordTexts { { "SR07", 9, "5" } }
+        << QStringList { QStringLiteral("Slave OSSD sent to the master: 5 is modified to 0.") }
+        << RecordTexts { { "SR07", 9, "0" } };
+    QTest::newRow("VNQ 1.4 input mode")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR00", 0, "3" } }
+        << QStringList { QStringLiteral("Fixed input mode enabled: 3 is modified to 0.") }
+        << RecordTexts { { "SR00", 0, "0" } };
+    QTest::newRow("VNQ 1.0 input mode")
+        << QByteArray("VNQ 1") << RecordTexts { { "SR00", 0, "1" } }
+        << QStringList { QStringLiteral("Fixed input mode enabled: 1 is modified to 0.") }
+        << RecordTexts { { "SR00", 0, "0" } };
     QTest::newRow("RTV area sequence check flag")
         << QByteArray("RTV 1") << RecordTexts { { "SR10", 0, "58" } }
         << QStringList { QStringLiteral("Area sequence check enabled: 88 is modified to 0.") }

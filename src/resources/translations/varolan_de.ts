@@ -8181,7 +8181,7 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
     </message>
@@ -8217,6 +8217,11 @@ starten</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7-Segment-Anzeige: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM %1: aktiviert</translation>
     </message>
@@ -8241,7 +8246,22 @@ starten</translation>
         <translation>Slave-Ausgänge verwenden</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN-Kompatibilitätsmodus: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>Slave-OSSD an den Master senden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>Festeingangsmodus: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>

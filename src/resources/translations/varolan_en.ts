@@ -8179,7 +8179,7 @@ Calibration</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>Interlock input %1 wired</translation>
     </message>
@@ -8215,6 +8215,11 @@ Calibration</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7 segment display enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM %1 enabled</translation>
     </message>
@@ -8239,7 +8244,22 @@ Calibration</translation>
         <translation>Slave outputs used</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN compatible mode enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>Slave OSSD sent to the master</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>Fixed input mode enabled</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>

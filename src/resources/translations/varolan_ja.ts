@@ -8179,7 +8179,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>インターロック入力%1 配線</translation>
     </message>
@@ -8215,6 +8215,11 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7セグメント表示 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM%1 有効</translation>
     </message>
@@ -8239,7 +8244,22 @@ Calibration</source>
         <translation>スレーブ出力を使用</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN互換モード 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>スレーブOSSDのマスタへの送信</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>固定入力モード 有効</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1</translation>
     </message>

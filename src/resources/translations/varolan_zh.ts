@@ -8179,7 +8179,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+20"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
         <source>Interlock input %1 wired</source>
         <translation>联锁输入%1 接线</translation>
     </message>
@@ -8215,6 +8215,11 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>7 segment display enabled</source>
+        <translation>7段显示 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>EDM %1 enabled</source>
         <translation>EDM%1 启用</translation>
     </message>
@@ -8239,7 +8244,22 @@ Calibration</source>
         <translation>使用从机输出</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>VN compatible mode enabled</source>
+        <translation>VN兼容模式 启用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Slave OSSD sent to the master</source>
+        <translation>从机OSSD发送至主机</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Fixed input mode enabled</source>
+        <translation>固定输入模式 启用</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
