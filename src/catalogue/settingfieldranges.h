@@ -152,6 +152,11 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration);
+    // Brings the steps of the area's muting zones a write carries that lie beyond their
+    // protection zone's to its range.
+    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
+                                                                int number,
+                                                                const Settings *configuration);
     // The comments a sensor held for areas beyond the active ones pass the same text rule.
     static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
