@@ -202,15 +202,17 @@ void AreaObject::linkMutingRegions()
         if (!partner)
             continue;
         const RegionPointer protection = sharedRegion(RegionType::ProtectionRegionType, i);
-        if (!partner->isMutingWithMaster())
-            partner->setMasterRegion(protection);
         // A muting zone spans the ranges of its protection zone. It takes them here, with
         // whatever changed the area (a load among others), not later when a page shows it:
-        // that would be a change nobody made.
+        // that would be a change nobody made. It takes them before it follows the zone: cut
+        // to a shorter reach, it keeps its own marks, where following the zone cut already
+        // would empty its steps beyond it.
         if (protection) {
             partner->setMaxRange(protection->maxRange());
             partner->setMinRange(protection->minRange());
         }
+        if (!partner->isMutingWithMaster())
+            partner->setMasterRegion(protection);
     }
 }
 
@@ -439,8 +441,23 @@ void AreaObject::setStepsFactor(int stepsFactor)
 void AreaObject::setMaxRange(double maxRange)
 {
     if (storeIfChanged(m_maxRange, maxRange))
-        applyToZones(AllZones,
-                     [maxRange](AbstractRegionObject *zone) { zone->setMaxRange(maxRange); });
+        applyMaxRange(AllZones, maxRange);
+}
+
+void AreaObject::applyMaxRange(ZoneGroup group, double range)
+{
+    // Muting zones first: a protection zone cut to a shorter range makes its muting zone give
+    // up every step beyond the new edge, with vertex marks nobody set around them; cut first,
+    // the muting zone keeps its own marks and lies within its protection zone still.
+    beginUpdate();
+    for (const bool muting : { true, false }) {
+        for (const RegionPointer &region : qAsConst(*this)) {
+            if (region && isInGroup(region->zoneType(), group)
+                && (region->zoneType() == RegionType::MutingRegionType) == muting)
+                region->setMaxRange(range);
+        }
+    }
+    endUpdate();
 }
 
 void AreaObject::setMinRange(double minRange)
@@ -458,7 +475,7 @@ void AreaObject::setZonesMaxRange(ZoneGroup group, double range)
         return zone && isInGroup(zone->zoneType(), group) && zone->maxRange() != range;
     });
     if (changes)
-        applyToZones(group, [range](AbstractRegionObject *zone) { zone->setMaxRange(range); });
+        applyMaxRange(group, range);
 }
 
 void AreaObject::setWarningRange(double range)

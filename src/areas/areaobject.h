@@ -270,6 +270,8 @@ private:
     static bool isInGroup(RegionType::RegionTypeEnum type, ZoneGroup group);
     // Applies a setter to the zones of a group in one batch.
     void applyToZones(ZoneGroup group, const std::function<void(AbstractRegionObject *)> &apply);
+    // The maximum range of the zones of a group, muting zones before their protection zones.
+    void applyMaxRange(ZoneGroup group, double range);
     void setZonesMaxRange(ZoneGroup group, double range);
     int cachedCount(RegionType::RegionTypeEnum type) const;
     void connectRegion(AbstractRegionObject *region);

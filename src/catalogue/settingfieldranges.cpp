@@ -812,6 +812,58 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             RegionStepLayout::clampRanges(steps, zone.reach);
             zone.region->setPoints(steps);
         }
+        if (area)
+            corrections += bringMutingZonesWithinProtection(*area, number, configuration);
+    }
+    return corrections;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int number,
+                                                     const Settings *configuration)
+{
+    // A muting zone lies inside its protection zone. A sensor or a file may hold steps beyond
+    // it; as soon as the zone follows its protection zone (at the latest when the write links
+    // them) it would give those steps up, marking the steps beside them as vertices nobody
+    // set. They are brought to the protection zone's range here, each keeping its own mark,
+    // and the warning names the zone with the farthest of them.
+    QVector<Correction> corrections;
+    for (int id = 0; id < area.regionCount(RegionType::MutingRegionType); ++id) {
+        auto *muting = qobject_cast<RegionObject *>(area.region(RegionType::MutingRegionType, id));
+        const AreaObject::RegionPointer partner
+            = area.sharedRegion(RegionType::ProtectionRegionType, id);
+        const auto *protection = qobject_cast<const RegionObject *>(partner.data());
+        if (!muting || !protection || !writeCarriesZone(area, *muting, configuration))
+            continue;
+        RegionSteps steps = muting->steps();
+        const RegionSteps bound = protection->steps();
+        if (ClearedSteps::isShared(steps) || steps.size() != bound.size())
+            continue;
+        int first = -1;
+        int last = -1;
+        int farthest = -1;
+        for (int step = 0; step < steps.size(); ++step) {
+            if (steps.at(step).range <= bound.at(step).range)
+                continue;
+            first = first < 0 ? step : first;
+            last = step;
+            if (farthest < 0 || steps.at(step).range > steps.at(farthest).range)
+                farthest = step;
+        }
+        if (first < 0)
+            continue;
+        corrections.append({ tr("Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)")
+                                 .arg(number)
+                                 .arg(id + 1)
+                                 .arg(first)
+                                 .arg(last),
+                             QString::number(steps.at(farthest).range),
+                             QString::number(qMax(0, bound.at(farthest).range)) });
+        for (int step = first; step <= last; ++step) {
+            if (steps.at(step).range > bound.at(step).range)
+                steps[step].setRange(qMax(0, bound.at(step).range));
+        }
+        muting->setPoints(steps);
     }
     return corrections;
 }

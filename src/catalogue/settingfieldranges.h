@@ -160,6 +160,11 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration);
+    // Brings the steps of the area's muting zones a write carries that lie beyond their
+    // protection zone's to its range.
+    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
+                                                                int number,
+                                                                const Settings *configuration);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void removingProtectionTakesMutingPartner();
     void regionCountsPerType();
     void mutingSwitch();
+    void shorterReachKeepsMutingMarks_data();
+    void shorterReachKeepsMutingMarks();
     void noZoneCanBeMade();
     void addRegionReusesDisabledProtection();
     void resetEmptiesArea();
@@ -218,6 +220,45 @@ void TestAreaLayout::mutingSwitch()
     area->setMutingEnabled(false);
     QCOMPARE(layoutOf(*area.area), QStringLiteral("P0 P1"));
     QCOMPARE(area->mutingCount(), 0);
+}
+
+void TestAreaLayout::shorterReachKeepsMutingMarks_data()
+{
+    QTest::addColumn<bool>("wholeArea");
+    QTest::newRow("protective zones' reach") << false;
+    QTest::newRow("area's reach") << true;
+}
+
+// A muting zone cut to a shorter reach with its protection zone keeps its own vertex marks
+// and gives up no step: the steps beyond the new reach are at it in both zones.
+void TestAreaLayout::shorterReachKeepsMutingMarks()
+{
+    QFETCH(bool, wholeArea);
+    LaidOutArea area(0, 1, 3, true);
+    QCOMPARE(layoutOf(*area.area), QStringLiteral("P0 M0 W0 W1"));
+    area->setMaxRange(6000);
+    RegionSteps protection = area.zone(0)->steps();
+    RegionSteps muting = protection;
+    QVERIFY(protection.size() > 200);
+    for (int step = 100; step <= 200; ++step) {
+        protection[step].setRange(5000);
+        protection[step].setVertex(step % 50 == 0);
+        muting[step].setRange(step == 150 ? 5000 : 4900);
+        muting[step].setVertex(step == 100 || step == 140 || step == 200);
+    }
+    area.zone(0)->setPoints(protection);
+    area.zone(1)->setPoints(muting);
+    QCOMPARE(area.zone(1)->steps(), muting);
+
+    if (wholeArea)
+        area->setMaxRange(3300);
+    else
+        area->setProtectionRange(3300);
+    const RegionSteps cut = area.zone(1)->steps();
+    for (int step = 100; step <= 200; ++step) {
+        QCOMPARE(cut.at(step).range, 3300);
+        QCOMPARE(cut.at(step).isVertex, step == 100 || step == 140 || step == 200);
+    }
 }
 
 void TestAreaLayout::noZoneCanBeMade()

@@ -499,6 +499,22 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                QStringLiteral("Area 1 muting zone 1 range: 24576 is modified to 5300.")
            }
         << RecordTexts { { "MR00", 10 + 130 * 4, "14B4" }, { "PR00", 10 + 130 * 4, "14B4" } };
+    // A muting zone step beyond its protection zone's, within reach: the load brings it to the
+    // protection zone's range and names it; the steps beside it keep their marks.
+    QTest::newRow("RTV muting zone step beyond its protection zone")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "0400" }, { "PR0000", 8 + 130 * 4, "0219" } }
+        << QStringList { QStringLiteral(
+               "Area 1 muting zone 1 beyond its protection zone (steps 130 to 130): 1024 is "
+               "modified to 537.") }
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "0219" } };
+    QTest::newRow("VN 2.0 muting zone steps beyond their protection zone")
+        << QByteArray("VN 2")
+        << RecordTexts { { "MR002", 130 * 4, "04008400" }, { "PR002", 130 * 4, "02190219" } }
+        << QStringList { QStringLiteral(
+               "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 is "
+               "modified to 537.") }
+        << RecordTexts { { "MR002", 130 * 4, "02198219" } };
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })

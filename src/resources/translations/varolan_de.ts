@@ -9768,7 +9768,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-194"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9793,7 +9793,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
+        <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
+        <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 wurde auf %3 geändert.</translation>

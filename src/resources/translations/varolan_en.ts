@@ -9766,7 +9766,7 @@ match with all the slave units.</translation>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-194"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9791,7 +9791,12 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
+        <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
+        <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 is modified to %3.</translation>

@@ -9766,7 +9766,7 @@ Calibration</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-194"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9791,7 +9791,12 @@ Calibration</source>
         <translation>エリア%1 ミューティングゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
+        <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
+        <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1: %2 を %3 に変更しました。</translation>

@@ -9766,7 +9766,7 @@ Calibration</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-194"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9791,7 +9791,12 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+134"/>
+        <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
+        <translation>区域%1 屏蔽区%2 超出保护区 (步%3至%4)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>%1: %2 is modified to %3.</source>
         <extracomment>A value of a file or of the sensor outside what the field takes: field, value found, value now.</extracomment>
         <translation>%1：%2 已改为 %3。</translation>
