@@ -254,6 +254,52 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { QStringLiteral(
                "Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
         << false;
+    // Fields the walk did not draw, named by their own words as a rule of the load changed
+    // them: exactly the field and values named pass, nothing around them.
+    QTest::newRow("undrawn field named by its words")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << true;
+    QTest::newRow("undrawn field named from another value")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 2 is modified to 0.") } << false;
+    QTest::newRow("undrawn field's values named for another field")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Minimum detection width: 1 is modified to 0.") } << false;
+    QTest::newRow("undrawn field changed beside the one named")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" }, { 0, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << false;
+    // One active area drawn, the encoder on: pattern 1 is static on area 2, pattern 2 selects
+    // areas 3, 1 and 2 by speed (a cell an area in SR1A, its lower speeds).
+    const SimDrawnFields oneArea { { "base", 0, "01", "active areas", {} },
+                                   { "base", 1, "1", "encoder configuration", {} } };
+    const QString staticMoved
+        = QStringLiteral("Encoder pattern 1 static area: 2 is modified to 0.");
+    QTest::newRow("static area beyond the drawn areas")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR19")
+        << QList<RecordEdit> { { 145, "0" } } << QStringList { staticMoved } << true;
+    QTest::newRow("static band follows its area")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { 0, "FC18" } } << QStringList { staticMoved } << true;
+    QTest::newRow("static band's cell takes another value")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { 0, "FC19" } } << QStringList { staticMoved } << false;
+    const int pattern2 = 176 * 4;
+    QTest::newRow("band moved to the area named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << true;
+    QTest::newRow("band moved, another pattern named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 area: 3 is modified to 0.") } << false;
+    QTest::newRow("band moved to another area than named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2 + 4, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }

@@ -268,6 +268,11 @@ SimDrawnPlaces SimConfigurationDraw::places(const SimDrawnFields &fields) const
         + SimDrawnBands(*m_generation).places(fields);
 }
 
+SimDrawnPlaces SimConfigurationDraw::tablePlaces() const
+{
+    return SimDrawnBands(*m_generation).tablePlaces();
+}
+
 QString SimConfigurationDraw::describe(const SimDrawnFields &fields)
 {
     QStringList lines;

@@ -31,6 +31,8 @@ public:
     SimFixture fixture(const SimDrawnFields &fields) const;
     // Where the fixture holds the drawn zones and the values of the drawn encoder bands.
     SimDrawnPlaces places(const SimDrawnFields &fields) const;
+    // Where every value of the encoder tables lies, drawn or not (SimDrawnBands::tablePlaces).
+    SimDrawnPlaces tablePlaces() const;
     // One field a line.
     static QString describe(const SimDrawnFields &fields);
 
