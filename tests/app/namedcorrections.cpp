@@ -291,6 +291,20 @@ QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &re
         field.exactName = named;
         fields.append(field);
     }
+    // Each field of an encoder record the sensor keeps, by its number in the record.
+    int at = 0;
+    int number = 0;
+    for (const FieldRun &run : encoderTableRuns(pair, request)) {
+        for (int field = 0; field < run.count; ++field) {
+            NamedField kept { at + field * run.width, run.width, QString(), -1, {}, run.width == 4 };
+            kept.exactName = QStringLiteral("Kept encoder record %1, field %2")
+                                 .arg(QString::fromLatin1(request))
+                                 .arg(number + field + 1);
+            fields.append(kept);
+        }
+        at += run.count * run.width;
+        number += run.count;
+    }
     for (const SimDrawnPlace &place : draw.tablePlaces()) {
         if (place.request != request)
             continue;

@@ -300,6 +300,19 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
         << QList<RecordEdit> { { pattern2 + 4, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
         << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << false;
+    // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
+    QTest::newRow("kept record's undrawn field named")
+        << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
+        << QList<RecordEdit> { { 29, "1" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 10: 2 is modified to 1.") }
+        << true;
+    QTest::newRow("kept record's undrawn field named by another number")
+        << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
+        << QList<RecordEdit> { { 29, "1" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR08, field 11: 2 is modified to 1.") }
+        << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }
