@@ -51,6 +51,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -106,6 +107,24 @@ void redate(QMap<QByteArray, QByteArray> &records, const QByteArray &from, const
         return;
     for (QByteArray &record : records)
         record.replace(from, to);
+}
+
+// The steps (four characters each, counted back from the record's end, where its steps lie)
+// at which two texts of a zone record differ: the first and the last, or -1 when none do.
+QPair<int, int> changedSteps(const QByteArray &before, const QByteArray &after)
+{
+    constexpr int StepWidth = 4;
+    QPair<int, int> steps { -1, -1 };
+    if (before.size() != after.size())
+        return { 0, std::numeric_limits<int>::max() };
+    for (int at = 0; at < before.size(); ++at) {
+        if (before.at(at) == after.at(at))
+            continue;
+        const int step = (int(before.size()) - 1 - at) / StepWidth;
+        steps.first = steps.first < 0 ? step : qMin(steps.first, step);
+        steps.second = qMax(steps.second, step);
+    }
+    return steps;
 }
 
 QList<quint32> numbersIn(const QByteArray &text)
@@ -1309,6 +1328,28 @@ bool RandomWalk::editAndCheck()
     const bool named = std::any_of(differing.cbegin(), differing.cend(), [&](const QString &key) {
         return written.value(key.toLatin1()).contains("Edited");
     });
+    // A muting zone's steps are written from its protection zone's (it lies inside it step by
+    // step): the line may change the muting zone of that area where the protection zone
+    // changed, and nowhere else.
+    QString followed;
+    for (const QString &protection : differing) {
+        if (!m_editedZone || !protection.startsWith(QLatin1String("PR")))
+            continue;
+        const QByteArray key = protection.toLatin1();
+        const QPair<int, int> line = changedSteps(before.value(key), written.value(key));
+        for (const QString &muting : differing) {
+            const QByteArray mutingKey = muting.toLatin1();
+            const QPair<int, int> steps
+                = changedSteps(before.value(mutingKey), written.value(mutingKey));
+            if (muting.startsWith(QLatin1String("MR")) && steps.first >= line.first
+                && steps.second <= line.second)
+                followed = muting;
+        }
+    }
+    if (!followed.isEmpty()) {
+        note(QStringLiteral("  the muting zone followed the line: %1").arg(followed));
+        differing.removeOne(followed);
+    }
     // Each edit made changes its own record: the user name one, the delay SR00, the line one
     // protection zone's.
     const int edits = 1 + (m_editedDelay ? 1 : 0) + (m_editedZone ? 1 : 0);
