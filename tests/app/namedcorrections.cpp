@@ -147,6 +147,51 @@ QString namedWordsOf(const QString &layout)
 // model's areas, and every value of every pattern's encoder tables, each by its whole name.
 QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &request);
 
+// A rule of the load that switches a function off names it in a sentence of its own, not field
+// by field: the flags it clears, where the record layouts hold them (request, offset, width).
+struct RuleFlag
+{
+    const char *request;
+    int offset;
+    int width;
+};
+
+struct RuleLine
+{
+    const char *line;
+    QVector<RuleFlag> flags;
+};
+
+const RuleLine ruleLines[] = {
+    { "Operation mode is modified to Protection1 + Warning1, 2 and master slave function is "
+      "disabled.",
+      { { "SR00", 6, 2 }, { "SR07", 0, 2 } } },
+    { "Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is "
+      "disabled.",
+      { { "SR00", 6, 2 }, { "SR1A", 0, 1 } } },
+    { "Master-slave function is disabled.", { { "SR07", 0, 2 } } },
+    { "Laser off mode is disabled.", { { "SR0A", 1, 1 }, { "SR14", 1, 1 } } },
+    { "EDM is disabled.", { { "SR03", 0, 2 }, { "SR03", 6, 2 } } },
+    { "Encoder input function is disabled.", { { "SR1A", 0, 1 } } },
+    { "Encoder Input 3,4 is disabled.", { { "SR1A", 1, 1 } } },
+    { "VN compatible mode is disabled.", { { "SR07", 8, 1 } } },
+    { "Transmission of output state is disabled.", { { "SR07", 9, 1 } } },
+};
+
+// The flag at this place that a rule line among these names as switched off.
+const RuleFlag *ruleFlagAt(const QStringList &lines, const QByteArray &request, int at)
+{
+    for (const RuleLine &rule : ruleLines) {
+        if (!lines.contains(QLatin1String(rule.line)))
+            continue;
+        for (const RuleFlag &flag : rule.flags) {
+            if (request == flag.request && at >= flag.offset && at < flag.offset + flag.width)
+                return &flag;
+        }
+    }
+    return nullptr;
+}
+
 // The fields of an encoder table record the sensor keeps, as a load counts them from 1 when it
 // names one: runs of `count` fields `width` characters wide (a header counted as one field).
 struct FieldRun
@@ -488,6 +533,12 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
             }
             field = std::find_if(undrawn.cbegin(), undrawn.cend(), named);
             if (field == undrawn.cend()) {
+                // A flag a rule switched off, as its sentence named.
+                const RuleFlag *flag = ruleFlagAt(m_lines, request, at);
+                if (flag && written.mid(flag->offset, flag->width).toInt(nullptr, 16) == 0) {
+                    at = flag->offset + flag->width - 1;
+                    continue;
+                }
                 const SimDrawnPlace *moved = cellMoveNamed(cells, request, at, read, written);
                 if (!moved)
                     return false;

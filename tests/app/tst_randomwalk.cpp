@@ -272,6 +272,21 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" }, { 0, "01" } }
         << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << false;
+    // A rule that switches a function off names it in a sentence: its flags go to 0, no other.
+    const QString masterSlaveOff = QStringLiteral("Operation mode is modified to Protection1 + "
+                                                  "Warning1, 2 and master slave function is "
+                                                  "disabled.");
+    const SimDrawnFields dual { { "SR00", 6, "01", "dual protection", {} } };
+    QTest::newRow("flag a rule switched off")
+        << QByteArray("VN 2") << dual << QByteArray("SR00") << QList<RecordEdit> { { 7, "0" } }
+        << QStringList { masterSlaveOff } << true;
+    QTest::newRow("flag of another rule switched off")
+        << QByteArray("VN 2") << dual << QByteArray("SR00") << QList<RecordEdit> { { 7, "0" } }
+        << QStringList { QStringLiteral("Master-slave function is disabled.") } << false;
+    QTest::newRow("flag a rule switched off, its neighbour changed")
+        << QByteArray("VN 2") << dual << QByteArray("SR00")
+        << QList<RecordEdit> { { 7, "0" }, { 5, "F" } } << QStringList { masterSlaveOff }
+        << false;
     // One active area drawn, the encoder on: pattern 1 is static on area 2, pattern 2 selects
     // areas 3, 1 and 2 by speed (a cell an area in SR1A, its lower speeds).
     const SimDrawnFields oneArea { { "base", 0, "01", "active areas", {} },
