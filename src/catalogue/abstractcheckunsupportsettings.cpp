@@ -139,12 +139,18 @@ int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,
     // A read takes as many areas as the sensor counts: those beyond the count the
     // configuration keeps are not written, the page does not take them, and their zones and
     // comments are left as held (the count's correction is named).
+    // The comments of the areas let go are held as texts the write sends: brought into range
+    // and named like the comments of the areas kept.
+    QVector<SettingFieldRanges::Correction> heldComments;
     if (settings && !areas.isEmpty()) {
         const int kept = m_ranges.keptAreaCount(*settings, areas.size() - 1);
-        if (kept >= 0 && kept + 1 < areas.size())
+        if (kept >= 0 && kept + 1 < areas.size()) {
             letGoAreasBeyond(areas, kept, settings);
+            if (GeneralSetting *general = settings->generalSetting())
+                heldComments = SettingFieldRanges::bringHeldAreaCommentsIntoRange(general);
+        }
     }
-    return tellCorrections(m_ranges.bringAreasIntoRange(areas, settings));
+    return tellCorrections(m_ranges.bringAreasIntoRange(areas, settings) + heldComments);
 }
 
 void AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int kept,

@@ -117,6 +117,9 @@ public:
     // areas (the reference area not counted); `areas` where no field counts them. The fields
     // the count's range follows are taken as they are.
     int keptAreaCount(const Settings &settings, int areas) const;
+    // The comments a sensor held for areas beyond the active ones, and those of the areas a
+    // count brought down let go, pass the same text rule.
+    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // The line of the unsupported-settings warning that names a correction.
     static QString correctionText(const Correction &correction);
 
@@ -152,8 +155,6 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration);
-    // The comments a sensor held for areas beyond the active ones pass the same text rule.
-    static QVector<Correction> bringHeldAreaCommentsIntoRange(GeneralSetting *general);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,

@@ -341,7 +341,9 @@ QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &re
     int number = 0;
     for (const FieldRun &run : encoderTableRuns(pair, request)) {
         for (int field = 0; field < run.count; ++field) {
-            NamedField kept { at + field * run.width, run.width, QString(), -1, {}, run.width == 4 };
+            NamedField kept {
+                at + field * run.width, run.width, QString(), -1, {}, run.width == 4
+            };
             kept.exactName = QStringLiteral("Kept encoder record %1, field %2")
                                  .arg(QString::fromLatin1(request))
                                  .arg(number + field + 1);

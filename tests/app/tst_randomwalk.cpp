@@ -285,8 +285,7 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { QStringLiteral("Master-slave function is disabled.") } << false;
     QTest::newRow("flag a rule switched off, its neighbour changed")
         << QByteArray("VN 2") << dual << QByteArray("SR00")
-        << QList<RecordEdit> { { 7, "0" }, { 5, "F" } } << QStringList { masterSlaveOff }
-        << false;
+        << QList<RecordEdit> { { 7, "0" }, { 5, "F" } } << QStringList { masterSlaveOff } << false;
     // One active area drawn, the encoder on: pattern 1 is static on area 2, pattern 2 selects
     // areas 3, 1 and 2 by speed (a cell an area in SR1A, its lower speeds).
     const SimDrawnFields oneArea { { "base", 0, "01", "active areas", {} },
@@ -319,14 +318,12 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("kept record's undrawn field named")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
         << QList<RecordEdit> { { 29, "1" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR08, field 10: 2 is modified to 1.") }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 10: 2 is modified to 1.") }
         << true;
     QTest::newRow("kept record's undrawn field named by another number")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
         << QList<RecordEdit> { { 29, "1" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR08, field 11: 2 is modified to 1.") }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 11: 2 is modified to 1.") }
         << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
