@@ -154,6 +154,8 @@ struct RuleFlag
     const char *request;
     int offset;
     int width;
+    // The model whose record holds it there (-1: every model with such a record).
+    int model = -1;
 };
 
 struct RuleLine
@@ -168,24 +170,38 @@ const RuleLine ruleLines[] = {
       { { "SR00", 6, 2 }, { "SR07", 0, 2 } } },
     { "Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is "
       "disabled.",
-      { { "SR00", 6, 2 }, { "SR1A", 0, 1 } } },
+      { { "SR00", 6, 2 },
+        { "SR1A", 0, 1 },
+        { "SR08", 0, 2 },
+        { "SR0B", 0, 2 },
+        { "SR15", 0, 2 } } },
     { "Master-slave function is disabled.", { { "SR07", 0, 2 } } },
     { "Laser off mode is disabled.", { { "SR0A", 1, 1 }, { "SR14", 1, 1 } } },
     { "EDM is disabled.", { { "SR03", 0, 2 }, { "SR03", 6, 2 } } },
-    { "Encoder input function is disabled.", { { "SR1A", 0, 1 } } },
+    { "Encoder input function is disabled.",
+      { { "SR1A", 0, 1 }, { "SR08", 0, 2 }, { "SR0B", 0, 2 }, { "SR15", 0, 2 } } },
     { "Encoder Input 3,4 is disabled.", { { "SR1A", 1, 1 } } },
+    { "Auxiliary output function is disabled.",
+      { { "SR0C", 0, 2 },
+        { "SR0C", 2, 2 },
+        { "SR00", 10, 2, SensorTypeInformation::RTV },
+        { "SR00", 12, 2, SensorTypeInformation::RTV },
+        { "SR00", 5, 2, SensorTypeInformation::RTVQ },
+        { "SR00", 7, 2, SensorTypeInformation::RTVQ } } },
     { "VN compatible mode is disabled.", { { "SR07", 8, 1 } } },
     { "Transmission of output state is disabled.", { { "SR07", 9, 1 } } },
 };
 
 // The flag at this place that a rule line among these names as switched off.
-const RuleFlag *ruleFlagAt(const QStringList &lines, const QByteArray &request, int at)
+const RuleFlag *ruleFlagAt(const QStringList &lines, const SensorPair &pair,
+                           const QByteArray &request, int at)
 {
     for (const RuleLine &rule : ruleLines) {
         if (!lines.contains(QLatin1String(rule.line)))
             continue;
         for (const RuleFlag &flag : rule.flags) {
-            if (request == flag.request && at >= flag.offset && at < flag.offset + flag.width)
+            if ((flag.model < 0 || flag.model == pair.model) && request == flag.request
+                && at >= flag.offset && at < flag.offset + flag.width)
                 return &flag;
         }
     }
@@ -416,6 +432,10 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
                                                                     : QStringLiteral("muting");
     const QString name
         = QStringLiteral("Area %1 %2 zone %3 range").arg(zone.area).arg(kind).arg(zone.number);
+    // A muting zone's steps are written from its protection zone's: a cut named for the
+    // protection zone reaches the muting zone's steps beyond it too.
+    const QString protection
+        = QStringLiteral("Area %1 protection zone %2 range").arg(zone.area).arg(zone.number);
     const QVector<int> found = zoneStepsOf(read, zone);
     const QVector<int> now = zoneStepsOf(written, zone);
     int farthest = 0;
@@ -423,8 +443,12 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         farthest = qMax(farthest, step & ZoneRangeMask);
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) {
         const QRegularExpressionMatch match = correctionLine().match(line);
-        if (!match.hasMatch() || match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-            || match.captured(2).toInt() != farthest)
+        const bool followed = zone.kind == SimDrawnPlace::MutingZone
+            && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
+        if (!match.hasMatch()
+            || (!followed
+                && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
+                    || match.captured(2).toInt() != farthest)))
             return false;
         const int reach = match.captured(3).toInt();
         // Each step changed was beyond the reach and is at it now, its vertex mark kept.
@@ -494,8 +518,16 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         }
         fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
     }
-    // A drawn zone cut to its reach as named; a value of a drawn band as named.
+    // A zone cut to its reach as named (drawn or not); a value of a drawn band as named.
     QVector<const SimDrawnPlace *> cutZones;
+    const SimDrawnPlaces zones
+        = request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR")
+        ? SimConfigurationDraw(m_pair.model, m_pair.version).zonePlaces(m_drawn)
+        : SimDrawnPlaces();
+    for (const SimDrawnPlace &zone : zones) {
+        if (zone.request == request && zoneCutNamed(zone, read, written))
+            cutZones.append(&zone);
+    }
     for (const SimDrawnPlace &place : m_places) {
         if (place.request != request)
             continue;
@@ -536,7 +568,7 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
             field = std::find_if(undrawn.cbegin(), undrawn.cend(), named);
             if (field == undrawn.cend()) {
                 // A flag a rule switched off, as its sentence named.
-                const RuleFlag *flag = ruleFlagAt(m_lines, request, at);
+                const RuleFlag *flag = ruleFlagAt(m_lines, m_pair, request, at);
                 if (flag && written.mid(flag->offset, flag->width).toInt(nullptr, 16) == 0) {
                     at = flag->offset + flag->width - 1;
                     continue;

@@ -196,6 +196,14 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { step130, "8CE4" } }
         << QStringList { QStringLiteral("Area 3 muting zone 1 range: 9222 is modified to 3300.") }
         << false;
+    // Its muting zone follows it a little inside (9122 mm at step 130, no vertex), and is
+    // written from its steps: the cut named for the protection zone reaches it.
+    QTest::newRow("muting zone follows its protection zone's cut")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "0CE4" } } << QStringList { cut } << true;
+    QTest::newRow("muting zone cut below the reach named")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "0CE3" } } << QStringList { cut } << false;
     QTest::newRow("zone cut below the reach named")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE3" } } << QStringList { cut } << false;
