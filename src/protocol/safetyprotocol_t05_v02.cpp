@@ -92,8 +92,10 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
     if (GeneralSetting *general = settings->generalSetting())
         general->setHeldAreaRecord(SafetyCommandGenerator::ExtendedFunctions, data);
     ReplyFieldReader fields(data);
-    display->setEnabled(fields.flag(1));
-    laserOff->setEnabled(fields.flag(1));
+    // A flag the configuration cannot hold is named as the write gives it back.
+    ReadFlagFields::Corrections corrections;
+    display->setEnabled(ReadFlagFields::upsideDownEnabled(corrections, fields.value(1)));
+    laserOff->setEnabled(ReadFlagFields::laserOffEnabled(corrections, fields.value(1)));
     laserOff->setAreaNumber(fields.value(2));
     const int rows = this->areaCount();
     for (int area = 1; area <= areaCount; ++area) {
@@ -103,14 +105,14 @@ void SafetyProtocol_t05_v02::decodeExtendedFunctions(const QByteArray &data, int
         if (const QSharedPointer<AreaObject> object = areaAt(area))
             object->setScanSkipCount(skipCount);
     }
+    const auto type = responseTime
+        ? ReadFlagFields::referenceResponseTime(corrections, fields.take(2))
+        : ReferenceMonitorSetting::OneSecond;
+    settings->setReadCorrections(SafetyCommandGenerator::ExtendedFunctions2, corrections);
     emit nanoSegDisplayReady(display);
     emit laserOffModeReady(laserOff);
     if (!responseTime)
         return;
-    // A code the configuration cannot hold is named as the write gives it back.
-    ReadFlagFields::Corrections corrections;
-    const auto type = ReadFlagFields::referenceResponseTime(corrections, fields.take(2));
-    settings->setReadCorrections(SafetyCommandGenerator::ExtendedFunctions2, corrections);
     // Kept with the reference monitoring, which this reply is the only source of.
     if (ReferenceMonitorSetting *reference = settings->referenceMonitorSetting())
         reference->setResponseTime(type);

@@ -308,6 +308,8 @@ void SensorReadMachine::set7SegDisplay(NanoSegDisplaySetting *data)
 void SensorReadMachine::setLaserOffMode(LaserOffModeSetting *data)
 {
     m_settings->setLaserOffModeSetting(data);
+    // The extended functions' flags; the models without that record hold none there.
+    takeReadCorrections(SafetyCommandGenerator::ExtendedFunctions2);
 }
 
 void SensorReadMachine::setAuxiliaryOutput(SensingSetting *data)
