@@ -1,6 +1,7 @@
 #include "namedcorrections.h"
 
 #include "simconfigurationdraw.h"
+#include "simfieldlayout.h"
 
 #include <QRegularExpression>
 
@@ -29,6 +30,12 @@ struct NamedField
     // Or, a field of an encoder record the sensor keeps, as the load names it whole ("Kept
     // encoder record SR08, field 81").
     QString heldName = {};
+    // A field the walk did not draw is named only by its own words, whole ("Area 2 may follow
+    // area 3"): nothing else explains a change of it.
+    QString exactName = {};
+    // The text by which the field holds no value (an empty cell of a table): a value named from
+    // it is not one this field held.
+    QByteArray empty = {};
 };
 
 QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &request)
@@ -62,6 +69,148 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
     if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ)
         fields.append({ 7, 4, QStringLiteral("AGV width"), -1 });
     return fields;
+}
+
+// How a read's warning names a field of the record layouts (SimFieldLayout), whole: the layout's
+// words, and the program's with the layout's numbers put in, shifted where the program counts
+// from 1 and the layout from 0.
+struct LayoutWords
+{
+    const char *layout;
+    const char *named;
+    int shift;
+};
+
+const LayoutWords layoutWords[] = {
+    { "^minimum detection width$", "Minimum detection width", 0 },
+    { "^contamination warning level$", "Contamination warning", 0 },
+    { "^area input delay$", "Area input delay", 0 },
+    { "^dual protection$", "Dual protection enabled", 0 },
+    { "^EDM (\\d+) enabled$", "EDM %1 enabled", 0 },
+    { "^EDM (\\d+) on delay$", "EDM %1 on delay", 0 },
+    { "^EDM (\\d+) off delay$", "EDM %1 off delay", 0 },
+    { "^interlock (\\d+) enabled$", "Interlock %1 enabled", 0 },
+    { "^interlock (\\d+) start manual$", "Interlock %1 manual start", 0 },
+    { "^interlock (\\d+) restart manual$", "Interlock %1 manual restart", 0 },
+    { "^interlock (\\d+) restart delay$", "Interlock %1 delay", 0 },
+    { "^reference monitoring$", "Reference monitoring enabled", 0 },
+    { "^reference response time$", "Reference response time", 0 },
+    { "^muting (\\d+) enabled$", "Muting %1 enabled", 0 },
+    { "^muting (\\d+) input sequence$", "Muting %1 input sequence", 0 },
+    { "^muting (\\d+) input time difference$", "Muting %1 time interval between inputs", 0 },
+    { "^muting (\\d+) maximum muting period$", "Muting %1 maximum muting period", 0 },
+    { "^muting (\\d+) maximum override period$", "Muting %1 maximum override period", 0 },
+    { "^display option$", "Upside down configuration enabled", 0 },
+    { "^7-segment display$", "7 segment display enabled", 0 },
+    { "^laser-off mode$", "Laser off mode enabled", 0 },
+    { "^input mode$", "Fixed input mode enabled", 0 },
+    { "^VN compatible mode$", "VN compatible mode enabled", 0 },
+    { "^send slave OSSD$", "Slave OSSD sent to the master", 0 },
+    { "^laser-off area$", "Laser off area", 0 },
+    { "^scan skip count of area (\\d+)$", "Area %1 scan skip count", 0 },
+    { "^area sequence check$", "Area sequence check enabled", 0 },
+    { "^area (\\d+) may follow area (\\d+)$", "Area %1 may follow area %2", 1 },
+    { "^auxiliary output (\\d+)$", "Auxiliary output %1", 0 },
+    { "^encoder pattern count$", "Encoder pattern count", 0 },
+    { "^encoder pattern (\\d+) type$", "Encoder pattern %1 use", 1 },
+    { "^encoder pattern (\\d+) static area$", "Encoder pattern %1 static area", 1 },
+    { "^area switching type$", "Encoder area switching type", 0 },
+    { "^master/slave device$", "Master/slave device", 0 },
+    { "^slave count$", "Slave count", 0 },
+    { "^slave outputs used$", "Slave outputs used", 0 },
+    { "^TCP retransmission time$", "TCP retransmission time", 0 },
+    { "^UDP mode$", "UDP output mode", 0 },
+    { "^UDP data$", "UDP data type", 0 },
+    { "^UDP interval$", "UDP send interval", 0 },
+    { "^UDP port$", "UDP port number", 0 },
+    { "^FSoE slave address$", "FSoE address", 0 },
+};
+
+// The words by which a warning names a field of the layouts; empty for a field it never names
+// by a number (texts, addresses, flags it switches by a rule of its own).
+QString namedWordsOf(const QString &layout)
+{
+    static const QVector<QPair<QRegularExpression, const LayoutWords *>> rules = [] {
+        QVector<QPair<QRegularExpression, const LayoutWords *>> made;
+        for (const LayoutWords &words : layoutWords)
+            made.append({ QRegularExpression(QLatin1String(words.layout)), &words });
+        return made;
+    }();
+    for (const auto &rule : rules) {
+        const QRegularExpressionMatch match = rule.first.match(layout);
+        if (!match.hasMatch())
+            continue;
+        QString named = QLatin1String(rule.second->named);
+        for (int number = 1; number <= match.lastCapturedIndex(); ++number)
+            named = named.arg(match.captured(number).toInt() + rule.second->shift);
+        return named;
+    }
+    return QString();
+}
+
+// Every field of the record a warning may name, drawn or not: the layouts' fields of all the
+// model's areas, and every value of every pattern's encoder tables, each by its whole name.
+QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &request);
+
+// A rule of the load that switches a function off names it in a sentence of its own, not field
+// by field: the flags it clears, where the record layouts hold them (request, offset, width).
+struct RuleFlag
+{
+    const char *request;
+    int offset;
+    int width;
+    // The model whose record holds it there (-1: every model with such a record).
+    int model = -1;
+};
+
+struct RuleLine
+{
+    const char *line;
+    QVector<RuleFlag> flags;
+};
+
+const RuleLine ruleLines[] = {
+    { "Operation mode is modified to Protection1 + Warning1, 2 and master slave function is "
+      "disabled.",
+      { { "SR00", 6, 2 }, { "SR07", 0, 2 } } },
+    { "Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is "
+      "disabled.",
+      { { "SR00", 6, 2 },
+        { "SR1A", 0, 1 },
+        { "SR08", 0, 2 },
+        { "SR0B", 0, 2 },
+        { "SR15", 0, 2 } } },
+    { "Master-slave function is disabled.", { { "SR07", 0, 2 } } },
+    { "Laser off mode is disabled.", { { "SR0A", 1, 1 }, { "SR14", 1, 1 } } },
+    { "EDM is disabled.", { { "SR03", 0, 2 }, { "SR03", 6, 2 } } },
+    { "Encoder input function is disabled.",
+      { { "SR1A", 0, 1 }, { "SR08", 0, 2 }, { "SR0B", 0, 2 }, { "SR15", 0, 2 } } },
+    { "Encoder Input 3,4 is disabled.", { { "SR1A", 1, 1 } } },
+    { "Auxiliary output function is disabled.",
+      { { "SR0C", 0, 2 },
+        { "SR0C", 2, 2 },
+        { "SR00", 10, 2, SensorTypeInformation::RTV },
+        { "SR00", 12, 2, SensorTypeInformation::RTV },
+        { "SR00", 5, 2, SensorTypeInformation::RTVQ },
+        { "SR00", 7, 2, SensorTypeInformation::RTVQ } } },
+    { "VN compatible mode is disabled.", { { "SR07", 8, 1 } } },
+    { "Transmission of output state is disabled.", { { "SR07", 9, 1 } } },
+};
+
+// The flag at this place that a rule line among these names as switched off.
+const RuleFlag *ruleFlagAt(const QStringList &lines, const SensorPair &pair,
+                           const QByteArray &request, int at)
+{
+    for (const RuleLine &rule : ruleLines) {
+        if (!lines.contains(QLatin1String(rule.line)))
+            continue;
+        for (const RuleFlag &flag : rule.flags) {
+            if ((flag.model < 0 || flag.model == pair.model) && request == flag.request
+                && at >= flag.offset && at < flag.offset + flag.width)
+                return &flag;
+        }
+    }
+    return nullptr;
 }
 
 // The fields of an encoder table record the sensor keeps, as a load counts them from 1 when it
@@ -158,10 +307,13 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
     const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
     for (const QString &line : lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
-        const bool words = field.words.isEmpty()
-            || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
-                && (field.number < 0 || match.captured(1).contains(number)))
-            || (!field.heldName.isEmpty() && match.captured(1) == field.heldName);
+        const bool words = !field.exactName.isEmpty()
+            ? match.captured(1).compare(field.exactName, Qt::CaseInsensitive) == 0
+                || (!field.heldName.isEmpty() && match.captured(1) == field.heldName)
+            : field.words.isEmpty()
+                || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
+                    && (field.number < 0 || match.captured(1).contains(number)))
+                || (!field.heldName.isEmpty() && match.captured(1) == field.heldName);
         if (match.hasMatch() && words && match.captured(2).toInt() == found
             && match.captured(3).toInt() == now)
             return true;
@@ -187,6 +339,49 @@ QVector<int> zoneStepsOf(const QByteArray &record, const SimDrawnPlace &zone)
          at += ZoneStepWidth)
         steps.append(record.mid(at, ZoneStepWidth).toInt(nullptr, 16));
     return steps;
+}
+
+QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &request)
+{
+    const SimConfigurationDraw draw(pair.model, pair.version);
+    const SimGeneration &generation = draw.generation();
+    QVector<NamedField> fields;
+    for (const SimFieldLayout &layout : SimFieldLayout::of(generation, generation.areas)
+             + SimFieldLayout::furtherOf(generation, generation.areas)) {
+        if (layout.request != request || layout.kind != SimFieldLayout::Number)
+            continue;
+        const QString named = namedWordsOf(layout.what);
+        if (named.isEmpty())
+            continue;
+        NamedField field { layout.offset, layout.width, QString(), -1, layout.codes };
+        field.exactName = named;
+        fields.append(field);
+    }
+    // Each field of an encoder record the sensor keeps, by its number in the record.
+    int at = 0;
+    int number = 0;
+    for (const FieldRun &run : encoderTableRuns(pair, request)) {
+        for (int field = 0; field < run.count; ++field) {
+            NamedField kept {
+                at + field * run.width, run.width, QString(), -1, {}, run.width == 4
+            };
+            kept.exactName = QStringLiteral("Kept encoder record %1, field %2")
+                                 .arg(QString::fromLatin1(request))
+                                 .arg(number + field + 1);
+            fields.append(kept);
+        }
+        at += run.count * run.width;
+        number += run.count;
+    }
+    for (const SimDrawnPlace &place : draw.tablePlaces()) {
+        if (place.request != request)
+            continue;
+        NamedField field = bandFieldOf(pair, place);
+        field.exactName = field.words;
+        field.empty = QByteArray(place.width, 'F').replace(0, 1, place.width == 4 ? "7" : "F");
+        fields.append(field);
+    }
+    return fields;
 }
 } // namespace
 
@@ -242,6 +437,10 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
                                                                     : QStringLiteral("muting");
     const QString name
         = QStringLiteral("Area %1 %2 zone %3 range").arg(zone.area).arg(kind).arg(zone.number);
+    // A muting zone's steps are written from its protection zone's: a cut named for the
+    // protection zone reaches the muting zone's steps beyond it too.
+    const QString protection
+        = QStringLiteral("Area %1 protection zone %2 range").arg(zone.area).arg(zone.number);
     const QVector<int> found = zoneStepsOf(read, zone);
     const QVector<int> now = zoneStepsOf(written, zone);
     int farthest = 0;
@@ -249,8 +448,12 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         farthest = qMax(farthest, step & ZoneRangeMask);
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) {
         const QRegularExpressionMatch match = correctionLine().match(line);
-        if (!match.hasMatch() || match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-            || match.captured(2).toInt() != farthest)
+        const bool followed = zone.kind == SimDrawnPlace::MutingZone
+            && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
+        if (!match.hasMatch()
+            || (!followed
+                && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
+                    || match.captured(2).toInt() != farthest)))
             return false;
         const int reach = match.captured(3).toInt();
         // Each step changed was beyond the reach and is at it now, its vertex mark kept.
@@ -264,6 +467,41 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         }
         return true;
     });
+}
+
+const SimDrawnPlace *NamedCorrections::cellMoveNamed(const SimDrawnPlaces &cells,
+                                                     const QByteArray &request, int at,
+                                                     const QByteArray &read,
+                                                     const QByteArray &written) const
+{
+    constexpr char NoSpeed[] = "7FFF";
+    const auto cell = std::find_if(cells.cbegin(), cells.cend(), [&](const SimDrawnPlace &place) {
+        return place.request == request && place.area > 0 && at >= place.offset
+            && at < place.offset + place.width;
+    });
+    if (cell == cells.cend())
+        return nullptr;
+    const int area = cell->area - 1;
+    const QByteArray now = written.mid(cell->offset, cell->width);
+    static const QRegularExpression move(
+        QStringLiteral("^Encoder pattern (\\d+) (static )?area: (\\d+) is modified to (\\d+)\\.$"));
+    for (const QString &line : m_lines) {
+        const QRegularExpressionMatch match = move.match(line);
+        if (!match.hasMatch() || match.captured(1).toInt() != cell->number)
+            continue;
+        const int from = match.captured(3).toInt();
+        const int to = match.captured(4).toInt();
+        // A band moved away leaves its cell empty; the static area's band stays where it was.
+        if (from == area && match.captured(2).isEmpty() && now == NoSpeed)
+            return &*cell;
+        // The cell moved to holds what the cell moved from held (the same column, a cell an
+        // area).
+        const int source = cell->offset + (from - area) * cell->width;
+        if (to == area && from >= 0 && source >= 0 && source + cell->width <= read.size()
+            && read.mid(source, cell->width) == now)
+            return &*cell;
+    }
+    return nullptr;
 }
 
 bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read,
@@ -285,8 +523,16 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         }
         fields.append({ drawn.offset, int(drawn.text.size()), QString(), 0, drawn.codes });
     }
-    // A drawn zone cut to its reach as named; a value of a drawn band as named.
+    // A zone cut to its reach as named (drawn or not); a value of a drawn band as named.
     QVector<const SimDrawnPlace *> cutZones;
+    const SimDrawnPlaces zones
+        = request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR")
+        ? SimConfigurationDraw(m_pair.model, m_pair.version).zonePlaces(m_drawn)
+        : SimDrawnPlaces();
+    for (const SimDrawnPlace &zone : zones) {
+        if (zone.request == request && zoneCutNamed(zone, read, written))
+            cutZones.append(&zone);
+    }
     for (const SimDrawnPlace &place : m_places) {
         if (place.request != request)
             continue;
@@ -296,6 +542,9 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         else if (zoneCutNamed(place, read, written))
             cutZones.append(&place);
     }
+    // The fields named by their own words, found once a change needs them.
+    QVector<NamedField> undrawn;
+    SimDrawnPlaces cells;
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at) || inDrawnText(request, at))
             continue;
@@ -303,17 +552,39 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
                 return at >= zone->offset && at < zone->offset + zone->width;
             }))
             continue;
-        const auto field = std::find_if(fields.cbegin(), fields.cend(), [at](const NamedField &f) {
-            return at >= f.offset && at < f.offset + f.width;
-        });
-        if (field == fields.cend())
-            return false;
-        bool foundRead = false;
-        bool nowRead = false;
-        const int found = fieldValue(read.mid(field->offset, field->width), *field, &foundRead);
-        const int now = fieldValue(written.mid(field->offset, field->width), *field, &nowRead);
-        if (!foundRead || !nowRead || !correctionNamed(m_lines, *field, found, now))
-            return false;
+        // A drawn field as named, else a field as named by its own words (the first that
+        // explains the change).
+        const auto named = [&](const NamedField &field) {
+            if (at < field.offset || at >= field.offset + field.width
+                || (!field.empty.isEmpty() && read.mid(field.offset, field.width) == field.empty))
+                return false;
+            bool foundRead = false;
+            bool nowRead = false;
+            const int found = fieldValue(read.mid(field.offset, field.width), field, &foundRead);
+            const int now = fieldValue(written.mid(field.offset, field.width), field, &nowRead);
+            return foundRead && nowRead && correctionNamed(m_lines, field, found, now);
+        };
+        auto field = std::find_if(fields.cbegin(), fields.cend(), named);
+        if (field == fields.cend()) {
+            if (undrawn.isEmpty()) {
+                undrawn = undrawnFieldsOf(m_pair, request);
+                cells = SimConfigurationDraw(m_pair.model, m_pair.version).tablePlaces();
+            }
+            field = std::find_if(undrawn.cbegin(), undrawn.cend(), named);
+            if (field == undrawn.cend()) {
+                // A flag a rule switched off, as its sentence named.
+                const RuleFlag *flag = ruleFlagAt(m_lines, m_pair, request, at);
+                if (flag && written.mid(flag->offset, flag->width).toInt(nullptr, 16) == 0) {
+                    at = flag->offset + flag->width - 1;
+                    continue;
+                }
+                const SimDrawnPlace *moved = cellMoveNamed(cells, request, at, read, written);
+                if (!moved)
+                    return false;
+                at = moved->offset + moved->width - 1;
+                continue;
+            }
+        }
         at = field->offset + field->width - 1;
     }
     return true;

@@ -34,6 +34,12 @@ private:
     // from its farthest step.
     bool zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read,
                       const QByteArray &written) const;
+    // A cell of a table with a cell per area changed as a named move of a band (or of the
+    // static area) from one area to another: the cell moved from is empty now, the cell moved
+    // to holds what the other held. The cell's place, or null when no move explains it.
+    const SimDrawnPlace *cellMoveNamed(const SimDrawnPlaces &cells, const QByteArray &request,
+                                       int at, const QByteArray &read,
+                                       const QByteArray &written) const;
 
     SensorPair m_pair;
     SimDrawnFields m_drawn;

@@ -51,6 +51,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -69,6 +70,7 @@ const QString UnverifiedQuestion = QStringLiteral("Verification is not complete 
 const QString Succeeded = QStringLiteral("Transmission succeeded.");
 const QString Unsupported
     = QStringLiteral("The connected sensor does not support the current setting.");
+const QString FileUnsupported = QStringLiteral("The file does not support the current setting.");
 
 bool isRecordRead(const QByteArray &request)
 {
@@ -105,6 +107,24 @@ void redate(QMap<QByteArray, QByteArray> &records, const QByteArray &from, const
         return;
     for (QByteArray &record : records)
         record.replace(from, to);
+}
+
+// The steps (four characters each, counted back from the record's end, where its steps lie)
+// at which two texts of a zone record differ: the first and the last, or -1 when none do.
+QPair<int, int> changedSteps(const QByteArray &before, const QByteArray &after)
+{
+    constexpr int StepWidth = 4;
+    QPair<int, int> steps { -1, -1 };
+    if (before.size() != after.size())
+        return { 0, std::numeric_limits<int>::max() };
+    for (int at = 0; at < before.size(); ++at) {
+        if (before.at(at) == after.at(at))
+            continue;
+        const int step = (int(before.size()) - 1 - at) / StepWidth;
+        steps.first = steps.first < 0 ? step : qMin(steps.first, step);
+        steps.second = qMax(steps.second, step);
+    }
+    return steps;
 }
 
 QList<quint32> numbersIn(const QByteArray &text)
@@ -149,7 +169,9 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
         note(QStringLiteral("  told: ") + asked.text.section(QLatin1Char('\n'), 0, 0)
              + (asked.details.isEmpty() ? QString()
                                         : QLatin1Char(' ') + asked.details.simplified()));
-        if (m_linked == &m_walked)
+        // What a read of the walked sensor, or an open of a project saved from it, named.
+        if ((m_linked == &m_walked && asked.text.startsWith(Unsupported))
+            || (m_openingWalked && asked.text.startsWith(FileUnsupported)))
             keepNamedCorrections(asked.text);
         if (asked.text.contains(ReadQuestion))
             return m_readAnswer ? QMessageBox::Yes : QMessageBox::No;
@@ -180,8 +202,6 @@ RandomWalk::RandomWalk(const SensorPair &pair, quint32 seed, int steps,
 
 void RandomWalk::keepNamedCorrections(const QString &told)
 {
-    if (!told.startsWith(Unsupported))
-        return;
     for (const QString &line : told.split(QLatin1Char('\n')).mid(1)) {
         const QString named = line.trimmed().mid(2);
         if (line.trimmed().startsWith(QLatin1String("- ")) && m_named.add(named))
@@ -819,7 +839,10 @@ bool RandomWalk::saveAndOpen()
     if (!QFile::copy(saved, opened))
         return fail(QStringLiteral("the saved project cannot be copied"));
     note(QStringLiteral("open the saved project"));
-    if (!openProject(opened) || !connectTo(m_walked))
+    m_openingWalked = true;
+    const bool open = openProject(opened);
+    m_openingWalked = false;
+    if (!open || !connectTo(m_walked))
         return false;
     return enterConfiguration(false);
 }
@@ -1212,8 +1235,20 @@ bool RandomWalk::editFunctionSetting()
         rows->button(SensingFunction)->click();
     }
     auto *delay = editors->findChild<QComboBox *>(QStringLiteral("areaInputDelay"));
-    if (!delay || !delay->isVisible() || !delay->isEnabled() || delay->count() < 2)
-        return fail(QStringLiteral("no area input delay to edit"));
+    if (!delay)
+        return fail(QStringLiteral("no area input delay on the sensing page"));
+    // A configuration may leave the delay one value or none to choose (a slave device switches
+    // areas as its master does): then there is no such edit to make.
+    if (!delay->isVisible() || !delay->isEnabled() || delay->count() < 2) {
+        note(QStringLiteral("edit: the area input delay is not offered (%1)")
+                 .arg(!delay->isVisible()       ? QStringLiteral("hidden")
+                          : !delay->isEnabled() ? QStringLiteral("disabled")
+                                                : QStringLiteral("%1 value").arg(delay->count())));
+        if (page()->functionSettingWindow())
+            page()->functionSettingWindow()->close();
+        return true;
+    }
+    m_editedDelay = true;
     delay->setFocus();
     QTest::keyClick(delay, delay->currentIndex() + 1 < delay->count() ? Qt::Key_Down : Qt::Key_Up);
     note(QStringLiteral("edit: the area input delay (%1)").arg(delay->currentText()));
@@ -1228,21 +1263,31 @@ bool RandomWalk::editZoneVertex()
     clickStep("editionButton");
     if (!page()->isAreaEditionPage())
         return fail(QStringLiteral("the Area step was refused"));
-    // The first area that holds a protection zone (a drawn area may hold none).
+    // A short line drawn 100 mm outside a protection zone, straight ahead of the sensor: the
+    // zone takes it with a vertex at each of its ends. The first area whose zone has room for
+    // it; a configuration may hold none (a drawn area may hold no zone, a zone may reach its
+    // farthest range ahead), and then there is no such edit to make.
+    constexpr double Outside = 100;
     RegionObject *zone = nullptr;
     int areaNumber = 1;
     for (; !zone && areaNumber < page()->areaTableModel()->rowCount(); ++areaNumber) {
         const QSharedPointer<AreaObject> area = page()->areaTableModel()->localArea(areaNumber);
-        zone = area && area->isEnabled()
+        auto *candidate = area && area->isEnabled()
             ? qobject_cast<RegionObject *>(area->region(RegionType::ProtectionRegionType, 0))
             : nullptr;
+        if (candidate && candidate->pointCount() > 0
+            && (candidate->maxRange() <= 0
+                || candidate->pointAt(candidate->pointCount() / 2).range + Outside
+                    <= candidate->maxRange()))
+            zone = candidate;
     }
-    if (!zone)
-        return fail(QStringLiteral("no protection zone to edit"));
-    // A short line drawn 100 mm outside the zone, straight ahead of the sensor: the zone takes
-    // it with a vertex at each of its ends.
+    if (!zone) {
+        note(QStringLiteral("edit: no protection zone with room for a line"));
+        return true;
+    }
+    m_editedZone = true;
     const int ahead = zone->pointCount() / 2;
-    const double range = zone->pointAt(ahead).range + 100;
+    const double range = zone->pointAt(ahead).range + Outside;
     note(
         QStringLiteral("edit: a line drawn on the protection zone of area %1").arg(areaNumber - 1));
     const QVector<RegionPoint> before = zone->steps();
@@ -1283,8 +1328,34 @@ bool RandomWalk::editAndCheck()
     const bool named = std::any_of(differing.cbegin(), differing.cend(), [&](const QString &key) {
         return written.value(key.toLatin1()).contains("Edited");
     });
-    if (differing.size() != 3 || !named || !differing.contains(QStringLiteral("SR00"))
-        || changed("PR") != 1)
+    // A muting zone's steps are written from its protection zone's (it lies inside it step by
+    // step): the line may change the muting zone of that area where the protection zone
+    // changed, and nowhere else.
+    QString followed;
+    for (const QString &protection : differing) {
+        if (!m_editedZone || !protection.startsWith(QLatin1String("PR")))
+            continue;
+        const QByteArray key = protection.toLatin1();
+        const QPair<int, int> line = changedSteps(before.value(key), written.value(key));
+        for (const QString &muting : differing) {
+            const QByteArray mutingKey = muting.toLatin1();
+            const QPair<int, int> steps
+                = changedSteps(before.value(mutingKey), written.value(mutingKey));
+            if (muting.startsWith(QLatin1String("MR")) && steps.first >= line.first
+                && steps.second <= line.second)
+                followed = muting;
+        }
+    }
+    if (!followed.isEmpty()) {
+        note(QStringLiteral("  the muting zone followed the line: %1").arg(followed));
+        differing.removeOne(followed);
+    }
+    // Each edit made changes its own record: the user name one, the delay SR00, the line one
+    // protection zone's.
+    const int edits = 1 + (m_editedDelay ? 1 : 0) + (m_editedZone ? 1 : 0);
+    if (differing.size() != edits || !named
+        || differing.contains(QStringLiteral("SR00")) != m_editedDelay
+        || changed("PR") != (m_editedZone ? 1 : 0))
         return fail(QStringLiteral("the edits changed other records than their own:\n")
                     + changedRecords(before, written).join(QLatin1Char('\n')));
     return true;

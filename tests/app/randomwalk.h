@@ -92,7 +92,8 @@ private:
 
     bool fail(const QString &why);
     void answerPassword();
-    // The lines of a warning the walked sensor's read brought, kept for the final check.
+    // The lines of a warning the walked sensor's read, or the open of a project saved from it,
+    // brought, kept for the final check.
     void keepNamedCorrections(const QString &told);
     void note(const QString &step);
     MainWindow &window() { return *m_window; }
@@ -169,6 +170,9 @@ private:
     // The save questions asked before the first edit, with the step that brought each.
     QStringList m_saveQuestions;
     bool m_edited = false;
+    // The edits the configuration offered and the walk made (the user name always is).
+    bool m_editedDelay = false;
+    bool m_editedZone = false;
     // Faults of a path the walk goes round (a dead mode button), said with the walk's verdict;
     // while deferring, a failure lands here and the walk goes on.
     QStringList m_deferred;
@@ -184,6 +188,8 @@ private:
     SimServer *m_linked = nullptr;
     ScriptedPrompter m_prompter;
     bool m_readAnswer = true;
+    // A project saved from the walked sensor is being opened: its warning names corrections.
+    bool m_openingWalked = false;
     bool m_transmitAnswer = true;
     QTimer m_passwordWatch;
     int m_passwords = 0;

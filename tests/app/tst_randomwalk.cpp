@@ -196,6 +196,14 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { step130, "8CE4" } }
         << QStringList { QStringLiteral("Area 3 muting zone 1 range: 9222 is modified to 3300.") }
         << false;
+    // Its muting zone follows it a little inside (9122 mm at step 130, no vertex), and is
+    // written from its steps: the cut named for the protection zone reaches it.
+    QTest::newRow("muting zone follows its protection zone's cut")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "0CE4" } } << QStringList { cut } << true;
+    QTest::newRow("muting zone cut below the reach named")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "0CE3" } } << QStringList { cut } << false;
     QTest::newRow("zone cut below the reach named")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE3" } } << QStringList { cut } << false;
@@ -253,6 +261,77 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("VN 0") << kept << QByteArray("SR08") << QList<RecordEdit> { { 304, "07D0" } }
         << QStringList { QStringLiteral(
                "Kept encoder record SR08, field 8: 24959 is modified to 2000.") }
+        << false;
+    // Fields the walk did not draw, named by their own words as a rule of the load changed
+    // them: exactly the field and values named pass, nothing around them.
+    QTest::newRow("undrawn field named by its words")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << true;
+    QTest::newRow("undrawn field named from another value")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 2 is modified to 0.") } << false;
+    QTest::newRow("undrawn field's values named for another field")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" } }
+        << QStringList { QStringLiteral("Minimum detection width: 1 is modified to 0.") } << false;
+    QTest::newRow("undrawn field changed beside the one named")
+        << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "01" }, { 0, "01" } }
+        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << false;
+    // A rule that switches a function off names it in a sentence: its flags go to 0, no other.
+    const QString masterSlaveOff = QStringLiteral("Operation mode is modified to Protection1 + "
+                                                  "Warning1, 2 and master slave function is "
+                                                  "disabled.");
+    const SimDrawnFields dual { { "SR00", 6, "01", "dual protection", {} } };
+    QTest::newRow("flag a rule switched off")
+        << QByteArray("VN 2") << dual << QByteArray("SR00") << QList<RecordEdit> { { 7, "0" } }
+        << QStringList { masterSlaveOff } << true;
+    QTest::newRow("flag of another rule switched off")
+        << QByteArray("VN 2") << dual << QByteArray("SR00") << QList<RecordEdit> { { 7, "0" } }
+        << QStringList { QStringLiteral("Master-slave function is disabled.") } << false;
+    QTest::newRow("flag a rule switched off, its neighbour changed")
+        << QByteArray("VN 2") << dual << QByteArray("SR00")
+        << QList<RecordEdit> { { 7, "0" }, { 5, "F" } } << QStringList { masterSlaveOff } << false;
+    // One active area drawn, the encoder on: pattern 1 is static on area 2, pattern 2 selects
+    // areas 3, 1 and 2 by speed (a cell an area in SR1A, its lower speeds).
+    const SimDrawnFields oneArea { { "base", 0, "01", "active areas", {} },
+                                   { "base", 1, "1", "encoder configuration", {} } };
+    const QString staticMoved
+        = QStringLiteral("Encoder pattern 1 static area: 2 is modified to 0.");
+    QTest::newRow("static area beyond the drawn areas")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR19")
+        << QList<RecordEdit> { { 145, "0" } } << QStringList { staticMoved } << true;
+    QTest::newRow("static band follows its area")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { 0, "FC18" } } << QStringList { staticMoved } << true;
+    QTest::newRow("static band's cell takes another value")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { 0, "FC19" } } << QStringList { staticMoved } << false;
+    const int pattern2 = 176 * 4;
+    QTest::newRow("band moved to the area named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << true;
+    QTest::newRow("band moved, another pattern named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 area: 3 is modified to 0.") } << false;
+    QTest::newRow("band moved to another area than named")
+        << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
+        << QList<RecordEdit> { { pattern2 + 4, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << false;
+    // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
+    QTest::newRow("kept record's undrawn field named")
+        << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
+        << QList<RecordEdit> { { 29, "1" } }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 10: 2 is modified to 1.") }
+        << true;
+    QTest::newRow("kept record's undrawn field named by another number")
+        << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
+        << QList<RecordEdit> { { 29, "1" } }
+        << QStringList { QStringLiteral("Kept encoder record SR08, field 11: 2 is modified to 1.") }
         << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")

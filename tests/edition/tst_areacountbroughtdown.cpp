@@ -109,19 +109,37 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
 void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld_data()
 {
     QTest::addColumn<int>("order");
-    QTest::newRow("settings first") << int(PageOnSensor::SettingsFirst);
-    QTest::newRow("areas first") << int(PageOnSensor::AreasFirst);
+    // Area 3's comment holds a control character, which no text leaves the program with.
+    QTest::addColumn<bool>("controlCharacter");
+    QTest::newRow("settings first") << int(PageOnSensor::SettingsFirst) << false;
+    QTest::newRow("areas first") << int(PageOnSensor::AreasFirst) << false;
+    QTest::newRow("a control character, settings first")
+        << int(PageOnSensor::SettingsFirst) << true;
+    QTest::newRow("a control character, areas first") << int(PageOnSensor::AreasFirst) << true;
 }
 
 // Dual protection with muting leaves the inputs two areas to switch: the read brings four areas
 // down to two. The sensor keeps a comment for every area, and the write gives those of areas 3
-// and 4 back as it held them, whichever of the two parts of the read was loaded first.
+// and 4 back as it held them, whichever of the two parts of the read was loaded first; a
+// control character among them is dropped as the read's warning names it.
 void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld()
 {
     QFETCH(int, order);
+    QFETCH(bool, controlCharacter);
     const SensorPair &pair = sensorPair("VNQ 5");
     SimFixture fixture = SimWiredConfiguration::vnq(pair.version - 1);
     fixture.records["SR00"].replace(6, 2, "01"); // dual protection; muting 1 is on
+    // The comments of areas 1 to 32 follow the project's name and author, 128 characters each,
+    // filled on the left.
+    constexpr int CommentWidth = 128;
+    constexpr int Area3Comment = CommentWidth * (2 + 3);
+    const QByteArray comment = QByteArrayLiteral("Au\xDF"
+                                                 "enbereich");
+    if (controlCharacter)
+        fixture.records["SR01"].replace(Area3Comment, CommentWidth,
+                                        (QByteArrayLiteral("Au\x07\xDF"
+                                                           "enbereich"))
+                                            .rightJustified(CommentWidth, '\x08'));
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixture);
     SafetySensor &sensor = session.sensor();
     MonitorRead::identify(session, pair);
@@ -137,6 +155,11 @@ void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld()
     edition.takeRead(sensor, PageOnSensor::ReadOrder(order));
     const QString warning = edition.prompter.askedTexts().join(QLatin1Char('\n'));
     QVERIFY2(warning.contains("Active areas: 4 is modified to 2."), qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("Area 3 comment: \"Au\uFFFD\u00DF"
+                                             "enbereich\" (13 characters) is modified to \"Au\u00DF"
+                                             "enbereich\" (12 characters)."))
+                 == controlCharacter,
+             qPrintable(warning));
     edition.showAreaStep();
     QCOMPARE(edition.page.areaTableModel()->rowCount(), 3);
 
@@ -150,7 +173,10 @@ void TestAreaCountBroughtDown::commentsOfAreasLetGoAreWrittenAsHeld()
     QVERIFY(writer->isSucceeded());
 
     const QMap<QByteArray, QByteArray> after = MonitorRead::recordsRead(session, { "SR01" });
-    QCOMPARE(after.value("SR01"), before.value("SR01"));
+    QByteArray expected = before.value("SR01");
+    if (controlCharacter)
+        expected.replace(Area3Comment, CommentWidth, comment.rightJustified(CommentWidth, '\x08'));
+    QCOMPARE(after.value("SR01"), expected);
 }
 
 VAROLAN_TEST(TestAreaCountBroughtDown)

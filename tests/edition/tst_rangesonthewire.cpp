@@ -168,6 +168,16 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 7") << RecordTexts { { "SR14", 260, "02" } }
         << QStringList { QStringLiteral("Reference response time: 2 is modified to 1.") }
         << RecordTexts { { "SR14", 260, "01" } };
+    // The extended functions' display and laser-off flags (the first two characters).
+    QTest::newRow("VN 2.0 extended functions display flag 8")
+        << QByteArray("VN 2") << RecordTexts { { "SR0A", 0, "8" } }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0.") }
+        << RecordTexts { { "SR0A", 0, "0" } };
+    QTest::newRow("VNQ 1.4 extended functions display and laser off flags")
+        << QByteArray("VNQ 5") << RecordTexts { { "SR14", 0, "8F" } }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0."),
+                         QStringLiteral("Laser off mode enabled: 15 is modified to 0.") }
+        << RecordTexts { { "SR14", 0, "00" } };
     // Encoders 3 and 4 not in use: their tolerance and pulse counts are hidden, but the sensor
     // keeps them and shows them when the encoders are taken into use.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 hidden")

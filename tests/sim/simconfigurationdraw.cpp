@@ -268,6 +268,16 @@ SimDrawnPlaces SimConfigurationDraw::places(const SimDrawnFields &fields) const
         + SimDrawnBands(*m_generation).places(fields);
 }
 
+SimDrawnPlaces SimConfigurationDraw::zonePlaces(const SimDrawnFields &fields) const
+{
+    return SimDrawnZones(*m_generation).allPlaces(countsOf(fields));
+}
+
+SimDrawnPlaces SimConfigurationDraw::tablePlaces() const
+{
+    return SimDrawnBands(*m_generation).tablePlaces();
+}
+
 QString SimConfigurationDraw::describe(const SimDrawnFields &fields)
 {
     QStringList lines;

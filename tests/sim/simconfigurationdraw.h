@@ -31,6 +31,10 @@ public:
     SimFixture fixture(const SimDrawnFields &fields) const;
     // Where the fixture holds the drawn zones and the values of the drawn encoder bands.
     SimDrawnPlaces places(const SimDrawnFields &fields) const;
+    // Where every value of the encoder tables lies, drawn or not (SimDrawnBands::tablePlaces).
+    SimDrawnPlaces tablePlaces() const;
+    // Where every zone of the configuration with these fields lies, drawn or not.
+    SimDrawnPlaces zonePlaces(const SimDrawnFields &fields) const;
     // One field a line.
     static QString describe(const SimDrawnFields &fields);
 

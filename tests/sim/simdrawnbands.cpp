@@ -378,14 +378,7 @@ void SimDrawnBands::putGrid(int pattern, const QByteArray &text, SimFixture *fix
 SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
 {
     // As put() puts them.
-    constexpr int FourInputRows = 128;
-    constexpr int AreaWidth = 2;
     SimDrawnPlaces places;
-    const auto value = [&places](SimDrawnPlace::Kind kind, const QByteArray &request, int offset,
-                                 int pattern) {
-        places.append({ kind, request, offset, kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth,
-                        0, pattern + 1 });
-    };
     for (const SimDrawnField &field : fields) {
         if (field.offset < 0 || field.offset >= patterns())
             continue;
@@ -393,41 +386,70 @@ SimDrawnPlaces SimDrawnBands::places(const SimDrawnFields &fields) const
         if (field.request == "bands") {
             placeBands(pattern, int(bandsOf(field.text, false).size()), &places);
         } else if (field.request == "angles" && m_table == Rtvq) {
-            const int row = AngularBands * SpeedWidth;
-            for (int band = 0; band < bandsOf(field.text, true).size(); ++band) {
-                value(SimDrawnPlace::AngularSpeed, "SR23", pattern * row + band * SpeedWidth,
-                      pattern);
-                value(SimDrawnPlace::AngularSpeed, "SR23",
-                      (patterns() + pattern) * row + band * SpeedWidth, pattern);
-            }
+            placeAngles(pattern, int(bandsOf(field.text, true).size()), &places);
         } else if (field.request == "grid" && m_table == Vnq && pattern < 4) {
             const QList<QByteArray> parts = field.text.split('|');
-            const int rows
-                = int(bandsOf(parts.value(0).isEmpty() ? "-" : parts.value(0), true).size());
-            const int turns
-                = int(bandsOf(parts.value(1).isEmpty() ? "-" : parts.value(1), true).size());
-            const QByteArray request = subHeader(0x1F + pattern);
-            const int speeds = FourInputRows * SpeedWidth;
-            const int angles = AngularBands * SpeedWidth;
-            for (int row = 0; row < rows; ++row) {
-                value(SimDrawnPlace::Speed, request, row * SpeedWidth, pattern);
-                value(SimDrawnPlace::Speed, request, speeds + row * SpeedWidth, pattern);
-            }
-            for (int turn = 0; turn < turns; ++turn) {
-                value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + turn * SpeedWidth,
-                      pattern);
-                value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + angles + turn * SpeedWidth,
-                      pattern);
-            }
-            for (int row = 0; row < rows; ++row) {
-                for (int turn = 0; turn < turns; ++turn)
-                    value(SimDrawnPlace::Area, request,
-                          2 * speeds + 2 * angles + (row * AngularBands + turn) * AreaWidth,
-                          pattern);
-            }
+            placeGrid(pattern,
+                      int(bandsOf(parts.value(0).isEmpty() ? "-" : parts.value(0), true).size()),
+                      int(bandsOf(parts.value(1).isEmpty() ? "-" : parts.value(1), true).size()),
+                      &places);
         }
     }
     return places;
+}
+
+SimDrawnPlaces SimDrawnBands::tablePlaces() const
+{
+    constexpr int FourInputPatterns = 4;
+    constexpr int FourInputRows = 128;
+    SimDrawnPlaces places;
+    for (int pattern = 0; pattern < patterns(); ++pattern) {
+        placeBands(pattern, most(m_generation->areas), &places);
+        if (m_table == Rtvq)
+            placeAngles(pattern, AngularBands, &places);
+        if (m_table == Vnq && pattern < FourInputPatterns)
+            placeGrid(pattern, FourInputRows, AngularBands, &places);
+    }
+    return places;
+}
+
+void SimDrawnBands::placeAngles(int pattern, int count, SimDrawnPlaces *places) const
+{
+    const int row = AngularBands * SpeedWidth;
+    for (int band = 0; band < count; ++band) {
+        places->append({ SimDrawnPlace::AngularSpeed, "SR23", pattern * row + band * SpeedWidth,
+                         SpeedWidth, 0, pattern + 1 });
+        places->append({ SimDrawnPlace::AngularSpeed, "SR23",
+                         (patterns() + pattern) * row + band * SpeedWidth, SpeedWidth, 0,
+                         pattern + 1 });
+    }
+}
+
+void SimDrawnBands::placeGrid(int pattern, int rows, int turns, SimDrawnPlaces *places) const
+{
+    constexpr int FourInputRows = 128;
+    constexpr int AreaWidth = 2;
+    const auto value = [places, pattern](SimDrawnPlace::Kind kind, const QByteArray &request,
+                                         int offset) {
+        places->append({ kind, request, offset,
+                         kind == SimDrawnPlace::Area ? AreaWidth : SpeedWidth, 0, pattern + 1 });
+    };
+    const QByteArray request = subHeader(0x1F + pattern);
+    const int speeds = FourInputRows * SpeedWidth;
+    const int angles = AngularBands * SpeedWidth;
+    for (int row = 0; row < rows; ++row) {
+        value(SimDrawnPlace::Speed, request, row * SpeedWidth);
+        value(SimDrawnPlace::Speed, request, speeds + row * SpeedWidth);
+    }
+    for (int turn = 0; turn < turns; ++turn) {
+        value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + turn * SpeedWidth);
+        value(SimDrawnPlace::AngularSpeed, request, 2 * speeds + angles + turn * SpeedWidth);
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int turn = 0; turn < turns; ++turn)
+            value(SimDrawnPlace::Area, request,
+                  2 * speeds + 2 * angles + (row * AngularBands + turn) * AreaWidth);
+    }
 }
 
 void SimDrawnBands::placeBands(int pattern, int count, SimDrawnPlaces *places) const
@@ -463,12 +485,15 @@ void SimDrawnBands::placeBands(int pattern, int count, SimDrawnPlaces *places) c
         }
         return;
     }
-    // By area: every cell of the pattern's tables, since a band lands in its area's cell.
+    // By area: every cell of the pattern's tables, since a band lands in its area's cell; each
+    // cell says its area.
     const ByArea table = byArea(pattern);
     if (count == 0)
         return;
     for (int area = 0; area < table.areas; ++area) {
-        value(SimDrawnPlace::Speed, table.lowRequest, table.lowAt + area * SpeedWidth);
-        value(SimDrawnPlace::Speed, table.highRequest, table.highAt + area * SpeedWidth);
+        for (const auto &column : { qMakePair(table.lowRequest, table.lowAt),
+                                    qMakePair(table.highRequest, table.highAt) })
+            places->append({ SimDrawnPlace::Speed, column.first, column.second + area * SpeedWidth,
+                             SpeedWidth, area + 1, pattern + 1 });
     }
 }

@@ -30,6 +30,9 @@ public:
     // Where each value of the drawn bands lies: its speeds, and its area where a table holds
     // one a band.
     SimDrawnPlaces places(const SimDrawnFields &fields) const;
+    // Where every value of every pattern's tables lies, drawn or not: each entry's speeds and
+    // area, each cell's speeds of a table by area, the angular bands and the four-input grids.
+    SimDrawnPlaces tablePlaces() const;
 
 private:
     enum Table { None, VnFour, VnEight, VnBlocks, Rtv, Vnq, Rtvq };
@@ -61,6 +64,8 @@ private:
     void drawGrid(QRandomGenerator &random, int activeAreas, SimDrawnFields *drawn) const;
     void putGrid(int pattern, const QByteArray &text, SimFixture *fixture) const;
     void placeBands(int pattern, int count, SimDrawnPlaces *places) const;
+    void placeAngles(int pattern, int count, SimDrawnPlaces *places) const;
+    void placeGrid(int pattern, int rows, int turns, SimDrawnPlaces *places) const;
 
     const SimGeneration *m_generation;
     Table m_table = None;

@@ -26,7 +26,8 @@ struct SimDrawnPlace
     QByteArray request;
     int offset;
     int width;
-    // A zone: its area, from 1. A value of a table: 0.
+    // A zone: its area, from 1. A cell of a table with a cell per area: its area, from 1.
+    // Another value of a table: 0.
     int area;
     // A zone: its place among its area's zones of its kind, from 1. A value of a table: its
     // pattern, from 1.

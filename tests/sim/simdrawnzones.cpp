@@ -379,6 +379,31 @@ void SimDrawnZones::followDrawnProtections(const SimDrawnFields &fields, const C
     }
 }
 
+SimDrawnPlaces SimDrawnZones::allPlaces(const Counts &counts) const
+{
+    SimDrawnPlaces places;
+    for (int area = 1; area <= counts.size(); ++area) {
+        for (const Kind kind : { Protection, Warning, Muting }) {
+            // A muting zone belongs to the protection zone of its number.
+            const int zones = zonesOf(kind == Muting ? Protection : kind, area, counts);
+            for (int id = 0; id < zones; ++id) {
+                Place place;
+                if (!placeOf(kind, area, id, counts, &place))
+                    continue;
+                const int length = m_generation->recordLength(place.readRequest);
+                if (length <= place.header)
+                    continue;
+                places.append({ kind == Protection    ? SimDrawnPlace::ProtectionZone
+                                    : kind == Warning ? SimDrawnPlace::WarningZone
+                                                      : SimDrawnPlace::MutingZone,
+                                place.readRequest, place.header, length - place.header, area,
+                                id + 1 });
+            }
+        }
+    }
+    return places;
+}
+
 SimDrawnPlaces SimDrawnZones::places(const SimDrawnFields &fields, const Counts &counts) const
 {
     SimDrawnPlaces places;

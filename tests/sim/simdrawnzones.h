@@ -43,6 +43,8 @@ public:
     // Where the drawn zones lie: each drawn shape's zone, and the muting zone that follows a
     // drawn protection zone.
     SimDrawnPlaces places(const SimDrawnFields &fields, const Counts &counts) const;
+    // Where every zone of the areas counted lies, drawn or not.
+    SimDrawnPlaces allPlaces(const Counts &counts) const;
 
 private:
     enum Kind { Protection, Warning, Muting };
