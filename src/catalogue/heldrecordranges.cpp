@@ -120,17 +120,7 @@ const QVector<ModelLayouts> &heldLayoutTable()
           } },
         { S::RTV,
           {
-              // The input on, the inputs, pulses, tolerance and count; then the speed
-              // checks, uses and static areas of 32 patterns, their independent checks and
-              // their encoder 2 limits. The checks are named here as the write gives them.
-              { EncoderBasics,
-                1,
-                0x19,
-                { { 1, 16, Held::Built },
-                  { 32, 2, Held::Flag },
-                  { 64, 2, Held::Built },
-                  { 32, 2, Held::Flag },
-                  { 64, 4, Held::Built } } },
+              { EncoderBasics, 1, 0x19, { { 1, 528, Held::Built } } },
               // 176 speeds of 4 patterns.
               { SpeedTables, 16, 0x1A, { { 704, 4, Held::Speed } } },
           } },

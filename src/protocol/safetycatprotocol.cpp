@@ -175,26 +175,8 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
     }
     encoder->setHeldRecord(G::EncoderBasic + type, data);
     // Lower speeds in replies 1 to 8, upper ones in 9 to 16, four patterns each.
-    const bool lower = type <= 8;
     const int first = PatternsPerReply * ((int(type) - 1) % 8);
-    const QVector<EncoderPatternSetting> before = encoder->patterns();
-    decodeEncoderSpeeds(data, lower, first, PatternsPerReply, EtherCatRecords::Areas);
-    if (lower) {
-        // A static pattern's lower speeds say its area: where they say another than the
-        // basics, the basics' area is what the next write changes.
-        SafetyData::SafetySensorSettings::ReadCorrections corrections
-            = settings->readCorrections(G::EncoderBasic);
-        const QVector<EncoderPatternSetting> after = encoder->patterns();
-        for (int p = first; p < first + PatternsPerReply && p < qMin(before.size(), after.size());
-             ++p) {
-            const int found = before.at(p).staticArea();
-            const int now = after.at(p).staticArea();
-            if (found != now)
-                corrections.append({ tr("Encoder pattern %1 static area").arg(p + 1),
-                                     QString::number(found), QString::number(now) });
-        }
-        settings->setReadCorrections(G::EncoderBasic, corrections);
-    }
+    decodeEncoderSpeeds(data, type <= 8, first, PatternsPerReply, EtherCatRecords::Areas);
     if (type == LastSpeedReply)
         emit encoderInputReady(encoder);
 }

@@ -324,8 +324,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("RTV static pattern speed check 72")
         << QByteArray("RTV 1")
         << RecordTexts { { "SR19", 16, "48" }, { "SR19", 80, "01" }, { "SR19", 144, "01" } }
-        << QStringList { QStringLiteral(
-               "Kept encoder record SR19, field 2: 72 is modified to 0.") }
+        << QStringList { QStringLiteral("Encoder pattern 1 speed check: 72 is modified to 0.") }
         << RecordTexts { { "SR19", 16, "00" } };
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
@@ -567,15 +566,14 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                QStringLiteral("Encoder pattern 2 independent check: 7 is modified to 0."),
            }
         << RecordTexts { { "SR19", 2, "01" }, { "SR19", 16, "00" }, { "SR19", 210, "00" } };
-    // A static pattern whose basics say area 0 while its speeds lie at area 2: the speeds
-    // say the area, and the basics' area is named.
+    // A static pattern whose basics say area 0 while speeds lie at area 2: the record's
+    // static-area field says the area, and the cells of other areas go back as held.
     QTest::newRow("RTV static pattern with its speeds at another area")
         << QByteArray("RTV 1")
         << RecordTexts { { "SR19", 80, "01" },
                          { "SR1A", 2 * 4, "03E8" },
                          { "SR22", 2 * 4, "07D0" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 0 is modified to 2.") }
-        << RecordTexts { { "SR19", 144, "02" } };
+        << QStringList {} << RecordTexts {};
     // Texts with a control character the sensor kept: a pattern's comment in the count and
     // one beyond it, the comment of an area beyond the active ones, the name. Each is named and
     // written without it; a Latin-1 letter and a space at the end stay as held.

@@ -549,7 +549,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -3214,12 +3214,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder-Muster %1: Verwendung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Encoder pattern %1 static area</source>
         <translation>Encoder-Muster %1: statischer Bereich</translation>
     </message>
@@ -3250,7 +3250,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
@@ -3264,7 +3264,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+80"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -3298,8 +3298,8 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
-        <location line="+284"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+46"/>
+        <location line="+285"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
     </message>
@@ -3382,7 +3382,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+168"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -3412,7 +3412,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Winkelgeschwindigkeitsüberwachung</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Encoder velocity</source>
         <translation>Encodergeschwindigkeit</translation>
     </message>
@@ -3492,7 +3492,7 @@ bis [cm/s]</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -5996,7 +5996,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+86"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Die Gerätekonfiguration ist unvollständig!</translation>
@@ -6035,7 +6035,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Sensor connected</source>
         <translation>Sensor verbunden</translation>
     </message>
@@ -6331,7 +6331,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-302"/>
+        <location filename="../../app/modeswitcher.cpp" line="-301"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6356,7 +6356,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
@@ -6626,7 +6626,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -7914,7 +7914,7 @@ starten</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Gehaltene Bereichsdatensätze, Zeile %1</translation>
@@ -8743,12 +8743,7 @@ starten</translation>
 <context>
     <name>SafetyCatProtocol</name>
     <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
-        <source>Encoder pattern %1 static area</source>
-        <translation>Encoder-Muster %1: statischer Bereich</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
         <source>Encoder input enabled</source>
         <translation>Encodereingang aktiviert</translation>
     </message>
@@ -9284,12 +9279,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Der Sensor enthält möglicherweise eine unvollständige Konfiguration. Übertragen Sie die Konfiguration erneut, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+59"/>
         <source>Changing Password succeeded.</source>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9567,7 +9562,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9763,7 +9758,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+170"/>
+        <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>

@@ -549,7 +549,7 @@
         <translation>Area Input Pattern</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
         <source>Max: %1</source>
         <translation>Max: %1</translation>
     </message>
@@ -3214,12 +3214,12 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Encoder pattern %1 static area</source>
         <translation>Encoder pattern %1 static area</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -3264,7 +3264,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+80"/>
         <source>Pattern selection</source>
         <translation>Pattern selection</translation>
     </message>
@@ -3298,8 +3298,8 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
-        <location line="+284"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+46"/>
+        <location line="+285"/>
         <source>Not Used</source>
         <translation>Not Used</translation>
     </message>
@@ -3382,7 +3382,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+168"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -3412,7 +3412,7 @@ Do you want to replace it?</translation>
         <translation>Angular velocity monitoring</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Encoder velocity</source>
         <translation>Encoder velocity</translation>
     </message>
@@ -3490,7 +3490,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -5994,7 +5994,7 @@ Do you want to replace it?</translation>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+86"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
@@ -6033,7 +6033,7 @@ Do you want to replace it?</translation>
         <translation>Serial number</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Sensor connected</source>
         <translation>Sensor connected</translation>
     </message>
@@ -6329,7 +6329,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-302"/>
+        <location filename="../../app/modeswitcher.cpp" line="-301"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6354,7 +6354,7 @@ The application is closing the connection.</translation>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
@@ -6624,7 +6624,7 @@ The application is closing the connection.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
         <source>Target position is out of range.</source>
         <translation>Target position is out of range.</translation>
     </message>
@@ -7912,7 +7912,7 @@ Calibration</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Kept area records, line %1</translation>
@@ -8741,12 +8741,7 @@ Calibration</translation>
 <context>
     <name>SafetyCatProtocol</name>
     <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
-        <source>Encoder pattern %1 static area</source>
-        <translation>Encoder pattern %1 static area</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
         <source>Encoder input enabled</source>
         <translation>Encoder input enabled</translation>
     </message>
@@ -9282,12 +9277,12 @@ match with all the slave units.</translation>
         <translation>The sensor may hold an incomplete configuration. Transmit the configuration again once the sensor is connected.</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+59"/>
         <source>Changing Password succeeded.</source>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9565,7 +9560,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9761,7 +9756,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+170"/>
+        <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>

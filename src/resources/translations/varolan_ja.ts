@@ -549,7 +549,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -3214,12 +3214,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用方法</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Encoder pattern %1 static area</source>
         <translation>エンコーダパターン%1 静的エリア</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -3264,7 +3264,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+80"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -3298,8 +3298,8 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
-        <location line="+284"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+46"/>
+        <location line="+285"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -3382,7 +3382,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+168"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -3412,7 +3412,7 @@ Do you want to replace it?</source>
         <translation>角速度監視</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Encoder velocity</source>
         <translation>エンコーダ速度</translation>
     </message>
@@ -3490,7 +3490,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -5994,7 +5994,7 @@ Do you want to replace it?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+86"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>デバイスの設定が完了していません!</translation>
@@ -6033,7 +6033,7 @@ Do you want to replace it?</source>
         <translation>シリアル番号</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Sensor connected</source>
         <translation>センサ接続中</translation>
     </message>
@@ -6329,7 +6329,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-302"/>
+        <location filename="../../app/modeswitcher.cpp" line="-301"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6354,7 +6354,7 @@ The application is closing the connection.</source>
         <translation>アプリケーションはセンサから設定を読み込みます。</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
@@ -6624,7 +6624,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -7912,7 +7912,7 @@ Calibration</source>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>保持されたエリアレコード、%1 行目</translation>
@@ -8741,12 +8741,7 @@ Calibration</source>
 <context>
     <name>SafetyCatProtocol</name>
     <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
-        <source>Encoder pattern %1 static area</source>
-        <translation>エンコーダパターン%1 静的エリア</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
         <source>Encoder input enabled</source>
         <translation>エンコーダ入力 有効</translation>
     </message>
@@ -9282,12 +9277,12 @@ Calibration</source>
         <translation>センサの設定が不完全な可能性があります。センサが接続されたら、設定をもう一度転送してください。</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+59"/>
         <source>Changing Password succeeded.</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9565,7 +9560,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9761,7 +9756,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+170"/>
+        <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>

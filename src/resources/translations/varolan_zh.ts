@@ -549,7 +549,7 @@
         <translation>区域输入模式</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+148"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -3214,12 +3214,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+80"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
         <source>Encoder pattern %1 use</source>
         <translation>编码器模式%1 用法</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Encoder pattern %1 static area</source>
         <translation>编码器模式%1 静态区域</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -3264,7 +3264,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+79"/>
+        <location filename="../../functionwindow/encoderpatternsettingwidget.cpp" line="+80"/>
         <source>Pattern selection</source>
         <translation>模式选择</translation>
     </message>
@@ -3298,8 +3298,8 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStackedWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+45"/>
-        <location line="+284"/>
+        <location filename="../../encoder/encoderpatternstackedwidget.cpp" line="+46"/>
+        <location line="+285"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -3382,7 +3382,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+168"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
         <source>Static input setting</source>
         <translation>静态输入设置</translation>
     </message>
@@ -3412,7 +3412,7 @@ Do you want to replace it?</source>
         <translation>角速度监视</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Encoder velocity</source>
         <translation>编码器速度</translation>
     </message>
@@ -3490,7 +3490,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+167"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
         <source>Static input setting</source>
         <translation>静态输入设置</translation>
     </message>
@@ -5994,7 +5994,7 @@ Do you want to replace it?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+86"/>
+        <location filename="../../app/modeswitcher.cpp" line="+85"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
@@ -6033,7 +6033,7 @@ Do you want to replace it?</source>
         <translation>序列号</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Sensor connected</source>
         <translation>传感器已连接</translation>
     </message>
@@ -6329,7 +6329,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-302"/>
+        <location filename="../../app/modeswitcher.cpp" line="-301"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6354,7 +6354,7 @@ The application is closing the connection.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+92"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
@@ -6624,7 +6624,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+339"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -7912,7 +7912,7 @@ Calibration</source>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>保留的区域记录，第 %1 行</translation>
@@ -8741,12 +8741,7 @@ Calibration</source>
 <context>
     <name>SafetyCatProtocol</name>
     <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+193"/>
-        <source>Encoder pattern %1 static area</source>
-        <translation>编码器模式%1 静态区域</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
         <source>Encoder input enabled</source>
         <translation>编码器输入 已启用</translation>
     </message>
@@ -9282,12 +9277,12 @@ Calibration</source>
         <translation>传感器可能保存着不完整的配置。传感器连接后，请重新传输配置。</translation>
     </message>
     <message>
-        <location filename="../../edition/editionmachinelinks.cpp" line="+64"/>
+        <location filename="../../edition/editionmachinelinks.cpp" line="+59"/>
         <source>Changing Password succeeded.</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9565,7 +9560,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+211"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9761,7 +9756,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+170"/>
+        <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
