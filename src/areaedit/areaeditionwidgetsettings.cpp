@@ -11,9 +11,6 @@
 #include "areas/regionobject.h"
 
 #include <QAction>
-#include <QScopeGuard>
-
-#include <utility>
 
 // The area page: settings handed down to the areas, editing commands and the plot posture.
 
@@ -75,10 +72,6 @@ void AreaEditionWidget::setOffDelay(int delay)
 
 void AreaEditionWidget::setRefMoniTolerance(int tolerance)
 {
-    // The zones follow the reference monitor's tolerance of the settings, whose own editor counts
-    // the user's edit: carrying it here (on entering the page, after a read or a load) is none.
-    const bool following = std::exchange(m_layingOut, true);
-    const auto followed = qScopeGuard([this, following] { m_layingOut = following; });
     const AreaChangesHeld held(this);
     m_model->setTolerance(tolerance);
 }
