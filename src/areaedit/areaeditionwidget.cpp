@@ -256,6 +256,18 @@ AreaEditionWidget::SensorLayoutHeld::~SensorLayoutHeld()
         m_page->ensureSensorLayout();
 }
 
+AreaEditionWidget::SettingsFollowed::SettingsFollowed(AreaEditionWidget *page) : m_page(page)
+{
+    if (m_page)
+        m_wasLayingOut = std::exchange(m_page->m_layingOut, true);
+}
+
+AreaEditionWidget::SettingsFollowed::~SettingsFollowed()
+{
+    if (m_page)
+        m_page->m_layingOut = m_wasLayingOut;
+}
+
 void AreaEditionWidget::layOutForSensor(int areaCount)
 {
     m_sensorLayoutDue = false;

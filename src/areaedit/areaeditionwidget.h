@@ -114,6 +114,22 @@ public:
         QPointer<AreaEditionWidget> m_page;
     };
 
+    // The areas take what the settings give them (widths, ranges, tolerance) on the way into
+    // the page: while it is held, what that changes in the zones is no edit of the user's (the
+    // settings' own editors count those).
+    class SettingsFollowed
+    {
+    public:
+        explicit SettingsFollowed(AreaEditionWidget *page);
+        ~SettingsFollowed();
+        SettingsFollowed(const SettingsFollowed &) = delete;
+        SettingsFollowed &operator=(const SettingsFollowed &) = delete;
+
+    private:
+        QPointer<AreaEditionWidget> m_page;
+        bool m_wasLayingOut = false;
+    };
+
     // Budget and active-area count.
     int protectionCount();
     int warningCount();
@@ -317,7 +333,8 @@ private:
     bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;
-    // The table is being sized for the sensor: what that changes in the areas is no edit.
+    // The table is being sized for the sensor, or the areas follow the settings: what that
+    // changes in the areas is no edit.
     bool m_layingOut = false;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;

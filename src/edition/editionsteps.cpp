@@ -113,6 +113,7 @@ void EditionSteps::handEditedToAreaPage()
     const std::unique_ptr<SafetyData::SafetySensorSettings> collected = m_collector.collect();
     const SafetyData::SafetySensorSettings *edited = collected.get();
     AreaEditionWidget *areas = m_pages.areas;
+    const AreaEditionWidget::SettingsFollowed following(areas);
     areas->setAreaInputModeType(int(edited->sensingSetting()->inputModeType()));
     areas->setEncoderInputEnabled(edited->encoderInputSetting()->enabled());
     areas->updateAreas();

@@ -5,6 +5,7 @@
 #include "monitorsession.h"
 #include "scriptedprompter.h"
 #include "simethercatconfiguration.h"
+#include "simfirstvnconfiguration.h"
 #include "simfullconfiguration.h"
 #include "testregistry.h"
 #include "varolanresources.h"
@@ -343,6 +344,8 @@ void TestProjectChanges::readIsNoEdit_data()
     const int rtvq = SensorTypeInformation::RTVQ;
     // A few areas, and the largest configuration the sensor holds (32 areas, every zone).
     QTest::newRow("VN 2.4, read") << vn << 0 << true;
+    // Reference monitoring on, its tolerance carried onto the zones on the Area step.
+    QTest::newRow("first VN, reference monitoring, read") << vn << -1 << true;
     QTest::newRow("RTVQ, read") << rtvq << 3 << true;
     QTest::newRow("RTVQ, monitor's settings taken") << rtvq << 3 << false;
     QTest::newRow("RTVQ, 32 areas, read") << rtvq << 32 << true;
@@ -363,9 +366,10 @@ void TestProjectChanges::readIsNoEdit()
     m_window.reset();
     m_prompter.reset();
     const bool rtv = model == SensorTypeInformation::RTV;
-    MonitorSession run(model == SensorTypeInformation::VN ? SimFixture::withDefaults()
-                           : areas == 32                  ? SimFullConfiguration::fixture(model, 1)
-                                                          : SimEtherCatConfiguration::fixture(rtv));
+    MonitorSession run(areas < 0                           ? SimFirstVnConfiguration::fixture()
+                       : model == SensorTypeInformation::VN ? SimFixture::withDefaults()
+                       : areas == 32                        ? SimFullConfiguration::fixture(model, 1)
+                                                            : SimEtherCatConfiguration::fixture(rtv));
     QVERIFY(rtv ? run.connectOverSerial() : run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);
