@@ -21,6 +21,8 @@ enum HeldAreaGroup {
 HeldAreas::Layout responseTimeLayout(int areas)
 {
     return { ResponseTimes,
+             1,
+             0,
              { { areas, 2, HeldAreas::OffDelay, 1 },
                { areas, 2, HeldAreas::OnDelay, 1 },
                { areas, 2, HeldAreas::OffDelay, 2 },
@@ -31,21 +33,17 @@ HeldAreas::Layout responseTimeLayout(int areas)
 HeldAreas::Layout extendedFunctionsLayout(int areas, int tail)
 {
     return { ExtendedFunctions,
+             1,
+             0,
              { { 1, 4, HeldAreas::Built, 0 },
                { areas, 2, HeldAreas::ScanSkip, 0 },
                { 1, tail, HeldAreas::Built, 0 } } };
 }
 
-struct HeldAreaModelLayouts
-{
-    int model;
-    QVector<HeldAreas::Layout> layouts;
-};
-
-const QVector<HeldAreaModelLayouts> &heldAreaLayoutTable()
+const QVector<HeldRecordLayouts::ModelLayouts> &heldAreaLayoutTable()
 {
     using S = SensorTypeInformation;
-    static const QVector<HeldAreaModelLayouts> table = {
+    static const QVector<HeldRecordLayouts::ModelLayouts> table = {
         // VN up to 2.3: 32 areas, a tail of 16 (2.1 to 2.3: the reference response time in
         // it); 2.4: 128 areas, the reference response time.
         { S::VN,
@@ -77,48 +75,17 @@ FieldRange offeredDelays(const QJsonArray &zoneParameters, const QString &name)
     const bool everyValue = codes.last() - codes.first() + 1 == codes.size();
     return { codes.first(), codes.last(), everyValue ? QVector<int>() : codes, {} };
 }
-
-bool isHeldAreaDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-QByteArray heldAreaFieldText(int value, int width)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
-}
 } // namespace
-
-int HeldAreaRecordRanges::Layout::length() const
-{
-    int characters = 0;
-    for (const Run &run : runs)
-        characters += run.count * run.width;
-    return characters;
-}
 
 HeldAreaRecordRanges HeldAreaRecordRanges::bounded(int model, const QJsonArray &zoneParameters,
                                                    const FieldRange &scanSkips)
 {
     HeldAreaRecordRanges ranges;
-    ranges.m_bounded = true;
-    for (const HeldAreaModelLayouts &layouts : heldAreaLayoutTable()) {
-        if (model < 0 || layouts.model == model)
-            ranges.m_layouts += layouts.layouts;
-    }
+    ranges.m_layouts = HeldRecordLayouts(heldAreaLayoutTable(), model);
     ranges.m_offDelays = offeredDelays(zoneParameters, QStringLiteral("OffDelay"));
     ranges.m_onDelays = offeredDelays(zoneParameters, QStringLiteral("OnDelay"));
     ranges.m_scanSkips = scanSkips;
     return ranges;
-}
-
-const HeldAreaRecordRanges::Layout *HeldAreaRecordRanges::layoutOf(int group, int length) const
-{
-    for (const Layout &layout : m_layouts) {
-        if (layout.group == group && layout.length() == length)
-            return &layout;
-    }
-    return nullptr;
 }
 
 FieldRange HeldAreaRecordRanges::rangeOf(Kind kind) const
@@ -142,80 +109,73 @@ FieldRange HeldAreaRecordRanges::rangeOf(Kind kind) const
     return FieldRange::open();
 }
 
-QString HeldAreaRecordRanges::fieldName(const Run &run, int area)
+// The per-area records' fields: their ranges, their names by area.
+class HeldAreaRecordRanges::AreaFields : public HeldRecordLayouts::Fields
 {
-    switch (run.kind) {
-    case OffDelay:
-        //: A field of the response times a sensor held, kept with the configuration.
-        return tr("Kept off delay of area %1 protection zone %2").arg(area).arg(run.zone);
-    case OnDelay:
-        //: A field of the response times a sensor held, kept with the configuration.
-        return tr("Kept on delay of area %1 protection zone %2").arg(area).arg(run.zone);
-    case ScanSkip:
-        //: A field of the scan skip counts a sensor held, kept with the configuration.
-        return tr("Kept scan skip count of area %1").arg(area);
-    case Built:
-        break;
+public:
+    explicit AreaFields(const HeldAreaRecordRanges &ranges) : m_ranges(ranges) { }
+
+    HeldRecordLayouts::FieldRule ruleOf(int kind) const override
+    {
+        HeldRecordLayouts::FieldRule rule;
+        if (kind == Built)
+            return rule;
+        rule.check = HeldRecordLayouts::Value;
+        rule.range = m_ranges.rangeOf(Kind(kind));
+        // Not a number: what a write gives an area the sensor held nothing for, brought into
+        // range as any other value.
+        rule.notANumber = kind == OffDelay ? AreaObject::DefaultOffDelay
+            : kind == OnDelay              ? AreaObject::DefaultOnDelay
+                                           : 0;
+        return rule;
     }
-    return QString();
-}
+
+    QString recordName(int group, int) const override
+    {
+        //: A kept per-area record that no write can use is dropped: its group, its length as
+        //: found, and none.
+        return HeldAreaRecordRanges::tr("Kept area record of group %1").arg(group);
+    }
+
+    QString fieldName(int, int, const Run &run, int index, int) const override
+    {
+        const int area = index + 1;
+        switch (run.kind) {
+        case OffDelay:
+            //: A field of the response times a sensor held, kept with the configuration.
+            return HeldAreaRecordRanges::tr("Kept off delay of area %1 protection zone %2")
+                .arg(area)
+                .arg(run.detail);
+        case OnDelay:
+            //: A field of the response times a sensor held, kept with the configuration.
+            return HeldAreaRecordRanges::tr("Kept on delay of area %1 protection zone %2")
+                .arg(area)
+                .arg(run.detail);
+        case ScanSkip:
+            //: A field of the scan skip counts a sensor held, kept with the configuration.
+            return HeldAreaRecordRanges::tr("Kept scan skip count of area %1").arg(area);
+        }
+        return QString();
+    }
+
+private:
+    const HeldAreaRecordRanges &m_ranges;
+};
 
 QByteArray HeldAreaRecordRanges::recordInRange(int group, const QByteArray &record,
                                                QVector<FieldCorrection> *corrections) const
 {
-    if (!m_bounded)
-        return record;
-    const Layout *layout = layoutOf(group, record.size());
-    if (!layout) {
-        //: A kept per-area record that no write can use is dropped: its group, its length as
-        //: found, and none.
-        corrections->append({ tr("Kept area record of group %1").arg(group),
-                              tr("%1 characters").arg(record.size()), tr("nothing") });
-        return QByteArray();
-    }
-    QByteArray now = record;
-    int at = 0;
-    for (const Run &run : layout->runs) {
-        const FieldRange range = rangeOf(run.kind);
-        for (int area = 1; area <= run.count; ++area, at += run.width) {
-            if (run.kind == Built)
-                continue;
-            const QByteArray text = record.mid(at, run.width);
-            const bool digits = std::all_of(text.cbegin(), text.cend(), isHeldAreaDigit);
-            const int value = digits ? text.toInt(nullptr, 16) : 0;
-            if (digits && range.contains(value))
-                continue;
-            // Not a number: what a write gives an area the sensor held nothing for, brought
-            // into range as any other value.
-            const int fallback = run.kind == OffDelay ? AreaObject::DefaultOffDelay
-                : run.kind == OnDelay                 ? AreaObject::DefaultOnDelay
-                                                      : 0;
-            const int fixed = range.nearest(digits ? value : fallback);
-            now.replace(at, run.width, heldAreaFieldText(fixed, run.width));
-            corrections->append({ fieldName(run, area),
-                                  digits ? QString::number(value)
-                                         : QStringLiteral("\"%1\"").arg(QString::fromLatin1(text)),
-                                  QString::number(fixed) });
-        }
-    }
-    return now;
+    return m_layouts.recordInRange(group, record, AreaFields(*this), corrections);
 }
 
 QVector<FieldCorrection> HeldAreaRecordRanges::bringIntoRange(GeneralSetting *general) const
 {
     QVector<FieldCorrection> corrections;
-    if (!general || !m_bounded)
+    if (!general || !m_layouts.isBounded())
         return corrections;
     const GeneralSetting::AreaRecords held = general->heldAreaRecords();
-    GeneralSetting::AreaRecords kept;
-    for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        // An empty record is none held.
-        if (it.value().isEmpty())
-            continue;
-        const QByteArray record = recordInRange(it.key(), it.value(), &corrections);
-        if (!record.isEmpty())
-            kept.insert(it.key(), record);
-    }
+    const GeneralSetting::AreaRecords kept
+        = m_layouts.recordsInRange(held, AreaFields(*this), &corrections);
     if (kept != held)
         general->setHeldAreaRecords(kept);
     return corrections;

@@ -1,7 +1,7 @@
 #ifndef HELDAREARECORDRANGES_H
 #define HELDAREARECORDRANGES_H
 
-#include "fieldrange.h"
+#include "heldrecordlayouts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -13,10 +13,8 @@ class GeneralSetting;
 // The per-area records a sensor held (the zones' off and on delays, the areas' scan skip
 // counts), kept with a configuration so that a write gives back the fields of areas it does
 // not use: what each record of a model holds, field by field, and the values each field takes.
-// A record held from a reply or a file reaches a write only through these checks: a field of
-// other characters than hexadecimal digits, or whose value is out of its range, is brought
-// into range; a record of a length its layout does not have, or of a request group the model
-// does not keep, is dropped. Each change is named.
+// A record held from a reply or a file reaches a write only through the check of
+// HeldRecordLayouts.
 class HeldAreaRecordRanges
 {
     Q_DECLARE_TR_FUNCTIONS(HeldAreaRecordRanges)
@@ -29,20 +27,9 @@ public:
         ScanSkip,
     };
     // One field of each of `count` areas (from area 1), `width` characters each; for a delay,
-    // of the area's protection zone `zone` (from 1).
-    struct Run
-    {
-        int count;
-        int width;
-        Kind kind;
-        int zone;
-    };
-    struct Layout
-    {
-        int group;
-        QVector<Run> runs;
-        int length() const;
-    };
+    // the detail is the area's protection zone (from 1).
+    using Run = HeldRecordLayouts::Run;
+    using Layout = HeldRecordLayouts::Layout;
 
     // No pair: no record is held.
     HeldAreaRecordRanges() = default;
@@ -51,9 +38,12 @@ public:
     static HeldAreaRecordRanges bounded(int model, const QJsonArray &zoneParameters,
                                         const FieldRange &scanSkips);
 
-    const QVector<Layout> &layouts() const { return m_layouts; }
+    const QVector<Layout> &layouts() const { return m_layouts.layouts(); }
     // The layout of a record of that group and length; null when the model has none.
-    const Layout *layoutOf(int group, int length) const;
+    const Layout *layoutOf(int group, int length) const
+    {
+        return m_layouts.layoutOf(group, length);
+    }
     FieldRange rangeOf(Kind kind) const;
 
     // Brings every record the general setting holds into its layout's ranges; the corrections.
@@ -63,13 +53,12 @@ public:
                              QVector<FieldCorrection> *corrections) const;
 
 private:
-    static QString fieldName(const Run &run, int area);
+    class AreaFields;
 
-    QVector<Layout> m_layouts;
+    HeldRecordLayouts m_layouts;
     FieldRange m_offDelays = FieldRange::open();
     FieldRange m_onDelays = FieldRange::open();
     FieldRange m_scanSkips = FieldRange::open();
-    bool m_bounded = false;
 };
 
 #endif // HELDAREARECORDRANGES_H

@@ -26,12 +26,6 @@ enum HeldGroup {
     SpeedTables = 88, // RTV: four patterns a record, lower speeds then upper
 };
 
-struct ModelLayouts
-{
-    int model;
-    QVector<Layout> layouts;
-};
-
 // The RTVQ's general record: its header (the input on, the signals on the hardware inputs, the
 // area switching, encoders 3 and 4 used, the pattern count), then 32 pattern records of their
 // use, static area, eight check flags and fourteen pairs of limits.
@@ -48,10 +42,10 @@ QVector<Run> rtvqGeneralRuns()
     return runs;
 }
 
-const QVector<ModelLayouts> &heldLayoutTable()
+const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
 {
     using S = SensorTypeInformation;
-    static const QVector<ModelLayouts> table = {
+    static const QVector<HeldRecordLayouts::ModelLayouts> table = {
         { S::VN,
           {
               // Flag, use and static area of 4 patterns, then 32 lower and 32 upper speeds each.
@@ -140,64 +134,13 @@ const QVector<ModelLayouts> &heldLayoutTable()
     return table;
 }
 
-bool isUpperHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-// The value of a field of hexadecimal digits; speeds are signed 16-bit numbers.
-qint64 heldFieldValue(const QByteArray &text, Held::Kind kind)
-{
-    bool ok = false;
-    qint64 value = text.toLongLong(&ok, 16);
-    const bool signedField
-        = (kind == Held::Speed || kind == Held::AngularSpeed) && text.size() == 4;
-    if (signedField && value >= 0x8000)
-        value -= 0x10000;
-    return value;
-}
-
-QByteArray heldFieldText(qint64 value, int width)
-{
-    const quint64 mask = width >= 16 ? ~quint64(0) : (quint64(1) << (4 * width)) - 1;
-    return QByteArray::number(quint64(value) & mask, 16).toUpper().rightJustified(width, '0');
-}
-
-QString heldValueText(const QByteArray &text, Held::Kind kind, bool digits)
-{
-    if (!digits || kind == Held::Built)
-        return QStringLiteral("\"%1\"").arg(QString::fromLatin1(text));
-    return QString::number(heldFieldValue(text, kind));
-}
 } // namespace
-
-int HeldRecordRanges::Layout::length() const
-{
-    int characters = 0;
-    for (const Run &run : runs)
-        characters += run.count * run.width;
-    return characters;
-}
 
 HeldRecordRanges HeldRecordRanges::bounded(int model)
 {
     HeldRecordRanges ranges;
-    ranges.m_bounded = true;
-    for (const ModelLayouts &layouts : heldLayoutTable()) {
-        if (model < 0 || layouts.model == model)
-            ranges.m_layouts += layouts.layouts;
-    }
+    ranges.m_layouts = HeldRecordLayouts(heldLayoutTable(), model);
     return ranges;
-}
-
-const HeldRecordRanges::Layout *HeldRecordRanges::layoutOf(int group, int length) const
-{
-    for (const Layout &layout : m_layouts) {
-        if (group >= layout.group && group < layout.group + layout.groups
-            && layout.length() == length)
-            return &layout;
-    }
-    return nullptr;
 }
 
 FieldRange HeldRecordRanges::rangeOf(Kind kind, int activeAreas)
@@ -231,91 +174,80 @@ FieldRange HeldRecordRanges::rangeOf(Kind kind, int activeAreas)
     return FieldRange::open();
 }
 
-QString HeldRecordRanges::recordName(int group, int length) const
+// The encoder records' fields: their ranges with that many active areas, their names.
+class HeldRecordRanges::EncoderFields : public HeldRecordLayouts::Fields
 {
-    // One group is kept in records of other layouts by generation (VN: four patterns in SR08,
-    // eight in SR0B): the record's own layout names it, else the first of its group.
-    const Layout *layout = layoutOf(group, length);
-    for (auto it = m_layouts.cbegin(); !layout && it != m_layouts.cend(); ++it) {
-        if (group >= it->group && group < it->group + it->groups)
-            layout = &*it;
+public:
+    EncoderFields(const HeldRecordLayouts &layouts, int activeAreas)
+        : m_layouts(layouts), m_activeAreas(activeAreas)
+    { }
+
+    HeldRecordLayouts::FieldRule ruleOf(int kind) const override
+    {
+        if (kind == Built) {
+            // Written from the configuration; the record keeps its digits all the same.
+            HeldRecordLayouts::FieldRule rule;
+            rule.check = HeldRecordLayouts::Characters;
+            return rule;
+        }
+        HeldRecordLayouts::FieldRule rule;
+        rule.check = HeldRecordLayouts::Value;
+        rule.range = rangeOf(Kind(kind), m_activeAreas);
+        rule.signedValue = kind == Speed || kind == AngularSpeed;
+        // Not a number: the field holds none, or the least it may.
+        rule.notANumber = rule.range.none.isEmpty() ? rule.range.minimum : rule.range.none.first();
+        // A flag is on only as 1, as the configuration reads it: any other value is off, so
+        // the value named is the one a write gives whichever copy it takes.
+        if (kind == Flag)
+            rule.outside = 0;
+        return rule;
     }
-    if (layout)
-        return QStringLiteral("SR")
-            + QString::number(layout->subHeader + group - layout->group, 16)
-                  .toUpper()
-                  .rightJustified(2, QLatin1Char('0'));
-    //: A kept encoder record of a request group the model does not have: its number.
-    return tr("of group %1").arg(group);
-}
+
+    QString recordName(int group, int length) const override
+    {
+        // One group is kept in records of other layouts by generation (VN: four patterns in
+        // SR08, eight in SR0B): the record's own layout names it, else the first of its group.
+        const Layout *layout = m_layouts.layoutOf(group, length);
+        if (!layout)
+            layout = m_layouts.firstOfGroup(group);
+        //: A kept encoder record of a request group the model does not have: its number.
+        QString record = HeldRecordRanges::tr("of group %1").arg(group);
+        if (layout)
+            record = QStringLiteral("SR")
+                + QString::number(layout->subHeader + group - layout->group, 16)
+                      .toUpper()
+                      .rightJustified(2, QLatin1Char('0'));
+        //: The name of an encoder record a sensor held, kept with the configuration.
+        return HeldRecordRanges::tr("Kept encoder record %1").arg(record);
+    }
+
+    QString fieldName(int group, int length, const Run &, int, int field) const override
+    {
+        //: A field of a kept encoder record: the record's name, the field's number.
+        return HeldRecordRanges::tr("%1, field %2").arg(recordName(group, length)).arg(field);
+    }
+
+private:
+    const HeldRecordLayouts &m_layouts;
+    const int m_activeAreas;
+};
 
 QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, int activeAreas,
                                            QVector<FieldCorrection> *corrections) const
 {
-    if (!m_bounded)
-        return record;
-    //: The name of an encoder record a sensor held, kept with the configuration.
-    const QString name = tr("Kept encoder record %1").arg(recordName(group, record.size()));
-    const Layout *layout = layoutOf(group, record.size());
-    if (!layout) {
-        //: A kept record that no write can use is dropped: its length as found, and none.
-        corrections->append(
-            { name, tr("%1 characters").arg(record.size()), tr("nothing") });
-        return QByteArray();
-    }
-    QByteArray now = record;
-    int at = 0;
-    int field = 0;
-    for (const Run &run : layout->runs) {
-        const FieldRange range = rangeOf(run.kind, activeAreas);
-        for (int i = 0; i < run.count; ++i, at += run.width) {
-            ++field;
-            const QByteArray text = record.mid(at, run.width);
-            bool digits = true;
-            for (const char c : text)
-                digits = digits && isUpperHexDigit(c);
-            QByteArray fixed = text;
-            if (!digits) {
-                // Not a number: the field holds none, or the least it may.
-                const int value = run.kind == Built ? 0
-                    : range.none.isEmpty()          ? range.minimum
-                                                    : range.none.first();
-                fixed = heldFieldText(value, run.width);
-            } else if (run.kind != Built) {
-                const qint64 value = heldFieldValue(text, run.kind);
-                // A flag is on only as 1, as the configuration reads it: any other value is
-                // off, so the value named is the one a write gives whichever copy it takes.
-                if (!range.contains(value))
-                    fixed = heldFieldText(run.kind == Flag ? 0 : range.nearest(value), run.width);
-            }
-            if (fixed == text)
-                continue;
-            now.replace(at, run.width, fixed);
-            //: A field of a kept encoder record: the record's name, the field's number.
-            corrections->append({ tr("%1, field %2").arg(name).arg(field),
-                                  heldValueText(text, run.kind, digits),
-                                  heldValueText(fixed, run.kind, true) });
-        }
-    }
-    return now;
+    return m_layouts.recordInRange(group, record, EncoderFields(m_layouts, activeAreas),
+                                   corrections);
 }
 
 QVector<FieldCorrection> HeldRecordRanges::bringIntoRange(EncoderInputSetting *encoder,
                                                           int activeAreas) const
 {
     QVector<FieldCorrection> corrections;
-    if (!encoder || !m_bounded)
+    if (!encoder || !m_layouts.isBounded())
         return corrections;
     const EncoderInputSetting::HeldRecords held = encoder->heldRecords();
-    EncoderInputSetting::HeldRecords kept;
-    for (auto it = held.cbegin(); it != held.cend(); ++it) {
-        // An empty record is none held.
-        if (it.value().isEmpty())
-            continue;
-        const QByteArray record = recordInRange(it.key(), it.value(), activeAreas, &corrections);
-        if (!record.isEmpty())
-            kept.insert(it.key(), record);
-    }
+    const EncoderInputSetting::HeldRecords kept
+        = m_layouts.recordsInRange(held, EncoderFields(m_layouts, activeAreas), &corrections);
     if (kept != held)
         encoder->setHeldRecords(kept);
     return corrections;

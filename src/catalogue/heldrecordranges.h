@@ -1,7 +1,7 @@
 #ifndef HELDRECORDRANGES_H
 #define HELDRECORDRANGES_H
 
-#include "fieldrange.h"
+#include "heldrecordlayouts.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,10 +12,7 @@ class EncoderInputSetting;
 // The encoder records a sensor held, kept with a configuration so that a write gives back the
 // fields it does not use: what each record of a model holds, field by field, from the record
 // layouts, and the values each field takes. A record held from a reply or a file reaches a
-// write only through these checks: a field of other characters than hexadecimal digits, or
-// whose value is out of its range, is brought into range; a record of a length its layout
-// does not have, or of a request group the model does not have, is dropped. Each change is
-// named.
+// write only through the check of HeldRecordLayouts.
 class HeldRecordRanges
 {
     Q_DECLARE_TR_FUNCTIONS(HeldRecordRanges)
@@ -32,32 +29,20 @@ public:
         RightSide, // which encoders are on the right: 0 to 2
         VehicleWidth, // cm, or 0 for none
     };
-    // count fields of width characters each.
-    struct Run
-    {
-        int count;
-        int width;
-        Kind kind;
-    };
-    // The records of `groups` request groups from `group` on, sub-headers counted up from
-    // `subHeader`, each `length` characters of these runs.
-    struct Layout
-    {
-        int group;
-        int groups;
-        int subHeader;
-        QVector<Run> runs;
-        int length() const;
-    };
+    using Run = HeldRecordLayouts::Run;
+    using Layout = HeldRecordLayouts::Layout;
 
     // No pair: no record is held.
     HeldRecordRanges() = default;
     // The layouts of the model's encoder records (-1: none in particular, every model's).
     static HeldRecordRanges bounded(int model = -1);
 
-    const QVector<Layout> &layouts() const { return m_layouts; }
+    const QVector<Layout> &layouts() const { return m_layouts.layouts(); }
     // The layout of a record of that group and length; null when the model has none.
-    const Layout *layoutOf(int group, int length) const;
+    const Layout *layoutOf(int group, int length) const
+    {
+        return m_layouts.layoutOf(group, length);
+    }
     // The values a field of that kind takes, with that many active areas.
     static FieldRange rangeOf(Kind kind, int activeAreas);
 
@@ -69,10 +54,9 @@ public:
                              QVector<FieldCorrection> *corrections) const;
 
 private:
-    QString recordName(int group, int length) const;
+    class EncoderFields;
 
-    QVector<Layout> m_layouts;
-    bool m_bounded = false;
+    HeldRecordLayouts m_layouts;
 };
 
 #endif // HELDRECORDRANGES_H
