@@ -8,10 +8,13 @@ void nameFlagChange(ReadFlagFields::Corrections &corrections, const QString &fie
         corrections.append({ field, QString::number(found), QString::number(now) });
 }
 
-bool takeReadFlag(ReadFlagFields::Corrections &corrections, const QString &field, int found)
+// A flag is 1 or 0; any other value is read and written as `otherwise`.
+bool takeReadFlag(ReadFlagFields::Corrections &corrections, const QString &field, int found,
+                  int otherwise = 0)
 {
-    nameFlagChange(corrections, field, found, found == 1 ? 1 : 0);
-    return found == 1;
+    const int now = found == 0 || found == 1 ? found : otherwise;
+    nameFlagChange(corrections, field, found, now);
+    return now == 1;
 }
 
 // A flag the firmware does not offer is 0 whatever the record holds.
@@ -75,6 +78,28 @@ bool ReadFlagFields::dualProtectionEnabled(Corrections &corrections, int found)
 bool ReadFlagFields::areaSequenceChecked(Corrections &corrections, int found)
 {
     return takeReadFlag(corrections, tr("Area sequence check enabled"), found);
+}
+
+bool ReadFlagFields::encoderInputEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Encoder input enabled"), found);
+}
+
+bool ReadFlagFields::encoderSignalsOverFieldbus(Corrections &corrections, int found)
+{
+    // The wired inputs only as 0: the record's other values carry the signals on the fieldbus.
+    return takeReadFlag(corrections, tr("Encoder signals over the fieldbus"), found, 1);
+}
+
+bool ReadFlagFields::encoderSpeedCheck(Corrections &corrections, int pattern, int found)
+{
+    return takeReadFlag(corrections, tr("Encoder pattern %1 speed check").arg(pattern), found);
+}
+
+bool ReadFlagFields::encoderIndependentCheck(Corrections &corrections, int pattern, int found)
+{
+    return takeReadFlag(corrections, tr("Encoder pattern %1 independent check").arg(pattern),
+                        found);
 }
 
 bool ReadFlagFields::masterSlaveEnabled(Corrections &corrections, int found)

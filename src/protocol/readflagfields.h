@@ -39,6 +39,13 @@ public:
     static bool dualProtectionEnabled(Corrections &corrections, int found);
     static bool areaSequenceChecked(Corrections &corrections, int found);
     static bool manualRestart(Corrections &corrections, int channel, int found);
+    // The fieldbus models' encoder basics: the input on, its signals carried by the fieldbus
+    // (0 the wired inputs; any other value is the fieldbus, written 1), and the speed check
+    // and the independent check of a pattern (from 1).
+    static bool encoderInputEnabled(Corrections &corrections, int found);
+    static bool encoderSignalsOverFieldbus(Corrections &corrections, int found);
+    static bool encoderSpeedCheck(Corrections &corrections, int pattern, int found);
+    static bool encoderIndependentCheck(Corrections &corrections, int pattern, int found);
     // The master/slave record's switches: the coupling on, and the slaves' outputs used.
     static bool masterSlaveEnabled(Corrections &corrections, int found);
     static bool slaveOutputsUsed(Corrections &corrections, int found);

@@ -184,35 +184,18 @@ void SafetyCatProtocol::onEncoderReadCommandReady(const QByteArray &data, Encode
 SafetyData::SafetySensorSettings::ReadCorrections
 SafetyCatProtocol::basicFlagCorrections(const QByteArray &data)
 {
-    // The switches of the basics: each 1 or 0 (the signals field 0 for the wired inputs, 1 for
-    // the fieldbus). A value other than those is read as the switch off (the fieldbus for the
-    // signals) and written so.
-    struct FlagField
-    {
-        int at;
-        const char *name; // %1 the pattern's number, from 1
-        int otherwise;
-    };
-    static const FlagField fields[] = {
-        { 0, QT_TR_NOOP("Encoder input enabled"), 0 },
-        { 2, QT_TR_NOOP("Encoder signals over the fieldbus"), 1 },
-    };
     constexpr int FlagWidth = 2;
     constexpr int SpeedChecksAt = 16;
     constexpr int IndependentChecksAt = SpeedChecksAt + 3 * FlagWidth * EtherCatRecords::Patterns;
-    SafetyData::SafetySensorSettings::ReadCorrections corrections;
-    const auto name = [&corrections](const QString &field, const QByteArray &text, int otherwise) {
-        const int found = hexFieldToInt(text);
-        if (found != 0 && found != 1)
-            corrections.append({ field, QString::number(found), QString::number(otherwise) });
-    };
-    for (const FlagField &field : fields)
-        name(tr(field.name), data.mid(field.at, FlagWidth), field.otherwise);
+    const auto flagAt = [&data](int at) { return hexFieldToInt(data.mid(at, FlagWidth)); };
+    ReadFlagFields::Corrections corrections;
+    ReadFlagFields::encoderInputEnabled(corrections, flagAt(0));
+    ReadFlagFields::encoderSignalsOverFieldbus(corrections, flagAt(FlagWidth));
     for (int p = 0; p < EtherCatRecords::Patterns; ++p) {
-        name(tr("Encoder pattern %1 speed check").arg(p + 1),
-             data.mid(SpeedChecksAt + FlagWidth * p, FlagWidth), 0);
-        name(tr("Encoder pattern %1 independent check").arg(p + 1),
-             data.mid(IndependentChecksAt + FlagWidth * p, FlagWidth), 0);
+        ReadFlagFields::encoderSpeedCheck(corrections, p + 1,
+                                          flagAt(SpeedChecksAt + FlagWidth * p));
+        ReadFlagFields::encoderIndependentCheck(corrections, p + 1,
+                                                flagAt(IndependentChecksAt + FlagWidth * p));
     }
     return corrections;
 }

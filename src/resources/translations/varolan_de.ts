@@ -5068,32 +5068,36 @@ bis [cm/s]</translation>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+150"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>Gehaltene Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>Gehaltene Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
         <translation>Gehaltene Anzahl übersprungener Scans von Bereich %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
         <translation>Gehaltener Bereichsdatensatz der Gruppe %1</translation>
     </message>
+</context>
+<context>
+    <name>HeldRecordLayouts</name>
     <message>
-        <location line="+1"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
         <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 Zeichen</translation>
     </message>
     <message>
@@ -5105,30 +5109,19 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+214"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
         <translation>Gehaltener Encoder-Datensatz %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 characters</source>
-        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
-        <translation>%1 Zeichen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>nothing</source>
-        <translation>nichts</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1, Feld %2</translation>
@@ -6626,7 +6619,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -7176,7 +7169,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+177"/>
         <source>Optical Window Replacement</source>
         <translation>Frontscheibentausch</translation>
     </message>
@@ -8181,7 +8174,7 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
         <source>Interlock input %1 wired</source>
         <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
     </message>
@@ -8237,6 +8230,26 @@ starten</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Encoder input enabled</source>
+        <translation>Encodereingang aktiviert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>Encodersignale über den Feldbus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>Encoder-Muster %1: Geschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>Encoder-Muster %1: unabhängige Prüfung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Master-slave enabled</source>
         <translation>Master-Slave: aktiviert</translation>
     </message>
@@ -8738,29 +8751,6 @@ starten</translation>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>Erkennungsprotokollbericht</translation>
-    </message>
-</context>
-<context>
-    <name>SafetyCatProtocol</name>
-    <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
-        <source>Encoder input enabled</source>
-        <translation>Encodereingang aktiviert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Encoder signals over the fieldbus</source>
-        <translation>Encodersignale über den Feldbus</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Encoder pattern %1 speed check</source>
-        <translation>Encoder-Muster %1: Geschwindigkeitsüberwachung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Encoder pattern %1 independent check</source>
-        <translation>Encoder-Muster %1: unabhängige Prüfung</translation>
     </message>
 </context>
 <context>
@@ -9518,7 +9508,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
-        <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
+        <location filename="../../link/serialconnectionwidget.cpp" line="+197"/>
         <source>-- press rescan --</source>
         <translation>-- Neu suchen --</translation>
     </message>

@@ -5066,32 +5066,36 @@ Do you want to replace it?</source>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+150"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>保持されたエリア%1 保護ゾーン%2 のオフ遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>保持されたエリア%1 保護ゾーン%2 のオン遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
         <translation>保持されたエリア%1 のスキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
         <translation>保持されたエリアレコード (グループ %1)</translation>
     </message>
+</context>
+<context>
+    <name>HeldRecordLayouts</name>
     <message>
-        <location line="+1"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
         <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 文字</translation>
     </message>
     <message>
@@ -5103,30 +5107,19 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+214"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>グループ %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
         <translation>保持されたエンコーダレコード %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 characters</source>
-        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
-        <translation>%1 文字</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>nothing</source>
-        <translation>なし</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1、フィールド %2</translation>
@@ -6624,7 +6617,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -7174,7 +7167,7 @@ The application is closing the connection.</source>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+177"/>
         <source>Optical Window Replacement</source>
         <translation>光学窓交換</translation>
     </message>
@@ -8179,7 +8172,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
         <source>Interlock input %1 wired</source>
         <translation>インターロック入力%1 配線</translation>
     </message>
@@ -8235,6 +8228,26 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Encoder input enabled</source>
+        <translation>エンコーダ入力 有効</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>エンコーダ信号をフィールドバスで受信</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>エンコーダパターン%1 速度監視</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>エンコーダパターン%1 独立チェック</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Master-slave enabled</source>
         <translation>マスタスレーブ 有効</translation>
     </message>
@@ -8736,29 +8749,6 @@ Calibration</source>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>検出ログレポート</translation>
-    </message>
-</context>
-<context>
-    <name>SafetyCatProtocol</name>
-    <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
-        <source>Encoder input enabled</source>
-        <translation>エンコーダ入力 有効</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Encoder signals over the fieldbus</source>
-        <translation>エンコーダ信号をフィールドバスで受信</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Encoder pattern %1 speed check</source>
-        <translation>エンコーダパターン%1 速度監視</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Encoder pattern %1 independent check</source>
-        <translation>エンコーダパターン%1 独立チェック</translation>
     </message>
 </context>
 <context>
@@ -9516,7 +9506,7 @@ Calibration</source>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
-        <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
+        <location filename="../../link/serialconnectionwidget.cpp" line="+197"/>
         <source>-- press rescan --</source>
         <translation>-- 再スキャン --</translation>
     </message>

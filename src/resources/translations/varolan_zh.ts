@@ -5066,32 +5066,36 @@ Do you want to replace it?</source>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+150"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>保留的区域%1 保护区%2 断开延迟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>保留的区域%1 保护区%2 接通延迟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
         <translation>保留的区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
         <translation>保留的区域记录（组 %1）</translation>
     </message>
+</context>
+<context>
+    <name>HeldRecordLayouts</name>
     <message>
-        <location line="+1"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
         <source>%1 characters</source>
+        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 个字符</translation>
     </message>
     <message>
@@ -5103,30 +5107,19 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+249"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+214"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组 %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
         <translation>保留的编码器记录 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 characters</source>
-        <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
-        <translation>%1 个字符</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>nothing</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
         <translation>%1，字段 %2</translation>
@@ -6624,7 +6617,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+341"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -7174,7 +7167,7 @@ The application is closing the connection.</source>
 <context>
     <name>OpticalWindowReplacementWidget</name>
     <message>
-        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+172"/>
+        <location filename="../../windowreplacement/opticalwindowreplacementwidget.cpp" line="+177"/>
         <source>Optical Window Replacement</source>
         <translation>光学窗口更换</translation>
     </message>
@@ -8179,7 +8172,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+30"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
         <source>Interlock input %1 wired</source>
         <translation>联锁输入%1 接线</translation>
     </message>
@@ -8235,6 +8228,26 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>Encoder input enabled</source>
+        <translation>编码器输入 已启用</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Encoder signals over the fieldbus</source>
+        <translation>编码器信号经现场总线传输</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 speed check</source>
+        <translation>编码器模式%1 速度监视</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder pattern %1 independent check</source>
+        <translation>编码器模式%1 独立检查</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Master-slave enabled</source>
         <translation>主从 启用</translation>
     </message>
@@ -8736,29 +8749,6 @@ Calibration</source>
         <location line="+4"/>
         <source>Detection log report</source>
         <translation>检测日志报告</translation>
-    </message>
-</context>
-<context>
-    <name>SafetyCatProtocol</name>
-    <message>
-        <location filename="../../protocol/safetycatprotocol.cpp" line="+197"/>
-        <source>Encoder input enabled</source>
-        <translation>编码器输入 已启用</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Encoder signals over the fieldbus</source>
-        <translation>编码器信号经现场总线传输</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Encoder pattern %1 speed check</source>
-        <translation>编码器模式%1 速度监视</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Encoder pattern %1 independent check</source>
-        <translation>编码器模式%1 独立检查</translation>
     </message>
 </context>
 <context>
@@ -9516,7 +9506,7 @@ Calibration</source>
 <context>
     <name>SerialConnectionWidget</name>
     <message>
-        <location filename="../../link/serialconnectionwidget.cpp" line="+203"/>
+        <location filename="../../link/serialconnectionwidget.cpp" line="+197"/>
         <source>-- press rescan --</source>
         <translation>-- 请按重新扫描 --</translation>
     </message>
