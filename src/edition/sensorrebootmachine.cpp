@@ -7,6 +7,12 @@
 #include <QLoggingCategory>
 #include <QState>
 
+namespace {
+// The machine's steps, traced for whoever follows a restart: off unless the logging rules ask
+// for them.
+Q_LOGGING_CATEGORY(sensorRebootLog, "varolan.edition.reboot", QtInfoMsg)
+} // namespace
+
 SensorRebootMachine::SensorRebootMachine(QObject *parent) : QStateMachine(parent)
 { }
 
@@ -55,14 +61,14 @@ void SensorRebootMachine::setSensor(KSensor *sensor)
 
 void SensorRebootMachine::parameterInitialized()
 {
-    qCritical("SensorRebootMachine::parameterInitialized");
+    qCDebug(sensorRebootLog, "SensorRebootMachine::parameterInitialized");
     m_succeeded = false;
     emit nextState();
 }
 
 void SensorRebootMachine::measurementStopped()
 {
-    qCritical("SensorRebootMachine::measurementStopped");
+    qCDebug(sensorRebootLog, "SensorRebootMachine::measurementStopped");
     // The sensor-information stream stops too: a request of it still out when the restart
     // closes the link would be told as a lost connection.
     m_wasInforming = m_sensor && m_sensor->isSensorInformationRunning();
@@ -77,16 +83,16 @@ void SensorRebootMachine::measurementStopped()
 
 void SensorRebootMachine::sendRebootCommand()
 {
-    qCritical("SensorRebootMachine::sendRebootCommand");
+    qCDebug(sensorRebootLog, "SensorRebootMachine::sendRebootCommand");
     if (!m_sensor || !m_sensor->sendRebootCommand()) {
-        qCritical("Failed");
+        qCCritical(sensorRebootLog, "The sensor's restart request could not be sent.");
         emit nextErrorState();
     }
 }
 
 void SensorRebootMachine::sensorRebootEnd()
 {
-    qCritical("SensorRebootMachine::sensorRebootEnd");
+    qCDebug(sensorRebootLog, "SensorRebootMachine::sensorRebootEnd");
     if (m_sensor)
         m_sensor->close();
     m_succeeded = true;
@@ -94,7 +100,7 @@ void SensorRebootMachine::sensorRebootEnd()
 
 void SensorRebootMachine::sensorError()
 {
-    qCritical("SensorRebootMachine::sensorError");
+    qCDebug(sensorRebootLog, "SensorRebootMachine::sensorError");
     m_succeeded = false;
     if (m_wasMeasuring && m_sensor)
         m_sensor->startMeasurement();

@@ -439,9 +439,6 @@ void InterlockSettingWidget::initCommErrorRestart1Model(ProtectionType type, QJs
                 manager->setLanguage(language);
                 caption->setText(localizedJsonString(param, QStringLiteral("title"), language));
             });
-    connect(manager, &WidgetManager::localValueChanged, this, [](const QVariant &value) {
-        qCritical() << "m_commErrRestartManager localValueChanged!!: " << value;
-    });
 }
 
 void InterlockSettingWidget::applyCommunicationErrorVisible(bool masterSlaveUsed)

@@ -151,12 +151,6 @@ void SerialConnectionWidget::triggerDisconnect()
         m_ui->disconnect_button_->click();
 }
 
-void SerialConnectionWidget::setEnabled(bool enabled)
-{
-    qCritical() << "SerialConnectionWidget::setEnabled : " << enabled;
-    QWidget::setEnabled(enabled);
-}
-
 void SerialConnectionWidget::connectPressed()
 {
     request(true);

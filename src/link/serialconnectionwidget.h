@@ -26,7 +26,6 @@ public:
     void setBaudRateVisible(bool visible);
     void triggerConnect();
     void triggerDisconnect();
-    void setEnabled(bool enabled);
 
     // The port name of a device entry: its text up to the first blank.
     static QString portNameOf(const QString &device);

@@ -19,7 +19,8 @@ using SafetyData::SafetySensorSettings;
 
 namespace {
 
-Q_LOGGING_CATEGORY(measurementLog, "varolan.logs")
+// Routine traces of the scan logs: off unless the logging rules ask for them.
+Q_LOGGING_CATEGORY(measurementLog, "varolan.logs", QtInfoMsg)
 
 // Replayed areas are drawn out to this range whatever their own.
 constexpr double ReplayProtectionRange = 5300.0;
@@ -139,9 +140,9 @@ bool MeasurementManager::save(const QString &path, bool scrambled)
 {
     if (m_opening)
         return false;
-    qCCritical(measurementLog) << "MeasurementManager::save";
-    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
-    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
+    qCDebug(measurementLog) << "MeasurementManager::save";
+    qCDebug(measurementLog) << "sensorModel :" << m_fileModel;
+    qCDebug(measurementLog) << "versionType :" << m_fileVersion;
     createFiles();
     if (!m_writeFile->open(path, scrambled))
         return false;
@@ -207,8 +208,8 @@ bool MeasurementManager::startOpen(const QString &path, bool scrambled)
     if (m_opening)
         return false;
     m_problem.clear();
-    qCCritical(measurementLog) << "sensorModel :" << m_fileModel;
-    qCCritical(measurementLog) << "versionType :" << m_fileVersion;
+    qCDebug(measurementLog) << "sensorModel :" << m_fileModel;
+    qCDebug(measurementLog) << "versionType :" << m_fileVersion;
     // The log open for replay stays as it is until the new one is shown.
     discardOpen();
     m_pendingFile = createReadFile();

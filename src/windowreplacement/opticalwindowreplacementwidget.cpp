@@ -26,11 +26,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+Q_LOGGING_CATEGORY(windowReplacementLog, "varolan.windowreplacement")
+} // namespace
 
 OpticalWindowReplacementWidget::OpticalWindowReplacementWidget(QWidget *parent)
     : QDialog(parent),
@@ -554,7 +559,8 @@ void OpticalWindowReplacementWidget::aveCalculationCompleted()
 
 void OpticalWindowReplacementWidget::aveCalculationFailed()
 {
-    qCritical("OpticalWindowReplacementWidget::aveCalculationFailed");
+    qCCritical(windowReplacementLog,
+               "The contamination average of the window could not be calculated.");
     // Its error state is final too: the finished() that follows reports no result.
     m_collectionFailed = true;
     m_contamiDataMachine->stop();

@@ -72,13 +72,12 @@ public:
     QStringList texts;
 };
 
-// Collects the reboot machine's log lines.
+// Collects the reboot machine's log lines: its steps traced, its failures.
+const char RebootLogCategory[] = "varolan.edition.reboot";
 QStringList rebootLines;
-void collectRebootLines(QtMsgType type, const QMessageLogContext &, const QString &message)
+void collectRebootLines(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtCriticalMsg
-        && (message.startsWith(QLatin1String("SensorRebootMachine::"))
-            || message == QLatin1String("Failed")))
+    if (context.category && qstrcmp(context.category, RebootLogCategory) == 0)
         rebootLines << message;
 }
 } // namespace
@@ -317,12 +316,16 @@ private:
 void TestSensorRebootMachine::init()
 {
     rebootLines.clear();
+    // The steps are traced at debug level, which the program leaves off.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("%1.debug=true").arg(QLatin1String(RebootLogCategory)));
     m_previousHandler = qInstallMessageHandler(collectRebootLines);
 }
 
 void TestSensorRebootMachine::cleanup()
 {
     qInstallMessageHandler(m_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void TestSensorRebootMachine::runs_data()
@@ -353,7 +356,9 @@ void TestSensorRebootMachine::runs_data()
         << start + QStringList { prefix + "sensorError" };
     QTest::newRow("VN pair has no reboot request")
         << QByteArray("VN 0") << QString() << false << 0
-        << start + QStringList { "Failed", prefix + "sensorError" };
+        << start
+            + QStringList { "The sensor's restart request could not be sent.",
+                            prefix + "sensorError" };
 }
 
 void TestSensorRebootMachine::runs()
