@@ -59,7 +59,19 @@ void SimPty::close()
     m_readNotifier = m_writeNotifier = nullptr;
     delete m_session;
     m_session = nullptr;
+    // As in hangUp: the application's port may still be open on this terminal (a fresh one
+    // opened for a reconnect, the old link closed after). Were that port its last holder, its
+    // close would free the terminal's number before the port removes its lock file, and
+    // another process handed the number would find it locked.
+    keepSlaveOpen();
     closeDevice();
+}
+
+void SimPty::keepSlaveOpen()
+{
+    if (m_slave >= 0)
+        m_hungUpSlaves.append(m_slave);
+    m_slave = -1;
 }
 
 void SimPty::closeDevice()
@@ -129,9 +141,7 @@ void SimPty::unplug()
     m_session = nullptr;
     // As in hangUp: our slave side stays open until this object goes, so that the terminal's
     // number is not handed to another process while the application's lock file still names it.
-    if (m_slave >= 0)
-        m_hungUpSlaves.append(m_slave);
-    m_slave = -1;
+    keepSlaveOpen();
     closeDevice();
 }
 
@@ -151,8 +161,6 @@ void SimPty::hangUp()
     // terminal's number is freed when its last side closes, and a serial port closes its
     // device before it removes its lock file for that number: another process could get
     // the number in between and find it locked.
-    if (m_slave >= 0)
-        m_hungUpSlaves.append(m_slave);
-    m_slave = -1;
+    keepSlaveOpen();
     closeDevice();
 }

@@ -43,13 +43,15 @@ Q_SIGNALS:
 private:
     void onReadable();
     void closeDevice();
+    // Keeps the slave side open until this object goes (see close).
+    void keepSlaveOpen();
     void flushPending();
 
     SimSensor *m_sensor;
     SimSession *m_session = nullptr;
     int m_master = -1;
     int m_slave = -1;
-    // Slave sides of hung-up terminals, closed only with this object (see hangUp).
+    // Slave sides of terminals closed or hung up, closed only with this object (see close).
     QList<int> m_hungUpSlaves;
     QString m_path;
     QString m_error;
