@@ -167,7 +167,6 @@ void TestInterlockSettingWidget::communicationErrorSectionsFollowMasterSlave()
     page.setCommErrRestartMode(1, 1);
     QCOMPARE(page.commErrRestartMode(1), 1);
     SignalCounter pageSignals(&page);
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("localValueChanged")));
     section2->setChecked(false);
     QCOMPARE(page.commErrRestartMode(1), 0);
     QCOMPARE(pageSignals.count, 0);
