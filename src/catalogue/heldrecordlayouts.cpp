@@ -3,8 +3,6 @@
 #include <algorithm>
 
 namespace {
-using Layouts = HeldRecordLayouts;
-
 bool isHeldRecordDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -30,7 +28,7 @@ QString heldRecordQuoted(const QByteArray &text)
     return QStringLiteral("\"%1\"").arg(QString::fromLatin1(text));
 }
 
-qint64 heldRecordInRange(const Layouts::FieldRule &rule, qint64 value)
+qint64 heldRecordInRange(const HeldRecordLayouts::FieldRule &rule, qint64 value)
 {
     if (rule.range.contains(value))
         return value;
