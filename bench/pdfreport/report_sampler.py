@@ -14,6 +14,12 @@ name (threads that end during the report are counted up to their last sample) an
 
 The main thread counts as not answering for as long as it does not once wait voluntarily (an
 event loop that has nothing to do waits in poll); the longest such stretch is `stall_ms`.
+
+What the process waited on besides its own work, to tell a slow run's cause: `main_runq_ms`, how
+long the main thread was ready to run but had no processor (the machine's load), and
+`major_faults`, the pages of the process read from the disk (libraries or files mapped and not in
+the page cache) meanwhile, and `steal_ms`, the time the virtual machine's processors were held by
+its host (summed over the processors): a wait no figure of the process shows.
 """
 import os
 import subprocess
@@ -42,6 +48,22 @@ def main_thread_run_seconds(pid):
         return int(f.read().split()[0]) / 1e9
 
 
+def main_thread_runqueue_seconds(pid):
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[1]) / 1e9
+
+
+def machine_steal_seconds():
+    with open("/proc/stat") as f:
+        fields = f.readline().split()
+    return int(fields[8]) / os.sysconf("SC_CLK_TCK") if len(fields) > 8 else 0.0
+
+
+def major_faults(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return int(f.read().rsplit(")", 1)[1].split()[9])
+
+
 def thread_run_seconds(pid):
     """Run time of every thread but the main one, by thread id, with its name."""
     threads = {}
@@ -64,6 +86,9 @@ def main():
     start = time.monotonic()
     cpu_start = cpu_seconds(pid)
     main_start = main_thread_run_seconds(pid)
+    runqueue_start = main_thread_runqueue_seconds(pid)
+    faults_start = major_faults(pid)
+    steal_start = machine_steal_seconds()
     watch_threads = bool(os.environ.get("THREADS_CPU"))
     threads_start = thread_run_seconds(pid) if watch_threads else {}
     threads_seen = dict(threads_start)
@@ -97,6 +122,9 @@ def main():
             break
         time.sleep(0.01)
     wall = time.monotonic() - start
+    runqueue = main_thread_runqueue_seconds(pid) - runqueue_start
+    faults = major_faults(pid) - faults_start
+    steal = machine_steal_seconds() - steal_start
     if watch_threads:
         threads_seen.update(thread_run_seconds(pid))
     by_name = {}
@@ -106,7 +134,8 @@ def main():
             by_name[name] = by_name.get(name, 0.0) + used
     print(f"done={int(done)} wall_s={wall:.2f} cpu_s={cpu_seconds(pid) - cpu_start:.2f} "
           f"main_cpu_s={main_thread_run_seconds(pid) - main_start:.2f} "
-          f"peak_rss_mb={peak_kb / 1024:.0f} stall_ms={longest_stall * 1000:.0f}"
+          f"peak_rss_mb={peak_kb / 1024:.0f} stall_ms={longest_stall * 1000:.0f} "
+          f"main_runq_ms={runqueue * 1000:.0f} major_faults={faults} steal_ms={steal * 1000:.0f}"
           + (" threads_cpu_s=" + ",".join(f"{name.replace(' ', '_')}:{seconds:.2f}"
                                          for name, seconds in sorted(by_name.items()))
              if watch_threads else ""))
