@@ -13,7 +13,9 @@
 # program's log of each open is kept as PREFIX.ROUND.NAME.txt.
 #
 # Prints per round and log: "NAME: opened|refused after MS ms, pings=... answer_max_ms=...
-# answer_median_ms=... over_100ms=... unanswered=..., load L".
+# answer_median_ms=... over_100ms=... unanswered=..., cpu_s=P main_cpu_s=M main_runq_ms=Q, load L":
+# the process's CPU and its main thread's from the window's showing until the open ended, and how
+# long the main thread was ready to run without a processor meanwhile (the machine's load).
 set -u
 bin=$(realpath "$1")
 shift
@@ -43,6 +45,8 @@ for round in $(seq "$rounds"); do
         load=$(cut -d' ' -f1 /proc/loadavg)
         real_program_start "$bin" "$log"
         start=$(now_ms)
+        ticks_before=$(real_program_ticks "/proc/$varolan/stat")
+        read -r main_before runq_before _ <"/proc/$varolan/task/$varolan/schedstat"
         "$work/windowping" "$window" 10 >"$work/ping.txt" &
         ping=$!
         outcome=timeout
@@ -63,10 +67,14 @@ for round in $(seq "$rounds"); do
             fi
             sleep 0.05
         done
+        read -r main_after runq_after _ <"/proc/$varolan/task/$varolan/schedstat"
+        cpu=$(awk -v a="$ticks_before" -v b="$(real_program_ticks "/proc/$varolan/stat")" \
+            -v hz="$(getconf CLK_TCK)" -v m=$((main_after - main_before)) -v q=$((runq_after - runq_before)) \
+            'BEGIN { printf "cpu_s=%.2f main_cpu_s=%.2f main_runq_ms=%.0f", (b - a) / hz, m / 1e9, q / 1e6 }')
         kill -INT "$ping"
         wait "$ping"
         echo "round $round $(basename "$log"): $outcome after $(( last_busy - start )) ms," \
-            "$(cat "$work/ping.txt"), load $load"
+            "$(cat "$work/ping.txt"), $cpu, load $load"
         [ -n "${LOG_OUT:-}" ] && cp "$work/varolan.log" "$LOG_OUT.$round.$(basename "$log").txt"
         kill "$varolan" 2>/dev/null
         for _ in $(seq 50); do [ -d "/proc/$varolan" ] || break; sleep 0.1; done

@@ -15,7 +15,9 @@
 # stretch the main thread did not wait for events, how soon the window answered a window
 # manager's ping (../support/windowping.c, one ping at a time from Save until the memory is
 # read: answer_max_ms is the longest the window left its events waiting),
-# the pages and size of the PDF and the load average. KEEP.pdf
+# the pages and size of the PDF and the load average; beside them what the window waited on
+# that is not its own work (report_sampler.py: run-queue wait, page faults, the host's steal, the
+# main thread's state during the longest stall), to tell why a slow run was slow. KEEP.pdf
 # keeps the report (compare two with pdftoppm). With PERF_OUT set the report is recorded with
 # perf (call graphs: PERF_CALLS, default dwarf; samples a second: PERF_FREQ, default 499); with
 # HEAPTRACK_OUT the allocations from Save on are recorded with heaptrack attached to the program
