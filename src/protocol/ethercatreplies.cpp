@@ -194,7 +194,8 @@ void decodeUdp(SafetyProtocol_t05 &protocol, const QByteArray &data, bool rtvLay
     ReplyFieldReader rest(data);
     if (!rtvLayout)
         output->init();
-    output->setEnabled(rest.flag(1));
+    ReadFlagFields::Corrections corrections;
+    output->setEnabled(ReadFlagFields::udpOutputEnabled(corrections, rest.value(1)));
     output->setCommunicationMode(UdpCommunicationSetting::CommunicationModeType(rest.value(1)));
     output->setCommunicationData(UdpCommunicationSetting::CommunicationDataType(rest.value(1)));
     output->setInterval(rest.value(2));
@@ -203,6 +204,7 @@ void decodeUdp(SafetyProtocol_t05 &protocol, const QByteArray &data, bool rtvLay
     output->setSubnetMask(takeAddress(rest));
     if (rtvLayout)
         output->setGateway(takeAddress(rest));
+    settings->setReadCorrections(G::Udp, corrections);
     emit protocol.UdpCommunicationReady(output);
 }
 

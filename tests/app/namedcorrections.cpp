@@ -119,6 +119,7 @@ const LayoutWords layoutWords[] = {
     { "^slave count$", "Slave count", 0 },
     { "^slave outputs used$", "Slave outputs used", 0 },
     { "^TCP retransmission time$", "TCP retransmission time", 0 },
+    { "^UDP output$", "UDP output enabled", 0 },
     { "^UDP mode$", "UDP output mode", 0 },
     { "^UDP data$", "UDP data type", 0 },
     { "^UDP interval$", "UDP send interval", 0 },

@@ -150,6 +150,12 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                                 "to 1."),
                              }
                           << FieldValues();
+    // A switch that holds neither 0 nor 1 is written as off: the warning says so.
+    QTest::newRow("RTV UDP output") << QByteArray("RTV 1")
+                                    << QVector<RecordValue> { { "SR02", 0, "7" } }
+                                    << QStringList { QStringLiteral(
+                                           "UDP output enabled: 7 is modified to 0.") }
+                                    << FieldValues();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()

@@ -8247,6 +8247,11 @@ starten</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP-Ausgabe aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>VN compatible mode enabled</source>
         <translation>VN-Kompatibilitätsmodus: aktiviert</translation>
     </message>

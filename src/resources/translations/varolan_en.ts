@@ -8245,6 +8245,11 @@ Calibration</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP output enabled</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>VN compatible mode enabled</source>
         <translation>VN compatible mode enabled</translation>
     </message>

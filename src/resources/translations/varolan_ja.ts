@@ -8245,6 +8245,11 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP出力有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>VN compatible mode enabled</source>
         <translation>VN互換モード 有効</translation>
     </message>

@@ -8245,6 +8245,11 @@ Calibration</source>
     </message>
     <message>
         <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>启用UDP输出</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>VN compatible mode enabled</source>
         <translation>VN兼容模式 启用</translation>
     </message>
