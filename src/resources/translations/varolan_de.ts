@@ -8179,6 +8179,24 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP-IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP-Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP-Gateway</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+30"/>

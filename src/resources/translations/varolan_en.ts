@@ -8177,6 +8177,24 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP gateway</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+30"/>

@@ -8177,6 +8177,24 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP 子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP 网关</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+30"/>
