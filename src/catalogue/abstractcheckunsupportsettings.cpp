@@ -94,7 +94,8 @@ AbstractCheckUnSupportSettings::AbstractCheckUnSupportSettings(QObject *parent, 
 }
 
 int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *settings,
-                                          UnSupportAreaList &areas, bool *corrected)
+                                          UnSupportAreaList &areas, bool *corrected,
+                                          const QVector<Rule> &passed)
 {
     const auto countOf = [settings] {
         return settings && settings->sensingSetting() ? settings->sensingSetting()->activeAreas()
@@ -107,8 +108,10 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     // Tables longer than the model holds are cut before any rule goes through them.
     int flags = tellCorrections(m_ranges.cutTables(settings));
     QVector<FieldCorrection> named;
-    for (int rule = 0; rule < RuleCount; ++rule)
-        flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas, &named);
+    for (int rule = 0; rule < RuleCount; ++rule) {
+        if (!passed.contains(Rule(rule)))
+            flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas, &named);
+    }
     flags |= tellCorrections(named);
     // The areas loaded with the configuration bound its count of areas.
     flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));

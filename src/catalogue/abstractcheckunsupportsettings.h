@@ -129,9 +129,10 @@ public:
     // brings the fields into the ranges of the catalogue (the areas beyond a count it brings
     // down let go from `areas`); returns the flags of the corrections to tell the user of.
     // `corrected`, when given, says whether the settings or the areas were changed at all, told or
-    // not.
+    // not. The rules of `passed` are not applied: what they would change is known to be as a
+    // sensor held it.
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
-              bool *corrected = nullptr);
+              bool *corrected = nullptr, const QVector<Rule> &passed = {});
     // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
     // is one the catalogue offers. `outside` names values found out of range before the rules
     // ran.

@@ -31,7 +31,7 @@ bool changeAreas(const UnSupportAreaList &areas, Test test, Change change)
 }
 
 // The detection width the areas share; false when they disagree. An area without protection
-// zones (or the laser-off area) before the first width counts as agreeing.
+// zones (or the laser-off area) gives no width, wherever it stands, and so agrees.
 bool commonAreaWidth(const UnSupportAreaList &areas, int *common)
 {
     *common = NoWidth;
@@ -41,6 +41,8 @@ bool commonAreaWidth(const UnSupportAreaList &areas, int *common)
         int width = NoWidth;
         if (!area->commonMinDetectionWidth(&width))
             return false;
+        if (width == NoWidth)
+            continue;
         if (*common == NoWidth)
             *common = width;
         else if (width != *common)

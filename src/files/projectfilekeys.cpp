@@ -29,6 +29,8 @@ const TextMap &sectionHeaders()
         { QStringLiteral("encoderInput"), QStringLiteral("[EncoderInput]") },
         { QStringLiteral("encoderHeldRecords"), QStringLiteral("[EncoderHeldRecords]") },
         { QStringLiteral("areaSequenceAllAssigned"), QStringLiteral("[AreaSequenceAllAssigned]") },
+        { QStringLiteral("slaveAuxiliaryOutputsHeld"),
+          QStringLiteral("[SlaveAuxiliaryOutputsHeld]") },
         { QStringLiteral("heldAreaComments"), QStringLiteral("[HeldAreaComments]") },
         { QStringLiteral("heldAreaRecords"), QStringLiteral("[HeldAreaRecords]") },
     };

@@ -255,15 +255,30 @@ void ProjectFunctionSections::readReferenceMonitorSection(SafetySensorSettings *
 
 void ProjectFunctionSections::writeMasterSlaveSection()
 {
-    m_lines.writeFields(QStringLiteral("masterSlave"), masterSlaveFields(),
-                        m_settings->masterSlaveSetting());
+    const MasterSlaveSetting *masterSlave = m_settings->masterSlaveSetting();
+    m_lines.writeFields(QStringLiteral("masterSlave"), masterSlaveFields(), masterSlave);
+    // No page lets a slave whose own outputs are unused choose an auxiliary output, and an
+    // open clears any such output of older files; one a read kept as the sensor held it is
+    // marked in a section earlier readers pass by, so that the open gives it back.
+    const SensingSetting *sensing = m_settings->sensingSetting();
+    const bool slaveWithoutOutputs = masterSlave && masterSlave->enabled()
+        && !masterSlave->isMaster() && !masterSlave->slaveOutputsUsed();
+    if (slaveWithoutOutputs && sensing
+        && (sensing->auxOutput1() != 0 || sensing->auxOutput2() != 0))
+        m_lines.writeSection(
+            ProjectFileKeys::sectionHeader(QStringLiteral("slaveAuxiliaryOutputsHeld")),
+            { QStringLiteral("AsRead=1") });
 }
 
-void ProjectFunctionSections::readMasterSlaveSection(SafetySensorSettings *target)
+bool ProjectFunctionSections::readMasterSlaveSection(SafetySensorSettings *target)
 {
     m_lines.readFields(QStringLiteral("masterSlave"), masterSlaveFields(),
                        target->masterSlaveSetting(), false);
     target->setMasterSlaveSetting(target->masterSlaveSetting());
+    QStringList held;
+    return m_lines.readSection(
+               ProjectFileKeys::sectionHeader(QStringLiteral("slaveAuxiliaryOutputsHeld")), &held)
+        && held.contains(QStringLiteral("AsRead=1"));
 }
 
 void ProjectFunctionSections::writeAreaSequenceSection()

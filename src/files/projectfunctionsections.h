@@ -31,7 +31,9 @@ public:
     void readInterlockSection(SafetyData::SafetySensorSettings *target);
     void readMutingSection(SafetyData::SafetySensorSettings *target);
     void readReferenceMonitorSection(SafetyData::SafetySensorSettings *target);
-    void readMasterSlaveSection(SafetyData::SafetySensorSettings *target);
+    // Also whether the file marks the auxiliary outputs of a slave without outputs of its own
+    // as a sensor held them.
+    bool readMasterSlaveSection(SafetyData::SafetySensorSettings *target);
     void readAreaSequenceSection(SafetyData::SafetySensorSettings *target);
 
 private:

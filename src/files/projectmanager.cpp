@@ -107,12 +107,16 @@ FirmwareProfile ProjectManager::profile() const
 }
 
 void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas &areas,
-                                        int *unsupportedFlags) const
+                                        int *unsupportedFlags,
+                                        const SafetyProjectFile05 *file) const
 {
     AbstractCheckUnSupportSettings *checker = profile().unSupportChecker();
     if (!checker || !settings)
         return;
-    const int flags = checker->check(settings, areas);
+    QVector<AbstractCheckUnSupportSettings::Rule> passed;
+    if (file && file->slaveAuxiliaryOutputsHeld())
+        passed.append(AbstractCheckUnSupportSettings::SlaveAuxiliaryOutputsRule);
+    const int flags = checker->check(settings, areas, nullptr, passed);
     if (unsupportedFlags)
         *unsupportedFlags |= flags;
 }
@@ -218,7 +222,7 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     // Legacy files do not store the active-area count.
     if (countActiveAreas && settings && settings->sensingSetting())
         settings->sensingSetting()->setActiveAreas(qMax(0, areas.size() - 1));
-    checkFirmwareRules(settings, areas, unsupportedFlags);
+    checkFirmwareRules(settings, areas, unsupportedFlags, file);
     tellPassedByLines(file, unsupportedFlags);
     const bool byModel = order == Order::CatalogueModel;
     if (byModel)
@@ -228,7 +232,7 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
         if (byModel) {
             // The EtherCAT pages take the areas first; the settings they see are read afresh.
             settings = file->readSettings();
-            checkFirmwareRules(settings, areas, unsupportedFlags);
+            checkFirmwareRules(settings, areas, unsupportedFlags, file);
         }
         emit sensorSettingsChanged(settings);
     } else {

@@ -157,9 +157,10 @@ protected:
     // Relays the file object's errors to projectFileErrorDetected (once per object).
     void relayErrors(ISafetyProjectFile *file);
     // The profile's firmware rules over a loaded configuration, ORed in; the areas beyond the
-    // count the configuration keeps are let go from `areas`.
+    // count the configuration keeps are let go from `areas`. `file`, where given, is the project
+    // read: what it marks as a sensor held it passes the rule that would clear it.
     void checkFirmwareRules(SafetyData::SafetySensorSettings *settings, Areas &areas,
-                            int *unsupportedFlags) const;
+                            int *unsupportedFlags, const SafetyProjectFile05 *file = nullptr) const;
     // The lines the file's last read passed by, named in the warning after the open.
     void tellPassedByLines(const SafetyProjectFile05 *file, int *unsupportedFlags) const;
     // Whether the profile's model announces areas before settings (RTV, RTVQ).

@@ -350,6 +350,7 @@ void SafetyProjectFile05::readAllSections(SafetySensorSettings *target)
 {
     target->init();
     m_passedBy.clear();
+    m_slaveAuxiliaryOutputsHeld = false;
     ProjectGeneralSections general(m_lines, settings(), m_profile);
     ProjectFunctionSections functions(m_lines, settings());
     // Interlock and muting come after sensing: their hardware-input lines are the ones kept.
@@ -362,7 +363,7 @@ void SafetyProjectFile05::readAllSections(SafetySensorSettings *target)
     general.readNanoSegDisplaySection(target);
     functions.readInterlockSection(target);
     functions.readMutingSection(target);
-    functions.readMasterSlaveSection(target);
+    m_slaveAuxiliaryOutputsHeld = functions.readMasterSlaveSection(target);
     functions.readReferenceMonitorSection(target);
     parseEncoderInput(target);
     general.readAuxiliarySection(target);

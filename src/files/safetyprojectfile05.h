@@ -68,6 +68,9 @@ public:
     // The lines the last readSettings() passed by, each named as the warning after the open
     // names a value brought into range.
     QVector<FieldCorrection> passedByLines() const { return m_passedBy; }
+    // Whether the last readSettings() found the auxiliary outputs of a slave without outputs
+    // of its own marked as a sensor held them: the open keeps them as the read did.
+    bool slaveAuxiliaryOutputsHeld() const { return m_slaveAuxiliaryOutputsHeld; }
 
 public Q_SLOTS:
     void setMode(int mode) override { m_mode = mode; }
@@ -116,6 +119,7 @@ private:
     QString m_productName;
     QString m_problem;
     QVector<FieldCorrection> m_passedBy;
+    bool m_slaveAuxiliaryOutputsHeld = false;
 
     // Writing: a save replaces the old file when it is complete, a scan log is written in place.
     QIODevice *writeDevice() const;

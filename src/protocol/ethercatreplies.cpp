@@ -1,6 +1,7 @@
 #include "ethercatreplies.h"
 #include "protocol/commands/generatorshortname.h"
 
+#include "readaddressfields.h"
 #include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
@@ -24,12 +25,10 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
 }
 
 // Four groups of three decimal digits, each without its leading zeros.
-QString takeAddress(ReplyFieldReader &rest)
+QString takeAddress(ReplyFieldReader &rest, ReadFlagFields::Corrections &corrections,
+                    ReadAddressFields::Address which)
 {
-    QStringList parts;
-    for (int i = 0; i < 4; ++i)
-        parts.append(QString::number(rest.take(3).toInt()));
-    return parts.join(QLatin1Char('.'));
+    return ReadAddressFields::address(corrections, which, rest.take(12));
 }
 
 SafetyData::SafetySensorSettings *settingsOf(SafetyProtocol_t05 &protocol, const QByteArray &data)
@@ -194,15 +193,17 @@ void decodeUdp(SafetyProtocol_t05 &protocol, const QByteArray &data, bool rtvLay
     ReplyFieldReader rest(data);
     if (!rtvLayout)
         output->init();
-    output->setEnabled(rest.flag(1));
+    ReadFlagFields::Corrections corrections;
+    output->setEnabled(ReadFlagFields::udpOutputEnabled(corrections, rest.value(1)));
     output->setCommunicationMode(UdpCommunicationSetting::CommunicationModeType(rest.value(1)));
     output->setCommunicationData(UdpCommunicationSetting::CommunicationDataType(rest.value(1)));
     output->setInterval(rest.value(2));
     output->setPortNumber(rest.value(4));
-    output->setIpAddress(takeAddress(rest));
-    output->setSubnetMask(takeAddress(rest));
+    output->setIpAddress(takeAddress(rest, corrections, ReadAddressFields::UdpIpAddress));
+    output->setSubnetMask(takeAddress(rest, corrections, ReadAddressFields::UdpSubnetMask));
     if (rtvLayout)
-        output->setGateway(takeAddress(rest));
+        output->setGateway(takeAddress(rest, corrections, ReadAddressFields::UdpGateway));
+    settings->setReadCorrections(G::Udp, corrections);
     emit protocol.UdpCommunicationReady(output);
 }
 

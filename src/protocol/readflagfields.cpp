@@ -112,6 +112,11 @@ bool ReadFlagFields::slaveOutputsUsed(Corrections &corrections, int found)
     return takeReadFlag(corrections, tr("Slave outputs used"), found);
 }
 
+bool ReadFlagFields::udpOutputEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("UDP output enabled"), found);
+}
+
 bool ReadFlagFields::vnCompatibleModeEnabled(Corrections &corrections, int found, bool offered)
 {
     return takeOfferedFlag(corrections, tr("VN compatible mode enabled"), found, offered);

@@ -49,6 +49,8 @@ public:
     // The master/slave record's switches: the coupling on, and the slaves' outputs used.
     static bool masterSlaveEnabled(Corrections &corrections, int found);
     static bool slaveOutputsUsed(Corrections &corrections, int found);
+    // The EtherCAT models' UDP output switch.
+    static bool udpOutputEnabled(Corrections &corrections, int found);
     // The later master/slave records' switches: the VN compatible mode, and the slaves' OSSD
     // sent to the master. A firmware that does not offer one (`offered` false) holds and is
     // written 0 in its place.

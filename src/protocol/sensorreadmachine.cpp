@@ -236,6 +236,7 @@ void SensorReadMachine::setInterlock(const QList<InterlockSetting *> &data)
 void SensorReadMachine::setUdpComm(UdpCommunicationSetting *data)
 {
     m_settings->setUdpCommunicationSetting(data);
+    takeReadCorrections(SafetyCommandGenerator::Udp);
 }
 
 void SensorReadMachine::setReferenceMonitor(ReferenceMonitorSetting *data)

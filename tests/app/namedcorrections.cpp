@@ -119,6 +119,7 @@ const LayoutWords layoutWords[] = {
     { "^slave count$", "Slave count", 0 },
     { "^slave outputs used$", "Slave outputs used", 0 },
     { "^TCP retransmission time$", "TCP retransmission time", 0 },
+    { "^UDP output$", "UDP output enabled", 0 },
     { "^UDP mode$", "UDP output mode", 0 },
     { "^UDP data$", "UDP data type", 0 },
     { "^UDP interval$", "UDP send interval", 0 },
@@ -391,6 +392,40 @@ NamedCorrections::NamedCorrections(const SensorPair &pair, const SimDrawnFields 
       m_places(SimConfigurationDraw(pair.model, pair.version).places(drawn))
 { }
 
+// The EtherCAT UDP record's addresses (twelve decimal digits each, from character 9): an address
+// whose groups are no address parts comes back as the warning named it whole, from its text as
+// found to the one written. The place of each address so changed.
+static QVector<int> namedAddressChanges(const SensorPair &pair, const QByteArray &request,
+                                 const QByteArray &read, const QByteArray &written,
+                                 const QStringList &lines)
+{
+    if (!isEtherCat(pair) || request != "SR02")
+        return {};
+    const auto text = [](const QByteArray &digits) {
+        QStringList parts;
+        for (int part = 0; part < 4; ++part) {
+            const QByteArray group = digits.mid(3 * part, 3);
+            bool number = false;
+            const int value = group.toInt(&number);
+            parts << (number && value >= 0 ? QString::number(value) : QString::fromLatin1(group));
+        }
+        return parts.join(QLatin1Char('.'));
+    };
+    const char *names[] = { "UDP IP address", "UDP subnet mask", "UDP gateway" };
+    QVector<int> changed;
+    for (int address = 0; address < 3; ++address) {
+        const int at = 9 + 12 * address;
+        if (read.size() < at + 12 || read.mid(at, 12) == written.mid(at, 12))
+            continue;
+        const QString line = QStringLiteral("%1: %2 is modified to %3.")
+                                 .arg(QLatin1String(names[address]), text(read.mid(at, 12)),
+                                      text(written.mid(at, 12)));
+        if (lines.contains(line))
+            changed << at;
+    }
+    return changed;
+}
+
 bool NamedCorrections::add(const QString &line)
 {
     if (m_lines.contains(line))
@@ -545,8 +580,12 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
     // The fields named by their own words, found once a change needs them.
     QVector<NamedField> undrawn;
     SimDrawnPlaces cells;
+    const QVector<int> addresses = namedAddressChanges(m_pair, request, read, written, m_lines);
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at) || inDrawnText(request, at))
+            continue;
+        if (std::any_of(addresses.cbegin(), addresses.cend(),
+                        [at](int address) { return at >= address && at < address + 12; }))
             continue;
         if (std::any_of(cutZones.cbegin(), cutZones.cend(), [at](const SimDrawnPlace *zone) {
                 return at >= zone->offset && at < zone->offset + zone->width;

@@ -207,15 +207,20 @@ const QVector<CheckCase> &checkCases()
           0,
           {},
           [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 1); } },
-        { "an area without zones after a width disagrees",
+        // An area without protection zones holds no width, wherever it stands: an RTV's
+        // areas without zones once set its width to 70 mm when its project was opened.
+        { "an area without zones after a width agrees",
           0,
           7,
           [](Configuration &c) {
               c.areas = { areaWithWidths({ 1 }), areaWithWidths({}) };
           },
-          C::MinDetectionWidth70,
-          { "Minimum detection width is modified to 70mm." },
-          [](Configuration &c) { QCOMPARE(c.sensing()->minimumDetectionWidth(), 2); } },
+          0,
+          {},
+          [](Configuration &c) {
+              QCOMPARE(c.sensing()->minimumDetectionWidth(), 1);
+              QCOMPARE(areaWidths(c.areas), QVector<int>({ 1, -1 }));
+          } },
         { "an area without zones before a width agrees",
           0,
           7,

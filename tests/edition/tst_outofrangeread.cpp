@@ -150,6 +150,15 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                                 "to 1."),
                              }
                           << FieldValues();
+    // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
+    // 255: the warning says so (the builder refuses such an address, which failed the write).
+    QTest::newRow("RTV UDP record")
+        << QByteArray("RTV 1")
+        << QVector<RecordValue> { { "SR02", 0, "7" }, { "SR02", 21, "524643651642" } }
+        << QStringList { QStringLiteral("UDP output enabled: 7 is modified to 0."),
+                         QStringLiteral("UDP subnet mask: 524.643.651.642 is modified to "
+                                        "255.255.255.255.") }
+        << FieldValues();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()

@@ -68,6 +68,10 @@ SimFixture rtvqFixture()
 {
     return SimFullConfiguration::fixture(S::RTVQ, 1, true);
 }
+SimFixture vnq10Fixture()
+{
+    return SimWiredConfiguration::vnq(0);
+}
 SimFixture vn10Fixture()
 {
     SimFixture fixture = SimWiredConfiguration::vn(1);
@@ -80,10 +84,11 @@ const SensorOfPair Vnq14 = { "VNQ 1.4", S::VNQ, 5, vnq14Fixture };
 const SensorOfPair Rtv = { "RTV", S::RTV, 1, rtvFixture };
 const SensorOfPair Rtvq = { "RTVQ", S::RTVQ, 1, rtvqFixture };
 const SensorOfPair Vn10 = { "VN 1.0", S::VN, 1, vn10Fixture };
+const SensorOfPair Vnq10 = { "VNQ 1.0", S::VNQ, 1, vnq10Fixture };
 
 const SensorOfPair *pairNamed(const QByteArray &name)
 {
-    for (const SensorOfPair *pair : { &Vn24, &Vnq14, &Rtv, &Rtvq, &Vn10 }) {
+    for (const SensorOfPair *pair : { &Vn24, &Vnq14, &Rtv, &Rtvq, &Vn10, &Vnq10 }) {
         if (name == pair->name)
             return pair;
     }
@@ -102,6 +107,8 @@ class TestHeldRecordsOnSensor : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void allAssignedRowComesBackThroughAFile();
+    void slaveAuxiliaryOutputsComeBackThroughAFile_data();
+    void slaveAuxiliaryOutputsComeBackThroughAFile();
     void heldRecordsOfAFileAreChecked_data();
     void heldRecordsOfAFileAreChecked();
     void heldRecordsOfAReplyAreChecked_data();
@@ -145,6 +152,60 @@ void TestHeldRecordsOnSensor::allAssignedRowComesBackThroughAFile()
     Records written;
     QVERIFY(rig.write(opened, asked, &written));
     QCOMPARE(written.value("SR10"), asked.value("SR10"));
+}
+
+void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    // Firmware whose pages offer a slave without outputs of its own no auxiliary output.
+    QTest::newRow("VN 2.4") << QByteArray("VN 2.4");
+    QTest::newRow("VNQ 1.0") << QByteArray("VNQ 1.0");
+}
+
+// A slave whose own outputs are unused, with auxiliary outputs 3 and 4: the read keeps them as
+// held, and so does a file saved from it; a file without the mark (an earlier version's) opens
+// as it always did, with the outputs cleared and the warning saying so.
+void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile()
+{
+    QFETCH(QByteArray, pair);
+    const SensorOfPair *sensorPair = pairNamed(pair);
+    QVERIFY(sensorPair);
+    SimFixture fixture = sensorPair->fixture();
+    QByteArray &masterSlave = fixture.records["SR07"];
+    QVERIFY(masterSlave.size() >= 8);
+    masterSlave.replace(0, 8, "01010100"); // on, slave 1, one slave, its outputs unused
+    fixture.records.insert("SR0C", "0304");
+    SensorProjectRig rig(fixture, sensorPair->version, sensorPair->model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    QCOMPARE(asked.value("SR0C"), QByteArray("0304"));
+    const QStringList saved = rig.save(rig.readSettings(), m_dir.filePath("slave.kzx"));
+    QVERIFY(!saved.isEmpty());
+
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(saved, m_dir.filePath("slave-opened.kzx"), &warning);
+    QVERIFY(opened);
+    // The slave's delay follows its master's, as at the read; the outputs are not named.
+    const QString cleared = QStringLiteral("Auxiliary output function is disabled.");
+    QVERIFY2(!warning.join(QLatin1Char('\n')).contains(cleared),
+             qPrintable(warning.join(QLatin1Char('\n'))));
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    QCOMPARE(written.value("SR0C"), QByteArray("0304"));
+    QCOMPARE(written.value("SR07"), asked.value("SR07"));
+
+    QStringList older = saved;
+    const int mark = older.indexOf(QStringLiteral("[SlaveAuxiliaryOutputsHeld]"));
+    QVERIFY(mark >= 0);
+    older.erase(older.begin() + mark, older.begin() + mark + 2);
+    opened = rig.open(older, m_dir.filePath("slave-older.kzx"), &warning);
+    QVERIFY(opened);
+    QCOMPARE(opened->sensingSetting()->auxOutput1(), 0);
+    QCOMPARE(opened->sensingSetting()->auxOutput2(), 0);
+    QVERIFY2(warning.join(QLatin1Char('\n')).contains(cleared),
+             qPrintable(warning.join(QLatin1Char('\n'))));
 }
 
 void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked_data()

@@ -8172,6 +8172,24 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP-IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP-Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP-Gateway</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8257,6 +8275,11 @@ starten</translation>
         <location line="+5"/>
         <source>Slave outputs used</source>
         <translation>Slave-Ausgänge verwenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP-Ausgabe aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -8170,6 +8170,24 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP gateway</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8255,6 +8273,11 @@ Calibration</translation>
         <location line="+5"/>
         <source>Slave outputs used</source>
         <translation>Slave outputs used</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP output enabled</translation>
     </message>
     <message>
         <location line="+5"/>

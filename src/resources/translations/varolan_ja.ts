@@ -8170,6 +8170,24 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP IPアドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP サブネットマスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP ゲートウェイ</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8255,6 +8273,11 @@ Calibration</source>
         <location line="+5"/>
         <source>Slave outputs used</source>
         <translation>スレーブ出力を使用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>UDP出力有効</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -8170,6 +8170,24 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>ReadAddressFields</name>
+    <message>
+        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP 子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP 网关</translation>
+    </message>
+</context>
+<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8255,6 +8273,11 @@ Calibration</source>
         <location line="+5"/>
         <source>Slave outputs used</source>
         <translation>使用从机输出</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP output enabled</source>
+        <translation>启用UDP输出</translation>
     </message>
     <message>
         <location line="+5"/>
