@@ -51,19 +51,11 @@ FieldRange patternSpeedRange(FieldBounds::Field field)
     return { bounds.minimum, bounds.maximum, {}, { PatternNoSpeed } };
 }
 
-// A getter and a setter of the same type of value: a pair that disagrees does not build.
 template<typename Value>
-EncoderPatternRanges::Member<Value> patternMember(Value (Pattern::*get)() const,
-                                                  void (Pattern::*set)(Value))
+PatternField patternSpeedField(const char *name, PatternMemberOf<Value> member,
+                               FieldBounds::Field bounds)
 {
-    return { get, set };
-}
-
-template<typename Value>
-PatternField patternSpeedField(const char *name, Value (Pattern::*get)() const,
-                               void (Pattern::*set)(Value), FieldBounds::Field bounds)
-{
-    return { name, patternMember(get, set), patternSpeedRange(bounds) };
+    return { name, member, patternSpeedRange(bounds) };
 }
 
 QString patternValueText(qint64 value)
@@ -74,18 +66,12 @@ QString patternValueText(qint64 value)
 
 qint64 EncoderPatternRanges::PatternField::read(const Pattern &pattern) const
 {
-    return std::visit([&pattern](const auto &field) { return qint64((pattern.*field.get)()); },
-                      member);
+    return PatternMembers::read(member, pattern);
 }
 
 void EncoderPatternRanges::PatternField::write(Pattern &pattern, int value) const
 {
-    std::visit(
-        [&pattern, value](const auto &field) {
-            using Value = decltype((pattern.*field.get)());
-            (pattern.*field.set)(Value(value));
-        },
-        member);
+    PatternMembers::write(member, pattern, value);
 }
 
 EncoderPatternRanges EncoderPatternRanges::bounded(int model)
@@ -103,10 +89,10 @@ void EncoderPatternRanges::addFields()
 {
 
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 use"),
-                      patternMember(&Pattern::type, &Pattern::setType),
+                      PatternMembers::use,
                       { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} } });
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
-                      patternMember(&Pattern::staticArea, &Pattern::setStaticArea), areas(1),
+                      PatternMembers::staticArea, areas(1),
                       true });
 
     using F = FieldBounds::Field;
@@ -114,72 +100,38 @@ void EncoderPatternRanges::addFields()
     const char *angular = QT_TR_NOOP("Encoder pattern %1 angular speed");
     const F linear = FieldBounds::EncoderSpeed;
     const F turning = FieldBounds::EncoderAngularSpeed;
-    m_fields << patternSpeedField(speed, &Pattern::independ1_or_Static12_FromSpeed_2Input,
-                                  &Pattern::setIndepend1_or_Static12_FromSpeed_2Input, linear)
-             << patternSpeedField(speed, &Pattern::independ1_or_Static12_ToSpeed_2Input,
-                                  &Pattern::setIndepend1_or_Static12_ToSpeed_2Input, linear)
-             << patternSpeedField(speed, &Pattern::independ2_FromSpeed_2Input,
-                                  &Pattern::setIndepend2_FromSpeed_2Input, linear)
-             << patternSpeedField(speed, &Pattern::independ2_ToSpeed_2Input,
-                                  &Pattern::setIndepend2_ToSpeed_2Input, linear)
-             << patternSpeedField(speed, &Pattern::static1234_FromSpeed_4Input,
-                                  &Pattern::setStatic1234_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::static1234_ToSpeed_4Input,
-                                  &Pattern::setStatic1234_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ1_FromSpeed_4Input,
-                                  &Pattern::setIndepend1_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ1_ToSpeed_4Input,
-                                  &Pattern::setIndepend1_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ2_FromSpeed_4Input,
-                                  &Pattern::setIndepend2_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ2_ToSpeed_4Input,
-                                  &Pattern::setIndepend2_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ3_FromSpeed_4Input,
-                                  &Pattern::setIndepend3_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ3_ToSpeed_4Input,
-                                  &Pattern::setIndepend3_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ4_FromSpeed_4Input,
-                                  &Pattern::setIndepend4_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, &Pattern::independ4_ToSpeed_4Input,
-                                  &Pattern::setIndepend4_ToSpeed_4Input, linear)
-             << patternSpeedField(angular, &Pattern::staticAngularFromSpeed_4Input,
-                                  &Pattern::setStaticAngularFromSpeed_4Input, turning)
-             << patternSpeedField(angular, &Pattern::staticAngularToSpeed_4Input,
-                                  &Pattern::setStaticAngularToSpeed_4Input, turning)
-             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_Encoder_From,
-                                  &Pattern::setFSoEVelocityMonitoring_Encoder_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_Encoder_To,
-                                  &Pattern::setFSoEVelocityMonitoring_Encoder_To, linear)
-             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_MainDevice_From,
-                                  &Pattern::setFSoEVelocityMonitoring_MainDevice_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeVelocityMonitoring_MainDevice_To,
-                                  &Pattern::setFSoEVelocityMonitoring_MainDevice_To, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder1_From,
-                                  &Pattern::setFSoEIndepend_Encoder1_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder1_To,
-                                  &Pattern::setFSoEIndepend_Encoder1_To, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder2_From,
-                                  &Pattern::setFSoEIndepend_Encoder2_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder2_To,
-                                  &Pattern::setFSoEIndepend_Encoder2_To, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder3_From,
-                                  &Pattern::setFSoEIndepend_Encoder3_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder3_To,
-                                  &Pattern::setFSoEIndepend_Encoder3_To, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder4_From,
-                                  &Pattern::setFSoEIndepend_Encoder4_From, linear)
-             << patternSpeedField(speed, &Pattern::fsoeIndepend_Encoder4_To,
-                                  &Pattern::setFSoEIndepend_Encoder4_To, linear)
-             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_Encoder_From,
-                                  &Pattern::setFSoEAngularVelocityMonitoring_Encoder_From, turning)
-             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_Encoder_To,
-                                  &Pattern::setFSoEAngularVelocityMonitoring_Encoder_To, turning)
-             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_MainDevice_From,
-                                  &Pattern::setFSoEAngularVelocityMonitoring_MainDevice_From,
-                                  turning)
-             << patternSpeedField(angular, &Pattern::fsoeAngularVelocityMonitoring_MainDevice_To,
-                                  &Pattern::setFSoEAngularVelocityMonitoring_MainDevice_To,
-                                  turning);
+    m_fields << patternSpeedField(speed, PatternMembers::independ1_or_Static12_FromSpeed_2Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ1_or_Static12_ToSpeed_2Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ2_FromSpeed_2Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ2_ToSpeed_2Input, linear)
+             << patternSpeedField(speed, PatternMembers::static1234_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::static1234_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ1_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ1_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ2_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ2_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ3_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ3_ToSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ4_FromSpeed_4Input, linear)
+             << patternSpeedField(speed, PatternMembers::independ4_ToSpeed_4Input, linear)
+             << patternSpeedField(angular, PatternMembers::staticAngularFromSpeed_4Input, turning)
+             << patternSpeedField(angular, PatternMembers::staticAngularToSpeed_4Input, turning)
+             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_To, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_To, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder1_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder1_To, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder2_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder2_To, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder3_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder3_To, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder4_From, linear)
+             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder4_To, linear)
+             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_From, turning)
+             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_To, turning)
+             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_From, turning)
+             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_To, turning);
 
     const int bands = m_bandRows;
     m_tables = {

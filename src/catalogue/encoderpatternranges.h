@@ -2,13 +2,13 @@
 #define ENCODERPATTERNRANGES_H
 
 #include "fieldrange.h"
+#include "patternmembers.h"
 
 #include "settings/encoderpatternsetting.h"
 
 #include <QCoreApplication>
 #include <QVector>
 
-#include <variant>
 
 class EncoderInputSetting;
 
@@ -24,20 +24,11 @@ public:
     using Pattern = EncoderPatternSetting;
     using SpeedTable = Pattern::SpeedTable;
 
-    // The getter and setter of a number of each pattern, which take one type of value.
-    template<typename Value> struct Member
-    {
-        Value (Pattern::*get)() const;
-        void (Pattern::*set)(Value);
-    };
-    // The numbers of a pattern are its use, an area or a speed.
-    using PatternMember = std::variant<Member<UseType>, Member<int>, Member<long>>;
-
     // A number of each pattern.
     struct PatternField
     {
         const char *name; // a source text of this context; %1 the pattern's number
-        PatternMember member;
+        PatternMember member; // one of PatternMembers
         FieldRange range;
         // An area the pattern switches to: one of areas(), whatever `range` says.
         bool switchesArea = false;

@@ -20,8 +20,6 @@
 #include <QJsonArray>
 #include <QStringList>
 
-#include <type_traits>
-
 namespace {
 using Settings = SafetyData::SafetySensorSettings;
 using Range = SettingFieldRanges::Range;
@@ -29,37 +27,12 @@ using NumberField = SettingFieldRanges::NumberField;
 
 using Interlock = InterlockSetting;
 
-// A number of a setting part the configuration may lack (then it is not read).
-template<typename PartOf, typename Part, typename Value>
-std::function<bool(const Settings &, int *)> partField(PartOf partOf, Value (Part::*get)() const)
-{
-    return [partOf, get](const Settings &s, int *value) {
-        const Part *part = partOf(s);
-        if (part)
-            *value = int((part->*get)());
-        return part != nullptr;
-    };
-}
-
-template<typename PartOf, typename Part, typename Value>
-std::function<void(Settings &, int)> partSetter(PartOf partOf, void (Part::*set)(Value))
-{
-    return [partOf, set](Settings &s, int value) {
-        if (Part *part = partOf(s))
-            (part->*set)(static_cast<std::decay_t<Value>>(value));
-    };
-}
-
-// A field with its read and write on the part that partOf finds. Its getter and setter take
-// one type of value: a pair whose types disagree does not build.
-template<typename PartOf, typename Part, typename Value>
-NumberField partNumber(const char *name, int channel, PartOf partOf, Value (Part::*get)() const,
+// A field of the number the getter and setter of a part reach (of the part of `channel`).
+template<typename Part, typename Value>
+NumberField partNumber(const char *name, int channel, Value (Part::*get)() const,
                        void (Part::*set)(Value))
 {
-    NumberField field {
-        name, channel, partField(partOf, get), partSetter(partOf, set), {}, {}, {}
-    };
-    return field;
+    return { name, channel, PartNumber<Part, Value> { get, set }, {}, {}, {} };
 }
 
 Range boundsRange(const FieldBounds::Bounds &bounds)
@@ -155,6 +128,38 @@ QString SettingFieldRanges::NumberField::title() const
     return channel > 0 ? text.arg(channel) : text;
 }
 
+bool SettingFieldRanges::NumberField::read(const Settings &settings, int *value) const
+{
+    return SettingNumbers::read(number, channel, settings, value);
+}
+
+void SettingFieldRanges::NumberField::write(Settings &settings, int value) const
+{
+    SettingNumbers::write(number, channel, settings, value);
+}
+
+SettingFieldRanges::Range SettingFieldRanges::NumberField::rangeIn(const Settings &settings) const
+{
+    Range now = range;
+    if (follows.maximum)
+        now.maximum = follows.maximum(settings);
+    if (follows.countedBy) {
+        // Any count a file gives, also the smallest int, leaves at least one to pick.
+        int count = 1;
+        SettingNumbers::read(*follows.countedBy, 0, settings, &count);
+        now.maximum = qMax(1, count) - 1;
+    }
+    const MasterSlaveSetting *masterSlave = settings.masterSlaveSetting();
+    if (follows.minimumWhileSlave && masterSlave && masterSlave->enabled()
+        && !masterSlave->isMaster())
+        return onlyValue(now.minimum);
+    for (const PartSwitch &partSwitch : follows.inUseWhile) {
+        if (!SettingNumbers::isOn(partSwitch, settings))
+            now.none = { follows.offValue };
+    }
+    return now;
+}
+
 SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, int modelAreas,
                                        int model)
 {
@@ -220,30 +225,27 @@ void SettingFieldRanges::addChannelFields(const QJsonObject &model)
     };
 
     for (int index = 0; index < Settings::ProtectionCount; ++index) {
-        const auto interlock = [index](const Settings &s) { return s.interlockSetting(index); };
-        NumberField delay = partNumber(QT_TR_NOOP("Interlock %1 delay"), index + 1, interlock,
+        NumberField delay = partNumber(QT_TR_NOOP("Interlock %1 delay"), index + 1,
                                        &Interlock::delay, &Interlock::setDelay);
         delay.range = boundsRange(FieldBounds::of(FieldBounds::InterlockDelay));
         m_numbers.append(delay);
-        addDescribed(partNumber(QT_TR_NOOP("Interlock %1 start/restart mode"), index + 1, interlock,
+        addDescribed(partNumber(QT_TR_NOOP("Interlock %1 start/restart mode"), index + 1,
                                 &Interlock::startRestartMode, &Interlock::setStartRestartMode),
                      model, QStringLiteral("interlock/start_restart_model"));
         addDescribed(
             partNumber(QT_TR_NOOP("Interlock %1 restart after a communication error"), index + 1,
-                       interlock, &Interlock::commErrRestartMode,
-                       &Interlock::setCommErrRestartMode),
+                       &Interlock::commErrRestartMode, &Interlock::setCommErrRestartMode),
             model,
             QStringLiteral("interlock/comm_error_model/items/communication_error_start_restart"));
 
         // A channel's own description, where the catalogue gives one, before the common one.
         const QString own = QStringLiteral("Muting%1_setting").arg(index + 1);
-        const auto mutingOf = [index](const Settings &s) { return s.mutingSetting(index); };
         for (const auto &field : mutingFields) {
             const QLatin1String item(field.item);
             const QString group = memberObject(muting, qPrintable(own)).contains(item)
                 ? own
                 : QStringLiteral("widget_default_settings");
-            addDescribed(partNumber(field.name, index + 1, mutingOf, field.get, field.set), model,
+            addDescribed(partNumber(field.name, index + 1, field.get, field.set), model,
                          QStringLiteral("muting/%1/%2").arg(group, item));
         }
     }
@@ -251,41 +253,27 @@ void SettingFieldRanges::addChannelFields(const QJsonObject &model)
 
 void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
 {
-    const auto general = [](const Settings &s) { return s.generalSetting(); };
-    const auto masterSlave = [](const Settings &s) { return s.masterSlaveSetting(); };
-    const auto udp = [](const Settings &s) { return s.udpCommunicationSetting(); };
-    const auto reference = [](const Settings &s) { return s.referenceMonitorSetting(); };
     using Udp = UdpCommunicationSetting;
 
     NumberField tolerance
-        = partNumber(QT_TR_NOOP("Reference monitor tolerance"), 0, reference,
+        = partNumber(QT_TR_NOOP("Reference monitor tolerance"), 0,
                      &ReferenceMonitorSetting::tolerance, &ReferenceMonitorSetting::setTolerance);
     tolerance.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceTolerance));
     m_numbers.append(tolerance);
     // The definitions that hide the address leave it at the editor's first value.
     const FieldBounds::Bounds fsoeBounds = FieldBounds::of(FieldBounds::FsoeAddress);
-    NumberField fsoe = partNumber(QT_TR_NOOP("FSoE address"), 0, general,
-                                  &GeneralSetting::slaveAddress, &GeneralSetting::setSlaveAddress);
+    NumberField fsoe = partNumber(QT_TR_NOOP("FSoE address"), 0, &GeneralSetting::slaveAddress,
+                                  &GeneralSetting::setSlaveAddress);
     fsoe.range
         = jsonBoolValue(memberObject(model, "general"), QStringLiteral("FSoeInformation"), false)
         ? boundsRange(fsoeBounds)
         : onlyValue(fsoeBounds.minimum);
     m_numbers.append(fsoe);
     // A sensor never coupled holds no slaves: 0 while the coupling is off.
-    if (addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, masterSlave,
-                                &MasterSlaveSetting::slaveCount,
+    if (addDescribed(partNumber(QT_TR_NOOP("Slave count"), 0, &MasterSlaveSetting::slaveCount,
                                 &MasterSlaveSetting::setSlaveCount),
-                     model, QStringLiteral("master_slave/slave_count"))) {
-        NumberField &count = m_numbers.last();
-        const Range counts = count.range;
-        count.follows = [counts](const Settings &s) {
-            const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
-            Range range = counts;
-            if (masterSlave && !masterSlave->enabled())
-                range.none = { 0 };
-            return range;
-        };
-    }
+                     model, QStringLiteral("master_slave/slave_count")))
+        m_numbers.last().follows.inUseWhile = { &MasterSlaveSetting::enabled };
     const struct
     {
         const char *name;
@@ -299,26 +287,24 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
           FieldBounds::UdpInterval },
     };
     for (const auto &field : udpFields) {
-        NumberField number = partNumber(field.name, 0, udp, field.get, field.set);
+        NumberField number = partNumber(field.name, 0, field.get, field.set);
         number.range = boundsRange(FieldBounds::of(field.bounds));
         m_numbers.append(number);
     }
-    NumberField mode = partNumber(QT_TR_NOOP("UDP output mode"), 0, udp, &Udp::communicationMode,
+    NumberField mode = partNumber(QT_TR_NOOP("UDP output mode"), 0, &Udp::communicationMode,
                                   &Udp::setCommunicationMode);
     mode.range = { Udp::OnRequestMode, Udp::TargetMode, {}, {} };
     m_numbers.append(mode);
-    addDescribed(partNumber(QT_TR_NOOP("UDP data type"), 0, udp, &Udp::communicationData,
+    addDescribed(partNumber(QT_TR_NOOP("UDP data type"), 0, &Udp::communicationData,
                             &Udp::setCommunicationData),
                  model, QStringLiteral("udp"));
-    addDescribed(partNumber(QT_TR_NOOP("Master/slave device"), 0, masterSlave,
+    addDescribed(partNumber(QT_TR_NOOP("Master/slave device"), 0,
                             &MasterSlaveSetting::currentDevice,
                             &MasterSlaveSetting::setCurrentDevice),
                  model, QStringLiteral("master_slave/current_device"));
-    addDescribed(partNumber(
-                     QT_TR_NOOP("TCP retransmission time"), 0,
-                     [](const Settings &s) { return s.ipAddressSetting(); },
-                     &IPAddressSetting::tcpReTransmissionTime,
-                     &IPAddressSetting::setTCPReTransmissonTime),
+    addDescribed(partNumber(QT_TR_NOOP("TCP retransmission time"), 0,
+                            &IPAddressSetting::tcpReTransmissionTime,
+                            &IPAddressSetting::setTCPReTransmissonTime),
                  model, QStringLiteral("general/EtherReTransmitTime"));
     m_texts.append({ QT_TR_NOOP("Product identity"), &GeneralSetting::productID,
                      &GeneralSetting::setProductID, FieldBounds::ProductIdentityWidth });
@@ -328,30 +314,24 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
 
 void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAreas)
 {
-    const auto sensing = [](const Settings &s) { return s.sensingSetting(); };
     using Sensing = SensingSetting;
     const QJsonObject sensingModel = memberObject(model, "sensing");
-    addDescribed(partNumber(QT_TR_NOOP("Minimum detection width"), 0, sensing,
+    addDescribed(partNumber(QT_TR_NOOP("Minimum detection width"), 0,
                             &Sensing::minimumDetectionWidth, &Sensing::setMinimumDetectionWidth),
                  model, QStringLiteral("sensing/minimum_detection_width"));
     // A slave device switches areas as its master does: while the coupling is on, the page
     // holds its first delay. A coupling held off keeps the device it had, and the sensor its
     // own delay.
-    NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, sensing,
-                                   &Sensing::areaInputDelay, &Sensing::setAreaInputDelay);
-    const Range delays = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
-    const bool slaveDevices
+    NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, &Sensing::areaInputDelay,
+                                   &Sensing::setAreaInputDelay);
+    delay.range = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
+    delay.follows.minimumWhileSlave
         = !describedAt(model, QStringLiteral("master_slave/current_device")).isEmpty();
-    delay.follows = [delays, slaveDevices](const Settings &s) {
-        const MasterSlaveSetting *masterSlave = s.masterSlaveSetting();
-        const bool slave = masterSlave && masterSlave->enabled() && !masterSlave->isMaster();
-        return slaveDevices && slave ? onlyValue(delays.minimum) : delays;
-    };
     m_numbers.append(delay);
-    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 1"), 0, sensing, &Sensing::auxOutput1,
+    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 1"), 0, &Sensing::auxOutput1,
                             &Sensing::setAuxOutput1),
                  model, QStringLiteral("sensing/auxiliary_output1"));
-    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 2"), 0, sensing, &Sensing::auxOutput2,
+    addDescribed(partNumber(QT_TR_NOOP("Auxiliary output 2"), 0, &Sensing::auxOutput2,
                             &Sensing::setAuxOutput2),
                  model, QStringLiteral("sensing/auxiliary_output2"));
     // The window shows the warning level on a tab of its own, the pages in the sensing group.
@@ -360,7 +340,7 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
         || jsonBoolValue(memberObject(memberObject(model, "functionSettingWindow"), "createTab"),
                          QStringLiteral("contamiWarning"), false);
     NumberField contamination
-        = partNumber(QT_TR_NOOP("Contamination warning"), 0, sensing, &Sensing::contamiWarning,
+        = partNumber(QT_TR_NOOP("Contamination warning"), 0, &Sensing::contamiWarning,
                      &Sensing::setContamiWarningValue);
     contamination.range = contaminationShown
         ? boundsRange(FieldBounds::of(FieldBounds::ContaminationWarning))
@@ -370,41 +350,36 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     // As many areas as the inputs the functions leave can switch between.
     const bool encoderMaximumCheck
         = jsonBoolValue(sensingModel, QStringLiteral("maxAreaEncoderEnableCheck"), false);
-    NumberField areas = partNumber(QT_TR_NOOP("Active areas"), 0, sensing, &Sensing::activeAreas,
+    NumberField areas = partNumber(QT_TR_NOOP("Active areas"), 0, &Sensing::activeAreas,
                                    &Sensing::setActiveAreas);
     areas.countsAreas = true;
     // A model that shows no count (its areas are switched over the fieldbus) is bound by the
     // areas it holds alone, not by the switching inputs.
     const bool countShown = jsonBoolValue(sensingModel, QStringLiteral("activeAreaVisible"), true);
-    areas.follows = [encoderMaximumCheck, countShown, modelAreas](const Settings &s) {
-        return Range { ActiveAreaLimits::SmallestAreaCount,
-                       countShown ? ActiveAreaLimits::maximumOf(s, encoderMaximumCheck)
-                                  : modelAreas,
-                       {},
-                       {} };
-    };
+    areas.range = { ActiveAreaLimits::SmallestAreaCount, modelAreas, {}, {} };
+    if (countShown) {
+        areas.follows.maximum = [encoderMaximumCheck](const Settings &s) {
+            return ActiveAreaLimits::maximumOf(s, encoderMaximumCheck);
+        };
+    }
     m_numbers.append(areas);
     // The laser-off area is one of the active areas, counted from 0; with the mode off, -1
     // says that there is none.
-    NumberField laserOff = partNumber(
-        QT_TR_NOOP("Laser off area"), 0, [](const Settings &s) { return s.laserOffModeSetting(); },
-        &LaserOffModeSetting::areaNumber, &LaserOffModeSetting::setAreaNumber);
-    laserOff.follows = [](const Settings &s) {
-        // Any count a file gives, also the smallest int, leaves at least one area.
-        const int areas = s.sensingSetting() ? qMax(1, s.sensingSetting()->activeAreas()) : 1;
-        const LaserOffModeSetting *mode = s.laserOffModeSetting();
-        const bool off = mode && !mode->enabled();
-        return Range { 0, areas - 1, {}, off ? QVector<int> { -1 } : QVector<int>() };
-    };
+    NumberField laserOff
+        = partNumber(QT_TR_NOOP("Laser off area"), 0, &LaserOffModeSetting::areaNumber,
+                     &LaserOffModeSetting::setAreaNumber);
+    laserOff.follows.countedBy
+        = PartNumber<SensingSetting, int> { &Sensing::activeAreas, &Sensing::setActiveAreas };
+    laserOff.follows.inUseWhile = { &LaserOffModeSetting::enabled };
+    laserOff.follows.offValue = -1;
     m_numbers.append(laserOff);
 }
 
 void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorModel)
 {
-    NumberField response = partNumber(
-        QT_TR_NOOP("Reference monitor response time"), 0,
-        [](const Settings &s) { return s.referenceMonitorSetting(); },
-        &ReferenceMonitorSetting::responseTime, &ReferenceMonitorSetting::setResponseTime);
+    NumberField response = partNumber(QT_TR_NOOP("Reference monitor response time"), 0,
+                                      &ReferenceMonitorSetting::responseTime,
+                                      &ReferenceMonitorSetting::setResponseTime);
     const int before = m_numbers.size();
     addDescribed(response, model, QStringLiteral("reference_monitor/response_time"));
     if (m_numbers.size() == before) {
@@ -418,11 +393,10 @@ void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorM
         m_numbers.append(response);
     }
     for (int index = 0; index < Settings::EdmCount; ++index) {
-        const auto edm = [index](const Settings &s) { return s.edmSetting(index); };
-        NumberField on = partNumber(QT_TR_NOOP("EDM %1 on delay"), index + 1, edm,
-                                    &EDMSetting::onDelay, &EDMSetting::setOnDelay);
+        NumberField on = partNumber(QT_TR_NOOP("EDM %1 on delay"), index + 1, &EDMSetting::onDelay,
+                                    &EDMSetting::setOnDelay);
         on.range = boundsRange(FieldBounds::of(FieldBounds::EdmOnDelay));
-        NumberField off = partNumber(QT_TR_NOOP("EDM %1 off delay"), index + 1, edm,
+        NumberField off = partNumber(QT_TR_NOOP("EDM %1 off delay"), index + 1,
                                      &EDMSetting::offDelay, &EDMSetting::setOffDelay);
         off.range = boundsRange(FieldBounds::of(FieldBounds::EdmOffDelay));
         m_numbers << on << off;
@@ -444,11 +418,10 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
         addEncoderPulseFields();
         return;
     }
-    const auto encoder = [](const Settings &s) { return s.encoderInputSetting(); };
     using E = EncoderInputSetting;
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
-    NumberField tolerance12 = partNumber(QT_TR_NOOP("Encoder 1/2 tolerance"), 0, encoder,
-                                         &E::errorTolerance, &E::setErrorTolerance);
+    NumberField tolerance12 = partNumber(QT_TR_NOOP("Encoder 1/2 tolerance"), 0, &E::errorTolerance,
+                                         &E::setErrorTolerance);
     tolerance12.range
         = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {}, {} };
     m_numbers.append(tolerance12);
@@ -466,32 +439,26 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
           &E::setFSoEErrorTolerance34 },
     };
     for (const auto &field : fixedTolerances) {
-        NumberField number = partNumber(field.name, 0, encoder, field.get, field.set);
+        NumberField number = partNumber(field.name, 0, field.get, field.set);
         number.range = boundsRange(tolerance);
         m_numbers.append(number);
     }
     addEncoderPulseFields();
-    addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, encoder,
-                            &E::areaSwitchType, &E::setAreaSwitchType),
+    addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, &E::areaSwitchType,
+                            &E::setAreaSwitchType),
                  model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
     // Without encoders 3 and 4 the sensors hold no vehicle width: 0.
-    NumberField width
-        = partNumber(QT_TR_NOOP("AGV width"), 0, encoder, &E::baseLine, &E::setBaseLine);
+    NumberField width = partNumber(QT_TR_NOOP("AGV width"), 0, &E::baseLine, &E::setBaseLine);
     const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
-    width.follows = [widths](const Settings &s) {
-        const E *part = s.encoderInputSetting();
-        Range range = widths;
-        if (!part || !part->encoder34Use())
-            range.none = { 0 };
-        return range;
-    };
+    width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
+    width.follows.inUseWhile = { &E::encoder34Use };
     m_numbers.append(width);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
         { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
     };
     for (const auto &terminal : terminals)
-        addDescribed(partNumber(terminal.name, 0, encoder, terminal.get, terminal.set), model,
+        addDescribed(partNumber(terminal.name, 0, terminal.get, terminal.set), model,
                      QStringLiteral("encoder_input/input_combination"));
 }
 
@@ -504,32 +471,15 @@ void SettingFieldRanges::addEncoderPulseFields()
     for (int index = 0; index < E::EncoderCount; ++index) {
         NumberField pulse { QT_TR_NOOP("Encoder %1 pulse count"),
                             index + 1,
-                            [index](const Settings &s, int *value) {
-                                const E *part = s.encoderInputSetting();
-                                if (!part || index >= part->encoderPulse().size())
-                                    return false;
-                                *value = part->encoderPulse(index);
-                                return true;
-                            },
-                            [index](Settings &s, int value) {
-                                if (E *part = s.encoderInputSetting())
-                                    part->setEncoderPulse(index, value);
-                            },
+                            PartListItem<E> { &E::encoderPulse, &E::setEncoderPulse },
                             boundsRange(FieldBounds::of(FieldBounds::EncoderPulse)),
                             {},
                             {} };
         // A count the builders have nothing to write for goes as 0: a sensor whose encoder
         // (or whose encoders 3 and 4) are not in use may hold that.
-        const Range pulses = pulse.range;
-        const bool ofEncoders34 = index >= 2;
-        pulse.follows = [pulses, ofEncoders34](const Settings &s) {
-            const E *part = s.encoderInputSetting();
-            const bool used = part && part->enabled() && (!ofEncoders34 || part->encoder34Use());
-            Range range = pulses;
-            if (!used)
-                range.none = { 0 };
-            return range;
-        };
+        pulse.follows.inUseWhile = { &E::enabled };
+        if (index >= 2)
+            pulse.follows.inUseWhile.append(&E::encoder34Use);
         m_numbers.append(pulse);
     }
 }
@@ -544,18 +494,14 @@ void SettingFieldRanges::addPatternCountField(int model)
         && model != SensorTypeInformation::RTV)
         return;
     using E = EncoderInputSetting;
-    NumberField count = partNumber(
-        QT_TR_NOOP("Encoder pattern count"), 0,
-        [](const Settings &s) { return s.encoderInputSetting(); }, &E::patternCount,
-        &E::setInputPattern);
+    NumberField count
+        = partNumber(QT_TR_NOOP("Encoder pattern count"), 0, &E::patternCount, &E::setInputPattern);
     count.range = { 1, m_patterns.patternRows(), {}, {} };
     if (model == SensorTypeInformation::VNQ) {
-        count.follows = [](const Settings &s) {
+        count.follows.maximum = [](const Settings &s) {
             const E *encoder = s.encoderInputSetting();
-            const int most = encoder
-                ? PatternCountLimits::vnqMaximum(*encoder, s.masterSlaveSetting())
-                : int(E::ENCODER_PATTERN_EXTENDED_SIZE);
-            return Range { 1, most, {}, {} };
+            return encoder ? PatternCountLimits::vnqMaximum(*encoder, s.masterSlaveSetting())
+                           : int(E::ENCODER_PATTERN_EXTENDED_SIZE);
         };
     }
     m_numbers.append(count);
@@ -852,13 +798,14 @@ SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int
         }
         if (first < 0)
             continue;
-        corrections.append({ tr("Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)")
-                                 .arg(number)
-                                 .arg(id + 1)
-                                 .arg(first)
-                                 .arg(last),
-                             QString::number(steps.at(farthest).range),
-                             QString::number(qMax(0, bound.at(farthest).range)) });
+        corrections.append(
+            { tr("Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)")
+                  .arg(number)
+                  .arg(id + 1)
+                  .arg(first)
+                  .arg(last),
+              QString::number(steps.at(farthest).range),
+              QString::number(qMax(0, bound.at(farthest).range)) });
         for (int step = first; step <= last; ++step) {
             if (steps.at(step).range > bound.at(step).range)
                 steps[step].setRange(qMax(0, bound.at(step).range));

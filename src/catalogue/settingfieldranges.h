@@ -6,8 +6,10 @@
 #include "fieldrange.h"
 #include "heldarearecordranges.h"
 #include "heldrecordranges.h"
+#include "settingnumber.h"
 
 #include <functional>
+#include <optional>
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QSharedPointer>
@@ -42,14 +44,29 @@ public:
     // A bounded number of a configuration.
     struct NumberField
     {
+        // A range that follows the fields before it in the list (brought into range already).
+        struct Follows
+        {
+            // The switches of the field's part that put it in use, every one of them (none:
+            // always in use); while one is off the field also takes `offValue`, which says
+            // "none".
+            QVector<PartSwitch> inUseWhile;
+            int offValue = 0;
+            // The count whose values this field picks one of: 0 to that count less one (one
+            // counted at least).
+            std::optional<SettingNumber> countedBy;
+            // Only the minimum while the master/slave coupling is on and the device a slave.
+            bool minimumWhileSlave = false;
+            // The largest value, where a rule of the functions sets it. It stays code: the rule
+            // weighs the inputs several functions take at once, and the editors share it.
+            std::function<int(const Settings &)> maximum;
+        };
+
         const char *name; // a source text of this context; %1 the channel
         int channel; // 1 and up; 0 for a field of its own
-        std::function<bool(const Settings &, int *)> read; // false: the part is absent
-        std::function<void(Settings &, int)> write;
+        SettingNumber number;
         Range range;
-        // A range that follows fields before it in the list (brought into range already);
-        // null: the range above.
-        std::function<Range(const Settings &)> follows;
+        Follows follows;
         // The catalogue description the range comes from, as its keys from the edition model
         // joined by "/" (an item of a list by its "name"); empty: fixed bounds.
         QString description;
@@ -57,10 +74,10 @@ public:
         bool countsAreas = false;
 
         QString title() const;
-        Range rangeIn(const Settings &settings) const
-        {
-            return follows ? follows(settings) : range;
-        }
+        // False: the configuration lacks the part.
+        bool read(const Settings &settings, int *value) const;
+        void write(Settings &settings, int value) const;
+        Range rangeIn(const Settings &settings) const;
     };
     // A bounded number of each area; %1 of its name the area's number (0 the reference area).
     struct AreaField
@@ -162,8 +179,7 @@ private:
                           const Settings *configuration);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
     // protection zone's to its range.
-    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
-                                                                int number,
+    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area, int number,
                                                                 const Settings *configuration);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.

@@ -1,6 +1,6 @@
 #include "abstractencoderpatternsettingwidget.h"
 
-#include "patternfield.h"
+#include "catalogue/patternmembers.h"
 #include "selectareacombobox.h"
 
 #include <QEvent>
@@ -156,8 +156,6 @@ void AbstractEncoderPatternSettingWidget::showStaticArea(SelectAreaComboBox *pic
 
 void AbstractEncoderPatternSettingWidget::storeStaticArea(int area)
 {
-    static const PatternField staticArea { &EncoderPatternSetting::staticArea,
-                                           &EncoderPatternSetting::setStaticArea };
-    staticArea.write(m_pattern.data(), area);
+    PatternMembers::change(PatternMembers::staticArea, m_pattern.data(), area);
     emit staticAreaChanged();
 }

@@ -1,6 +1,8 @@
 #include "encoderinputsettingwidget.h"
 
+#include "catalogue/encoderpatternranges.h"
 #include "catalogue/firmwareprofile.h"
+#include "catalogue/patterncountlimits.h"
 #include "catalogue/settingfieldranges.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternpanel.h"
@@ -700,16 +702,16 @@ void EncoderInputSettingWidget::updatePatternCountMaximum()
 int EncoderInputSettingWidget::patternCountMaximum() const
 {
     if (countsPatternsWithoutInputE(m_firmwareModel))
-        return 32;
-    if (!m_form.encoder34Group->isChecked())
-        return 8;
+        return EncoderPatternRanges::bounded(m_firmwareModel).patternRows();
     auto onInputB = [this](int encoder) {
         const QVariant value = m_terminals->terminal(encoder);
         return value.isValid() && value.toInt() == EncoderInputSetting::USE_INPUT_B;
     };
-    if (m_slaveRestrictionArmed && !m_isSlave && (onInputB(3) || onInputB(4)))
-        return 2;
-    return 4;
+    // Input B leaves two patterns only where the definitions let a slave keep its inputs free
+    // ("slave_can_always_use_inputs"): only there does the page learn whether the device is a
+    // slave. Elsewhere the page offers four, as it always has.
+    const bool inputBTaken = m_slaveRestrictionArmed && !m_isSlave && (onInputB(3) || onInputB(4));
+    return PatternCountLimits::selectedBy(m_form.encoder34Group->isChecked(), inputBTaken);
 }
 
 void EncoderInputSettingWidget::setSlaveEnabled(bool isSlave)

@@ -1,5 +1,6 @@
 #include "encoderpatternset.h"
 
+#include "catalogue/patternmembers.h"
 #include "encoderpatternfit.h"
 #include "encoderpatternstackedwidget.h"
 #include "settings/abstractencoderspeedtablechecker.h"
@@ -8,8 +9,6 @@
 #include <QScopedPointer>
 
 namespace {
-using PatternSetField = EncoderPatternSetting;
-
 // Pulls a pair of window bounds into [-limit, limit].
 void clampPatternWindow(long &from, long &to, long limit)
 {
@@ -20,10 +19,8 @@ void clampPatternWindow(long &from, long &to, long limit)
 // A four-input static window with the limit it is pulled into.
 struct FourInputWindow
 {
-    long (PatternSetField::*from)() const;
-    long (PatternSetField::*to)() const;
-    void (PatternSetField::*setFrom)(long);
-    void (PatternSetField::*setTo)(long);
+    PatternMemberOf<long> from;
+    PatternMemberOf<long> to;
     int limit;
 };
 
@@ -113,29 +110,28 @@ void EncoderPatternSet::clampFourInput(int limit12, int limit34)
     const int both = qMin(limit12, limit34);
     QScopedPointer<AbstractEncoderSpeedTableChecker> checker(createEncoderSpeedTableChecker(1));
     checker->setSpeedLimits(-both, both);
-    using P = PatternSetField;
     const FourInputWindow windows[] = {
-        { &P::static1234_FromSpeed_4Input, &P::static1234_ToSpeed_4Input,
-          &P::setStatic1234_FromSpeed_4Input, &P::setStatic1234_ToSpeed_4Input, both },
-        { &P::independ1_FromSpeed_4Input, &P::independ1_ToSpeed_4Input,
-          &P::setIndepend1_FromSpeed_4Input, &P::setIndepend1_ToSpeed_4Input, limit12 },
-        { &P::independ2_FromSpeed_4Input, &P::independ2_ToSpeed_4Input,
-          &P::setIndepend2_FromSpeed_4Input, &P::setIndepend2_ToSpeed_4Input, limit12 },
-        { &P::independ3_FromSpeed_4Input, &P::independ3_ToSpeed_4Input,
-          &P::setIndepend3_FromSpeed_4Input, &P::setIndepend3_ToSpeed_4Input, limit34 },
-        { &P::independ4_FromSpeed_4Input, &P::independ4_ToSpeed_4Input,
-          &P::setIndepend4_FromSpeed_4Input, &P::setIndepend4_ToSpeed_4Input, limit34 },
+        { PatternMembers::static1234_FromSpeed_4Input, PatternMembers::static1234_ToSpeed_4Input,
+          both },
+        { PatternMembers::independ1_FromSpeed_4Input, PatternMembers::independ1_ToSpeed_4Input,
+          limit12 },
+        { PatternMembers::independ2_FromSpeed_4Input, PatternMembers::independ2_ToSpeed_4Input,
+          limit12 },
+        { PatternMembers::independ3_FromSpeed_4Input, PatternMembers::independ3_ToSpeed_4Input,
+          limit34 },
+        { PatternMembers::independ4_FromSpeed_4Input, PatternMembers::independ4_ToSpeed_4Input,
+          limit34 },
     };
     for (const auto &pattern : m_patterns) {
         EncoderPatternSetting::SpeedTable speeds = pattern->speeds4Input();
         checker->rechainArgs(speeds, 0);
         pattern->setSpeeds4Input(speeds);
         for (const FourInputWindow &window : windows) {
-            long from = (pattern.data()->*window.from)();
-            long to = (pattern.data()->*window.to)();
+            long from = (pattern.data()->*window.from.get)();
+            long to = (pattern.data()->*window.to.get)();
             clampPatternWindow(from, to, window.limit);
-            (pattern.data()->*window.setFrom)(from);
-            (pattern.data()->*window.setTo)(to);
+            (pattern.data()->*window.from.set)(from);
+            (pattern.data()->*window.to.set)(to);
         }
     }
 }

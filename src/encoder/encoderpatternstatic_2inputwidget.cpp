@@ -1,8 +1,8 @@
 #include "encoderpatternstatic_2inputwidget.h"
 
+#include "catalogue/patternmembers.h"
 #include "encoderfromtoinputwidget.h"
 #include "formstyle.h"
-#include "patternfield.h"
 #include "selectareacombobox.h"
 
 #include <QCheckBox>
@@ -16,25 +16,19 @@
 namespace {
 struct TwoInputRange
 {
-    PatternField from;
-    PatternField to;
+    PatternMember from;
+    PatternMember to;
 };
 
 const TwoInputRange &twoInputRange(int range)
 {
     static const TwoInputRange fields[] = {
-        { { &EncoderPatternSetting::independ1_or_Static12_FromSpeed_2Input,
-            &EncoderPatternSetting::setIndepend1_or_Static12_FromSpeed_2Input },
-          { &EncoderPatternSetting::independ1_or_Static12_ToSpeed_2Input,
-            &EncoderPatternSetting::setIndepend1_or_Static12_ToSpeed_2Input } },
-        { { &EncoderPatternSetting::independ2_FromSpeed_2Input,
-            &EncoderPatternSetting::setIndepend2_FromSpeed_2Input },
-          { &EncoderPatternSetting::independ2_ToSpeed_2Input,
-            &EncoderPatternSetting::setIndepend2_ToSpeed_2Input } },
+        { PatternMembers::independ1_or_Static12_FromSpeed_2Input,
+          PatternMembers::independ1_or_Static12_ToSpeed_2Input },
+        { PatternMembers::independ2_FromSpeed_2Input, PatternMembers::independ2_ToSpeed_2Input },
     };
     return fields[range];
 }
-
 
 } // namespace
 
@@ -51,9 +45,13 @@ EncoderPatternStatic_2InputWidget::EncoderPatternStatic_2InputWidget(QWidget *pa
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
         const TwoInputRange &fields = twoInputRange(it.key());
         connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
-                [this, &fields](int speed) { fields.from.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.from, pattern().data(), speed);
+                });
         connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
-                [this, &fields](int speed) { fields.to.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.to, pattern().data(), speed);
+                });
         // Values near standstill are invalid and shown so.
         it.value()->setDeadBand(true, -10, 9);
     }
@@ -181,7 +179,8 @@ void EncoderPatternStatic_2InputWidget::setPattern(
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
         const QSignalBlocker blocker(it.value().data());
         const TwoInputRange &fields = twoInputRange(it.key());
-        it.value()->setSpeeds(int(fields.from.read(*pattern)), int(fields.to.read(*pattern)));
+        it.value()->setSpeeds(int(PatternMembers::read(fields.from, *pattern)),
+                              int(PatternMembers::read(fields.to, *pattern)));
     }
     updateControlStates();
     updateTexts();
@@ -230,7 +229,7 @@ void EncoderPatternStatic_2InputWidget::selectAreaChenaged(int)
 void EncoderPatternStatic_2InputWidget::velocityMonitoringCheckChanged(bool)
 {
     const bool checked = m_velocityMonitoringCheckBox->isChecked();
-    PatternField::checkSpeed().write(pattern().data(), checked);
+    PatternMembers::change(PatternMembers::checkSpeed, pattern().data(), checked);
     // Independent monitoring needs velocity monitoring.
     if (!checked && m_independentMonitoringCheckBox->isChecked())
         m_independentMonitoringCheckBox->setChecked(false);
@@ -240,7 +239,8 @@ void EncoderPatternStatic_2InputWidget::velocityMonitoringCheckChanged(bool)
 
 void EncoderPatternStatic_2InputWidget::independentMonitoringCheckChanged(bool)
 {
-    PatternField::checkIndepend().write(pattern().data(), m_independentMonitoringCheckBox->isChecked());
+    PatternMembers::change(PatternMembers::checkIndepend, pattern().data(),
+                           m_independentMonitoringCheckBox->isChecked());
     updateControlStates();
     updateTexts();
 }

@@ -1,8 +1,8 @@
 #include "encoderpatternstatic_4inputwidget.h"
 
+#include "catalogue/patternmembers.h"
 #include "encoderfromtoinputwidget.h"
 #include "formstyle.h"
-#include "patternfield.h"
 #include "selectareacombobox.h"
 #include "settings/fieldbounds.h"
 
@@ -21,36 +21,28 @@ using P = EncoderPatternSetting;
 struct FourInputRange
 {
     const char *name;
-    PatternField from;
-    PatternField to;
+    PatternMember from;
+    PatternMember to;
 };
 
 const FourInputRange &fourInputRange(int range)
 {
     static const FourInputRange fields[] = {
-        { "Static1234_4Input",
-          { &P::static1234_FromSpeed_4Input, &P::setStatic1234_FromSpeed_4Input },
-          { &P::static1234_ToSpeed_4Input, &P::setStatic1234_ToSpeed_4Input } },
-        { "Independ1_4Input",
-          { &P::independ1_FromSpeed_4Input, &P::setIndepend1_FromSpeed_4Input },
-          { &P::independ1_ToSpeed_4Input, &P::setIndepend1_ToSpeed_4Input } },
-        { "Independ2_4Input",
-          { &P::independ2_FromSpeed_4Input, &P::setIndepend2_FromSpeed_4Input },
-          { &P::independ2_ToSpeed_4Input, &P::setIndepend2_ToSpeed_4Input } },
-        { "Independ3_4Input",
-          { &P::independ3_FromSpeed_4Input, &P::setIndepend3_FromSpeed_4Input },
-          { &P::independ3_ToSpeed_4Input, &P::setIndepend3_ToSpeed_4Input } },
-        { "Independ4_4Input",
-          { &P::independ4_FromSpeed_4Input, &P::setIndepend4_FromSpeed_4Input },
-          { &P::independ4_ToSpeed_4Input, &P::setIndepend4_ToSpeed_4Input } },
-        { "Static_Angular_4Input",
-          { &P::staticAngularFromSpeed_4Input, &P::setStaticAngularFromSpeed_4Input },
-          { &P::staticAngularToSpeed_4Input, &P::setStaticAngularToSpeed_4Input } },
+        { "Static1234_4Input", PatternMembers::static1234_FromSpeed_4Input,
+          PatternMembers::static1234_ToSpeed_4Input },
+        { "Independ1_4Input", PatternMembers::independ1_FromSpeed_4Input,
+          PatternMembers::independ1_ToSpeed_4Input },
+        { "Independ2_4Input", PatternMembers::independ2_FromSpeed_4Input,
+          PatternMembers::independ2_ToSpeed_4Input },
+        { "Independ3_4Input", PatternMembers::independ3_FromSpeed_4Input,
+          PatternMembers::independ3_ToSpeed_4Input },
+        { "Independ4_4Input", PatternMembers::independ4_FromSpeed_4Input,
+          PatternMembers::independ4_ToSpeed_4Input },
+        { "Static_Angular_4Input", PatternMembers::staticAngularFromSpeed_4Input,
+          PatternMembers::staticAngularToSpeed_4Input },
     };
     return fields[range];
 }
-
-const PatternField CheckAngularSpeed { &P::checkAngularSpeed, &P::setCheckAngularSpeed };
 
 QCheckBox *checkBox(QWidget *parent, const char *name)
 {
@@ -80,9 +72,13 @@ EncoderPatternStatic_4InputWidget::EncoderPatternStatic_4InputWidget(QWidget *pa
     for (auto it = m_ranges.cbegin(); it != m_ranges.cend(); ++it) {
         const FourInputRange &fields = fourInputRange(it.key());
         connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
-                [this, &fields](int speed) { fields.from.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.from, pattern().data(), speed);
+                });
         connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
-                [this, &fields](int speed) { fields.to.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.to, pattern().data(), speed);
+                });
     }
     velocityMonitoringCheckChanged(false);
     independentMonitoringCheckChanged(false);
@@ -184,8 +180,8 @@ void EncoderPatternStatic_4InputWidget::setPattern(
     auto loadRange = [this, &pattern](int range) {
         const QSignalBlocker blocker(m_ranges.value(range).data());
         const FourInputRange &fields = fourInputRange(range);
-        m_ranges.value(range)->setSpeeds(int(fields.from.read(*pattern)),
-                                         int(fields.to.read(*pattern)));
+        m_ranges.value(range)->setSpeeds(int(PatternMembers::read(fields.from, *pattern)),
+                                         int(PatternMembers::read(fields.to, *pattern)));
     };
     auto loadCheck = [](QCheckBox *box, bool checked) {
         const QSignalBlocker blocker(box);
@@ -252,19 +248,19 @@ void EncoderPatternStatic_4InputWidget::selectAreaChenaged(int)
 
 void EncoderPatternStatic_4InputWidget::velocityMonitoringCheckChanged(bool checked)
 {
-    PatternField::checkSpeed().write(pattern().data(), checked);
+    PatternMembers::change(PatternMembers::checkSpeed, pattern().data(), checked);
     updateControlStates();
 }
 
 void EncoderPatternStatic_4InputWidget::independentMonitoringCheckChanged(bool checked)
 {
-    PatternField::checkIndepend().write(pattern().data(), checked);
+    PatternMembers::change(PatternMembers::checkIndepend, pattern().data(), checked);
     updateControlStates();
 }
 
 void EncoderPatternStatic_4InputWidget::angularMonitoringCheckChanged(bool checked)
 {
-    CheckAngularSpeed.write(pattern().data(), checked);
+    PatternMembers::change(PatternMembers::checkAngularSpeed, pattern().data(), checked);
     updateControlStates();
 }
 

@@ -1,8 +1,8 @@
 #include "encoderstaticpatternpage.h"
 
+#include "catalogue/patternmembers.h"
 #include "encoderfromtoinputwidget.h"
 #include "formstyle.h"
-#include "patternfield.h"
 #include "selectareacombobox.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/fieldbounds.h"
@@ -23,47 +23,30 @@ using P = EncoderPatternSetting;
 struct StaticPageVelocityInput
 {
     const char *name;
-    PatternField from;
-    PatternField to;
+    PatternMember from;
+    PatternMember to;
     int titleIndex; // of EncoderInputSetting::encoderVelocityLabel; 99 for the angular window
 };
 
 const StaticPageVelocityInput &staticPageVelocityInput(int key)
 {
     static const StaticPageVelocityInput inputs[] = {
-        { "Independ1_or_Static12_2Input",
-          { &P::independ1_or_Static12_FromSpeed_2Input,
-            &P::setIndepend1_or_Static12_FromSpeed_2Input },
-          { &P::independ1_or_Static12_ToSpeed_2Input, &P::setIndepend1_or_Static12_ToSpeed_2Input },
-          0 },
-        { "Independ2_2Input",
-          { &P::independ2_FromSpeed_2Input, &P::setIndepend2_FromSpeed_2Input },
-          { &P::independ2_ToSpeed_2Input, &P::setIndepend2_ToSpeed_2Input },
-          1 },
-        { "Static1234_4Input",
-          { &P::static1234_FromSpeed_4Input, &P::setStatic1234_FromSpeed_4Input },
-          { &P::static1234_ToSpeed_4Input, &P::setStatic1234_ToSpeed_4Input },
-          -4 },
-        { "Independ1_4Input",
-          { &P::independ1_FromSpeed_4Input, &P::setIndepend1_FromSpeed_4Input },
-          { &P::independ1_ToSpeed_4Input, &P::setIndepend1_ToSpeed_4Input },
-          0 },
-        { "Independ2_4Input",
-          { &P::independ2_FromSpeed_4Input, &P::setIndepend2_FromSpeed_4Input },
-          { &P::independ2_ToSpeed_4Input, &P::setIndepend2_ToSpeed_4Input },
-          1 },
-        { "Independ3_4Input",
-          { &P::independ3_FromSpeed_4Input, &P::setIndepend3_FromSpeed_4Input },
-          { &P::independ3_ToSpeed_4Input, &P::setIndepend3_ToSpeed_4Input },
-          2 },
-        { "Independ4_4Input",
-          { &P::independ4_FromSpeed_4Input, &P::setIndepend4_FromSpeed_4Input },
-          { &P::independ4_ToSpeed_4Input, &P::setIndepend4_ToSpeed_4Input },
-          3 },
-        { "Static_Angular_4Input",
-          { &P::staticAngularFromSpeed_4Input, &P::setStaticAngularFromSpeed_4Input },
-          { &P::staticAngularToSpeed_4Input, &P::setStaticAngularToSpeed_4Input },
-          99 },
+        { "Independ1_or_Static12_2Input", PatternMembers::independ1_or_Static12_FromSpeed_2Input,
+          PatternMembers::independ1_or_Static12_ToSpeed_2Input, 0 },
+        { "Independ2_2Input", PatternMembers::independ2_FromSpeed_2Input,
+          PatternMembers::independ2_ToSpeed_2Input, 1 },
+        { "Static1234_4Input", PatternMembers::static1234_FromSpeed_4Input,
+          PatternMembers::static1234_ToSpeed_4Input, -4 },
+        { "Independ1_4Input", PatternMembers::independ1_FromSpeed_4Input,
+          PatternMembers::independ1_ToSpeed_4Input, 0 },
+        { "Independ2_4Input", PatternMembers::independ2_FromSpeed_4Input,
+          PatternMembers::independ2_ToSpeed_4Input, 1 },
+        { "Independ3_4Input", PatternMembers::independ3_FromSpeed_4Input,
+          PatternMembers::independ3_ToSpeed_4Input, 2 },
+        { "Independ4_4Input", PatternMembers::independ4_FromSpeed_4Input,
+          PatternMembers::independ4_ToSpeed_4Input, 3 },
+        { "Static_Angular_4Input", PatternMembers::staticAngularFromSpeed_4Input,
+          PatternMembers::staticAngularToSpeed_4Input, 99 },
     };
     return inputs[key];
 }
@@ -190,10 +173,12 @@ void EncoderStaticPatternPage::connectEdits()
         connect(box, &QCheckBox::toggled, this, &EncoderStaticPatternPage::monitoringToggled);
     for (auto it = m_velocityInputs.cbegin(); it != m_velocityInputs.cend(); ++it) {
         const StaticPageVelocityInput &fields = staticPageVelocityInput(it.key());
-        connect(it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
-                [this, &fields](int speed) { fields.from.write(pattern(), speed); });
-        connect(it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
-                [this, &fields](int speed) { fields.to.write(pattern(), speed); });
+        connect(
+            it.value(), &EncoderFromToInputWidget::fromSpeedChanged, this,
+            [this, &fields](int speed) { PatternMembers::change(fields.from, pattern(), speed); });
+        connect(
+            it.value(), &EncoderFromToInputWidget::toSpeedChanged, this,
+            [this, &fields](int speed) { PatternMembers::change(fields.to, pattern(), speed); });
     }
 }
 
@@ -236,7 +221,8 @@ void EncoderStaticPatternPage::showPattern()
     for (int key = 0; key < VelocityInputCount; ++key) {
         const QSignalBlocker input(velocityInput(key));
         const StaticPageVelocityInput &fields = staticPageVelocityInput(key);
-        velocityInput(key)->setSpeeds(int(fields.from.read(*shown)), int(fields.to.read(*shown)));
+        velocityInput(key)->setSpeeds(int(PatternMembers::read(fields.from, *shown)),
+                                      int(PatternMembers::read(fields.to, *shown)));
     }
 }
 

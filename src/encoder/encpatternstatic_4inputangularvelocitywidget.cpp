@@ -25,21 +25,14 @@ const EncPatternStatic_4InputVelocityWidget::RowFields &
 EncPatternStatic_4InputAngularVelocityWidget::rowFields(int row) const
 {
     static const RowFields fields[] = {
-        { { &P::checkAngularSpeed, &P::setCheckAngularSpeed },
-          { &P::staticAngularFromSpeed_4Input, &P::setStaticAngularFromSpeed_4Input },
-          { &P::staticAngularToSpeed_4Input, &P::setStaticAngularToSpeed_4Input } },
-        { { &P::fsoeAngularVelocityMonitoringEncoderCheck,
-            &P::setFSoEAngularVelocityMonitoringEncoderCheck },
-          { &P::fsoeAngularVelocityMonitoring_Encoder_From,
-            &P::setFSoEAngularVelocityMonitoring_Encoder_From },
-          { &P::fsoeAngularVelocityMonitoring_Encoder_To,
-            &P::setFSoEAngularVelocityMonitoring_Encoder_To } },
-        { { &P::fsoeAngularVelocityMonitoringMainDeviceCheck,
-            &P::setFSoEAngularVelocityMonitoringMainDeviceCheck },
-          { &P::fsoeAngularVelocityMonitoring_MainDevice_From,
-            &P::setFSoEAngularVelocityMonitoring_MainDevice_From },
-          { &P::fsoeAngularVelocityMonitoring_MainDevice_To,
-            &P::setFSoEAngularVelocityMonitoring_MainDevice_To } },
+        { PatternMembers::checkAngularSpeed, PatternMembers::staticAngularFromSpeed_4Input,
+          PatternMembers::staticAngularToSpeed_4Input },
+        { PatternMembers::fsoeAngularVelocityMonitoringEncoderCheck,
+          PatternMembers::fsoeAngularVelocityMonitoring_Encoder_From,
+          PatternMembers::fsoeAngularVelocityMonitoring_Encoder_To },
+        { PatternMembers::fsoeAngularVelocityMonitoringMainDeviceCheck,
+          PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_From,
+          PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_To },
     };
     return fields[row];
 }

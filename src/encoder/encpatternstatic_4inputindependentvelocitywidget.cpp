@@ -1,7 +1,7 @@
 #include "encpatternstatic_4inputindependentvelocitywidget.h"
 
+#include "catalogue/patternmembers.h"
 #include "encoderfromtoinputwidget.h"
-#include "patternfield.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -14,37 +14,29 @@ const int Encoders = 4;
 
 struct RowFields
 {
-    PatternField from;
-    PatternField to;
+    PatternMember from;
+    PatternMember to;
 };
 
 // Row index: side * 4 + encoder - 1.
 const RowFields &rowFields(int index)
 {
     static const RowFields fields[] = {
-        { { &P::independ1_FromSpeed_4Input, &P::setIndepend1_FromSpeed_4Input },
-          { &P::independ1_ToSpeed_4Input, &P::setIndepend1_ToSpeed_4Input } },
-        { { &P::independ2_FromSpeed_4Input, &P::setIndepend2_FromSpeed_4Input },
-          { &P::independ2_ToSpeed_4Input, &P::setIndepend2_ToSpeed_4Input } },
-        { { &P::independ3_FromSpeed_4Input, &P::setIndepend3_FromSpeed_4Input },
-          { &P::independ3_ToSpeed_4Input, &P::setIndepend3_ToSpeed_4Input } },
-        { { &P::independ4_FromSpeed_4Input, &P::setIndepend4_FromSpeed_4Input },
-          { &P::independ4_ToSpeed_4Input, &P::setIndepend4_ToSpeed_4Input } },
-        { { &P::fsoeIndepend_Encoder1_From, &P::setFSoEIndepend_Encoder1_From },
-          { &P::fsoeIndepend_Encoder1_To, &P::setFSoEIndepend_Encoder1_To } },
-        { { &P::fsoeIndepend_Encoder2_From, &P::setFSoEIndepend_Encoder2_From },
-          { &P::fsoeIndepend_Encoder2_To, &P::setFSoEIndepend_Encoder2_To } },
-        { { &P::fsoeIndepend_Encoder3_From, &P::setFSoEIndepend_Encoder3_From },
-          { &P::fsoeIndepend_Encoder3_To, &P::setFSoEIndepend_Encoder3_To } },
-        { { &P::fsoeIndepend_Encoder4_From, &P::setFSoEIndepend_Encoder4_From },
-          { &P::fsoeIndepend_Encoder4_To, &P::setFSoEIndepend_Encoder4_To } },
+        { PatternMembers::independ1_FromSpeed_4Input, PatternMembers::independ1_ToSpeed_4Input },
+        { PatternMembers::independ2_FromSpeed_4Input, PatternMembers::independ2_ToSpeed_4Input },
+        { PatternMembers::independ3_FromSpeed_4Input, PatternMembers::independ3_ToSpeed_4Input },
+        { PatternMembers::independ4_FromSpeed_4Input, PatternMembers::independ4_ToSpeed_4Input },
+        { PatternMembers::fsoeIndepend_Encoder1_From, PatternMembers::fsoeIndepend_Encoder1_To },
+        { PatternMembers::fsoeIndepend_Encoder2_From, PatternMembers::fsoeIndepend_Encoder2_To },
+        { PatternMembers::fsoeIndepend_Encoder3_From, PatternMembers::fsoeIndepend_Encoder3_To },
+        { PatternMembers::fsoeIndepend_Encoder4_From, PatternMembers::fsoeIndepend_Encoder4_To },
     };
     return fields[index];
 }
 
-const PatternField SideChecks[] = {
-    { &P::checkIndepend, &P::setCheckIndepend },
-    { &P::fsoeIndependMonitoringCheck, &P::setFSoEIndependMonitoringCheck },
+const PatternMember SideChecks[] = {
+    PatternMembers::checkIndepend,
+    PatternMembers::fsoeIndependMonitoringCheck,
 };
 } // namespace
 
@@ -63,9 +55,13 @@ EncPatternStatic_4InputIndependentVelocityWidget::EncPatternStatic_4InputIndepen
     for (int index = 0; index < m_rows.size(); ++index) {
         const RowFields &fields = rowFields(index);
         connect(m_rows.at(index), &EncoderFromToInputWidget::fromSpeedChanged, this,
-                [this, &fields](int speed) { fields.from.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.from, pattern().data(), speed);
+                });
         connect(m_rows.at(index), &EncoderFromToInputWidget::toSpeedChanged, this,
-                [this, &fields](int speed) { fields.to.write(pattern().data(), speed); });
+                [this, &fields](int speed) {
+                    PatternMembers::change(fields.to, pattern().data(), speed);
+                });
     }
 }
 
@@ -149,12 +145,13 @@ void EncPatternStatic_4InputIndependentVelocityWidget::loadSide(Side side)
     const EncoderPatternSetting &source = *pattern();
     QGroupBox *group = groupBox(side);
     const QSignalBlocker groupBlocker(group);
-    group->setChecked(SideChecks[side].read(source) != 0);
+    group->setChecked(PatternMembers::read(SideChecks[side], source) != 0);
     for (int encoder = 1; encoder <= Encoders; ++encoder) {
         EncoderFromToInputWidget *input = row(side, encoder);
         const RowFields &fields = rowFields(side * Encoders + encoder - 1);
         const QSignalBlocker blocker(input);
-        input->setSpeeds(int(fields.from.read(source)), int(fields.to.read(source)));
+        input->setSpeeds(int(PatternMembers::read(fields.from, source)),
+                         int(PatternMembers::read(fields.to, source)));
     }
 }
 
@@ -212,12 +209,12 @@ void EncPatternStatic_4InputIndependentVelocityWidget::changeEvent(QEvent *event
 
 void EncPatternStatic_4InputIndependentVelocityWidget::zebIndependentGroupBoxChanged(bool checked)
 {
-    SideChecks[Zeb].write(pattern().data(), checked);
+    PatternMembers::change(SideChecks[Zeb], pattern().data(), checked);
     emit changeZebIndependentGroupBoxCheckBox();
 }
 
 void EncPatternStatic_4InputIndependentVelocityWidget::fsoeIndependentGroupBoxChanged(bool checked)
 {
-    SideChecks[Fsoe].write(pattern().data(), checked);
+    PatternMembers::change(SideChecks[Fsoe], pattern().data(), checked);
     emit changeFSoEIndependentGroupBoxCheckBox();
 }

@@ -77,18 +77,14 @@ const EncPatternStatic_4InputVelocityWidget::RowFields &
 EncPatternStatic_4InputVelocityWidget::rowFields(int row) const
 {
     static const RowFields fields[] = {
-        { { &P::checkSpeed, &P::setCheckSpeed },
-          { &P::static1234_FromSpeed_4Input, &P::setStatic1234_FromSpeed_4Input },
-          { &P::static1234_ToSpeed_4Input, &P::setStatic1234_ToSpeed_4Input } },
-        { { &P::fsoeVelocityMonitoringEncoderCheck, &P::setFSoEVelocityMonitoringEncoderCheck },
-          { &P::fsoeVelocityMonitoring_Encoder_From, &P::setFSoEVelocityMonitoring_Encoder_From },
-          { &P::fsoeVelocityMonitoring_Encoder_To, &P::setFSoEVelocityMonitoring_Encoder_To } },
-        { { &P::fsoeVelocityMonitoringMainDeviceCheck,
-            &P::setFSoEVelocityMonitoringMainDeviceCheck },
-          { &P::fsoeVelocityMonitoring_MainDevice_From,
-            &P::setFSoEVelocityMonitoring_MainDevice_From },
-          { &P::fsoeVelocityMonitoring_MainDevice_To,
-            &P::setFSoEVelocityMonitoring_MainDevice_To } },
+        { PatternMembers::checkSpeed, PatternMembers::static1234_FromSpeed_4Input,
+          PatternMembers::static1234_ToSpeed_4Input },
+        { PatternMembers::fsoeVelocityMonitoringEncoderCheck,
+          PatternMembers::fsoeVelocityMonitoring_Encoder_From,
+          PatternMembers::fsoeVelocityMonitoring_Encoder_To },
+        { PatternMembers::fsoeVelocityMonitoringMainDeviceCheck,
+          PatternMembers::fsoeVelocityMonitoring_MainDevice_From,
+          PatternMembers::fsoeVelocityMonitoring_MainDevice_To },
     };
     return fields[row];
 }
@@ -118,8 +114,9 @@ void EncPatternStatic_4InputVelocityWidget::setPattern(
     for (int r = 0; r < RowCount; ++r) {
         const RowFields &fields = rowFields(r);
         const QSignalBlocker blocker(m_rows.at(r).data());
-        m_rows.at(r)->setContentChecked(fields.check.read(*pattern) != 0);
-        m_rows.at(r)->setSpeeds(int(fields.from.read(*pattern)), int(fields.to.read(*pattern)));
+        m_rows.at(r)->setContentChecked(PatternMembers::read(fields.check, *pattern) != 0);
+        m_rows.at(r)->setSpeeds(int(PatternMembers::read(fields.from, *pattern)),
+                                int(PatternMembers::read(fields.to, *pattern)));
     }
 }
 
@@ -199,7 +196,7 @@ void EncPatternStatic_4InputVelocityWidget::changeEvent(QEvent *event)
 
 void EncPatternStatic_4InputVelocityWidget::writeCheck(int row, bool checked)
 {
-    rowFields(row).check.write(pattern().data(), checked);
+    PatternMembers::change(rowFields(row).check, pattern().data(), checked);
 }
 
 void EncPatternStatic_4InputVelocityWidget::zebEncoderVelocityCheckChanged(bool checked)
@@ -210,12 +207,12 @@ void EncPatternStatic_4InputVelocityWidget::zebEncoderVelocityCheckChanged(bool 
 
 void EncPatternStatic_4InputVelocityWidget::zebEncoderFromVelocityChanged(int velocity)
 {
-    rowFields(ZebEncoderRow).from.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(ZebEncoderRow).from, pattern().data(), velocity);
 }
 
 void EncPatternStatic_4InputVelocityWidget::zebEncoderToVelocityChanged(int velocity)
 {
-    rowFields(ZebEncoderRow).to.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(ZebEncoderRow).to, pattern().data(), velocity);
 }
 
 void EncPatternStatic_4InputVelocityWidget::fsoeEncoderVelocityCheckChanged(bool checked)
@@ -226,12 +223,12 @@ void EncPatternStatic_4InputVelocityWidget::fsoeEncoderVelocityCheckChanged(bool
 
 void EncPatternStatic_4InputVelocityWidget::fsoeEncoderFromVelocityChanged(int velocity)
 {
-    rowFields(FsoeEncoderRow).from.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(FsoeEncoderRow).from, pattern().data(), velocity);
 }
 
 void EncPatternStatic_4InputVelocityWidget::fsoeEncoderToVelocityChanged(int velocity)
 {
-    rowFields(FsoeEncoderRow).to.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(FsoeEncoderRow).to, pattern().data(), velocity);
 }
 
 void EncPatternStatic_4InputVelocityWidget::fsoeMainDeviceVelocityCheckChanged(bool checked)
@@ -242,10 +239,10 @@ void EncPatternStatic_4InputVelocityWidget::fsoeMainDeviceVelocityCheckChanged(b
 
 void EncPatternStatic_4InputVelocityWidget::fsoeMainDeviceFromVelocityChanged(int velocity)
 {
-    rowFields(FsoeMainDeviceRow).from.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(FsoeMainDeviceRow).from, pattern().data(), velocity);
 }
 
 void EncPatternStatic_4InputVelocityWidget::fsoeMainDeviceToVelocityChanged(int velocity)
 {
-    rowFields(FsoeMainDeviceRow).to.write(pattern().data(), velocity);
+    PatternMembers::change(rowFields(FsoeMainDeviceRow).to, pattern().data(), velocity);
 }

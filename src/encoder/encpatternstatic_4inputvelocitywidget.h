@@ -2,7 +2,7 @@
 #define ENCPATTERNSTATIC_4INPUTVELOCITYWIDGET_H
 
 #include "abstractencoderpatternsettingwidget.h"
-#include "patternfield.h"
+#include "catalogue/patternmembers.h"
 
 #include <QList>
 #include <QPointer>
@@ -56,9 +56,9 @@ public slots:
 protected:
     struct RowFields
     {
-        PatternField check;
-        PatternField from;
-        PatternField to;
+        PatternMember check;
+        PatternMember from;
+        PatternMember to;
     };
     // The pattern fields each row edits.
     virtual const RowFields &rowFields(int row) const;
