@@ -524,6 +524,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 is "
                "modified to 537.") }
         << RecordTexts { { "MR002", 130 * 4, "02198219" } };
+    // What that write leaves, read again: a muting step at its protection zone's range that
+    // carries a vertex mark of its own ends a run of the zone and goes back with its mark; the
+    // unmarked step beside it follows the protection zone as before.
+    QTest::newRow("VN 0.9 muting zone step marked at its protection zone's range")
+        << QByteArray("VN 0")
+        << RecordTexts { { "MR002", 130 * 4, "82190219" }, { "PR002", 130 * 4, "02190219" } }
+        << QStringList() << RecordTexts();
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })
