@@ -482,6 +482,12 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
+    // A VNQ zone's header gives its own detection width (here 50 mm: 3300 mm); the reach it
+    // sets bounds the steps read with it, named like any other.
+    QTest::newRow("VNQ 1.1 protection zone step beyond the reach of its header's width")
+        << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
+        << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
