@@ -174,6 +174,11 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
         m_zoneWidthsDescription = zones;
+    // The VNQ and RTVQ zone records carry each zone's own width.
+    m_zonesFollowSensingWidth = model != SensorTypeInformation::VNQ
+        && model != SensorTypeInformation::RTVQ && m_zoneWidths.isOpen()
+        && !describedAt(settingEditionModel, QStringLiteral("sensing/minimum_detection_width"))
+                .isEmpty();
 }
 
 QStringList SettingFieldRanges::describedPaths() const
@@ -673,8 +678,15 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
     }
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
+    // The zones a read or an open gives may still hold the reach of the width as found; the
+    // page sets the reach of the width as it is now, brought into range above, and would cut
+    // what lies beyond it without a word.
+    const int sharedWidth = m_zonesFollowSensingWidth && configuration
+            && configuration->sensingSetting()
+        ? configuration->sensingSetting()->minimumDetectionWidth()
+        : -1;
     // After the widths, which set a protection zone's reach.
-    return corrections + bringZonesWithinReach(areas, configuration);
+    return corrections + bringZonesWithinReach(areas, configuration, sharedWidth);
 }
 
 QVector<SettingFieldRanges::Correction>
@@ -747,7 +759,7 @@ bool writeCarriesZone(const AreaObject &area, const RegionObject &zone,
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                                          const Settings *configuration)
+                                          const Settings *configuration, int sharedWidth)
 {
     // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
     // cut here, where the warning names the zone, so that what is written is what is shown. A
@@ -783,7 +795,12 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
                 = region->zoneType() == RegionType::MutingRegionType
                 ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
                 : AreaObject::RegionPointer();
-            const double reach = partner ? partner->maxRange() : region->maxRange();
+            const AbstractRegionObject *bounding = partner ? partner.data() : region;
+            const double reach = sharedWidth >= 0
+                    && bounding->zoneType() == RegionType::ProtectionRegionType
+                ? AbstractRegionObject::protectionRange(sharedWidth,
+                                                        bounding->isRainFilterEnable())
+                : bounding->maxRange();
             const RegionSteps &steps = region->steps();
             if (reach <= 0.0 || ClearedSteps::isShared(steps)
                 || !writeCarriesZone(*area, *region, configuration))

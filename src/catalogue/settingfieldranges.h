@@ -156,10 +156,12 @@ private:
     void addPatternCountField(int model);
     QVector<Correction>
     bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
-    // Cuts the steps of every zone a write carries to the zone's reach (its maximum range).
+    // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
+    // where the protection zones follow the configuration's detection width (sharedWidth not
+    // negative), the reach of that width.
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                          const Settings *configuration);
+                          const Settings *configuration, int sharedWidth);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
     // protection zone's to its range.
     static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
@@ -179,6 +181,9 @@ private:
     HeldAreaRecordRanges m_heldAreas;
     Range m_zoneWidths = Range::open();
     QString m_zoneWidthsDescription;
+    // The zones hold no width of their own: the configuration's detection width sets the
+    // reach of every protection zone.
+    bool m_zonesFollowSensingWidth = false;
 };
 
 #endif // SETTINGFIELDRANGES_H

@@ -488,6 +488,14 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
+    // A width out of range, brought to 40 mm: the zones reach 2800 mm, not what the width as
+    // read would give them (5300 mm), and the step beyond is named with that reach.
+    QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")
+        << QByteArray("VN 6")
+        << RecordTexts { { "SR00", 0, "89" }, { "PR002", 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 4."),
+                         QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
+        << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
