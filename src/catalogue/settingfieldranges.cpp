@@ -819,25 +819,35 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
             corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
         }
-        // The muting zones are cut first: cut after their protection zone, they would find
-        // their steps beyond it and give them up to it, with vertex marks nobody set.
+        // The muting zones are cut first, and brought within their protection zones as those
+        // will be once cut: cut after their protection zone, they would find their steps
+        // beyond it and give them up to it, with vertex marks nobody set.
         std::stable_partition(beyond.begin(), beyond.end(), [](const Beyond &zone) {
             return zone.region->zoneType() == RegionType::MutingRegionType;
         });
+        CutSteps cut;
         for (const Beyond &zone : qAsConst(beyond)) {
             RegionSteps steps = zone.region->steps();
             RegionStepLayout::clampRanges(steps, zone.reach);
-            zone.region->setPoints(steps);
+            if (zone.region->zoneType() == RegionType::MutingRegionType)
+                zone.region->setPoints(steps);
+            else
+                cut.insert(zone.region, steps);
         }
         if (area)
-            corrections += bringMutingZonesWithinProtection(*area, number, configuration);
+            corrections += bringMutingZonesWithinProtection(*area, number, configuration, cut);
+        for (const Beyond &zone : qAsConst(beyond)) {
+            if (cut.contains(zone.region))
+                zone.region->setPoints(cut.value(zone.region));
+        }
     }
     return corrections;
 }
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int number,
-                                                     const Settings *configuration)
+                                                     const Settings *configuration,
+                                                     const CutSteps &cut)
 {
     // A muting zone lies inside its protection zone. A sensor or a file may hold steps beyond
     // it; as soon as the zone follows its protection zone (at the latest when the write links
@@ -853,7 +863,7 @@ SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int
         if (!muting || !protection || !writeCarriesZone(area, *muting, configuration))
             continue;
         RegionSteps steps = muting->steps();
-        const RegionSteps bound = protection->steps();
+        const RegionSteps bound = cut.value(protection, protection->steps());
         if (ClearedSteps::isShared(steps) || steps.size() != bound.size())
             continue;
         int first = -1;

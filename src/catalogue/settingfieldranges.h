@@ -7,8 +7,11 @@
 #include "heldarearecordranges.h"
 #include "heldrecordranges.h"
 
+#include "areas/regionpoint.h"
+
 #include <functional>
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QSharedPointer>
 #include <QString>
@@ -16,6 +19,7 @@
 #include <QVector>
 
 class AreaObject;
+class RegionObject;
 class GeneralSetting;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -163,10 +167,13 @@ private:
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration, int sharedWidth);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
-    // protection zone's to its range.
+    // protection zone's to its range (its steps as cut, for a protection zone about to be cut
+    // to its reach).
+    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
     static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
                                                                 int number,
-                                                                const Settings *configuration);
+                                                                const Settings *configuration,
+                                                                const CutSteps &cut);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,
