@@ -681,8 +681,8 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
     // The zones a read or an open gives may still hold the reach of the width as found; the
     // page sets the reach of the width as it is now, brought into range above, and would cut
     // what lies beyond it without a word.
-    const int sharedWidth = m_zonesFollowSensingWidth && configuration
-            && configuration->sensingSetting()
+    const int sharedWidth
+        = m_zonesFollowSensingWidth && configuration && configuration->sensingSetting()
         ? configuration->sensingSetting()->minimumDetectionWidth()
         : -1;
     // After the widths, which set a protection zone's reach.
@@ -796,10 +796,9 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
                 ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
                 : AreaObject::RegionPointer();
             const AbstractRegionObject *bounding = partner ? partner.data() : region;
-            const double reach = sharedWidth >= 0
-                    && bounding->zoneType() == RegionType::ProtectionRegionType
-                ? AbstractRegionObject::protectionRange(sharedWidth,
-                                                        bounding->isRainFilterEnable())
+            const double reach
+                = sharedWidth >= 0 && bounding->zoneType() == RegionType::ProtectionRegionType
+                ? AbstractRegionObject::protectionRange(sharedWidth, bounding->isRainFilterEnable())
                 : bounding->maxRange();
             const RegionSteps &steps = region->steps();
             if (reach <= 0.0 || ClearedSteps::isShared(steps)
@@ -844,10 +843,8 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
     return corrections;
 }
 
-QVector<SettingFieldRanges::Correction>
-SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int number,
-                                                     const Settings *configuration,
-                                                     const CutSteps &cut)
+QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringMutingZonesWithinProtection(
+    const AreaObject &area, int number, const Settings *configuration, const CutSteps &cut)
 {
     // A muting zone lies inside its protection zone. A sensor or a file may hold steps beyond
     // it; as soon as the zone follows its protection zone (at the latest when the write links

@@ -170,8 +170,7 @@ private:
     // protection zone's to its range (its steps as cut, for a protection zone about to be cut
     // to its reach).
     using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
-    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area,
-                                                                int number,
+    static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area, int number,
                                                                 const Settings *configuration,
                                                                 const CutSteps &cut);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
