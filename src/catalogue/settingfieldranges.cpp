@@ -179,6 +179,11 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
         m_zoneWidthsDescription = zones;
+    // The VNQ and RTVQ zone records carry each zone's own width.
+    m_zonesFollowSensingWidth = model != SensorTypeInformation::VNQ
+        && model != SensorTypeInformation::RTVQ && m_zoneWidths.isOpen()
+        && !describedAt(settingEditionModel, QStringLiteral("sensing/minimum_detection_width"))
+                .isEmpty();
 }
 
 QStringList SettingFieldRanges::describedPaths() const
@@ -619,8 +624,15 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
     }
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
+    // The zones a read or an open gives may still hold the reach of the width as found; the
+    // page sets the reach of the width as it is now, brought into range above, and would cut
+    // what lies beyond it without a word.
+    const int sharedWidth
+        = m_zonesFollowSensingWidth && configuration && configuration->sensingSetting()
+        ? configuration->sensingSetting()->minimumDetectionWidth()
+        : -1;
     // After the widths, which set a protection zone's reach.
-    return corrections + bringZonesWithinReach(areas, configuration);
+    return corrections + bringZonesWithinReach(areas, configuration, sharedWidth);
 }
 
 QVector<SettingFieldRanges::Correction>
@@ -693,7 +705,7 @@ bool writeCarriesZone(const AreaObject &area, const RegionObject &zone,
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                                          const Settings *configuration)
+                                          const Settings *configuration, int sharedWidth)
 {
     // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
     // cut here, where the warning names the zone, so that what is written is what is shown. A
@@ -729,7 +741,11 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
                 = region->zoneType() == RegionType::MutingRegionType
                 ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
                 : AreaObject::RegionPointer();
-            const double reach = partner ? partner->maxRange() : region->maxRange();
+            const AbstractRegionObject *bounding = partner ? partner.data() : region;
+            const double reach
+                = sharedWidth >= 0 && bounding->zoneType() == RegionType::ProtectionRegionType
+                ? AbstractRegionObject::protectionRange(sharedWidth, bounding->isRainFilterEnable())
+                : bounding->maxRange();
             const RegionSteps &steps = region->steps();
             if (reach <= 0.0 || ClearedSteps::isShared(steps)
                 || !writeCarriesZone(*area, *region, configuration))
@@ -748,25 +764,33 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
             corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
         }
-        // The muting zones are cut first: cut after their protection zone, they would find
-        // their steps beyond it and give them up to it, with vertex marks nobody set.
+        // The muting zones are cut first, and brought within their protection zones as those
+        // will be once cut: cut after their protection zone, they would find their steps
+        // beyond it and give them up to it, with vertex marks nobody set.
         std::stable_partition(beyond.begin(), beyond.end(), [](const Beyond &zone) {
             return zone.region->zoneType() == RegionType::MutingRegionType;
         });
+        CutSteps cut;
         for (const Beyond &zone : qAsConst(beyond)) {
             RegionSteps steps = zone.region->steps();
             RegionStepLayout::clampRanges(steps, zone.reach);
-            zone.region->setPoints(steps);
+            if (zone.region->zoneType() == RegionType::MutingRegionType)
+                zone.region->setPoints(steps);
+            else
+                cut.insert(zone.region, steps);
         }
         if (area)
-            corrections += bringMutingZonesWithinProtection(*area, number, configuration);
+            corrections += bringMutingZonesWithinProtection(*area, number, configuration, cut);
+        for (const Beyond &zone : qAsConst(beyond)) {
+            if (cut.contains(zone.region))
+                zone.region->setPoints(cut.value(zone.region));
+        }
     }
     return corrections;
 }
 
-QVector<SettingFieldRanges::Correction>
-SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int number,
-                                                     const Settings *configuration)
+QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringMutingZonesWithinProtection(
+    const AreaObject &area, int number, const Settings *configuration, const CutSteps &cut)
 {
     // A muting zone lies inside its protection zone. A sensor or a file may hold steps beyond
     // it; as soon as the zone follows its protection zone (at the latest when the write links
@@ -782,7 +806,7 @@ SettingFieldRanges::bringMutingZonesWithinProtection(const AreaObject &area, int
         if (!muting || !protection || !writeCarriesZone(area, *muting, configuration))
             continue;
         RegionSteps steps = muting->steps();
-        const RegionSteps bound = protection->steps();
+        const RegionSteps bound = cut.value(protection, protection->steps());
         if (ClearedSteps::isShared(steps) || steps.size() != bound.size())
             continue;
         int first = -1;

@@ -8,9 +8,12 @@
 #include "heldrecordranges.h"
 #include "settingnumber.h"
 
+#include "areas/regionpoint.h"
+
 #include <functional>
 #include <optional>
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
 #include <QSharedPointer>
 #include <QString>
@@ -18,6 +21,7 @@
 #include <QVector>
 
 class AreaObject;
+class RegionObject;
 class GeneralSetting;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -173,14 +177,19 @@ private:
     void addPatternCountField(int model);
     QVector<Correction>
     bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
-    // Cuts the steps of every zone a write carries to the zone's reach (its maximum range).
+    // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
+    // where the protection zones follow the configuration's detection width (sharedWidth not
+    // negative), the reach of that width.
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                          const Settings *configuration);
+                          const Settings *configuration, int sharedWidth);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
-    // protection zone's to its range.
+    // protection zone's to its range (its steps as cut, for a protection zone about to be cut
+    // to its reach).
+    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
     static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area, int number,
-                                                                const Settings *configuration);
+                                                                const Settings *configuration,
+                                                                const CutSteps &cut);
     // A field whose range the catalogue describes at that path, last in numberFields(); none
     // (false) when it describes none.
     bool addDescribed(NumberField field, const QJsonObject &settingEditionModel,
@@ -195,6 +204,9 @@ private:
     HeldAreaRecordRanges m_heldAreas;
     Range m_zoneWidths = Range::open();
     QString m_zoneWidthsDescription;
+    // The zones hold no width of their own: the configuration's detection width sets the
+    // reach of every protection zone.
+    bool m_zonesFollowSensingWidth = false;
 };
 
 #endif // SETTINGFIELDRANGES_H

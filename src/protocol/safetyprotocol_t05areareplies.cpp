@@ -91,7 +91,9 @@ void SafetyProtocol_t05::fetchRegionData(int regionType, const RegionDataArgs &a
 void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
 {
     // The sensor stores a muting region whole; where it runs along its protection region the
-    // area model keeps range 0, which stands for the protection range.
+    // area model keeps range 0, which stands for the protection range and is written back
+    // without a vertex mark. A step at that range with a mark of its own ends a run of the
+    // zone: it stays as held, or the write would drop the mark.
     RegionObject *muting = repliedRegionOf(row < areaCount() ? areaAt(row) : nullptr,
                                            RegionType::MutingRegionType, id);
     const auto *master
@@ -100,7 +102,7 @@ void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
         return;
     for (int step = 0; step < muting->pointCount(); ++step) {
         RegionPoint &point = muting->pointRef(step);
-        if (point.range == master->pointAt(step).range)
+        if (point.range == master->pointAt(step).range && !point.isVertex)
             point.clear();
     }
     muting->updateVertexIndexes();

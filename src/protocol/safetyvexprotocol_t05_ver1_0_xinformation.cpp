@@ -188,19 +188,20 @@ void SafetyVexProtocol_t05_Ver1_0_X::fetchRegionData(int regionType, const Regio
 {
     RegionDataArgs record = args;
     record.resolutionType = 0; // the resolution field of a VNQ reply is not used
-    SafetyProtocol_t05::fetchRegionData(regionType, record);
-    // Only protection and warning replies carry a zone header.
+    // Only protection and warning replies carry a zone header. It is taken before the steps:
+    // the detection width sets the zone's reach, and a reach set after the steps would cut
+    // those beyond it without a word, where the load names each zone it brings within reach.
     const bool withHeader = regionType == RegionType::ProtectionRegionType
         || regionType == RegionType::WarningRegionType;
-    if (!withHeader || args.areaNumber >= areaCount())
-        return;
-    const QSharedPointer<AreaObject> area = areaAt(args.areaNumber + 1);
-    AbstractRegionObject *region
-        = area ? area->region(RegionType::RegionTypeEnum(regionType), args.warningIndex) : nullptr;
-    if (!region)
-        return;
-    region->setOnDelay(args.onDelay);
-    region->setOffDelay(args.offDelay);
-    region->setRainFilterEnable(args.headerFlag);
-    region->setMinDetectionWidth(args.headerValue);
+    const QSharedPointer<AreaObject> area
+        = withHeader && args.areaNumber < areaCount() ? areaAt(args.areaNumber + 1) : nullptr;
+    if (AbstractRegionObject *region = area
+            ? area->region(RegionType::RegionTypeEnum(regionType), args.warningIndex)
+            : nullptr) {
+        region->setOnDelay(args.onDelay);
+        region->setOffDelay(args.offDelay);
+        region->setRainFilterEnable(args.headerFlag);
+        region->setMinDetectionWidth(args.headerValue);
+    }
+    SafetyProtocol_t05::fetchRegionData(regionType, record);
 }

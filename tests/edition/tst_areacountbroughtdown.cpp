@@ -52,9 +52,16 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     edition.setUp(sensor, pair);
     edition.takeRead(sensor, PageOnSensor::SettingsFirst);
     // The sensor holds no zones of areas 5 to 99 but what its memory gives, with steps beyond
-    // reach: those of the areas kept are named, none of the areas left out.
+    // reach: those of the areas kept are named, none of the areas left out. Cut to its reach,
+    // each muting zone still lies beyond its protection zone as that is cut, and is named so.
+    const QString beyond[] = {
+        QStringLiteral("  - Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): "
+                       "5300 is modified to 4660."),
+        QStringLiteral("  - Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): "
+                       "5300 is modified to 291."),
+    };
     QStringList named;
-    for (const int area : { 5, 6 })
+    for (const int area : { 5, 6 }) {
         for (const char *zone :
              { "protection zone 1", "muting zone 1", "warning zone 1", "warning zone 2" }) {
             const bool protective = zone[0] != 'w';
@@ -64,6 +71,8 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
                          .arg(zone[0] == 'm' ? 30874 : 31147)
                          .arg(protective ? 5300 : 20000);
         }
+        named << beyond[area - 5];
+    }
     QCOMPARE(edition.prompter.askedTexts(),
              QStringList((QStringList { QStringLiteral("The connected sensor does not support "
                                                        "the current setting."),

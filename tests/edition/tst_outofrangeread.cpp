@@ -120,13 +120,18 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // More areas than the input mode and the functions switch between. The sensor holds no
     // zones of areas 5 to 99 but what its memory gives, whose muting steps lie beyond reach:
     // those of the areas kept are named, those the count leaves out are not written at all.
-    // Cut to their reach, they lie beyond their protection zones still, and are named so.
+    // Cut to their reach, they lie beyond their protection zones still, and are named so. The
+    // protection zones' steps beyond the reach of their headers' width are named too.
     QTest::newRow("VNQ 1.4 active areas")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "63" } }
         << QStringList { QStringLiteral("Active areas: 99 is modified to 6."),
+                         QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
+                                        "5300."),
                          QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
                          QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
                                         "to 1074): 5300 is modified to 4660."),
+                         QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
+                                        "5300."),
                          QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }

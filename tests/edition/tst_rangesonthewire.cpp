@@ -482,6 +482,20 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
+    // A VNQ zone's header gives its own detection width (here 50 mm: 3300 mm); the reach it
+    // sets bounds the steps read with it, named like any other.
+    QTest::newRow("VNQ 1.1 protection zone step beyond the reach of its header's width")
+        << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
+        << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
+    // A width out of range, brought to 40 mm: the zones reach 2800 mm, not what the width as
+    // read would give them (5300 mm), and the step beyond is named with that reach.
+    QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")
+        << QByteArray("VN 6")
+        << RecordTexts { { "SR00", 0, "89" }, { "PR002", 130 * 4, "A406" } }
+        << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 4."),
+                         QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
+        << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
@@ -524,6 +538,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 is "
                "modified to 537.") }
         << RecordTexts { { "MR002", 130 * 4, "02198219" } };
+    // What that write leaves, read again: a muting step at its protection zone's range that
+    // carries a vertex mark of its own ends a run of the zone and goes back with its mark; the
+    // unmarked step beside it follows the protection zone as before.
+    QTest::newRow("VN 0.9 muting zone step marked at its protection zone's range")
+        << QByteArray("VN 0")
+        << RecordTexts { { "MR002", 130 * 4, "82190219" }, { "PR002", 130 * 4, "02190219" } }
+        << QStringList() << RecordTexts();
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })

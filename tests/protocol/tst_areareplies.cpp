@@ -132,11 +132,13 @@ void TestAreaReplies::mutingKeepsOnlyWhatDiffersFromItsProtection()
     muting.replace(300 * 4, 101 * 4, steps(300, 400, 1200).mid(300 * 4, 101 * 4));
     QVERIFY(feed(rig, "MR", "001", muting));
 
+    // The unmarked steps at the protection ranges follow the protection zone; the two that
+    // carry a vertex mark of their own (100 and 900) stay, or a write would drop the marks.
     const RegionObject *region = rig.region(2, RegionType::MutingRegionType, 0);
-    QCOMPARE(rangesAt(region, { 99, 100, 299, 300, 350, 400, 401, 900 }),
-             (QList<int> { 0, 0, 0, 1200, 1200, 1200, 0, 0 }));
-    QCOMPARE(region->vertexIndexes(), (QVector<int> { 300, 400 }));
-    QCOMPARE(region->pointAt(100).point, QPointF());
+    QCOMPARE(rangesAt(region, { 99, 100, 101, 299, 300, 350, 400, 401, 899, 900 }),
+             (QList<int> { 0, 3000, 0, 0, 1200, 1200, 1200, 0, 0, 3000 }));
+    QCOMPARE(region->vertexIndexes(), (QVector<int> { 100, 300, 400, 900 }));
+    QCOMPARE(region->pointAt(101).point, QPointF());
     QCOMPARE(rig.area(2)->totalSteps(), 1440.0);
     QCOMPARE(rig.area(2)->stepsFactor(), 1);
 }
