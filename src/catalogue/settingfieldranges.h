@@ -156,6 +156,10 @@ private:
     void addPatternCountField(int model);
     QVector<Correction>
     bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // Cuts the zones of each area to the model's most of each kind (a muting zone with its
+    // protection zone).
+    QVector<Correction>
+    bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
     // Cuts the steps of every zone a write carries to the zone's reach (its maximum range).
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
@@ -178,6 +182,9 @@ private:
     HeldRecordRanges m_held;
     HeldAreaRecordRanges m_heldAreas;
     Range m_zoneWidths = Range::open();
+    // The protection and warning zones an area of the model holds at most (0: not bounded).
+    int m_mostProtectionZones = 0;
+    int m_mostWarningZones = 0;
     QString m_zoneWidthsDescription;
 };
 
