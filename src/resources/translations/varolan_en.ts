@@ -9560,7 +9560,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9756,17 +9756,27 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+222"/>
+        <location line="+260"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-230"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
+        <source>Area %1 protection zone count</source>
+        <translation>Area %1 protection zone count</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone count</source>
+        <translation>Area %1 warning zone count</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Area %1 reference zone range</source>
         <translation>Area %1 reference zone range</translation>
     </message>
