@@ -154,6 +154,16 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                                 "to 1."),
                              }
                           << FieldValues();
+    // The zone headers' totals disagree with the zones the sensor holds (4 protection zones,
+    // 3 warning zones): a write gives the totals of the zones it writes.
+    QTest::newRow("RTV zone header totals")
+        << QByteArray("RTV 1")
+        << QVector<RecordValue> { { "PR0000", 0, "09" }, { "WR0010", 2, "00" } }
+        << QStringList {
+               QStringLiteral("Total of protection zones in the zone headers: 9 is modified to 4."),
+               QStringLiteral("Total of warning zones in the zone headers: 0 is modified to 3."),
+           }
+        << FieldValues();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()

@@ -4351,6 +4351,19 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EtherCatZones</name>
+    <message>
+        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <source>Total of protection zones in the zone headers</source>
+        <translation>区头中的保护区总数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total of warning zones in the zone headers</source>
+        <translation>区头中的警告区总数</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
