@@ -723,8 +723,8 @@ SettingFieldRanges::bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaOb
     return corrections;
 }
 
-QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringZoneCountsIntoRange(
-    const QVector<QSharedPointer<AreaObject>> &areas) const
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
 {
     QVector<Correction> corrections;
     if (m_mostProtectionZones <= 0)
@@ -737,7 +737,8 @@ QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringZoneCountsIntoR
     } kinds[] = {
         { RegionType::ProtectionRegionType, m_mostProtectionZones,
           QT_TR_NOOP("Area %1 protection zone count") },
-        { RegionType::WarningRegionType, m_mostWarningZones, QT_TR_NOOP("Area %1 warning zone count") },
+        { RegionType::WarningRegionType, m_mostWarningZones,
+          QT_TR_NOOP("Area %1 warning zone count") },
     };
     for (int number = 1; number < areas.size(); ++number) {
         AreaObject *area = areas.at(number).data();

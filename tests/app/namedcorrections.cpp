@@ -47,8 +47,8 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
     if (isEtherCat(pair) && request == "SR01") {
         for (int area = 1; area <= EtherCatAreas; ++area) {
             fields.append({ 2 * (area - 1), 2, QStringLiteral("protection zone count"), area });
-            fields.append({ 2 * (EtherCatAreas + area - 1), 2,
-                            QStringLiteral("warning zone count"), area });
+            fields.append(
+                { 2 * (EtherCatAreas + area - 1), 2, QStringLiteral("warning zone count"), area });
             fields.append(
                 { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
         }
@@ -630,7 +630,8 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
         QVector<int> kepts;
         int number = 0;
         for (int area = 1; area <= EtherCatAreas; ++area) {
-            const int held = counts.mid(2 * (counted * EtherCatAreas + area - 1), 2).toInt(nullptr, 16);
+            const int held
+                = counts.mid(2 * (counted * EtherCatAreas + area - 1), 2).toInt(nullptr, 16);
             const int left = kept[counted].value(area, held);
             for (int id = 0; id < held; ++id, ++number) {
                 if (id < left && read.contains(Sim::readRequest(rtv, kind, number)))

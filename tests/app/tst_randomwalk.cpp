@@ -401,7 +401,8 @@ void TestNamedCorrections::zonesAfterANamedCutMoveUp()
     corrections.add(QStringLiteral("Area 1 protection zone count: 8 is modified to 5."));
     corrections.add(QStringLiteral("Area 1 warning zone count: 7 is modified to 4."));
     const QMap<QByteArray, QByteArray> expected = corrections.withNamedZoneCuts(read, &moved);
-    const auto key = [](Sim::Kind kind, int number) { return Sim::readRequest(true, kind, number); };
+    const auto key
+        = [](Sim::Kind kind, int number) { return Sim::readRequest(true, kind, number); };
     // Read: 10 protection (and muting) zones, 9 warning zones; written: 7 and 6.
     const struct
     {
@@ -409,7 +410,8 @@ void TestNamedCorrections::zonesAfterANamedCutMoveUp()
         int kept; // in area 1
         int read;
         int written;
-    } kinds[] = { { Sim::Protection, 5, 10, 7 }, { Sim::Muting, 5, 10, 7 }, { Sim::Warning, 4, 9, 6 } };
+    } kinds[]
+        = { { Sim::Protection, 5, 10, 7 }, { Sim::Muting, 5, 10, 7 }, { Sim::Warning, 4, 9, 6 } };
     for (const auto &kind : kinds) {
         for (int number = 0; number < kind.read; ++number) {
             const QByteArray at = key(kind.kind, number);

@@ -315,7 +315,8 @@ void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut()
     for (const auto &kind : kinds) {
         for (int number = 0; number < kind.kept.size(); ++number) {
             const QByteArray now = sim->record(Sim::readRequest(rtv, kind.kind, number));
-            const QByteArray was = read.value(Sim::readRequest(rtv, kind.kind, kind.kept.at(number)));
+            const QByteArray was
+                = read.value(Sim::readRequest(rtv, kind.kind, kind.kept.at(number)));
             QVERIFY2(!now.isEmpty() && !was.isEmpty(), Sim::readRequest(rtv, kind.kind, number));
             QCOMPARE(now.left(4), QByteArray("0806"));
             QCOMPARE(now.mid(4), was.mid(4));

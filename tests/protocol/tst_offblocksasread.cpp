@@ -734,7 +734,8 @@ void TestOffBlocksAsRead::zonesOfAreasWithoutProtectionZonesAsRead()
     QFETCH(QByteArray, pair);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     const SimFixture fixture = SimEtherCatConfiguration::fixture(
-        sensorPair.model == S::RTV, SimEtherCatConfiguration::AreaCounts { { 0, 2 }, { 1, 1 }, { 0, 1 } });
+        sensorPair.model == S::RTV,
+        SimEtherCatConfiguration::AreaCounts { { 0, 2 }, { 1, 1 }, { 0, 1 } });
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

@@ -9769,12 +9769,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+260"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9784,7 +9784,7 @@ match with all the slave units.</translation>
         <translation>Area %1 protection zone count</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area %1 warning zone count</source>
         <translation>Area %1 warning zone count</translation>
     </message>

@@ -9769,12 +9769,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+260"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9784,7 +9784,7 @@ Calibration</source>
         <translation>エリア%1 保護ゾーン数</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area %1 warning zone count</source>
         <translation>エリア%1 警告ゾーン数</translation>
     </message>

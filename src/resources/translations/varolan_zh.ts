@@ -9769,12 +9769,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+260"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9784,7 +9784,7 @@ Calibration</source>
         <translation>区域%1 保护区数量</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Area %1 warning zone count</source>
         <translation>区域%1 警告区数量</translation>
     </message>
