@@ -67,6 +67,12 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         region->setMinRange(firstRegion->minRange());
         if (isCountedType(type))
             region->setMinDetectionWidth(m_minDetectionWidth);
+    } else if (type == RegionType::WarningRegionType) {
+        // The first zone of an area that holds no protection zone: a warning zone reaches as
+        // far as the area, as every later one does. Left at no reach, its steps would all be
+        // written as 0.
+        region->setMaxRange(m_maxRange);
+        region->setMinRange(m_minRange);
     }
     connectRegion(region.data());
 

@@ -120,6 +120,19 @@ QJsonObject memberObject(const QJsonObject &object, const char *key)
     return jsonObjectValue(object, QLatin1String(key), QJsonObject());
 }
 
+// The zones an area holds at most, where the model numbers its zones over all areas and keeps
+// a count of each kind per area: the area page offers no more, and a write of more would give
+// the sensor zone numbers and totals it does not take.
+struct ZoneCountLimit
+{
+    int model;
+    int protections;
+    int warnings;
+};
+const ZoneCountLimit zoneCountLimits[] = {
+    { SensorTypeInformation::RTV, 5, 4 },
+    { SensorTypeInformation::RTVQ, 5, 4 },
+};
 } // namespace
 
 QString SettingFieldRanges::NumberField::title() const
@@ -176,6 +189,12 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     m_held = HeldRecordRanges::bounded(model);
     addPatternCountField(model);
     m_sequence = AreaSequenceRanges(areas);
+    for (const ZoneCountLimit &limit : zoneCountLimits) {
+        if (limit.model == model) {
+            m_mostProtectionZones = limit.protections;
+            m_mostWarningZones = limit.warnings;
+        }
+    }
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
         m_zoneWidthsDescription = zones;
@@ -622,6 +641,8 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
                                            &corrections))
             area->setComment(comment);
     }
+    // Before the zones are measured: a zone cut off is not named for its steps.
+    corrections += bringZoneCountsIntoRange(areas);
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
     // The zones a read or an open gives may still hold the reach of the width as found; the
@@ -656,6 +677,43 @@ SettingFieldRanges::bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaOb
                 { tr("Area %1 protection zone %2 minimum detection width").arg(number).arg(zone),
                   QString::number(found), QString::number(now) });
         }
+    }
+    return corrections;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    QVector<Correction> corrections;
+    if (m_mostProtectionZones <= 0)
+        return corrections;
+    const struct
+    {
+        RegionType::RegionTypeEnum type;
+        int most;
+        const char *name;
+    } kinds[] = {
+        { RegionType::ProtectionRegionType, m_mostProtectionZones,
+          QT_TR_NOOP("Area %1 protection zone count") },
+        { RegionType::WarningRegionType, m_mostWarningZones,
+          QT_TR_NOOP("Area %1 warning zone count") },
+    };
+    for (int number = 1; number < areas.size(); ++number) {
+        AreaObject *area = areas.at(number).data();
+        if (!area || area->isReferenceArea())
+            continue;
+        for (const auto &kind : kinds) {
+            const int found = area->regionCount(kind.type);
+            if (found <= kind.most)
+                continue;
+            area->setRegionsCount(kind.type, kind.most);
+            corrections.append(
+                { tr(kind.name).arg(number), QString::number(found), QString::number(kind.most) });
+        }
+        // A muting zone belongs to the protection zone of its number.
+        const int protections = area->regionCount(RegionType::ProtectionRegionType);
+        if (area->regionCount(RegionType::MutingRegionType) > protections)
+            area->setRegionsCount(RegionType::MutingRegionType, protections);
     }
     return corrections;
 }

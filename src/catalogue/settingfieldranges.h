@@ -177,6 +177,10 @@ private:
     void addPatternCountField(int model);
     QVector<Correction>
     bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // Cuts the zones of each area to the model's most of each kind (a muting zone with its
+    // protection zone).
+    QVector<Correction>
+    bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
     // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
     // where the protection zones follow the configuration's detection width (sharedWidth not
     // negative), the reach of that width.
@@ -203,6 +207,9 @@ private:
     HeldRecordRanges m_held;
     HeldAreaRecordRanges m_heldAreas;
     Range m_zoneWidths = Range::open();
+    // The protection and warning zones an area of the model holds at most (0: not bounded).
+    int m_mostProtectionZones = 0;
+    int m_mostWarningZones = 0;
     QString m_zoneWidthsDescription;
     // The zones hold no width of their own: the configuration's detection width sets the
     // reach of every protection zone.

@@ -52,6 +52,9 @@ QString takeText(ReplyFieldReader &rest, TextLayout layout)
 void decodeAreaCounts(SafetyProtocol_t05 &protocol, const QByteArray &data)
 {
     protocol.setReadData(data);
+    // The zone replies that follow name the zone headers' totals against these counts.
+    if (SafetyData::SafetySensorSettings *settings = protocol.sensorSettings())
+        settings->setReadCorrections(SafetyCommandGenerator::AreaCount, {});
     ReplyFieldReader rest(data);
     using Setter = void (AreaObject::*)(int);
     for (const Setter setter : { &AreaObject::setProtectionCount, &AreaObject::setWarningCount,

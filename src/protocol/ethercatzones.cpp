@@ -9,6 +9,8 @@
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
 
+#include <algorithm>
+
 namespace {
 using R = RegionType;
 constexpr int ReferenceFields = 6; // tolerance (4) and response time (2)
@@ -174,7 +176,48 @@ void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
         }
         before += regions;
     }
+    // The muting zones' headers are not read for their totals.
+    if (type != R::MutingRegionType)
+        nameDisagreeingTotals(args);
     emit m_protocol.zoneReadReady(args);
+}
+
+void EtherCatZones::nameDisagreeingTotals(const ZoneDataArgs &args) const
+{
+    SafetyData::SafetySensorSettings *settings = m_protocol.sensorSettings();
+    if (!settings || args.header.size() < 4)
+        return;
+    // The totals lead every zone header: protection zones, then warning zones, over all areas.
+    const struct
+    {
+        int at;
+        R::RegionTypeEnum type;
+        const char *name;
+    } totals[] = {
+        { 0, R::ProtectionRegionType, QT_TR_NOOP("Total of protection zones in the zone headers") },
+        { 2, R::WarningRegionType, QT_TR_NOOP("Total of warning zones in the zone headers") },
+    };
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(G::AreaCount);
+    bool named = false;
+    for (const auto &total : totals) {
+        const QString name = tr(total.name);
+        if (std::any_of(corrections.cbegin(), corrections.cend(),
+                        [&name](const FieldCorrection &c) { return c.field == name; }))
+            continue;
+        int held = 0;
+        for (int row = 1; row < m_protocol.areaCount(); ++row) {
+            const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
+            held += area ? area->regionCount(total.type) : 0;
+        }
+        const int found = hexFieldToInt(args.header.mid(total.at, 2));
+        if (found == held)
+            continue;
+        corrections.append({ name, QString::number(found), QString::number(held) });
+        named = true;
+    }
+    if (named)
+        settings->setReadCorrections(G::AreaCount, corrections);
 }
 
 void EtherCatZones::placeReference(const ZoneDataArgs &args)

@@ -7,6 +7,8 @@
 #include "protocol/commands/senddata.h"
 #include "protocol/commands/zonedataargs.h"
 
+#include <QCoreApplication>
+
 class RegionObject;
 class SafetyProtocol_t05;
 
@@ -16,6 +18,8 @@ class SafetyProtocol_t05;
 // sensor-side areas and the write confirmations.
 class EtherCatZones
 {
+    Q_DECLARE_TR_FUNCTIONS(EtherCatZones)
+
 public:
     // Where the delays and the detection width stand at the end of a zone's parameter text.
     enum ParameterLayout {
@@ -60,6 +64,9 @@ private:
     Cursor &cursor(RegionType::RegionTypeEnum type);
     const Cursor &cursor(RegionType::RegionTypeEnum type) const;
     void apply(RegionObject *region, const ZoneDataArgs &args) const;
+    // Names a total of the reply's zone header that disagrees with the zones the areas hold
+    // (a write gives the totals of the zones it writes), once for each total.
+    void nameDisagreeingTotals(const ZoneDataArgs &args) const;
 
     SafetyProtocol_t05 &m_protocol;
     const ParameterLayout m_layout;

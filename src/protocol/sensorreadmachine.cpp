@@ -153,6 +153,8 @@ void SensorReadMachine::allAreasReadEntered()
 
 void SensorReadMachine::sensorReadFinished()
 {
+    // The zone headers' totals, named as the zone replies came.
+    takeReadCorrections(SafetyCommandGenerator::AreaCount);
     if (isReCalculationConfigurationId()) {
         if (GeneralSetting *general = m_settings->generalSetting()) {
             general->setConfigurationID(m_protocol->configurationCrc());

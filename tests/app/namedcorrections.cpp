@@ -1,6 +1,7 @@
 #include "namedcorrections.h"
 
 #include "simconfigurationdraw.h"
+#include "simethercatconfiguration.h"
 #include "simfieldlayout.h"
 
 #include <QRegularExpression>
@@ -44,9 +45,13 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
     QVector<NamedField> fields;
     // The EtherCAT area counts: protection and warning counts, then scan skip counts.
     if (isEtherCat(pair) && request == "SR01") {
-        for (int area = 1; area <= EtherCatAreas; ++area)
+        for (int area = 1; area <= EtherCatAreas; ++area) {
+            fields.append({ 2 * (area - 1), 2, QStringLiteral("protection zone count"), area });
+            fields.append(
+                { 2 * (EtherCatAreas + area - 1), 2, QStringLiteral("warning zone count"), area });
             fields.append(
                 { 2 * (2 * EtherCatAreas + area - 1), 2, QStringLiteral("scan skip"), area });
+        }
     }
     // An interlock's manual start and manual restart flags are one mode: a pair no mode holds
     // may change the flag not drawn.
@@ -627,4 +632,62 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         at = field->offset + field->width - 1;
     }
     return true;
+}
+
+QMap<QByteArray, QByteArray>
+NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
+                                    QMap<QByteArray, QByteArray> *movedFrom) const
+{
+    constexpr int EtherCatAreas = 176;
+    if (!isEtherCat(m_pair) || !read.contains("SR01"))
+        return read;
+    // The counts each area is left with, by kind (0 protection, 1 warning).
+    static const QRegularExpression cut(QStringLiteral(
+        "^Area (\\d+) (protection|warning) zone count: (\\d+) is modified to (\\d+)\\.$"));
+    QMap<int, int> kept[2];
+    int cutTotals[2] = {};
+    for (const QString &line : m_lines) {
+        const QRegularExpressionMatch match = cut.match(line);
+        if (!match.hasMatch())
+            continue;
+        const int kind = match.captured(2) == QLatin1String("warning") ? 1 : 0;
+        kept[kind].insert(match.captured(1).toInt(), match.captured(4).toInt());
+        cutTotals[kind] += match.captured(3).toInt() - match.captured(4).toInt();
+    }
+    if (kept[0].isEmpty() && kept[1].isEmpty())
+        return read;
+    const QByteArray counts = read.value("SR01");
+    const bool rtv = m_pair.model == SensorTypeInformation::RTV;
+    const auto hexOf = [](int value) {
+        return QByteArray::number(qBound(0, value, 0xFF), 16).toUpper().rightJustified(2, '0');
+    };
+    QMap<QByteArray, QByteArray> expected = read;
+    using Sim = SimEtherCatConfiguration;
+    for (const Sim::Kind kind : { Sim::Protection, Sim::Warning, Sim::Muting }) {
+        // A muting zone belongs to the protection zone of its number.
+        const int counted = kind == Sim::Warning ? 1 : 0;
+        QVector<int> kepts;
+        int number = 0;
+        for (int area = 1; area <= EtherCatAreas; ++area) {
+            const int held
+                = counts.mid(2 * (counted * EtherCatAreas + area - 1), 2).toInt(nullptr, 16);
+            const int left = kept[counted].value(area, held);
+            for (int id = 0; id < held; ++id, ++number) {
+                if (id < left && read.contains(Sim::readRequest(rtv, kind, number)))
+                    kepts.append(number);
+            }
+        }
+        for (int written = 0; written < kepts.size(); ++written) {
+            QByteArray record = read.value(Sim::readRequest(rtv, kind, kepts.at(written)));
+            for (int total = 0; total < 2 && record.size() >= 4; ++total) {
+                const int found = record.mid(2 * total, 2).toInt(nullptr, 16);
+                record.replace(2 * total, 2, hexOf(found - cutTotals[total]));
+            }
+            expected.insert(Sim::readRequest(rtv, kind, written), record);
+            if (movedFrom && kepts.at(written) != written)
+                movedFrom->insert(Sim::readRequest(rtv, kind, written),
+                                  Sim::readRequest(rtv, kind, kepts.at(written)));
+        }
+    }
+    return expected;
 }

@@ -6,6 +6,7 @@
 #include "simdrawnplace.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QStringList>
 
 // What the warnings after a sensor's reads named as brought into range, and whether a record
@@ -25,6 +26,13 @@ public:
     // Whether every difference of the record written from the one read is a correction named.
     bool explain(const QByteArray &request, const QByteArray &read,
                  const QByteArray &written) const;
+    // The records read as a write gives them back where the warning named zones cut from
+    // areas (an EtherCAT model numbers its zones of a kind over all areas): the zones kept,
+    // numbered on from 0, their headers' totals less the zones cut; the records beyond the
+    // zones written as they were read. `movedFrom` gets the record each moved zone was read
+    // from, by the record it is written to.
+    QMap<QByteArray, QByteArray> withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
+                                                   QMap<QByteArray, QByteArray> *movedFrom) const;
 
 private:
     // A drawn text covers this character of the record.

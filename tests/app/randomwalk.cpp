@@ -977,6 +977,9 @@ bool RandomWalk::checkUnchanged()
     Records read = m_asRead;
     // A walk may pass midnight: the write stamps its own day.
     redate(read, m_walkedDate, m_transmittedDate);
+    // Zones the warning named as cut from their areas: the zones after them move up.
+    QMap<QByteArray, QByteArray> movedFrom;
+    read = m_named.withNamedZoneCuts(read, &movedFrom);
     // The identifiers are those the Confirm step named.
     if (read.contains("SR18")) {
         const QByteArray confirmed = (page()->confirmPage()->configurationID().mid(2)
@@ -995,7 +998,8 @@ bool RandomWalk::checkUnchanged()
         const QByteArray now = written.value(it.key());
         if (now == it.value())
             continue;
-        if (m_named.explain(it.key(), it.value(), now)) {
+        // A zone moved is named as it was read.
+        if (m_named.explain(movedFrom.value(it.key(), it.key()), it.value(), now)) {
             note(QStringLiteral("  changed as the warning named: %1")
                      .arg(QString::fromLatin1(it.key())));
             continue;

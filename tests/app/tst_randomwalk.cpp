@@ -2,6 +2,7 @@
 #include "randomwalk.h"
 #include "sessionwindow.h"
 #include "simconfigurationdraw.h"
+#include "simethercatconfiguration.h"
 #include "testregistry.h"
 
 #include "catalogue/pluginsmanager.h"
@@ -156,6 +157,7 @@ class TestNamedCorrections : public QObject
 private Q_SLOTS:
     void explainsOnlyWhatWasNamed_data();
     void explainsOnlyWhatWasNamed();
+    void zonesAfterANamedCutMoveUp();
 };
 
 namespace {
@@ -280,6 +282,21 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" }, { 0, "01" } }
         << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << false;
+    // Zones beyond an area's most are cut where the load names them: the area's count in the
+    // zone counts record (area 2's protection count at 2, its warning count at 354).
+    const SimDrawnFields crowded { { "base", 0, "03", "active areas", {} },
+                                   { "zonecount", 2, "87", "zone counts", {} } };
+    QTest::newRow("zone count cut as named")
+        << QByteArray("RTV 1") << crowded << QByteArray("SR01")
+        << QList<RecordEdit> { { 2, "05" }, { 354, "04" } }
+        << QStringList { QStringLiteral("Area 2 protection zone count: 8 is modified to 5."),
+                         QStringLiteral("Area 2 warning zone count: 7 is modified to 4.") }
+        << true;
+    QTest::newRow("zone count of another area named")
+        << QByteArray("RTVQ 1") << crowded << QByteArray("SR01")
+        << QList<RecordEdit> { { 2, "05" } }
+        << QStringList { QStringLiteral("Area 3 protection zone count: 8 is modified to 5.") }
+        << false;
     // A rule that switches a function off names it in a sentence: its flags go to 0, no other.
     const QString masterSlaveOff = QStringLiteral("Operation mode is modified to Protection1 + "
                                                   "Warning1, 2 and master slave function is "
@@ -363,6 +380,51 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed()
     QCOMPARE(corrections.explain(request, read, now), explained);
     // Nothing named explains no change.
     QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
+}
+
+// Area 1 holds 8 protection and 7 warning zones, areas 2 and 3 the configuration's own (1 and
+// 2, 1 and 0): with area 1 cut to 5 and 4 as named, the zones of areas 2 and 3 are expected 3
+// places lower, every header written with the totals less the zones cut, and the records after
+// them as read (nothing writes there).
+void TestNamedCorrections::zonesAfterANamedCutMoveUp()
+{
+    const SensorPair &walked = sensorPair("RTV 1");
+    const SimDrawnFields crowded { { "base", 0, "03", "active areas", {} },
+                                   { "zonecount", 1, "87", "zone counts", {} } };
+    const QMap<QByteArray, QByteArray> read
+        = SimConfigurationDraw(walked.model, walked.version).fixture(crowded).records;
+    using Sim = SimEtherCatConfiguration;
+    QCOMPARE(read.value("PR0000").left(4), QByteArray("0A09"));
+    NamedCorrections corrections(walked, crowded);
+    QMap<QByteArray, QByteArray> moved;
+    QCOMPARE(corrections.withNamedZoneCuts(read, &moved), read);
+    corrections.add(QStringLiteral("Area 1 protection zone count: 8 is modified to 5."));
+    corrections.add(QStringLiteral("Area 1 warning zone count: 7 is modified to 4."));
+    const QMap<QByteArray, QByteArray> expected = corrections.withNamedZoneCuts(read, &moved);
+    const auto key
+        = [](Sim::Kind kind, int number) { return Sim::readRequest(true, kind, number); };
+    // Read: 10 protection (and muting) zones, 9 warning zones; written: 7 and 6.
+    const struct
+    {
+        Sim::Kind kind;
+        int kept; // in area 1
+        int read;
+        int written;
+    } kinds[]
+        = { { Sim::Protection, 5, 10, 7 }, { Sim::Muting, 5, 10, 7 }, { Sim::Warning, 4, 9, 6 } };
+    for (const auto &kind : kinds) {
+        for (int number = 0; number < kind.read; ++number) {
+            const QByteArray at = key(kind.kind, number);
+            if (number >= kind.written) {
+                QCOMPARE(expected.value(at), read.value(at));
+                continue;
+            }
+            const QByteArray from = key(kind.kind, number < kind.kept ? number : number + 3);
+            QCOMPARE(expected.value(at), "0706" + read.value(from).mid(4));
+            QCOMPARE(moved.value(at, at), from);
+        }
+    }
+    QCOMPARE(expected.value("SR01"), read.value("SR01"));
 }
 
 // One test a pair.

@@ -19,6 +19,8 @@
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
+#include "simsensor.h"
 
 #include <QtTest>
 
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void readValuesComeIntoRange_data();
     void readValuesComeIntoRange();
+    void zonesBeyondTheAreasMostAreCut_data();
+    void zonesBeyondTheAreasMostAreCut();
 };
 
 void TestOutOfRangeRead::readValuesComeIntoRange_data()
@@ -164,6 +168,16 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("UDP subnet mask: 524.643.651.642 is modified to "
                                         "255.255.255.255.") }
         << FieldValues();
+    // The zone headers' totals disagree with the zones the sensor holds (4 protection zones,
+    // 3 warning zones): a write gives the totals of the zones it writes.
+    QTest::newRow("RTV zone header totals")
+        << QByteArray("RTV 1")
+        << QVector<RecordValue> { { "PR0000", 0, "09" }, { "WR0010", 2, "00" } }
+        << QStringList {
+               QStringLiteral("Total of protection zones in the zone headers: 9 is modified to 4."),
+               QStringLiteral("Total of warning zones in the zone headers: 0 is modified to 3."),
+           }
+        << FieldValues();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()
@@ -248,6 +262,79 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     if (lines.first().startsWith(QStringLiteral("Area 1"))) {
         QCOMPARE(zoneWidth, 4);
         QCOMPARE(firstProtectionWidth(sensor.allAreas()), zoneWidth);
+    }
+}
+
+void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("RTV") << QByteArray("RTV 1");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+// An area holds at most 5 protection and 4 warning zones. A sensor holding more has them cut
+// where the warning names them; the zones after them take the numbers freed, and every zone
+// header carries the totals of the zones written.
+void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == SensorTypeInformation::RTV;
+    using Sim = SimEtherCatConfiguration;
+    const Sim::AreaCounts held { { 7, 1 }, { 1, 6 }, { 2, 1 } };
+    const SimFixture fixture = Sim::fixture(rtv, held);
+    const QMap<QByteArray, QByteArray> &read = fixture.records;
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    ReadPage target(sensor, sensorPairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    QCOMPARE(target.warnedLines(),
+             (QStringList { QStringLiteral("Area 1 protection zone count: 7 is modified to 5."),
+                            QStringLiteral("Area 2 warning zone count: 6 is modified to 4.") }));
+
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+    SimSensor *sim = session.sim();
+    // The counts of areas 1 to 3: protection 5, 1, 2; warning 1, 4, 1.
+    const QByteArray counts = sim->record("SR01");
+    QCOMPARE(counts.left(6), QByteArray("050102"));
+    QCOMPARE(counts.mid(2 * 176, 6), QByteArray("010401"));
+    // The zones kept, by the numbers they had (a muting zone goes with its protection zone),
+    // and the totals of 8 protection and 6 warning zones in each header.
+    const struct
+    {
+        Sim::Kind kind;
+        QVector<int> kept;
+    } kinds[] = {
+        { Sim::Protection, { 0, 1, 2, 3, 4, 7, 8, 9 } },
+        { Sim::Warning, { 0, 1, 2, 3, 4, 7 } },
+        { Sim::Muting, { 0, 1, 2, 3, 4, 7, 8, 9 } },
+    };
+    for (const auto &kind : kinds) {
+        for (int number = 0; number < kind.kept.size(); ++number) {
+            const QByteArray now = sim->record(Sim::readRequest(rtv, kind.kind, number));
+            const QByteArray was
+                = read.value(Sim::readRequest(rtv, kind.kind, kind.kept.at(number)));
+            QVERIFY2(!now.isEmpty() && !was.isEmpty(), Sim::readRequest(rtv, kind.kind, number));
+            QCOMPARE(now.left(4), QByteArray("0806"));
+            QCOMPARE(now.mid(4), was.mid(4));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "sensortables.h"
 #include "testregistry.h"
 
+#include "simethercatconfiguration.h"
 #include "simfullconfiguration.h"
 #include "simrecordsfile.h"
 #include "simsensor.h"
@@ -187,6 +188,8 @@ private Q_SLOTS:
     void unusedFieldsWrittenAsRead();
     void recordsWrittenAsRead_data();
     void recordsWrittenAsRead();
+    void zonesOfAreasWithoutProtectionZonesAsRead_data();
+    void zonesOfAreasWithoutProtectionZonesAsRead();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -712,6 +715,27 @@ void TestOffBlocksAsRead::recordsWrittenAsRead()
         QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
         stored.replace(at.at(i), held.at(i).size(), held.at(i));
     }
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::zonesOfAreasWithoutProtectionZonesAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("RTV") << QByteArray("RTV 1");
+    QTest::newRow("RTVQ") << QByteArray("RTVQ 1");
+}
+
+// An area may hold warning zones and no protection zone (areas 1 and 3 here): its warning
+// zones come back as held, the first of them as well as the others.
+void TestOffBlocksAsRead::zonesOfAreasWithoutProtectionZonesAsRead()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    const SimFixture fixture = SimEtherCatConfiguration::fixture(
+        sensorPair.model == S::RTV,
+        SimEtherCatConfiguration::AreaCounts { { 0, 2 }, { 1, 1 }, { 0, 1 } });
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

@@ -4353,6 +4353,19 @@ bis [cm/s]</translation>
     </message>
 </context>
 <context>
+    <name>EtherCatZones</name>
+    <message>
+        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <source>Total of protection zones in the zone headers</source>
+        <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total of warning zones in the zone headers</source>
+        <translation>Gesamtzahl der Warnfelder in den Feldköpfen</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
@@ -9575,7 +9588,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9771,17 +9784,27 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+222"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
+        <source>Area %1 protection zone count</source>
+        <translation>Bereich %1: Anzahl der Schutzfelder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone count</source>
+        <translation>Bereich %1: Anzahl der Warnfelder</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Area %1 reference zone range</source>
         <translation>Bereich %1, Referenzfeld: Reichweite</translation>
     </message>

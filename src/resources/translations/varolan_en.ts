@@ -4351,6 +4351,19 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>EtherCatZones</name>
+    <message>
+        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <source>Total of protection zones in the zone headers</source>
+        <translation>Total of protection zones in the zone headers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total of warning zones in the zone headers</source>
+        <translation>Total of warning zones in the zone headers</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
@@ -9573,7 +9586,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9769,17 +9782,27 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+222"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
+        <source>Area %1 protection zone count</source>
+        <translation>Area %1 protection zone count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone count</source>
+        <translation>Area %1 warning zone count</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Area %1 reference zone range</source>
         <translation>Area %1 reference zone range</translation>
     </message>

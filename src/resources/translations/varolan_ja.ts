@@ -4351,6 +4351,19 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EtherCatZones</name>
+    <message>
+        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <source>Total of protection zones in the zone headers</source>
+        <translation>ゾーンヘッダーの保護ゾーン合計</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total of warning zones in the zone headers</source>
+        <translation>ゾーンヘッダーの警告ゾーン合計</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
@@ -9573,7 +9586,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9769,17 +9782,27 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+222"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
+        <source>Area %1 protection zone count</source>
+        <translation>エリア%1 保護ゾーン数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone count</source>
+        <translation>エリア%1 警告ゾーン数</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Area %1 reference zone range</source>
         <translation>エリア%1 参照ゾーン 距離</translation>
     </message>

@@ -4351,6 +4351,19 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>EtherCatZones</name>
+    <message>
+        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <source>Total of protection zones in the zone headers</source>
+        <translation>区头中的保护区总数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total of warning zones in the zone headers</source>
+        <translation>区头中的警告区总数</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <location filename="../../link/ethernetconnectionwidget.ui" line="+6"/>
@@ -9573,7 +9586,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9769,17 +9782,27 @@ Calibration</source>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+222"/>
+        <location line="+261"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-194"/>
+        <location line="-231"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
+        <source>Area %1 protection zone count</source>
+        <translation>区域%1 保护区数量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Area %1 warning zone count</source>
+        <translation>区域%1 警告区数量</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Area %1 reference zone range</source>
         <translation>区域%1 参考区 距离</translation>
     </message>
