@@ -2421,7 +2421,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
-        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+100"/>
+        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+96"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
@@ -2444,7 +2444,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Von der Steuerung geliefert</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+77"/>
         <source>HW input</source>
         <translation>HW-Eingang</translation>
     </message>
@@ -2953,7 +2953,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
         <source>%1 patterns</source>
         <translation>%1 Muster</translation>
     </message>
@@ -3073,7 +3073,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Mustertyp</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+278"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Geschwindigkeitswert außerhalb des Bereichs -10 bis 9 [cm/sec] wählen.</translation>
     </message>
@@ -3214,7 +3214,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder-Muster %1: Verwendung</translation>
     </message>
@@ -3235,7 +3235,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+63"/>
         <source>Encoder patterns</source>
         <translation>Encoder-Muster</translation>
     </message>
@@ -3307,7 +3307,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStatic_2InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+153"/>
+        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -3382,7 +3382,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+165"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -3492,7 +3492,7 @@ bis [cm/s]</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>Einstellung statischer Eingang</translation>
     </message>
@@ -5108,7 +5108,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordLayouts</name>
     <message>
-        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+85"/>
         <source>%1 characters</source>
         <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 Zeichen</translation>
@@ -9588,7 +9588,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9608,7 +9608,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Muting %1: maximale Override-Dauer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interlock %1 delay</source>
         <translation>Wiederanlaufsperre %1: Verzögerung</translation>
     </message>
@@ -9623,7 +9623,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Wiederanlaufsperre %1: Wiederanlauf nach Kommunikationsfehler</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Reference monitor tolerance</source>
         <translation>Toleranz der Referenzüberwachung</translation>
     </message>
@@ -9638,7 +9638,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Anzahl der Slaves</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>UDP port number</source>
         <translation>UDP-Portnummer</translation>
     </message>
@@ -9663,12 +9663,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Master-Slave-Gerät</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>TCP retransmission time</source>
         <translation>TCP-Wiederholungszeitlimit</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Product identity</source>
         <translation>Produktkennung</translation>
     </message>
@@ -9678,7 +9678,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Minimum detection width</source>
         <translation>Minimale Erkennungsbreite</translation>
     </message>
@@ -9688,7 +9688,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Auxiliary output 1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -9708,17 +9708,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Aktive Bereiche</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Laser off area</source>
         <translation>Laser-Aus-Bereich</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Reference monitor response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1: Einschaltverzögerung</translation>
     </message>
@@ -9728,7 +9728,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
@@ -9748,22 +9748,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-21"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>Encoder area switching type</source>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>
@@ -9773,23 +9773,23 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 4: Eingang</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+40"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encoder-Muster</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Area %1 scan skip count</source>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+261"/>
+        <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-244"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9824,7 +9824,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+147"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>

@@ -2421,7 +2421,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
-        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+100"/>
+        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+96"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
@@ -2444,7 +2444,7 @@ Do you want to replace it?</translation>
         <translation>Supplied by Controller</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+77"/>
         <source>HW input</source>
         <translation>HW input</translation>
     </message>
@@ -2953,7 +2953,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
         <source>%1 patterns</source>
         <translation>%1 patterns</translation>
     </message>
@@ -3073,7 +3073,7 @@ Do you want to replace it?</translation>
         <translation>Pattern type</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+278"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
     </message>
@@ -3214,7 +3214,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
@@ -3235,7 +3235,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+63"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -3307,7 +3307,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternStatic_2InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+153"/>
+        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -3382,7 +3382,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+165"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -3490,7 +3490,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>Static input setting</translation>
     </message>
@@ -5106,7 +5106,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordLayouts</name>
     <message>
-        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+85"/>
         <source>%1 characters</source>
         <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 characters</translation>
@@ -9586,7 +9586,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9606,7 +9606,7 @@ match with all the slave units.</translation>
         <translation>Muting %1 maximum override period</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interlock %1 delay</source>
         <translation>Interlock %1 delay</translation>
     </message>
@@ -9621,7 +9621,7 @@ match with all the slave units.</translation>
         <translation>Interlock %1 restart after a communication error</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Reference monitor tolerance</source>
         <translation>Reference monitor tolerance</translation>
     </message>
@@ -9636,7 +9636,7 @@ match with all the slave units.</translation>
         <translation>Slave count</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>UDP port number</source>
         <translation>UDP port number</translation>
     </message>
@@ -9661,12 +9661,12 @@ match with all the slave units.</translation>
         <translation>Master/slave device</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>TCP retransmission time</source>
         <translation>TCP retransmission time</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Product identity</source>
         <translation>Product identity</translation>
     </message>
@@ -9676,7 +9676,7 @@ match with all the slave units.</translation>
         <translation>User name</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Minimum detection width</source>
         <translation>Minimum detection width</translation>
     </message>
@@ -9686,7 +9686,7 @@ match with all the slave units.</translation>
         <translation>Area input delay</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Auxiliary output 1</source>
         <translation>Auxiliary output 1</translation>
     </message>
@@ -9706,17 +9706,17 @@ match with all the slave units.</translation>
         <translation>Active areas</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Laser off area</source>
         <translation>Laser off area</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Reference monitor response time</source>
         <translation>Reference monitor response time</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1 on delay</translation>
     </message>
@@ -9726,7 +9726,7 @@ match with all the slave units.</translation>
         <translation>EDM %1 off delay</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
@@ -9746,22 +9746,22 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-21"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>Encoder area switching type</source>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>
@@ -9771,23 +9771,23 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+40"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Area %1 scan skip count</source>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+261"/>
+        <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-244"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9822,7 +9822,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+147"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>

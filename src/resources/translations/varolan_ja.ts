@@ -2421,7 +2421,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncPatternStatic_4InputIndependentVelocityWidget</name>
     <message>
-        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+100"/>
+        <location filename="../../encoder/encpatternstatic_4inputindependentvelocitywidget.cpp" line="+96"/>
         <source>ZEB</source>
         <translation>ZEB</translation>
     </message>
@@ -2444,7 +2444,7 @@ Do you want to replace it?</source>
         <translation>コントローラから供給</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+77"/>
         <source>HW input</source>
         <translation>HW入力</translation>
     </message>
@@ -2953,7 +2953,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
@@ -3073,7 +3073,7 @@ Do you want to replace it?</source>
         <translation>パターン種別</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderpatternset.cpp" line="+282"/>
+        <location filename="../../encoder/encoderpatternset.cpp" line="+278"/>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
         <translation>-10～9 [cm/sec] の範囲外の速度値を選択してください。</translation>
     </message>
@@ -3214,7 +3214,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+105"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用方法</translation>
     </message>
@@ -3235,7 +3235,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+63"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -3307,7 +3307,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_2InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+153"/>
+        <location filename="../../encoder/encoderpatternstatic_2inputwidget.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -3382,7 +3382,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternStatic_4InputWidget</name>
     <message>
-        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+169"/>
+        <location filename="../../encoder/encoderpatternstatic_4inputwidget.cpp" line="+165"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -3490,7 +3490,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderStaticPatternPage</name>
     <message>
-        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+168"/>
+        <location filename="../../encoder/encoderstaticpatternpage.cpp" line="+151"/>
         <source>Static input setting</source>
         <translation>静的入力設定</translation>
     </message>
@@ -5106,7 +5106,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordLayouts</name>
     <message>
-        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+85"/>
         <source>%1 characters</source>
         <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 文字</translation>
@@ -9586,7 +9586,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+231"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9606,7 +9606,7 @@ Calibration</source>
         <translation>ミューティング%1 最大オーバーライド時間</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interlock %1 delay</source>
         <translation>インターロック%1 遅延</translation>
     </message>
@@ -9621,7 +9621,7 @@ Calibration</source>
         <translation>インターロック%1 通信エラー後の再起動</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+23"/>
         <source>Reference monitor tolerance</source>
         <translation>基準監視の許容値</translation>
     </message>
@@ -9636,7 +9636,7 @@ Calibration</source>
         <translation>スレーブ数</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
         <source>UDP port number</source>
         <translation>UDPポート番号</translation>
     </message>
@@ -9661,12 +9661,12 @@ Calibration</source>
         <translation>マスタスレーブのデバイス</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>TCP retransmission time</source>
         <translation>TCP再送タイムアウト</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Product identity</source>
         <translation>製品識別名</translation>
     </message>
@@ -9676,7 +9676,7 @@ Calibration</source>
         <translation>ユーザ名</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Minimum detection width</source>
         <translation>最小検出幅</translation>
     </message>
@@ -9686,7 +9686,7 @@ Calibration</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
@@ -9706,17 +9706,17 @@ Calibration</source>
         <translation>有効エリア数</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Laser off area</source>
         <translation>レーザオフエリア</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Reference monitor response time</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 オン遅延</translation>
     </message>
@@ -9726,7 +9726,7 @@ Calibration</source>
         <translation>EDM%1 オフ遅延</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
@@ -9746,22 +9746,22 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+34"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-21"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-4"/>
         <source>Encoder area switching type</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -9771,23 +9771,23 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+40"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+18"/>
         <source>Area %1 scan skip count</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
         <location line="+100"/>
-        <location line="+261"/>
+        <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-231"/>
+        <location line="-244"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9822,7 +9822,7 @@ Calibration</source>
         <translation>エリア%1 ミューティングゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+147"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
     </message>
