@@ -150,6 +150,12 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                                 "to 1."),
                              }
                           << FieldValues();
+    // An address part beyond 255 in its three digits, which no write can send back.
+    QTest::newRow("RTV UDP address")
+        << QByteArray("RTV 1") << QVector<RecordValue> { { "SR02", 21, "184068713230" } }
+        << QStringList { QStringLiteral(
+               "UDP subnet mask: 184.68.713.230 is modified to 184.68.255.230.") }
+        << FieldValues();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()

@@ -8571,7 +8571,7 @@ starten</translation>
         <translation>Bitte beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>Max. Schutzfeldreichweite</translation>
     </message>
@@ -9284,7 +9284,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9562,7 +9562,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+213"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9757,7 +9757,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP-IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP-Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP-Gateway</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>

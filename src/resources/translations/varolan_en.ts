@@ -8569,7 +8569,7 @@ Calibration</translation>
         <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>Max protection distance</translation>
     </message>
@@ -9282,7 +9282,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9560,7 +9560,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+213"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9755,7 +9755,22 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP gateway</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>

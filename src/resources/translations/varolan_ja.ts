@@ -8569,7 +8569,7 @@ Calibration</source>
         <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
@@ -9282,7 +9282,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9560,7 +9560,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+213"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9755,7 +9755,22 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IPアドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDPサブネットマスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDPゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>

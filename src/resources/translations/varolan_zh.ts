@@ -8569,7 +8569,7 @@ Calibration</source>
         <translation>请注意，选择断开响应时间时，响应时间将变为运行区域的响应时间。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>最大保护距离</translation>
     </message>
@@ -9282,7 +9282,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9560,7 +9560,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+212"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+213"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9755,7 +9755,22 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP网关</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
