@@ -647,6 +647,24 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
                 (udp->*field.set)(address);
         }
     }
+    if (IPAddressSetting *ethernet = settings->ipAddressSetting()) {
+        using Ip = IPAddressSetting;
+        const struct
+        {
+            const char *name;
+            QString (Ip::*get)() const;
+            void (Ip::*set)(QString);
+        } addresses[] = {
+            { QT_TR_NOOP("IP address"), &Ip::ipAddress, &Ip::setIpAddress },
+            { QT_TR_NOOP("Subnet mask"), &Ip::subnetMask, &Ip::setSubnetMask },
+            { QT_TR_NOOP("Default gateway"), &Ip::defaultGateway, &Ip::setDefaultGateway },
+        };
+        for (const auto &field : addresses) {
+            QString address = (ethernet->*field.get)();
+            if (SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
+                (ethernet->*field.set)(address);
+        }
+    }
     if (general) {
         corrections += bringHeldAreaCommentsIntoRange(general);
         // The records kept for the areas a write does not take from the configuration.

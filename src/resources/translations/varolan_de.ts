@@ -9772,6 +9772,21 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>UDP-Gateway</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>

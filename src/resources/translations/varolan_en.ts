@@ -9770,6 +9770,21 @@ match with all the slave units.</translation>
         <translation>UDP gateway</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation type="unfinished">IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation type="unfinished">Subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation type="unfinished">Default gateway</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>

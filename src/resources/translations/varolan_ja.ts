@@ -9770,6 +9770,21 @@ Calibration</source>
         <translation>UDPゲートウェイ</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>

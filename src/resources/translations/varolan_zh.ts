@@ -9770,6 +9770,21 @@ Calibration</source>
         <translation>UDP网关</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
         <location line="+47"/>
         <location line="+222"/>
         <source>Area %1 comment</source>
