@@ -9772,17 +9772,17 @@ match with all the slave units.</translation>
     <message>
         <location line="+16"/>
         <source>IP address</source>
-        <translation type="unfinished">IP address</translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subnet mask</source>
-        <translation type="unfinished">Subnet mask</translation>
+        <translation>Subnet mask</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default gateway</source>
-        <translation type="unfinished">Default gateway</translation>
+        <translation>Default gateway</translation>
     </message>
     <message>
         <location line="+47"/>
