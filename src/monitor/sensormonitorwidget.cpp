@@ -351,6 +351,12 @@ void SensorMonitorWidget::monitorMachineFinished()
     m_settings = defaults;
     m_scans->useSettings(defaults);
     if (m_sensor) {
+        // The areas read take the monitor's reach, as those shown before the read took it:
+        // an area read alike then shows as it was.
+        for (const QSharedPointer<AreaObject> &area : m_sensor->allAreas()) {
+            if (area)
+                area->setProtectionRange(MonitorProtectionRange);
+        }
         m_toolBox->setAllAreas(m_sensor->allAreas());
         m_toolBox->setProtectionCount(m_sensor->maxProtectionRegionCount());
     }
