@@ -276,11 +276,8 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
         m_machine->stop();
         return;
     }
+    // The zones shown keep the reach they were read with: the monitor changes none of them.
     ensureAreaRows();
-    for (const QSharedPointer<AreaObject> &area : allAreas()) {
-        if (area)
-            area->setProtectionRange(MonitorProtectionRange);
-    }
     m_machine->setSkipModeChange(!fromConfiguration);
     m_machine->setSkipSettingRead(skipSettingRead);
     m_machine->start();
@@ -351,12 +348,6 @@ void SensorMonitorWidget::monitorMachineFinished()
     m_settings = defaults;
     m_scans->useSettings(defaults);
     if (m_sensor) {
-        // The areas read take the monitor's reach, as those shown before the read took it:
-        // an area read alike then shows as it was.
-        for (const QSharedPointer<AreaObject> &area : m_sensor->allAreas()) {
-            if (area)
-                area->setProtectionRange(MonitorProtectionRange);
-        }
         m_toolBox->setAllAreas(m_sensor->allAreas());
         m_toolBox->setProtectionCount(m_sensor->maxProtectionRegionCount());
     }
