@@ -434,6 +434,15 @@ void AreaEditionWidget::setAllAreasContent(
 {
     ensureSensorLayout();
     const AreaChangesHeld held(this);
+    // The zones the page's budget cuts from what was loaded go with the load, in one load of
+    // each row: the history of every row starts after the cut, which no user made.
+    QVector<QSharedPointer<AreaObject>> loaded;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (QSharedPointer<AreaObject> area = m_model->localArea(row)) {
+            area->beginLoad();
+            loaded.append(area);
+        }
+    }
     // Each row takes its area's state, as its text would read: the zones share the steps held
     // instead of writing the areas out and reading them back.
     for (int row = 0; row < m_model->rowCount() && row < count; ++row) {
@@ -446,6 +455,9 @@ void AreaEditionWidget::setAllAreasContent(
             m_model->setRemoteContent(row, QString());
         }
     }
+    updateRestRegions();
+    for (const QSharedPointer<AreaObject> &area : qAsConst(loaded))
+        area->endLoad();
     m_model->resetCopyBuffer();
     m_model->resetUndoState();
 }

@@ -81,7 +81,8 @@ public:
     bool validateAreas(QList<QStringList> *errors);
     void setAllAreasContent(const QString &content);
     // The content of each of the first count rows, reference area first: an area's state, or
-    // none for a row left without an area.
+    // none for a row left without an area; the zones beyond the page's budget are cut in the
+    // same load.
     void setAllAreasContent(int count,
                             const std::function<std::optional<AreaContentState>(int)> &stateOf);
 

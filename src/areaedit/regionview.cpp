@@ -206,7 +206,7 @@ void RegionView::setRegion(RegionObject *region)
                     &RegionView::applyMinRange);
             connect(m_region, &RegionObject::onLabelChanged, this, &RegionView::regionLabelChanged);
             connect(m_region, &AbstractRegionObject::onMinDetectionWidthChanged, this,
-                    &RegionView::setMinDetectionWidth);
+                    &RegionView::showMinDetectionWidth);
             connect(m_parameters, &RegionParametersView::onDelayChanged, this,
                     &RegionView::onDelayChanged);
             connect(m_parameters, &RegionParametersView::offDelayChanged, this,
@@ -227,7 +227,7 @@ void RegionView::setRegion(RegionObject *region)
                     m_rainFilterCheck->setChecked(m_region->isRainFilterEnable());
                 }
                 reloadMinDetectionItems(m_minDetectionDescription);
-                setMinDetectionWidth(m_region->minDetectionWidth());
+                showMinDetectionWidth(m_region->minDetectionWidth());
             }
             applyMinRange(m_region->minRange());
             m_controls->setTabEnabled(1,
@@ -267,7 +267,7 @@ void RegionView::refreshFromRegion()
             m_rainFilterCheck->setChecked(m_region->isRainFilterEnable());
         }
         reloadMinDetectionItems(m_minDetectionDescription);
-        setMinDetectionWidth(m_region->minDetectionWidth());
+        showMinDetectionWidth(m_region->minDetectionWidth());
     }
     updateRegionPath();
     updateControls(-1);
@@ -289,8 +289,8 @@ void RegionView::setMinDetectionWidthModel(const QJsonObject &description)
             const QSignalBlocker blocker(m_minDetectionEditor.data());
             m_minDetectionEditor->setLocalValue(m_region->minDetectionWidth());
         }
-        if (m_minDetectionEditor)
-            setMinDetectionWidth(m_minDetectionEditor->localValue().toInt());
+        if (m_region)
+            showMinDetectionWidth(m_region->minDetectionWidth());
         m_minDetectionAvailable = true;
     }
     updateMinDetectionWidthVisible();
@@ -338,23 +338,30 @@ void RegionView::dropMinDetectionEditor()
     delete widget.data();
 }
 
-void RegionView::setMinDetectionWidth(int index)
+void RegionView::showMinDetectionWidth(int width)
 {
     if (!m_region)
         return;
     const RegionType::RegionTypeEnum type = m_region->zoneType();
     if (type != RegionType::ProtectionRegionType && type != RegionType::WarningRegionType)
         return;
-    int value = index;
-    if (m_minDetectionEditor) {
-        if (m_minDetectionEditor->localValue().toInt() != index) {
-            const QSignalBlocker blocker(m_minDetectionEditor.data());
-            m_minDetectionEditor->setLocalValue(index);
-        }
-        // A value the editor cannot show gives way to the one it shows.
-        value = m_minDetectionEditor->localValue().toInt();
+    // Shown only: a width the list lacks stays the zone's until the user chooses another, as
+    // what a page shows is no edit.
+    if (m_minDetectionEditor && m_minDetectionEditor->localValue().toInt() != width) {
+        const QSignalBlocker blocker(m_minDetectionEditor.data());
+        m_minDetectionEditor->setLocalValue(width);
     }
-    m_region->setMinDetectionWidth(value);
+    updateMaxProtectionDistance();
+}
+
+void RegionView::takeShownMinDetectionWidth()
+{
+    if (!m_region || !m_minDetectionEditor)
+        return;
+    const RegionType::RegionTypeEnum type = m_region->zoneType();
+    if (type != RegionType::ProtectionRegionType && type != RegionType::WarningRegionType)
+        return;
+    m_region->setMinDetectionWidth(m_minDetectionEditor->localValue().toInt());
     updateMaxProtectionDistance();
 }
 
@@ -363,7 +370,7 @@ void RegionView::minDetectionWidthChosen(const QVariant &value)
     if (!m_region)
         return;
     m_region->setContinuousOperation(true);
-    setMinDetectionWidth(value.toInt());
+    takeShownMinDetectionWidth();
     if (m_minDetectionAvailable)
         emit regionMinDetectionChanged(value.toInt());
     if (!m_region)
@@ -381,7 +388,7 @@ void RegionView::updateMinDetectionWidthVisible()
     m_minDetectionGroup->setVisible(shown);
     if (shown) {
         reloadMinDetectionItems(m_minDetectionDescription);
-        setMinDetectionWidth(m_region->minDetectionWidth());
+        showMinDetectionWidth(m_region->minDetectionWidth());
     }
 }
 
@@ -391,7 +398,10 @@ void RegionView::rainFilterToggled(bool checked)
         return;
     m_region->setRainFilterEnable(checked);
     reloadMinDetectionItems(m_minDetectionDescription);
-    setMinDetectionWidth(m_region->minDetectionWidth());
+    // The user's switch changes the list: a width the new list lacks gives way to the one
+    // it shows, as part of the user's edit.
+    showMinDetectionWidth(m_region->minDetectionWidth());
+    takeShownMinDetectionWidth();
     emit rainFilterChanged(checked);
 }
 

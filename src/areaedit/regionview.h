@@ -131,7 +131,10 @@ private:
     bool minDetectionGroupShown() const;
     void reloadMinDetectionItems(const QJsonObject &description);
     void dropMinDetectionEditor();
-    void setMinDetectionWidth(int index);
+    // Shows the zone's width in the editor, and leaves the zone as it is.
+    void showMinDetectionWidth(int width);
+    // The width the editor shows becomes the zone's: the user's choice.
+    void takeShownMinDetectionWidth();
     void minDetectionWidthChosen(const QVariant &value);
     void rainFilterToggled(bool checked);
     void updateMaxProtectionDistance();

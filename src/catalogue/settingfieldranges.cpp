@@ -3,6 +3,7 @@
 #include "editorrange.h"
 #include "jsonvalues.h"
 #include "patterncountlimits.h"
+#include "sensoraddressrule.h"
 #include "sensortextrule.h"
 
 #include "areas/abstractregionobject.h"
@@ -597,6 +598,42 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         QString text = (general->*field.get)();
         if (SensorTextRule::bringIntoRange(&text, field.width, tr(field.name), &corrections))
             (general->*field.set)(text);
+    }
+    if (UdpCommunicationSetting *udp = settings->udpCommunicationSetting()) {
+        using Udp = UdpCommunicationSetting;
+        const struct
+        {
+            const char *name;
+            QString (Udp::*get)() const;
+            void (Udp::*set)(QString);
+        } addresses[] = {
+            { QT_TR_NOOP("UDP IP address"), &Udp::ipAddress, &Udp::setIpAddress },
+            { QT_TR_NOOP("UDP subnet mask"), &Udp::subnetMask, &Udp::setSubnetMask },
+            { QT_TR_NOOP("UDP gateway"), &Udp::gateway, &Udp::setGateway },
+        };
+        for (const auto &field : addresses) {
+            QString address = (udp->*field.get)();
+            if (SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
+                (udp->*field.set)(address);
+        }
+    }
+    if (IPAddressSetting *ethernet = settings->ipAddressSetting()) {
+        using Ip = IPAddressSetting;
+        const struct
+        {
+            const char *name;
+            QString (Ip::*get)() const;
+            void (Ip::*set)(QString);
+        } addresses[] = {
+            { QT_TR_NOOP("IP address"), &Ip::ipAddress, &Ip::setIpAddress },
+            { QT_TR_NOOP("Subnet mask"), &Ip::subnetMask, &Ip::setSubnetMask },
+            { QT_TR_NOOP("Default gateway"), &Ip::defaultGateway, &Ip::setDefaultGateway },
+        };
+        for (const auto &field : addresses) {
+            QString address = (ethernet->*field.get)();
+            if (SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
+                (ethernet->*field.set)(address);
+        }
     }
     if (general) {
         corrections += bringHeldAreaCommentsIntoRange(general);

@@ -618,7 +618,6 @@ bool SensorEditionWidget::putAllAreas(const QVector<QSharedPointer<AreaObject>> 
         showMuting();
     areaPage->setAllAreasContent(areas.size(),
                                  [&](int row) { return row == 0 ? reference : stateOf(row); });
-    areaPage->updateRestRegions();
     // The laser-off area stays marked over the new areas, which keep their zones.
     areaPage->holdLaserOffArea(areaPage->noLaserAreaNumber());
     m_pages.confirm->setAllAreas(areas);

@@ -276,11 +276,8 @@ void SensorMonitorWidget::startMonitoring(bool fromConfiguration, bool skipSetti
         m_machine->stop();
         return;
     }
+    // The zones shown keep the reach they were read with: the monitor changes none of them.
     ensureAreaRows();
-    for (const QSharedPointer<AreaObject> &area : allAreas()) {
-        if (area)
-            area->setProtectionRange(MonitorProtectionRange);
-    }
     m_machine->setSkipModeChange(!fromConfiguration);
     m_machine->setSkipSettingRead(skipSettingRead);
     m_machine->start();

@@ -1,7 +1,6 @@
 #include "ethercatreplies.h"
 #include "protocol/commands/generatorshortname.h"
 
-#include "readaddressfields.h"
 #include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
@@ -24,11 +23,19 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
     return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
 }
 
-// Four groups of three decimal digits, each without its leading zeros.
-QString takeAddress(ReplyFieldReader &rest, ReadFlagFields::Corrections &corrections,
-                    ReadAddressFields::Address which)
+// Four groups of three decimal digits, each without its leading zeros; a group that is no
+// number is kept as found, for the load's address rule to name when it brings it into range.
+QString takeAddress(ReplyFieldReader &rest)
 {
-    return ReadAddressFields::address(corrections, which, rest.take(12));
+    QStringList parts;
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray group = rest.take(3);
+        bool number = group.size() == 3;
+        for (const char c : group)
+            number = number && c >= '0' && c <= '9';
+        parts.append(number ? QString::number(group.toInt()) : QString::fromLatin1(group));
+    }
+    return parts.join(QLatin1Char('.'));
 }
 
 SafetyData::SafetySensorSettings *settingsOf(SafetyProtocol_t05 &protocol, const QByteArray &data)
@@ -202,10 +209,10 @@ void decodeUdp(SafetyProtocol_t05 &protocol, const QByteArray &data, bool rtvLay
     output->setCommunicationData(UdpCommunicationSetting::CommunicationDataType(rest.value(1)));
     output->setInterval(rest.value(2));
     output->setPortNumber(rest.value(4));
-    output->setIpAddress(takeAddress(rest, corrections, ReadAddressFields::UdpIpAddress));
-    output->setSubnetMask(takeAddress(rest, corrections, ReadAddressFields::UdpSubnetMask));
+    output->setIpAddress(takeAddress(rest));
+    output->setSubnetMask(takeAddress(rest));
     if (rtvLayout)
-        output->setGateway(takeAddress(rest, corrections, ReadAddressFields::UdpGateway));
+        output->setGateway(takeAddress(rest));
     settings->setReadCorrections(G::Udp, corrections);
     emit protocol.UdpCommunicationReady(output);
 }

@@ -339,19 +339,25 @@ void TestProjectChanges::readIsNoEdit_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("areas");
     QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("warningZones");
     const int vn = SensorTypeInformation::VN;
     const int rtv = SensorTypeInformation::RTV;
     const int rtvq = SensorTypeInformation::RTVQ;
     // A few areas, and the largest configuration the sensor holds (32 areas, every zone).
-    QTest::newRow("VN 2.4, read") << vn << 0 << true;
+    QTest::newRow("VN 2.4, read") << vn << 0 << true << 0;
     // Reference monitoring on, its tolerance carried onto the zones on the Area step.
-    QTest::newRow("first VN, reference monitoring, read") << vn << -1 << true;
-    QTest::newRow("RTVQ, read") << rtvq << 3 << true;
-    QTest::newRow("RTVQ, monitor's settings taken") << rtvq << 3 << false;
-    QTest::newRow("RTVQ, 32 areas, read") << rtvq << 32 << true;
-    QTest::newRow("RTVQ, 32 areas, monitor's settings taken") << rtvq << 32 << false;
-    QTest::newRow("RTV, read") << rtv << 3 << true;
-    QTest::newRow("RTV, 32 areas, monitor's settings taken") << rtv << 32 << false;
+    QTest::newRow("first VN, reference monitoring, read") << vn << -1 << true << 0;
+    QTest::newRow("RTVQ, read") << rtvq << 3 << true << 0;
+    QTest::newRow("RTVQ, monitor's settings taken") << rtvq << 3 << false << 0;
+    QTest::newRow("RTVQ, 32 areas, read") << rtvq << 32 << true << 0;
+    QTest::newRow("RTVQ, 32 areas, monitor's settings taken") << rtvq << 32 << false << 0;
+    QTest::newRow("RTV, read") << rtv << 3 << true << 0;
+    QTest::newRow("RTV, 32 areas, monitor's settings taken") << rtv << 32 << false << 0;
+    // More warning zones in area 1 than an area takes: the page keeps four, as part of the
+    // load.
+    QTest::newRow("RTVQ, eight warning zones in an area, read") << rtvq << 3 << true << 8;
+    QTest::newRow("RTV, eight warning zones in an area, monitor's settings taken")
+        << rtv << 3 << false << 8;
 }
 
 // The configuration read from the sensor on the way into setting mode (or the monitor's taken
@@ -363,13 +369,18 @@ void TestProjectChanges::readIsNoEdit()
     QFETCH(int, model);
     QFETCH(int, areas);
     QFETCH(bool, read);
+    QFETCH(int, warningZones);
     m_window.reset();
     m_prompter.reset();
     const bool rtv = model == SensorTypeInformation::RTV;
     MonitorSession run(areas < 0                           ? SimFirstVnConfiguration::fixture()
                        : model == SensorTypeInformation::VN ? SimFixture::withDefaults()
                        : areas == 32                        ? SimFullConfiguration::fixture(model, 1)
-                                                            : SimEtherCatConfiguration::fixture(rtv));
+                       : warningZones > 0
+                           ? SimEtherCatConfiguration::fixture(rtv, { { 1, warningZones },
+                                                                      { 1, 1 },
+                                                                      { 1, 0 } })
+                           : SimEtherCatConfiguration::fixture(rtv));
     QVERIFY(rtv ? run.connectOverSerial() : run.connect());
     SensorEditionWidget *page = editionOf(run.window);
     QSignalSpy entered(page, &SensorEditionWidget::editionModeMachineFinished);

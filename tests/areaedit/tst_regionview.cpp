@@ -76,6 +76,8 @@ private Q_SLOTS:
     void protectionDistanceFollowsWidthAndFilter();
     void widthGroupForWarningRegionsOnlyWhenAsked();
     void widthListOfAnEarlierModelDoesNotStay();
+    void shownWidthIsNoEdit_data();
+    void shownWidthIsNoEdit();
     void referenceParametersWriteOnlyWhenEdited();
     void handleDragsSnap_data();
     void handleDragsSnap();
@@ -152,6 +154,48 @@ void TestRegionView::widthListOfAnEarlierModelDoesNotStay()
     view.setRegion(region.data());
     QCOMPARE(region->minDetectionWidth(), 2);
     QVERIFY(!view.minDetectionWidthEditor());
+}
+
+void TestRegionView::shownWidthIsNoEdit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("rainFilter");
+    QTest::newRow("width in the list") << 1 << false;
+    QTest::newRow("width the list lacks") << 3 << false;
+    QTest::newRow("width the filter's list lacks") << 0 << true;
+}
+
+// The zone as the area's settings left it (a width, and a reach the settings handed over), shown
+// by the editor in every way the page shows it: the zone stays as it was, without a change
+// signal, until the user chooses a width.
+void TestRegionView::shownWidthIsNoEdit()
+{
+    QFETCH(int, width);
+    QFETCH(bool, rainFilter);
+    auto region = makeRegion(RegionType::ProtectionRegionType);
+    region->setRainFilterEnable(rainFilter);
+    region->setMinDetectionWidth(width);
+    region->setMaxRange(2000);
+    const QString before = region->content();
+    QSignalSpy changes(region.data(), &AbstractRegionObject::regionChanged);
+
+    RegionView view;
+    view.setRainFilterVisible(true);
+    view.setMinDetectionWidthModel(minDetectionWidth());
+    view.setRegion(region.data());
+    view.refreshFromRegion();
+    view.setMinDetectionWidthModel(minDetectionWidth(true));
+    view.setRegion(nullptr);
+    view.setRegion(region.data());
+    QCOMPARE(region->minDetectionWidth(), width);
+    QCOMPARE(region->maxRange(), 2000.0);
+    QCOMPARE(region->content(), before);
+    QCOMPARE(changes.count(), 0);
+
+    // The user's choice is an edit.
+    view.minDetectionWidthEditor()->setLocalValue(rainFilter ? 2 : 5);
+    QCOMPARE(region->minDetectionWidth(), rainFilter ? 2 : 5);
+    QVERIFY(changes.count() > 0);
 }
 
 void TestRegionView::referenceParametersWriteOnlyWhenEdited()

@@ -140,11 +140,16 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }
         << FieldValues();
-    QTest::newRow("VN 2.4") << QByteArray("VN 7")
-                            << QVector<RecordValue> { { "SR00", 0, "63" } } // detection width
-                            << QStringList { QStringLiteral(
-                                   "Minimum detection width: 99 is modified to 4.") }
-                            << FieldValues();
+    QTest::newRow("VN 2.4")
+        << QByteArray("VN 7")
+        << QVector<RecordValue> {
+               { "SR00", 0, "63" }, // detection width
+               { "SR09", 0, "192168300010" }, // IP address, a part beyond 255
+           }
+        << QStringList { QStringLiteral("Minimum detection width: 99 is modified to 4."),
+                         QStringLiteral("IP address: 192.168.300.10 is modified to "
+                                        "192.168.255.10.") }
+        << FieldValues();
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {
                                  { "SR00", 13, "7" }, // contamination warning

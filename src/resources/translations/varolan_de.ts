@@ -8185,24 +8185,6 @@ starten</translation>
     </message>
 </context>
 <context>
-    <name>ReadAddressFields</name>
-    <message>
-        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
-        <source>UDP IP address</source>
-        <translation>UDP-IP-Adresse</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP subnet mask</source>
-        <translation>UDP-Subnetzmaske</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP gateway</source>
-        <translation>UDP-Gateway</translation>
-    </message>
-</context>
-<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8620,7 +8602,7 @@ starten</translation>
         <translation>Bitte beachten Sie: Bei Auswahl der Ausschalt-Ansprechzeit wechselt die Ansprechzeit zur Ansprechzeit des aktiven Bereichs.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>Max. Schutzfeldreichweite</translation>
     </message>
@@ -9310,7 +9292,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9318,7 +9300,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+308"/>
         <source>Reading the settings from sensor...</source>
         <translation>Einstellungen werden vom Sensor gelesen...</translation>
     </message>
@@ -9588,7 +9570,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9783,7 +9765,37 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP-IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP-Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP-Gateway</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Subnetzmaske</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>Standard-Gateway</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>

@@ -8183,24 +8183,6 @@ Calibration</translation>
     </message>
 </context>
 <context>
-    <name>ReadAddressFields</name>
-    <message>
-        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
-        <source>UDP IP address</source>
-        <translation>UDP IP address</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP subnet mask</source>
-        <translation>UDP subnet mask</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP gateway</source>
-        <translation>UDP gateway</translation>
-    </message>
-</context>
-<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8618,7 +8600,7 @@ Calibration</translation>
         <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>Max protection distance</translation>
     </message>
@@ -9308,7 +9290,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9316,7 +9298,7 @@ match with all the slave units.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+308"/>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
     </message>
@@ -9586,7 +9568,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9781,7 +9763,37 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP gateway</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>

@@ -8183,24 +8183,6 @@ Calibration</source>
     </message>
 </context>
 <context>
-    <name>ReadAddressFields</name>
-    <message>
-        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
-        <source>UDP IP address</source>
-        <translation>UDP IPアドレス</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP subnet mask</source>
-        <translation>UDP サブネットマスク</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP gateway</source>
-        <translation>UDP ゲートウェイ</translation>
-    </message>
-</context>
-<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8618,7 +8600,7 @@ Calibration</source>
         <translation>オフ応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>最大保護距離</translation>
     </message>
@@ -9308,7 +9290,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9316,7 +9298,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+308"/>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
     </message>
@@ -9586,7 +9568,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9781,7 +9763,37 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IPアドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDPサブネットマスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDPゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>

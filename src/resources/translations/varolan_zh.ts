@@ -8183,24 +8183,6 @@ Calibration</source>
     </message>
 </context>
 <context>
-    <name>ReadAddressFields</name>
-    <message>
-        <location filename="../../protocol/readaddressfields.cpp" line="+22"/>
-        <source>UDP IP address</source>
-        <translation>UDP IP地址</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP subnet mask</source>
-        <translation>UDP 子网掩码</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>UDP gateway</source>
-        <translation>UDP 网关</translation>
-    </message>
-</context>
-<context>
     <name>ReadFlagFields</name>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
@@ -8618,7 +8600,7 @@ Calibration</source>
         <translation>请注意，选择断开响应时间时，响应时间将变为运行区域的响应时间。</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionview.cpp" line="+362"/>
+        <location filename="../../areaedit/regionview.cpp" line="+372"/>
         <source>Max protection distance</source>
         <translation>最大保护距离</translation>
     </message>
@@ -9308,7 +9290,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+744"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9316,7 +9298,7 @@ Calibration</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <location filename="../../monitor/sensormonitorwidget.cpp" line="+311"/>
+        <location filename="../../monitor/sensormonitorwidget.cpp" line="+308"/>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
     </message>
@@ -9586,7 +9568,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+241"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9781,7 +9763,37 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+69"/>
+        <source>UDP IP address</source>
+        <translation>UDP IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP subnet mask</source>
+        <translation>UDP子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UDP gateway</source>
+        <translation>UDP网关</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <location line="+281"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
