@@ -1,5 +1,7 @@
 #include "heldrecordranges.h"
 
+#include "heldencodercells.h"
+
 #include "settings/encoderinputsetting.h"
 #include "settings/fieldbounds.h"
 #include "settings/sensortypeinformation.h"
@@ -250,7 +252,8 @@ QString HeldRecordRanges::recordName(int group, int length) const
 }
 
 QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, int activeAreas,
-                                           QVector<FieldCorrection> *corrections) const
+                                           QVector<FieldCorrection> *corrections,
+                                           const QSet<int> &taken) const
 {
     if (!m_bounded)
         return record;
@@ -270,6 +273,8 @@ QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, 
         const FieldRange range = rangeOf(run.kind, activeAreas);
         for (int i = 0; i < run.count; ++i, at += run.width) {
             ++field;
+            if (taken.contains(at))
+                continue;
             const QByteArray text = record.mid(at, run.width);
             bool digits = true;
             for (const char c : text)
@@ -312,7 +317,14 @@ QVector<FieldCorrection> HeldRecordRanges::bringIntoRange(EncoderInputSetting *e
         // An empty record is none held.
         if (it.value().isEmpty())
             continue;
-        const QByteArray record = recordInRange(it.key(), it.value(), activeAreas, &corrections);
+        // A cell a write takes from a pattern is the pattern's, named by its own range.
+        const Layout *layout = layoutOf(it.key(), it.value().size());
+        const QSet<int> taken = layout
+            ? HeldEncoderCells::takenFromPatterns(layout->subHeader + it.key() - layout->group,
+                                                  *encoder)
+            : QSet<int>();
+        const QByteArray record
+            = recordInRange(it.key(), it.value(), activeAreas, &corrections, taken);
         if (!record.isEmpty())
             kept.insert(it.key(), record);
     }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSet>
 #include <QVector>
 
 class EncoderInputSetting;
@@ -65,8 +66,11 @@ public:
     // areas to switch to; the corrections made, record by record.
     QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
     // The same for one record: the record now (empty when it is dropped), the changes named.
+    // The fields starting at `taken` are the configuration's, which a write sends in their
+    // place: they are left as held.
     QByteArray recordInRange(int group, const QByteArray &record, int activeAreas,
-                             QVector<FieldCorrection> *corrections) const;
+                             QVector<FieldCorrection> *corrections,
+                             const QSet<int> &taken = {}) const;
 
 private:
     QString recordName(int group, int length) const;

@@ -136,6 +136,16 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                             << QStringList { QStringLiteral(
                                    "Minimum detection width: 99 is modified to 4.") }
                             << FieldValues();
+    // A band's lower speed beyond the fastest (area 3 of the second pattern, by speed): the
+    // pattern's speed is brought to the bound and named once, not also as a kept field.
+    QTest::newRow("VN 1.0 encoder band speed")
+        << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 36 + 128 + 3 * 4, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
+    QTest::newRow("VN 2.4 encoder band speed")
+        << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {
                                  { "SR00", 13, "7" }, // contamination warning
