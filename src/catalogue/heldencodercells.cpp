@@ -4,12 +4,15 @@
 
 namespace {
 constexpr int HeldCellWidth = 4;
+constexpr int HeldAreaWidth = 2;
 
-// Where a record's lower and upper speed tables start (-1: the record holds none of them), its
-// patterns and the areas of each table, and whether input E puts patterns 5 to 8 in use.
+// Where a record's static areas and its lower and upper speed tables start (-1: the record holds
+// none of them), its patterns and the areas of each table, and whether input E puts patterns 5
+// to 8 in use.
 struct WiredSpeedTables
 {
     int subHeader;
+    int staticAreas;
     int lower;
     int upper;
     int patterns;
@@ -17,10 +20,11 @@ struct WiredSpeedTables
     bool inputE;
 };
 constexpr WiredSpeedTables WiredSpeedTablesOfRecords[] = {
-    { 0x08, 36, 36 + 4 * 32 * HeldCellWidth, 4, 32, false },
-    { 0x0B, 62, 62 + 8 * 32 * HeldCellWidth, 8, 32, true },
-    { 0x16, 0, -1, 8, 128, true },
-    { 0x17, -1, 0, 8, 128, true },
+    { 0x08, 28, 36, 36 + 4 * 32 * HeldCellWidth, 4, 32, false },
+    { 0x0B, 46, 62, 62 + 8 * 32 * HeldCellWidth, 8, 32, true },
+    { 0x15, 46, -1, -1, 8, 128, true },
+    { 0x16, -1, 0, -1, 8, 128, true },
+    { 0x17, -1, -1, 0, 8, 128, true },
 };
 } // namespace
 
@@ -35,6 +39,9 @@ QSet<int> HeldEncoderCells::takenFromPatterns(int subHeader, const EncoderInputS
                                                                    : qMin(4, tables.patterns);
         for (int p = 0; p < inUse && p < patterns.size(); ++p) {
             const EncoderPatternSetting &pattern = patterns.at(p);
+            // A static pattern's area is the configuration's, which its own range names.
+            if (pattern.type() == StaticInput && tables.staticAreas >= 0)
+                taken.insert(tables.staticAreas + p * HeldAreaWidth);
             for (const bool lower : { true, false }) {
                 const int start = lower ? tables.lower : tables.upper;
                 if (start < 0)

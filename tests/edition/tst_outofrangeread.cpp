@@ -146,6 +146,12 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
         << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
         << FieldValues();
+    // The static area of the first pattern beyond the active areas (SR15 from 46): the
+    // pattern's area, named once.
+    QTest::newRow("VN 2.4 encoder static area")
+        << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 46, "63" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << FieldValues();
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {
                                  { "SR00", 13, "7" }, // contamination warning
