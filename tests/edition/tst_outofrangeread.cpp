@@ -146,6 +146,12 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
         << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
         << FieldValues();
+    // VNQ on encoders 1 and 2: the first band of the second pattern's two-input table (SR1B,
+    // lower speeds of the second pattern from 1280).
+    QTest::newRow("VNQ 1.2 encoder band speed")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1B", 1280, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
     // The static area of the first pattern beyond the active areas (SR15 from 46): the
     // pattern's area, named once.
     QTest::newRow("VN 2.4 encoder static area")

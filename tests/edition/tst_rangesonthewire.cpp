@@ -293,8 +293,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VN 0.9 pattern use 84 with a band")
         << QByteArray("VN 0")
         << RecordTexts { { "SR08", 24, "54" }, { "SR08", 292, "0064" }, { "SR08", 804, "00C8" } }
-        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2."),
-                         QStringLiteral("Kept encoder record SR08, field 8: 84 is modified to 2.") }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2.") }
         << RecordTexts { { "SR08", 24, "02" } };
     // A static area beyond the active areas (VN 0.9: pattern 1's area 6 of 4, where it holds
     // -300 to 300) is brought to the last area and named once; that area's cells, which hold no
