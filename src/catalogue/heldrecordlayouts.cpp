@@ -86,13 +86,14 @@ QByteArray HeldRecordLayouts::recordInRange(int group, const QByteArray &record,
         return QByteArray();
     }
     QByteArray now = record;
+    const QSet<int> taken = fields.takenElsewhere(group, record.size());
     int at = 0;
     int field = 0;
     for (const Run &run : layout->runs) {
         const FieldRule rule = fields.ruleOf(run.kind);
         for (int index = 0; index < run.count; ++index, at += run.width) {
             ++field;
-            if (rule.check == Skipped)
+            if (rule.check == Skipped || taken.contains(at))
                 continue;
             const QByteArray text = record.mid(at, run.width);
             const bool digits = std::all_of(text.cbegin(), text.cend(), isHeldRecordDigit);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QMap>
+#include <QSet>
 #include <QVector>
 
 #include <optional>
@@ -77,6 +78,14 @@ public:
         // The name of a field: `index` its place in its run, `field` in the record (from 1).
         virtual QString fieldName(int group, int length, const Run &run, int index,
                                   int field) const = 0;
+        // The places of the fields of that record a write takes from the configuration in
+        // their stead, checked and named by the configuration's own ranges: left as held.
+        virtual QSet<int> takenElsewhere(int group, int length) const
+        {
+            Q_UNUSED(group)
+            Q_UNUSED(length)
+            return {};
+        }
     };
 
     // No layouts: nothing is checked, every record passes as it is.

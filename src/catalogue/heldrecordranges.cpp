@@ -1,5 +1,7 @@
 #include "heldrecordranges.h"
 
+#include "heldencodercells.h"
+
 #include "settings/encoderinputsetting.h"
 #include "settings/fieldbounds.h"
 #include "settings/sensortypeinformation.h"
@@ -178,8 +180,9 @@ FieldRange HeldRecordRanges::rangeOf(Kind kind, int activeAreas)
 class HeldRecordRanges::EncoderFields : public HeldRecordLayouts::Fields
 {
 public:
-    EncoderFields(const HeldRecordLayouts &layouts, int activeAreas)
-        : m_layouts(layouts), m_activeAreas(activeAreas)
+    EncoderFields(const HeldRecordLayouts &layouts, int activeAreas,
+                  const EncoderInputSetting *encoder = nullptr)
+        : m_layouts(layouts), m_activeAreas(activeAreas), m_encoder(encoder)
     { }
 
     HeldRecordLayouts::FieldRule ruleOf(int kind) const override
@@ -227,9 +230,19 @@ public:
         return HeldRecordRanges::tr("%1, field %2").arg(recordName(group, length)).arg(field);
     }
 
+    // A cell a write takes from a pattern is the pattern's, named by its own range.
+    QSet<int> takenElsewhere(int group, int length) const override
+    {
+        const Layout *layout = m_encoder ? m_layouts.layoutOf(group, length) : nullptr;
+        return layout ? HeldEncoderCells::takenFromPatterns(
+                   layout->subHeader + group - layout->group, *m_encoder)
+                      : QSet<int>();
+    }
+
 private:
     const HeldRecordLayouts &m_layouts;
     const int m_activeAreas;
+    const EncoderInputSetting *m_encoder;
 };
 
 QByteArray HeldRecordRanges::recordInRange(int group, const QByteArray &record, int activeAreas,
@@ -247,7 +260,8 @@ QVector<FieldCorrection> HeldRecordRanges::bringIntoRange(EncoderInputSetting *e
         return corrections;
     const EncoderInputSetting::HeldRecords held = encoder->heldRecords();
     const EncoderInputSetting::HeldRecords kept
-        = m_layouts.recordsInRange(held, EncoderFields(m_layouts, activeAreas), &corrections);
+        = m_layouts.recordsInRange(held, EncoderFields(m_layouts, activeAreas, encoder),
+                                   &corrections);
     if (kept != held)
         encoder->setHeldRecords(kept);
     return corrections;

@@ -49,7 +49,8 @@ public:
     // Brings every record the encoder holds into its layout's ranges, with that many active
     // areas to switch to; the corrections made, record by record.
     QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
-    // The same for one record: the record now (empty when it is dropped), the changes named.
+    // The same for one record, every field checked: the record now (empty when it is
+    // dropped), the changes named.
     QByteArray recordInRange(int group, const QByteArray &record, int activeAreas,
                              QVector<FieldCorrection> *corrections) const;
 

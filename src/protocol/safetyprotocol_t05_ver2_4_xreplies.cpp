@@ -240,26 +240,35 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderSpeeds(const QByteArray &data, bo
                 pattern.setIndepend1_or_Static12_ToSpeed_2Input(cells.at(area));
         } else if (pattern.type() != UseType::NotUsed) {
             // A use no pattern has is brought to "by speed" by the load, which names it: its
-            // table is the sensor's, as for a pattern by speed.
-            // Rows ordered by speed; equal speeds keep their own areas in area order.
-            QVector<AreaSpeed> sorted = presentAreaSpeeds(cells);
-            std::stable_sort(
-                sorted.begin(), sorted.end(),
-                [](const AreaSpeed &a, const AreaSpeed &b) { return a.speed < b.speed; });
-            // The lower speeds come first and hold the whole table: a pattern they give no
-            // band holds none, as the sensor holds none.
+            // table is the sensor's, as for a pattern by speed. The sensor keeps a band's two
+            // speeds in the cells of its area: the lower speeds come first and hold the whole
+            // table (a pattern they give no band holds none, as the sensor holds none), rows by
+            // speed, equal speeds in area order; the upper speeds go to the rows of their own
+            // areas, 7FFF where the sensor holds none, so the write gives each cell back.
             QVector<EncoderSpeedArgs> table
                 = fromSpeeds ? QVector<EncoderSpeedArgs>() : pattern.speeds();
-            for (int row = 0; row < sorted.size(); ++row) {
-                if (fromSpeeds) {
-                    if (row >= table.size())
-                        table.append(EncoderSpeedArgs(sorted.at(row).speed,
-                                                      EncoderPatternSetting::DefaultHighSpeed,
-                                                      sorted.at(row).area));
-                    table[row].setFromSpeed(sorted.at(row).speed);
-                    table[row].setArea(sorted.at(row).area);
-                } else if (row < table.size()) {
-                    table[row].setToSpeed(sorted.at(row).speed);
+            if (fromSpeeds) {
+                QVector<AreaSpeed> sorted = presentAreaSpeeds(cells);
+                std::stable_sort(
+                    sorted.begin(), sorted.end(),
+                    [](const AreaSpeed &a, const AreaSpeed &b) { return a.speed < b.speed; });
+                for (const AreaSpeed &band : qAsConst(sorted))
+                    table.append(EncoderSpeedArgs(band.speed,
+                                                  EncoderPatternSetting::DefaultHighSpeed,
+                                                  band.area));
+            } else {
+                QVector<bool> taken(cells.size(), false);
+                for (EncoderSpeedArgs &row : table) {
+                    if (row.area() < 0 || row.area() >= cells.size())
+                        continue;
+                    row.setToSpeed(cells.at(row.area()));
+                    taken[row.area()] = true;
+                }
+                // An upper speed whose area holds no lower one is a row of its own.
+                for (const AreaSpeed &band : presentAreaSpeeds(cells)) {
+                    if (!taken.at(band.area))
+                        table.append(EncoderSpeedArgs(ReplyFieldReader::SpeedGap, band.speed,
+                                                      band.area));
                 }
             }
             pattern.setSpeeds(table);

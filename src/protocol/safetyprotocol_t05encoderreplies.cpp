@@ -37,32 +37,22 @@ void applyStaticSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low,
     pattern.setIndepend1_or_Static12_ToSpeed_2Input(high.at(area));
 }
 
-// Areas by speed band. The low speeds, sorted ascending (equal ones in area order), give each
-// row its from speed and area; the high speeds, sorted ascending on their own, give row k its
-// to speed. Bands are ordered and apart, so the k-th low and the k-th high belong together
-// wherever the sensor keeps them. The reply holds the whole table: a pattern it gives no band
-// holds none, as the sensor holds none.
-QVector<int> sortedEncoderBandAreas(const SpeedBlock &speeds)
-{
-    QVector<int> areas;
-    for (int area = 0; area < SpeedAreas; ++area) {
-        if (speeds.at(area) != NoSpeed)
-            areas.append(area);
-    }
-    std::stable_sort(areas.begin(), areas.end(),
-                     [&speeds](int a, int b) { return speeds.at(a) < speeds.at(b); });
-    return areas;
-}
-
+// Areas by speed band: the sensor keeps a band's lower and upper speed in the cells of its
+// area, so each area that holds a speed in either table is one row, its two speeds from its own
+// cells (7FFF where a table holds none, which the row keeps, so the write gives the cell back as
+// held). Rows run by lower speed, equal ones in area order. The reply holds the whole table: a
+// pattern it gives no band holds none, as the sensor holds none.
 void applyBandSpeeds(EncoderPatternSetting &pattern, const SpeedBlock &low, const SpeedBlock &high)
 {
-    const QVector<int> lowAreas = sortedEncoderBandAreas(low);
     QVector<EncoderSpeedArgs> table;
-    for (const int area : lowAreas)
-        table.append(EncoderSpeedArgs(low.at(area), EncoderPatternSetting::DefaultHighSpeed, area));
-    const QVector<int> highAreas = sortedEncoderBandAreas(high);
-    for (int row = 0; row < highAreas.size() && row < table.size(); ++row)
-        table[row].setToSpeed(high.at(highAreas.at(row)));
+    for (int area = 0; area < SpeedAreas; ++area) {
+        if (low.at(area) != NoSpeed || high.at(area) != NoSpeed)
+            table.append(EncoderSpeedArgs(low.at(area), high.at(area), area));
+    }
+    std::stable_sort(table.begin(), table.end(),
+                     [](const EncoderSpeedArgs &a, const EncoderSpeedArgs &b) {
+                         return a.fromSpeed() < b.fromSpeed();
+                     });
     pattern.setSpeeds(table);
 }
 } // namespace

@@ -212,10 +212,14 @@ void SafetyVexProtocol_t05_Ver1_0_X::onEncoder2InputSettingReadDone(const QByteA
             const QList<long> areas = takeAreas(rest, Rows);
             if (index < 0 || index >= patterns.size())
                 continue; // a pattern the vector lacks keeps nothing of the reply
+            // A row holds what the sensor holds in it: a speed or an area it lacks stays unset
+            // (7FFF, FF), so the write gives the row back as read, not with a band of its own.
             VnqSpeedTable table;
-            applyColumn(table, from, FromColumn, EncoderSpeedArgs(0, HighSpeed, AbsentArea));
-            applyColumn(table, to, ToColumn, EncoderSpeedArgs(LowSpeed, 0, AbsentArea));
-            applyColumn(table, areas, AreaColumn, EncoderSpeedArgs(LowSpeed, HighSpeed, 0));
+            const EncoderSpeedArgs unset(ReplyFieldReader::SpeedGap, ReplyFieldReader::SpeedGap,
+                                         AbsentArea);
+            applyColumn(table, from, FromColumn, unset);
+            applyColumn(table, to, ToColumn, unset);
+            applyColumn(table, areas, AreaColumn, unset);
             patterns[index].setSpeeds(table);
         }
     }

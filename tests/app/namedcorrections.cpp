@@ -67,6 +67,17 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
     // with muting leaves the inputs two areas to switch) and the load names.
     if (!isEtherCat(pair) && request == "SR00")
         fields.append({ 2, 2, QStringLiteral("Active areas"), -1 });
+    // The static areas of the VN encoder records' patterns, which the load names by the
+    // pattern (four patterns from 28 in SR08, eight from 46 in SR0B and SR15).
+    if (pair.model == SensorTypeInformation::VN) {
+        const int first = request == "SR08" ? 28 : request == "SR0B" || request == "SR15" ? 46 : -1;
+        const int patterns = request == "SR08" ? 4 : 8;
+        for (int pattern = 0; first >= 0 && pattern < patterns; ++pattern) {
+            NamedField area { first + 2 * pattern, 2, QString(), -1 };
+            area.exactName = QStringLiteral("Encoder pattern %1 static area").arg(pattern + 1);
+            fields.append(area);
+        }
+    }
     // The base line of encoders 3 and 4 in the general encoder record, named without a number
     // (-1).
     if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)

@@ -150,6 +150,28 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("IP address: 192.168.300.10 is modified to "
                                         "192.168.255.10.") }
         << FieldValues();
+    // A band's lower speed beyond the fastest (area 3 of the second pattern, by speed): the
+    // pattern's speed is brought to the bound and named once, not also as a kept field.
+    QTest::newRow("VN 1.0 encoder band speed")
+        << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 36 + 128 + 3 * 4, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
+    QTest::newRow("VN 2.4 encoder band speed")
+        << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
+    // VNQ on encoders 1 and 2: the first band of the second pattern's two-input table (SR1B,
+    // lower speeds of the second pattern from 1280).
+    QTest::newRow("VNQ 1.2 encoder band speed")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1B", 1280, "8C63" } }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << FieldValues();
+    // The static area of the first pattern beyond the active areas (SR15 from 46): the
+    // pattern's area, named once.
+    QTest::newRow("VN 2.4 encoder static area")
+        << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 46, "63" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << FieldValues();
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {
                                  { "SR00", 13, "7" }, // contamination warning

@@ -293,17 +293,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VN 0.9 pattern use 84 with a band")
         << QByteArray("VN 0")
         << RecordTexts { { "SR08", 24, "54" }, { "SR08", 292, "0064" }, { "SR08", 804, "00C8" } }
-        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2."),
-                         QStringLiteral("Kept encoder record SR08, field 8: 84 is modified to 2.") }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2.") }
         << RecordTexts { { "SR08", 24, "02" } };
     // A static area beyond the active areas (VN 0.9: pattern 1's area 6 of 4, where it holds
-    // -300 to 300) is brought to the last area and named; that area's cells, which hold no
+    // -300 to 300) is brought to the last area and named once; that area's cells, which hold no
     // speeds, and the cells of area 6 go back as held.
     QTest::newRow("VN 0.9 static area beyond the active areas")
         << QByteArray("VN 0")
         << RecordTexts { { "SR08", 28, "05" }, { "SR08", 56, "FED4" }, { "SR08", 568, "012C" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 5 is modified to 3."),
-                         QStringLiteral("Kept encoder record SR08, field 10: 5 is modified to 3.") }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 5 is modified to 3.") }
         << RecordTexts { { "SR08", 28, "03" } };
     // RTVQ, encoder input on with two encoders: pattern 1 by speed holds a band whose area is
     // "none" (FF); it stays none.

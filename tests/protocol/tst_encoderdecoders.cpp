@@ -133,22 +133,26 @@ void TestEncoderDecoders::bands_data()
     QTest::newRow("two bands") << Speeds { { 3, -1000 }, { 1, 1000 } }
                                << Speeds { { 3, 0 }, { 1, 2000 } }
                                << QList<Row> { { -1000, 0, 3 }, { 1000, 2000, 1 } };
-    // The high speeds go to the rows in ascending order, wherever the sensor keeps them.
+    // A band's two speeds are the cells of its area; an area with one of them holds a row with
+    // the other unset (7FFF), as the sensor keeps it. Rows run by lower speed.
     QTest::newRow("highs at other areas")
         << Speeds { { 3, -1000 }, { 1, 1000 } } << Speeds { { 0, 2000 }, { 20, 0 } }
-        << QList<Row> { { -1000, 0, 3 }, { 1000, 2000, 1 } };
+        << QList<Row> { { -1000, NoSpeed, 3 }, { 1000, NoSpeed, 1 }, { NoSpeed, 2000, 0 },
+                        { NoSpeed, 0, 20 } };
     // Equal low speeds keep both areas, in area order.
     QTest::newRow("equal low speeds")
         << Speeds { { 6, 500 }, { 2, 500 }, { 4, -500 } }
         << Speeds { { 2, 900 }, { 6, 700 }, { 4, 500 } }
-        << QList<Row> { { -500, 500, 4 }, { 500, 700, 2 }, { 500, 900, 6 } };
+        << QList<Row> { { -500, 500, 4 }, { 500, 900, 2 }, { 500, 700, 6 } };
     QTest::newRow("more highs than bands")
         << Speeds { { 5, -100 } } << Speeds { { 9, 300 }, { 1, 50 } }
-        << QList<Row> { { -100, 50, 5 } };
+        << QList<Row> { { -100, NoSpeed, 5 }, { NoSpeed, 50, 1 }, { NoSpeed, 300, 9 } };
     QTest::newRow("band without high speed")
-        << Speeds { { 7, -20 } } << Speeds() << QList<Row> { { -20, 2000, 7 } };
-    // No lower speed: the pattern holds no band, as the sensor holds none.
-    QTest::newRow("no band") << Speeds() << Speeds { { 3, 100 } } << QList<Row>();
+        << Speeds { { 7, -20 } } << Speeds() << QList<Row> { { -20, NoSpeed, 7 } };
+    QTest::newRow("high speed alone")
+        << Speeds() << Speeds { { 3, 100 } } << QList<Row> { { NoSpeed, 100, 3 } };
+    // No speed at all: the pattern holds no band, as the sensor holds none.
+    QTest::newRow("no band") << Speeds() << Speeds() << QList<Row>();
 }
 
 void TestEncoderDecoders::bands()

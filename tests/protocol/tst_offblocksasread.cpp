@@ -186,6 +186,8 @@ private Q_SLOTS:
     void blockOffWrittenAsRead();
     void unusedFieldsWrittenAsRead_data();
     void unusedFieldsWrittenAsRead();
+    void bandsWrittenAsRead_data();
+    void bandsWrittenAsRead();
     void recordsWrittenAsRead_data();
     void recordsWrittenAsRead();
     void zonesOfAreasWithoutProtectionZonesAsRead_data();
@@ -631,6 +633,53 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
         QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
         stored.replace(at.at(i), held.at(i).size(), held.at(i));
     }
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::bandsWrittenAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("held");
+    // The second pattern of the wired configurations is by speed with three bands: area 3
+    // from -800 to -100, area 1 from -100 to 800, area 0 from 800 to 1600. The VN sensors keep
+    // a band's two speeds in the cells of its area (upper speeds of the second pattern: VN 1.0
+    // SR08 from 36 + 4 * 128 + 128, VN 2.3 SR0B from 62 + 8 * 128 + 128, VN 2.4 SR17 from 512);
+    // area 0's upper speed below the others' leaves the upper speeds in another order than the
+    // lower ones.
+    QTest::newRow("VN 1.0 upper speeds in an order of their own")
+        << QByteArray("VN 1") << QByteArray("SR08") << 36 + 4 * 128 + 128 << QByteArray("FFCE");
+    QTest::newRow("VN 2.3 upper speeds in an order of their own")
+        << QByteArray("VN 5") << QByteArray("SR0B") << 62 + 8 * 128 + 128 << QByteArray("FFCE");
+    QTest::newRow("VN 2.4 upper speeds in an order of their own")
+        << QByteArray("VN 7") << QByteArray("SR17") << 512 << QByteArray("FFCE");
+    // A lower speed whose area holds no upper one (area 5 of the second pattern, VN 2.4 SR16).
+    QTest::newRow("VN 2.4 lower speed alone")
+        << QByteArray("VN 7") << QByteArray("SR16") << 512 + 5 * 4 << QByteArray("0064");
+    // VNQ on encoders 1 and 2 keeps the rows of the second pattern's two-input table by entry
+    // (SR1B: lower speeds from 1280, upper from 1792, areas from 2304): a fourth row with an
+    // area and no speed.
+    QTest::newRow("VNQ 1.2 two-input row with an area alone")
+        << QByteArray("VNQ 3") << QByteArray("SR1B") << 2304 + 3 * 2 << QByteArray("02");
+}
+
+// Bands of a pattern by speed come back as the sensor held them, whichever order its speeds
+// are in and whichever of its cells are set.
+void TestOffBlocksAsRead::bandsWrittenAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArray, record);
+    QFETCH(int, at);
+    QFETCH(QByteArray, held);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair);
+    QByteArray &stored = fixture.records[record];
+    QVERIFY2(stored.size() >= at + held.size(), record.constData());
+    QVERIFY2(stored.mid(at, held.size()) != held, "held already");
+    stored.replace(at, held.size(), held);
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));

@@ -358,14 +358,15 @@ void TestVn24Decoders::encoderBlocks()
         speedBlock({ { { 5, 250 }, { 2, 150 }, { 9, 350 } }, { { 4, 200 }, { 7, 300 } } }), 33);
 
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 150, 2 }, { 200, 250, 9 }, { 300, 350, 5 } }));
+    // Each band takes the upper speed of its own area.
+    QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 150, 2 }, { 200, 350, 9 }, { 300, 250, 5 } }));
     // The header's static area names the pattern's area, and its cells alone give the limits.
     QCOMPARE(patterns.at(1).staticArea(), 4);
     QCOMPARE(patterns.at(1).independ1_or_Static12_FromSpeed_2Input(), -32768L);
     QCOMPARE(patterns.at(1).independ1_or_Static12_ToSpeed_2Input(), 200L);
     // Equal speeds: each row keeps its own area, in area order; a band the upper speeds give
-    // no value stays open upwards.
-    QCOMPARE(patterns.at(2).speeds(), rows({ { 100, 2000, 1 }, { 100, 2000, 3 } }));
+    // no value holds none (7FFF), as the sensor holds it.
+    QCOMPARE(patterns.at(2).speeds(), rows({ { 100, 0x7FFF, 1 }, { 100, 0x7FFF, 3 } }));
     QCOMPARE(rig.recorder->arguments("extendedEncoderInputReady", 2).value(1).toInt(), 33);
 }
 

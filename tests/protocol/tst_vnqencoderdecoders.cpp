@@ -239,10 +239,12 @@ void TestVnqEncoderDecoders::twoInputTables()
     QCOMPARE(patterns.at(0).speeds(), rows({ { 100, 200, Pattern::NoArea }, { 200, 300, 5 } }));
     // A pattern the reply gives no band holds none, as the sensor holds none.
     QCOMPARE(patterns.at(1).speeds(), Pattern::SpeedTable());
-    // Bands beyond the areas have none.
-    QCOMPARE(patterns.at(6).speeds(), rows({ { -10, 2000, Pattern::NoArea } }));
+    // Bands beyond the areas have none; a speed the row lacks stays unset, as the sensor holds
+    // it.
+    QCOMPARE(patterns.at(6).speeds(), rows({ { -10, 0x7FFF, Pattern::NoArea } }));
     QCOMPARE(patterns.at(7).speeds(),
-             rows({ { 7, 2000, 1 }, { 8, 2000, Pattern::NoArea }, { 9, 2000, Pattern::NoArea } }));
+             rows({ { 7, 0x7FFF, 1 }, { 8, 0x7FFF, Pattern::NoArea },
+                    { 9, 0x7FFF, Pattern::NoArea } }));
     QCOMPARE(rig.recorder->count("encoderInputReady"), 2);
 }
 
@@ -319,7 +321,7 @@ void TestVnqEncoderDecoders::patternsTheVectorLacks()
     rig->onEncoder2InputSettingReadDone(
         twoInputPattern({ 1 }, {}, {}) + twoInputPattern({ 2 }, {}, {}), 2);
     QCOMPARE(encoder->patterns().size(), 3);
-    QCOMPARE(encoder->patterns().at(2).speeds(), rows({ { 1, 2000, Pattern::NoArea } }));
+    QCOMPARE(encoder->patterns().at(2).speeds(), rows({ { 1, 0x7FFF, Pattern::NoArea } }));
 
     encoder->setEncoder34Use(true);
     const QVector<Pattern> before = encoder->patterns();
