@@ -100,10 +100,32 @@ void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
         = muting ? qobject_cast<const RegionObject *>(muting->masterRegion().data()) : nullptr;
     if (!master)
         return;
+    // An empty step where the protection region has a range cannot be held as read: the model's
+    // empty step stands for that range, and the write gives it. The read names it.
+    int first = -1;
+    int last = -1;
     for (int step = 0; step < muting->pointCount(); ++step) {
         RegionPoint &point = muting->pointRef(step);
-        if (point.range == master->pointAt(step).range && !point.isVertex)
+        const int shared = step < master->pointCount() ? master->pointAt(step).range : 0;
+        if (point.range <= 0 && shared > 0) {
+            first = first < 0 ? step : first;
+            last = step;
+        }
+        if (point.range == shared && !point.isVertex)
             point.clear();
     }
     muting->updateVertexIndexes();
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (first < 0 || !settings)
+        return;
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(SafetyCommandGenerator::AreaCount);
+    corrections.append({ tr("Area %1 muting zone %2 empty where its protection zone reaches "
+                            "(steps %3 to %4)")
+                             .arg(row)
+                             .arg(id + 1)
+                             .arg(first)
+                             .arg(last),
+                         QStringLiteral("0"), QString::number(master->pointAt(first).range) });
+    settings->setReadCorrections(SafetyCommandGenerator::AreaCount, corrections);
 }

@@ -497,27 +497,56 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     int farthest = 0;
     for (const int step : found)
         farthest = qMax(farthest, step & ZoneRangeMask);
-    return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) {
+    // The reaches the lines name for this zone: each step changed was beyond one of them and is
+    // at it now, its vertex mark kept.
+    QVector<int> reaches;
+    // Empty muting steps the write gives their protection zone's range, as the read names
+    // them: "... muting zone N empty where its protection zone reaches (steps a to b)".
+    static const QRegularExpression empty(
+        QStringLiteral("^Area (\\d+) muting zone (\\d+) empty where its protection zone reaches "
+                       "\\(steps (\\d+) to (\\d+)\\)$"));
+    QVector<QPair<int, int>> filled;
+    bool anyNamed = false;
+    for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
+        if (!match.hasMatch())
+            continue;
+        const QRegularExpressionMatch emptied = empty.match(match.captured(1));
+        if (zone.kind == SimDrawnPlace::MutingZone && emptied.hasMatch()
+            && emptied.captured(1).toInt() == zone.area
+            && emptied.captured(2).toInt() == zone.number) {
+            filled.append({ emptied.captured(3).toInt(), emptied.captured(4).toInt() });
+            anyNamed = true;
+            continue;
+        }
         const bool followed = zone.kind == SimDrawnPlace::MutingZone
             && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
-        if (!match.hasMatch()
-            || (!followed
-                && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-                    || match.captured(2).toInt() != farthest)))
+        if (!followed
+            && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
+                || match.captured(2).toInt() != farthest))
+            continue;
+        reaches.append(match.captured(3).toInt());
+        anyNamed = true;
+    }
+    if (!anyNamed)
+        return false;
+    for (int step = 0; step < found.size(); ++step) {
+        if (found.at(step) == now.value(step))
+            continue;
+        if ((found.at(step) & ZoneVertexMark) != (now.value(step) & ZoneVertexMark))
             return false;
-        const int reach = match.captured(3).toInt();
-        // Each step changed was beyond the reach and is at it now, its vertex mark kept.
-        for (int step = 0; step < found.size(); ++step) {
-            if (found.at(step) == now.value(step))
-                continue;
-            if ((found.at(step) & ZoneVertexMark) != (now.value(step) & ZoneVertexMark)
-                || (found.at(step) & ZoneRangeMask) <= reach
-                || (now.value(step) & ZoneRangeMask) != reach)
-                return false;
-        }
-        return true;
-    });
+        const int was = found.at(step) & ZoneRangeMask;
+        const int is = now.value(step) & ZoneRangeMask;
+        const bool cut = std::any_of(reaches.cbegin(), reaches.cend(),
+                                     [&](int reach) { return was > reach && is == reach; });
+        const bool emptied
+            = was == 0 && std::any_of(filled.cbegin(), filled.cend(), [step](const auto &range) {
+                  return step >= range.first && step <= range.second;
+              });
+        if (!cut && !emptied)
+            return false;
+    }
+    return true;
 }
 
 const SimDrawnPlace *NamedCorrections::cellMoveNamed(const SimDrawnPlaces &cells,

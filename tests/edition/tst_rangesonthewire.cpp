@@ -536,6 +536,16 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 is "
                "modified to 537.") }
         << RecordTexts { { "MR002", 130 * 4, "02198219" } };
+    // Empty muting steps where the protection zone has a range: the areas hold an empty muting
+    // step as "as far as the protection zone", so the write gives them its range, and the read
+    // names that.
+    QTest::newRow("VN 2.0 empty muting zone steps where the protection zone reaches")
+        << QByteArray("VN 2")
+        << RecordTexts { { "MR002", 130 * 4, "00000000" }, { "PR002", 130 * 4, "02190219" } }
+        << QStringList { QStringLiteral(
+               "Area 3 muting zone 1 empty where its protection zone reaches (steps 130 to 131): "
+               "0 is modified to 537.") }
+        << RecordTexts { { "MR002", 130 * 4, "02190219" } };
     // What that write leaves, read again: a muting step at its protection zone's range that
     // carries a vertex mark of its own ends a run of the zone and goes back with its mark; the
     // unmarked step beside it follows the protection zone as before.

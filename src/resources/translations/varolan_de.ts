@@ -5122,7 +5122,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+214"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
@@ -8834,6 +8834,14 @@ starten</translation>
         <location line="+2"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProtocol_t05</name>
+    <message>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+123"/>
+        <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
+        <translation>Bereich %1, Mutingfeld %2 leer, wo sein Schutzfeld reicht (Schritte %3 bis %4)</translation>
     </message>
 </context>
 <context>

@@ -5120,7 +5120,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+214"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>of group %1</translation>
@@ -8832,6 +8832,14 @@ Calibration</translation>
         <location line="+2"/>
         <source>FSoE</source>
         <translation>FSoE</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProtocol_t05</name>
+    <message>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+123"/>
+        <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
+        <translation>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</translation>
     </message>
 </context>
 <context>
