@@ -267,12 +267,20 @@ void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTa
     SpeedTable rows = (pattern.*table.get)();
     const int before = corrections->size();
     const QString speedName = tr(table.speedName).arg(number);
-    for (EncoderSpeedArgs &row : rows) {
+    for (int index = 0; index < rows.size(); ++index) {
+        EncoderSpeedArgs &row = rows[index];
         const qint64 speeds[] = { row.fromSpeed(), row.toSpeed() };
+        // The first lower and the last upper speed are the table's open ends: one out of range
+        // goes to the bound on its own side, where the bands cover every speed measured (the
+        // nearest bound could leave the last band empty, and an old firmware's rule on opening
+        // a project would move that end again, to the fastest speed the pulses let measure).
+        const bool openEnd[] = { index == 0, index == rows.size() - 1 };
         for (int end = 0; end < 2; ++end) {
             if (table.speeds.contains(speeds[end]))
                 continue;
-            const int now = table.speeds.nearest(speeds[end]);
+            const int now = !openEnd[end] ? table.speeds.nearest(speeds[end])
+                : end == 0                ? int(table.speeds.minimum)
+                                          : int(table.speeds.maximum);
             if (end == 0)
                 row.setFromSpeed(now);
             else

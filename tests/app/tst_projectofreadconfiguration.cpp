@@ -44,6 +44,12 @@ void TestProjectOfReadConfiguration::writtenAsRead_data()
     const QStringList width3 = { QStringLiteral("base@0=7E"), QStringLiteral("SR00@0=03"),
                                  QStringLiteral("zonecount@120=00") };
     QTest::newRow("RTV, detection width 3, an area without zones") << QByteArray("RTV 1") << width3;
+    // The last upper speed of a pattern's bands beyond the bounds (VN 0, pattern 2's second
+    // band): the read gives it a value the open keeps, not one an old firmware's band rule on
+    // opening moves again.
+    QTest::newRow("VN 0, last band's upper speed out of range")
+        << QByteArray("VN 0")
+        << QStringList { QStringLiteral("bands@1=02:F8BF:F944 01:F944:CE40") };
 }
 
 void TestProjectOfReadConfiguration::writtenAsRead()
