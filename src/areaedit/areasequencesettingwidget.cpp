@@ -70,7 +70,17 @@ void AreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestin
 {
     if (!m_table)
         return;
-    m_table->setAreaCount(list.size());
+    // The rows are as many as the active areas: a read leaves out the areas that lead nowhere,
+    // so the list's length is no count. Taken from it, the active count given later would
+    // start the table anew and drop every destination loaded. A list that names areas beyond
+    // the count (given before any count) makes rows for them.
+    int count = list.size();
+    bool withinCount = !list.isEmpty();
+    for (const AreaSequenceDestination &row : list) {
+        count = qMax(count, row.areaId() + 1);
+        withinCount = withinCount && row.areaId() < m_activeAreaCount;
+    }
+    m_table->setAreaCount(withinCount ? m_activeAreaCount : count);
     m_table->setDestinations(list);
 }
 

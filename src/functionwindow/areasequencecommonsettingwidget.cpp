@@ -87,11 +87,13 @@ void AreaSequenceCommonSettingWidget::load(SafetyData::SafetySensorSettings *set
     m_checkBox->setChecked(usable && sequence->isEnabled());
     m_editor->setEnabled(m_checkBox->isChecked());
 
-    m_editor->setAreaSequence(sequence->destination());
+    // The table's rows first: a change of its areas starts it anew, and the destinations
+    // go into the rows it holds.
     m_editor->setEncoderEnabled(encoderOn);
     m_editor->setActiveAreaCount(activeAreas);
     std::sort(usedAreas.begin(), usedAreas.end());
     m_editor->setStaticAreas(usedAreas);
+    m_editor->setAreaSequence(sequence->destination());
 
     if (!m_checkBox->isChecked())
         return;

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void combinationBoxRemovesEverything();
     void rowSelectAllMakesBoxPartial();
     void emptySequenceLeavesNoRows();
+    void rowsAfterAnAreaLeadingNowhereStay();
     void sequenceRoundTrips();
     void definitionSetsLimit_data();
     void definitionSetsLimit();
@@ -112,6 +113,30 @@ void TestAreaSequenceSettingWidget::emptySequenceLeavesNoRows()
     QCOMPARE(page.table()->model()->rowCount(), 0);
     QVERIFY(page.isAllAreasAssigned());
     QCOMPARE(page.activeAreaCount(), 4);
+}
+
+// A read has no row for an area that leads nowhere (area 3 of four here): the table keeps a
+// row for each active area, and the count given again, as the steps give it, keeps every
+// destination loaded.
+void TestAreaSequenceSettingWidget::rowsAfterAnAreaLeadingNowhereStay()
+{
+    AreaSequenceSettingWidget page;
+    page.setActiveAreaCount(4);
+    const QVector<AreaSequenceDestination> read { AreaSequenceDestination(nullptr, 0, { 1 }, false),
+                                                  AreaSequenceDestination(nullptr, 1, { 0, 3 },
+                                                                          false),
+                                                  AreaSequenceDestination(nullptr, 3, { 0, 2 },
+                                                                          false) };
+    page.setAreaSequence(read);
+    page.setActiveAreaCount(4);
+    QCOMPARE(page.table()->model()->rowCount(), 4);
+    QMap<int, QVector<int>> shown;
+    for (const AreaSequenceDestination &row : page.areaSequence()) {
+        if (!row.destination().isEmpty())
+            shown.insert(row.areaId(), row.destination());
+    }
+    const QMap<int, QVector<int>> expected { { 0, { 1 } }, { 1, { 0, 3 } }, { 3, { 0, 2 } } };
+    QCOMPARE(shown, expected);
 }
 
 void TestAreaSequenceSettingWidget::sequenceRoundTrips()
