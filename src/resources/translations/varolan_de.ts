@@ -3255,7 +3255,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder-Muster %1: Bereich</translation>

@@ -3255,7 +3255,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 comment</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder pattern %1 area</translation>

@@ -3255,7 +3255,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 注释</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+36"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>编码器模式%1 区域</translation>
