@@ -168,7 +168,9 @@ void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
         const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
         const int regions = area ? area->regionCount(type) : 0;
         if (before + regions > at.next) {
-            apply(regionOf(*area, type, at.next - before), args);
+            const int id = at.next - before;
+            if (apply(regionOf(*area, type, id), args))
+                m_protocol.nameMarksOnEmptySteps(row, type, id, args.steps);
             at.row = row;
             at.before = before;
             ++at.next;
@@ -224,18 +226,19 @@ void EtherCatZones::placeReference(const ZoneDataArgs &args)
 {
     m_protocol.setReadData(args.content);
     if (args.number == G::Center) {
-        if (const QSharedPointer<AreaObject> area = m_protocol.areaAt(0))
-            apply(regionOf(*area, R::ReferenceRegionType, 0), args);
+        const QSharedPointer<AreaObject> area = m_protocol.areaAt(0);
+        if (area && apply(regionOf(*area, R::ReferenceRegionType, 0), args))
+            m_protocol.nameMarksOnEmptySteps(0, R::ReferenceRegionType, 0, args.steps);
     } else if (args.number == G::Max) {
         emit m_protocol.referenceAreaReadCompleted();
     }
     emit m_protocol.zoneReadReady(args);
 }
 
-void EtherCatZones::apply(RegionObject *region, const ZoneDataArgs &args) const
+bool EtherCatZones::apply(RegionObject *region, const ZoneDataArgs &args) const
 {
     if (!region || !region->regionType())
-        return;
+        return false;
     const QByteArray &parameters = args.header;
     switch (region->regionType()->type()) {
     case R::ReferenceRegionType:
@@ -274,6 +277,7 @@ void EtherCatZones::apply(RegionObject *region, const ZoneDataArgs &args) const
         applyStepWord(region->pointRef(step), hexWordAt(steps.constData() + step * StepWordDigits));
     region->updateVertexIndexes();
     region->setEnabled(true);
+    return true;
 }
 
 void EtherCatZones::confirmWrite(const SendData &data)

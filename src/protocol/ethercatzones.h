@@ -63,7 +63,8 @@ private:
     };
     Cursor &cursor(RegionType::RegionTypeEnum type);
     const Cursor &cursor(RegionType::RegionTypeEnum type) const;
-    void apply(RegionObject *region, const ZoneDataArgs &args) const;
+    // Whether the zone took the reply (none for a zone the areas lack).
+    bool apply(RegionObject *region, const ZoneDataArgs &args) const;
     // Names a total of the reply's zone header that disagrees with the zones the areas hold
     // (a write gives the totals of the zones it writes), once for each total.
     void nameDisagreeingTotals(const ZoneDataArgs &args) const;

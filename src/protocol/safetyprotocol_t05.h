@@ -79,6 +79,10 @@ public:
     // the area is enabled and takes the reply's resolution; a reply for a row or region the
     // table lacks changes nothing, and words beyond the region's steps are dropped.
     virtual void fetchRegionData(int regionType, const RegionDataArgs &args);
+    // The vertex marks a zone reply holds on empty steps: the areas keep no mark on a step
+    // without range, so the write leaves them out, and the read names them (area row, the
+    // zone's id of its kind, its steps as replied).
+    void nameMarksOnEmptySteps(int row, int regionType, int id, const QByteArray &words);
     // The scan of a scan reply: its last 1081 four-digit distances; none in a reply too short
     // for them. Invalid when errDistThreshold distances reach errDistLimit.
     MeasurementResponse parseMeasurementResponse(const QByteArray &data) const;

@@ -6,6 +6,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
+#include "settings/safetysensorsettings.h"
 
 namespace {
 // Total steps per turn and steps factor of an area reply's resolution type.
@@ -86,6 +87,60 @@ void SafetyProtocol_t05::fetchRegionData(int regionType, const RegionDataArgs &a
         applyStepWord(region->pointRef(step), hexWordAt(words + step * StepWordDigits));
     region->updateVertexIndexes();
     region->setEnabled(true);
+    nameMarksOnEmptySteps(args.areaNumber + 1, regionType, args.warningIndex,
+                          args.data.left(steps * StepWordDigits));
+}
+
+void SafetyProtocol_t05::nameMarksOnEmptySteps(int row, int regionType, int id,
+                                               const QByteArray &words)
+{
+    int first = -1;
+    int last = -1;
+    for (int step = 0; step < words.size() / StepWordDigits; ++step) {
+        if (isMarkOnEmptyStep(hexWordAt(words.constData() + step * StepWordDigits))) {
+            first = first < 0 ? step : first;
+            last = step;
+        }
+    }
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    if (first < 0 || !settings)
+        return;
+    QString field;
+    switch (regionType) {
+    case RegionType::ReferenceRegionType:
+        field = tr("Area %1 reference zone vertex mark on an empty step (steps %2 to %3)")
+                    .arg(row)
+                    .arg(first)
+                    .arg(last);
+        break;
+    case RegionType::ProtectionRegionType:
+        field = tr("Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)")
+                    .arg(row)
+                    .arg(id + 1)
+                    .arg(first)
+                    .arg(last);
+        break;
+    case RegionType::WarningRegionType:
+        field = tr("Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)")
+                    .arg(row)
+                    .arg(id + 1)
+                    .arg(first)
+                    .arg(last);
+        break;
+    case RegionType::MutingRegionType:
+        field = tr("Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)")
+                    .arg(row)
+                    .arg(id + 1)
+                    .arg(first)
+                    .arg(last);
+        break;
+    default:
+        return;
+    }
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(SafetyCommandGenerator::AreaCount);
+    corrections.append({ field, QStringLiteral("1"), QStringLiteral("0") });
+    settings->setReadCorrections(SafetyCommandGenerator::AreaCount, corrections);
 }
 
 void SafetyProtocol_t05::reduceMutingRegion(int row, int id)

@@ -18,6 +18,11 @@ int hexDigit(char c)
 }
 } // namespace
 
+bool isMarkOnEmptyStep(unsigned word)
+{
+    return (word & VertexBit) != 0 && (word & RangeBits) == 0;
+}
+
 void applyStepWord(RegionPoint &step, unsigned word)
 {
     const int range = int(word & RangeBits);

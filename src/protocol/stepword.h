@@ -11,5 +11,7 @@ constexpr int StepWordDigits = 4;
 void applyStepWord(RegionPoint &step, unsigned word);
 // The unsigned word of the four hexadecimal digits at text; other characters read as 0.
 unsigned hexWordAt(const char *text);
+// A vertex flag on a step without range, which applyStepWord leaves out.
+bool isMarkOnEmptyStep(unsigned word);
 
 #endif // STEPWORD_H

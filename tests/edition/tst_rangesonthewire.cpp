@@ -553,6 +553,26 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 0")
         << RecordTexts { { "MR002", 130 * 4, "82190219" }, { "PR002", 130 * 4, "02190219" } }
         << QStringList() << RecordTexts();
+    // The same at range 0, where the protection zone is empty too: the areas hold no mark on
+    // an empty step, so the read names the mark the write leaves out.
+    QTest::newRow("VN 0.9 muting zone step marked where it and its protection zone are empty")
+        << QByteArray("VN 0")
+        << RecordTexts { { "MR002", 130 * 4, "80000219" }, { "PR002", 130 * 4, "00000219" } }
+        << QStringList { QStringLiteral("Area 3 muting zone 1 vertex mark on an empty step "
+                                        "(steps 130 to 130): 1 is modified to 0.") }
+        << RecordTexts { { "MR002", 130 * 4, "0000" } };
+    QTest::newRow("RTV muting zone step marked where it and its protection zone are empty")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "8000" }, { "PR0000", 8 + 130 * 4, "0000" } }
+        << QStringList { QStringLiteral("Area 1 muting zone 1 vertex mark on an empty step "
+                                        "(steps 130 to 130): 1 is modified to 0.") }
+        << RecordTexts { { "MR0000", 8 + 130 * 4, "0000" } };
+    QTest::newRow("RTVQ muting zone step marked where it and its protection zone are empty")
+        << QByteArray("RTVQ 1")
+        << RecordTexts { { "MR00", 10 + 130 * 4, "8000" }, { "PR00", 10 + 130 * 4, "0000" } }
+        << QStringList { QStringLiteral("Area 1 muting zone 1 vertex mark on an empty step "
+                                        "(steps 130 to 130): 1 is modified to 0.") }
+        << RecordTexts { { "MR00", 10 + 130 * 4, "0000" } };
     // Three areas in use: the sensor keeps the comment of the fourth for when it is taken
     // into use again (the end of its 128 characters).
     for (const char *name : { "RTV 1", "RTVQ 1" })
