@@ -67,12 +67,14 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         region->setMinRange(firstRegion->minRange());
         if (isCountedType(type))
             region->setMinDetectionWidth(m_minDetectionWidth);
-    } else if (type == RegionType::WarningRegionType) {
-        // The first zone of an area that holds no protection zone: a warning zone reaches as
-        // far as the area, as every later one does. Left at no reach, its steps would all be
-        // written as 0.
+    } else if (type == RegionType::WarningRegionType || type == RegionType::ProtectionRegionType) {
+        // The first zone of an empty area: a warning zone reaches as far as the area, as every
+        // later one does; a protection zone as far as the area's detection width lets it (its
+        // muting zone takes that reach). Left at no reach, its steps would all be written as 0.
         region->setMaxRange(m_maxRange);
         region->setMinRange(m_minRange);
+        if (type == RegionType::ProtectionRegionType)
+            region->setMinDetectionWidth(m_minDetectionWidth);
     }
     connectRegion(region.data());
 

@@ -1,6 +1,8 @@
 #include "areaedit/areaeditgeometry.h"
 #include "areaedit/areaeditionwidget.h"
 #include "areaedit/areaview.h"
+#include "areaedit/ktoolbox.h"
+#include "areaedit/ktoolboxbutton.h"
 #include "areaedit/plotareaform.h"
 #include "areas/areaobject.h"
 #include "areas/areaselectoractionmenu.h"
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void undoWaitsForTeaching();
     void drawingFollowsEditionAndLaserOffArea();
     void referenceMonitorSelectsTheReferenceAreaOnce();
+    void protectionZoneAddedByTheUser_data();
+    void protectionZoneAddedByTheUser();
 
 private:
     ScriptedPrompter m_prompter;
@@ -469,6 +473,47 @@ void TestAreaEditionWidget::referenceMonitorSelectsTheReferenceAreaOnce()
     QCOMPARE(page.areaTable()->currentSelectedIndex(), 1);
     QVERIFY(page.areaTable()->isItemHidden(0));
     QVERIFY(!page.areaTableModel()->isEnabled(0));
+}
+
+void TestAreaEditionWidget::protectionZoneAddedByTheUser_data()
+{
+    QTest::addColumn<bool>("emptied"); // the warning zones removed too
+    QTest::newRow("beside the warning zones") << false;
+    QTest::newRow("into an emptied area") << true;
+}
+
+// A protection zone the user adds reaches as far as the area's detection width lets it, with
+// its muting zone, whatever zones the area holds; the zones the user did not touch stay.
+void TestAreaEditionWidget::protectionZoneAddedByTheUser()
+{
+    QFETCH(bool, emptied);
+    AreaEditionWidget page(FirmwareProfile::of(0, 0));
+    page.setAreaCount(2);
+    page.setMutingEnabled(true);
+    page.setMutingItemEnabled(0, true);
+    page.areaTable()->setCurrentSelectedIndex(1);
+    const QSharedPointer<AreaObject> area = page.areaTableModel()->localArea(1);
+    const QSharedPointer<AreaObject> other = page.areaTableModel()->localArea(2);
+    page.areaView()->warningAction()->trigger();
+    QCOMPARE(area->regionCount(RegionType::WarningRegionType), 1);
+    while (area->regionCount(RegionType::ProtectionRegionType) > 0
+           || (emptied && area->regionCount() > 0)) {
+        page.areaView()->toolBox()->removeButton(0)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList untouched { other->content() };
+    for (int id = 0; id < area->regionCount(RegionType::WarningRegionType); ++id)
+        untouched << area->region(RegionType::WarningRegionType, id)->content();
+
+    page.areaView()->protectionAction()->trigger();
+    QCOMPARE(area->regionCount(RegionType::ProtectionRegionType), 1);
+    const double reach = AbstractRegionObject::protectionRange(area->minDetectionWidth(), false);
+    QCOMPARE(area->region(RegionType::ProtectionRegionType, 0)->maxRange(), reach);
+    QCOMPARE(area->region(RegionType::MutingRegionType, 0)->maxRange(), reach);
+    QStringList now { other->content() };
+    for (int id = 0; id < area->regionCount(RegionType::WarningRegionType); ++id)
+        now << area->region(RegionType::WarningRegionType, id)->content();
+    QCOMPARE(now, untouched);
 }
 
 VAROLAN_TEST(TestAreaEditionWidget)
