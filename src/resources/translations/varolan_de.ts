@@ -4355,7 +4355,7 @@ bis [cm/s]</translation>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
     </message>
@@ -8839,7 +8839,27 @@ starten</translation>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+123"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
+        <translation>Bereich %1, Referenzfeld: Eckpunktmarke auf einem leeren Schritt (Schritte %2 bis %3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>Bereich %1, Schutzfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>Bereich %1, Warnfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>Bereich %1, Mutingfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 leer, wo sein Schutzfeld reicht (Schritte %3 bis %4)</translation>
     </message>

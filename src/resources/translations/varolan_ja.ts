@@ -4353,7 +4353,7 @@ Do you want to replace it?</source>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>ゾーンヘッダーの保護ゾーン合計</translation>
     </message>
@@ -8837,7 +8837,27 @@ Calibration</source>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+123"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
+        <translation>エリア%1 参照ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>エリア%1 保護ゾーン%2 空ステップの頂点マーク (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>エリア%1 警告ゾーン%2 空ステップの頂点マーク (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>エリア%1 ミューティングゾーン%2 空ステップの頂点マーク (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーンの距離がある空ステップ (ステップ%3～%4)</translation>
     </message>

@@ -4353,7 +4353,7 @@ Do you want to replace it?</source>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+197"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区头中的保护区总数</translation>
     </message>
@@ -8837,7 +8837,27 @@ Calibration</source>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+123"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
+        <translation>区域%1 参考区 空步上的顶点标记 (步%2至%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>区域%1 保护区%2 空步上的顶点标记 (步%3至%4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>区域%1 警告区%2 空步上的顶点标记 (步%3至%4)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
+        <translation>区域%1 屏蔽区%2 空步上的顶点标记 (步%3至%4)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 在保护区有距离处为空 (步%3至%4)</translation>
     </message>
