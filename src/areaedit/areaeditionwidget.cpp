@@ -116,7 +116,7 @@ AreaEditionWidget::AreaEditionWidget(const FirmwareProfile &profile, QWidget *pa
     // The user's edits of the zones; what the page does to them while it is sized is none. A
     // load holds the page's signals while it fills the page.
     connect(m_model.data(), &AreaTableModel::localAreasEdited, this, [this] {
-        if (!m_layingOut)
+        if (m_changesOfThePage == 0)
             emit areasEdited();
     });
     connect(m_functionSettingWindowOpenButton, &QPushButton::clicked, this,
@@ -259,20 +259,20 @@ AreaEditionWidget::SensorLayoutHeld::~SensorLayoutHeld()
 AreaEditionWidget::SettingsFollowed::SettingsFollowed(AreaEditionWidget *page) : m_page(page)
 {
     if (m_page)
-        m_wasLayingOut = std::exchange(m_page->m_layingOut, true);
+        ++m_page->m_changesOfThePage;
 }
 
 AreaEditionWidget::SettingsFollowed::~SettingsFollowed()
 {
     if (m_page)
-        m_page->m_layingOut = m_wasLayingOut;
+        --m_page->m_changesOfThePage;
 }
 
 void AreaEditionWidget::layOutForSensor(int areaCount)
 {
     m_sensorLayoutDue = false;
-    const bool layingOut = std::exchange(m_layingOut, true);
-    const auto laidOut = qScopeGuard([this, layingOut] { m_layingOut = layingOut; });
+    ++m_changesOfThePage;
+    const auto laidOut = qScopeGuard([this] { --m_changesOfThePage; });
     if (areaCount < 0)
         areaCount = m_dueAreaCount;
     m_dueAreaCount = -1;

@@ -51,10 +51,8 @@ class AreaEditionWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // The sensor's budget of zones over all areas, and the limits per area.
+    // The sensor's budget of zones over all areas; the limits per area are the model's.
     static constexpr int RegionBudget = 176;
-    static constexpr int MaxProtectionRegions = 5;
-    static constexpr int MaxWarningRegions = 4;
     // The active-area row is never narrower than this, and wider when its texts need it.
     static constexpr int ActiveAreasRowMinimumWidth = 100;
 
@@ -117,7 +115,7 @@ public:
 
     // The areas take what the settings give them (widths, ranges, tolerance) on the way into
     // the page: while it is held, what that changes in the zones is no edit of the user's (the
-    // settings' own editors count those).
+    // settings' own editors count those), as with what sizing the table changes.
     class SettingsFollowed
     {
     public:
@@ -128,7 +126,6 @@ public:
 
     private:
         QPointer<AreaEditionWidget> m_page;
-        bool m_wasLayingOut = false;
     };
 
     // Budget and active-area count.
@@ -334,9 +331,10 @@ private:
     bool m_areaChangeHeldBack = false;
     // The sensor attached last has not sized the table yet.
     bool m_sensorLayoutDue = false;
-    // The table is being sized for the sensor, or the areas follow the settings: what that
-    // changes in the areas is no edit.
-    bool m_layingOut = false;
+    // Open scopes in which the page changes the zones itself, not the user: the table sized
+    // for the sensor, the areas following the settings (SettingsFollowed). What they change is
+    // no edit.
+    int m_changesOfThePage = 0;
     // The area count asked for while the sizing waits (-1: the sensor's maximum).
     int m_dueAreaCount = -1;
     AreaRowSettings m_rowSettings;

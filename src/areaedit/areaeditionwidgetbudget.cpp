@@ -4,6 +4,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "catalogue/zonecountlimits.h"
 #include "settingfields/functionexecutionsupport.h"
 #include "settings/activearealimits.h"
 
@@ -61,18 +62,21 @@ void AreaEditionWidget::updateRestRegions()
     int warningCount = 0;
     int total = 0;
     const bool muting = m_model->isMutingEnabled();
+    const int mostProtections = ZoneCountLimits::mostProtectionZones(m_profile.model());
+    const int mostWarnings = ZoneCountLimits::mostWarningZones(m_profile.model());
     for (int row = 1; row < m_model->rowCount(); ++row) {
         const auto area = m_model->localArea(row);
         if (!area)
             continue;
-        if (area->regionCount(RegionType::ProtectionRegionType) > MaxProtectionRegions)
-            area->setRegionsCount(RegionType::ProtectionRegionType, MaxProtectionRegions);
+        if (mostProtections > 0
+            && area->regionCount(RegionType::ProtectionRegionType) > mostProtections)
+            area->setRegionsCount(RegionType::ProtectionRegionType, mostProtections);
         const int protections = area->regionCount(RegionType::ProtectionRegionType);
         protectionCount = qMax(protectionCount, protections);
         if (muting && area->regionCount(RegionType::MutingRegionType) > protections)
             area->setRegionsCount(RegionType::MutingRegionType, protections);
-        if (area->regionCount(RegionType::WarningRegionType) > MaxWarningRegions)
-            area->setRegionsCount(RegionType::WarningRegionType, MaxWarningRegions);
+        if (mostWarnings > 0 && area->regionCount(RegionType::WarningRegionType) > mostWarnings)
+            area->setRegionsCount(RegionType::WarningRegionType, mostWarnings);
         warningCount = qMax(warningCount, area->regionCount(RegionType::WarningRegionType));
         total += area->regionCount();
     }

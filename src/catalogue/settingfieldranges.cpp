@@ -5,6 +5,7 @@
 #include "patterncountlimits.h"
 #include "sensoraddressrule.h"
 #include "sensortextrule.h"
+#include "zonecountlimits.h"
 
 #include "areas/abstractregionobject.h"
 #include "areas/areaobject.h"
@@ -121,19 +122,6 @@ QJsonObject memberObject(const QJsonObject &object, const char *key)
     return jsonObjectValue(object, QLatin1String(key), QJsonObject());
 }
 
-// The zones an area holds at most, where the model numbers its zones over all areas and keeps
-// a count of each kind per area: the area page offers no more, and a write of more would give
-// the sensor zone numbers and totals it does not take.
-struct ZoneCountLimit
-{
-    int model;
-    int protections;
-    int warnings;
-};
-const ZoneCountLimit zoneCountLimits[] = {
-    { SensorTypeInformation::RTV, 5, 4 },
-    { SensorTypeInformation::RTVQ, 5, 4 },
-};
 } // namespace
 
 QString SettingFieldRanges::NumberField::title() const
@@ -190,12 +178,8 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     m_held = HeldRecordRanges::bounded(model);
     addPatternCountField(model);
     m_sequence = AreaSequenceRanges(areas);
-    for (const ZoneCountLimit &limit : zoneCountLimits) {
-        if (limit.model == model) {
-            m_mostProtectionZones = limit.protections;
-            m_mostWarningZones = limit.warnings;
-        }
-    }
+    m_mostProtectionZones = ZoneCountLimits::mostProtectionZones(model);
+    m_mostWarningZones = ZoneCountLimits::mostWarningZones(model);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
     if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
         m_zoneWidthsDescription = zones;
