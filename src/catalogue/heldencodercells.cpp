@@ -35,6 +35,23 @@ constexpr AreaSpeedTables AreaSpeedTablesOfRecords[] = {
     { 0x17, -1, -1, -1, 0, 0, 8, 128 },
 };
 
+// The general records of the VNQ and the RTVQ (1A): where the use type of the first pattern
+// lies, how far apart the patterns' use types lie, and where the static area of a pattern lies
+// from its use type (VNQ: the eight use types, one character each, then the static areas).
+struct GeneralPatternFields
+{
+    int model;
+    int firstUseType;
+    int patternStep;
+    int staticAreaStep;
+    int staticAreaFromUseType;
+};
+constexpr int GeneralRecord = 0x1A;
+constexpr GeneralPatternFields GeneralPatternFieldsOfModels[] = {
+    { S::VNQ, 30, 1, 2, 8 },
+    { S::RTVQ, 35, 123, 123, 1 },
+};
+
 // The VNQ's tables: the two-input tables of two patterns a record (1B to 1E), each 128 lower
 // and 128 upper speeds, then 128 areas, by entry; the four-input tables of one pattern a record
 // (1F to 22): 128 upper and 128 lower speeds, 15 lower and 15 upper angular speeds, then the
@@ -132,10 +149,32 @@ void takeGrid(const EncoderInputSetting &encoder, int p, int start, int rows, QS
         insertCells(taken, start + row * AngularRows * HeldAreaWidth, angularRows, HeldAreaWidth);
 }
 
+// The use type of every pattern the general record takes from the patterns, and the static
+// area of each such static pattern.
+void takeGeneralPatternFields(const EncoderInputSetting &encoder, QSet<int> *taken)
+{
+    for (const GeneralPatternFields &fields : GeneralPatternFieldsOfModels) {
+        if (fields.model != encoder.model())
+            continue;
+        const QVector<EncoderPatternSetting> patterns = encoder.patterns();
+        for (int p = 0; p < patterns.size(); ++p) {
+            if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))
+                continue;
+            const int useType = fields.firstUseType + p * fields.patternStep;
+            taken->insert(useType);
+            if (patterns.at(p).type() == StaticInput)
+                taken->insert(fields.firstUseType + fields.staticAreaFromUseType
+                              + p * fields.staticAreaStep);
+        }
+    }
+}
+
 void takeVnqTables(int subHeader, const EncoderInputSetting &encoder, QSet<int> *taken)
 {
     using H = HeldEncoderCells;
-    if (subHeader >= VnqTwoInputFirst && subHeader <= VnqTwoInputLast) {
+    if (subHeader == GeneralRecord) {
+        takeGeneralPatternFields(encoder, taken);
+    } else if (subHeader >= VnqTwoInputFirst && subHeader <= VnqTwoInputLast) {
         for (int slot = 0; slot < 2; ++slot) {
             if (!takenPart(encoder, 2 * (subHeader - VnqTwoInputFirst) + slot, H::TwoInputBands))
                 continue;
@@ -156,7 +195,9 @@ void takeRtvqTables(int subHeader, const EncoderInputSetting &encoder, QSet<int>
 {
     using H = HeldEncoderCells;
     const H::PatternPart bands = encoder.encoder34Use() ? H::FourInputBands : H::TwoInputBands;
-    if (subHeader >= RtvqVelocityFirst && subHeader <= RtvqVelocityLast) {
+    if (subHeader == GeneralRecord) {
+        takeGeneralPatternFields(encoder, taken);
+    } else if (subHeader >= RtvqVelocityFirst && subHeader <= RtvqVelocityLast) {
         const int first = (subHeader - RtvqVelocityFirst) % 4 * RtvqVelocityPatterns;
         for (int slot = 0; slot < RtvqVelocityPatterns; ++slot) {
             if (takenPart(encoder, first + slot, bands))
@@ -193,10 +234,11 @@ bool HeldEncoderCells::writtenFromPattern(const EncoderInputSetting &encoder, in
             && index < (encoder.inputEEnabled() ? 8 : 4);
     case S::VNQ:
     case S::RTVQ:
-        // The general record carries every pattern in the count; a pattern's tables count
-        // only while the sensor switches by them, on the encoders in use.
+        // The general record carries the use and static area of every pattern in the count
+        // (RTVQ: of every pattern listed); a pattern's tables count only while the sensor
+        // switches by them, on the encoders in use.
         if (part == PatternValues)
-            return true;
+            return encoder.model() == S::RTVQ || index < encoder.patternCount();
         if (!switchesBySpeed(encoder, index, pattern))
             return false;
         return part == TwoInputBands ? !four : four;

@@ -194,6 +194,15 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } }
         << QStringList { kept + "SR1B, field 385: -29597 is modified to -2000." } << FieldValues()
         << QVector<RecordValue> { { "SR1B", 1280, "F830" } };
+    // The static area of a pattern in use lies in the general record too (SR1A).
+    QTest::newRow("VNQ 1.2 static area")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "63" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
+    QTest::newRow("RTVQ static area")
+        << QByteArray("RTVQ 1") << QVector<RecordValue> { { "SR1A", 35, "163" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
     for (const bool on : { false, true }) {
         QTest::addRow("RTV encoder input %s", on ? "on" : "off")
             << QByteArray("RTV 1")
