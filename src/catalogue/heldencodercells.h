@@ -8,10 +8,11 @@ class EncoderPatternSetting;
 
 // Which copy a write takes an encoder pattern's values from: the pattern, or the encoder record
 // the sensor held. A write takes a pattern's values only while the sensor uses them (VN: the
-// patterns its inputs select, four or eight with input E; VNQ and RTVQ: a pattern by speed in
-// the count, the input on, its tables of the encoders in use; RTV: every pattern listed); it
-// gives back the record held for the rest. Each value out of range is brought in and named by
-// the one copy written: the pattern's range names the first, the kept record's the others.
+// patterns its inputs select, four or eight with input E; VNQ and RTVQ: the use and static area
+// of a pattern in the count (RTVQ: of every pattern listed), the tables of a pattern by speed in
+// the count with the input on, of the encoders in use; RTV: every pattern listed); it gives back
+// the record held for the rest. Each value out of range is brought in and named by the one copy
+// written: the pattern's range names the first, the kept record's the others.
 class HeldEncoderCells
 {
 public:
