@@ -4,11 +4,16 @@
 // then every encoder and per-area record its request builder writes, with no area in use (so
 // that every area's fields are taken from the records held). Each record built must hold,
 // field by field, only values its layout takes: no value out of range that a file brought in
-// reaches a write. The first byte chooses the pair (bits 0-3), the encoder input on (bit 4) and
-// encoders 3 and 4 (bit 5); the second the active areas; the rest is the sections' lines.
+// reaches a write. The first byte chooses the pair (bits 0-3), the encoder input on (bit 4),
+// encoders 3 and 4 (bit 5) and whether the input may give the sensing section (bit 6: the plain
+// one follows the input's lines, so that a "[Sensing]" of the input is the one read); the second
+// the active areas; the rest is the sections' lines. With the sensing section, the master/slave
+// section and "[SlaveAuxiliaryOutputsHeld]" from the input, the auxiliary outputs the file keeps
+// as read reach the records that carry them: each must lie in its field's range.
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/fieldrange.h"
 #include "catalogue/heldarearecordranges.h"
 #include "catalogue/heldrecordranges.h"
 #include "catalogue/settingfieldranges.h"
@@ -38,24 +43,32 @@ constexpr HeldFuzzPair HeldFuzzPairs[] = {
 };
 
 // A plain project file: the active areas, the encoder input with no pattern (so that every
-// pattern's fields are taken from the records held), then the section from the input.
-QByteArray heldRecordsProject(int activeAreas, bool encoder, bool four, const QByteArray &body)
+// pattern's fields are taken from the records held), then the section from the input. The
+// sensing section comes first, or after the input's lines where the input may give its own.
+QByteArray heldRecordsProject(int activeAreas, bool encoder, bool four, bool sensingLast,
+                              const QByteArray &body)
 {
     const ProjectLineCodec codec(false);
-    QByteArray text;
-    const QStringList lines = {
-        QStringLiteral("[Sensing]"),
-        QStringLiteral("ActiveAreas=%1").arg(activeAreas),
+    const auto encoded = [&codec](const QStringList &lines) {
+        QByteArray text;
+        for (const QString &line : lines)
+            text += codec.encode(line) + '\n';
+        return text;
+    };
+    const QByteArray sensing = encoded(
+        { QStringLiteral("[Sensing]"), QStringLiteral("ActiveAreas=%1").arg(activeAreas) });
+    QByteArray text = sensingLast ? QByteArray() : sensing;
+    text += encoded({
         QStringLiteral("[EncoderInput]"),
         QStringLiteral("ENCODERINPUT=%1").arg(encoder ? 1 : 0),
         QStringLiteral("Encoder34Use=%1").arg(four ? 1 : 0),
         QStringLiteral("[EncoderHeldRecords]"),
-    };
-    for (const QString &line : lines)
-        text += codec.encode(line) + '\n';
+    });
     text += body;
     if (!text.endsWith('\n'))
         text += '\n';
+    if (sensingLast)
+        text += sensing;
     text += codec.encode(QStringLiteral("[CRC]")) + '\n';
     text += ProjectFileParsing::projectFileCrc(text);
     return text;
@@ -67,6 +80,52 @@ void heldRecordOutOfRange(int group, const FieldCorrection &correction)
                  qPrintable(correction.found), qPrintable(correction.now));
     std::abort();
 }
+
+// Where the records of a model carry the two auxiliary outputs, two digits each: the VN's and
+// VNQ's record of their own (from 2.4 on; the builders of earlier generations give none), the
+// RTV's and RTVQ's sensing record.
+struct AuxiliaryOutputPlace
+{
+    int model;
+    SafetyCommandGenerator::SensorParamType group;
+    int at;
+};
+constexpr AuxiliaryOutputPlace AuxiliaryOutputPlaces[] = {
+    { SensorTypeInformation::VN, SafetyCommandGenerator::AuxiliaryOutput, 0 },
+    { SensorTypeInformation::VNQ, SafetyCommandGenerator::AuxiliaryOutput, 0 },
+    { SensorTypeInformation::RTV, SafetyCommandGenerator::Sensing, 10 },
+    { SensorTypeInformation::RTVQ, SafetyCommandGenerator::Sensing, 5 },
+};
+
+// The auxiliary outputs a write carries, each in its field's range as the configuration
+// stands (a slave whose own outputs are unused may keep the outputs it held, never others).
+void checkAuxiliaryOutputs(int model, SafetyCommandGenerator &builder,
+                           SafetyData::SafetySensorSettings *settings,
+                           const SettingFieldRanges &ranges, UnSupportAreaList &areas)
+{
+    for (const AuxiliaryOutputPlace &place : AuxiliaryOutputPlaces) {
+        if (place.model != model)
+            continue;
+        // "SW", the sub-header, the record.
+        const QByteArray record
+            = builder.writeCommand(place.group, settings, areas, false).mid(4);
+        if (record.isEmpty())
+            continue;
+        for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {
+            const QString name = QString::fromLatin1(field.name);
+            if (!name.startsWith(QStringLiteral("Auxiliary output ")))
+                continue;
+            const int output = name.rightRef(1).toInt();
+            bool ok = false;
+            const int written = record.mid(place.at + 2 * (output - 1), 2).toInt(&ok, 16);
+            if (!ok || !field.rangeIn(*settings).contains(written)) {
+                std::fprintf(stderr, "%s written as %s\n", field.name,
+                             record.mid(place.at + 2 * (output - 1), 2).constData());
+                std::abort();
+            }
+        }
+    }
+}
 } // namespace
 
 VAROLAN_FUZZ_TARGET(heldrecords)
@@ -75,7 +134,7 @@ VAROLAN_FUZZ_TARGET(heldrecords)
         return 0;
     const uint8_t setup = data[0];
     const HeldFuzzPair &pair = HeldFuzzPairs[setup & 0x0F];
-    const QByteArray text = heldRecordsProject(data[1], setup & 0x10, setup & 0x20,
+    const QByteArray text = heldRecordsProject(data[1], setup & 0x10, setup & 0x20, setup & 0x40,
                                                FuzzApplication::bytes(data + 2, size - 2));
     const QString name = FuzzApplication::writeInput(QStringLiteral("held.kzx"), text);
     if (name.isEmpty())
@@ -93,12 +152,18 @@ VAROLAN_FUZZ_TARGET(heldrecords)
         return 0;
     UnSupportAreaList areas;
     checker->tellCorrections(project.passedByLines());
-    checker->messages(checker->check(settings, areas));
+    // As the project managers check it: the outputs a file keeps as read pass the rule that
+    // clears them, never the ranges.
+    QVector<AbstractCheckUnSupportSettings::Rule> passed;
+    if (project.slaveAuxiliaryOutputsHeld())
+        passed.append(AbstractCheckUnSupportSettings::SlaveAuxiliaryOutputsRule);
+    checker->messages(checker->check(settings, areas, nullptr, passed));
 
     const std::unique_ptr<SafetyCommandGenerator> builder(SafetyCommandGeneratorFactory().create(
         pair.version, SensorTypeInformation::SensorModel(pair.model)));
     if (!builder)
         return 0;
+    checkAuxiliaryOutputs(pair.model, *builder, settings, checker->fieldRanges(), areas);
     const HeldRecordRanges held = HeldRecordRanges::bounded(pair.model);
     const int activeAreas = settings->sensingSetting()->activeAreas();
     for (const HeldRecordRanges::Layout &layout : held.layouts()) {

@@ -135,11 +135,12 @@ void EncoderPatternRanges::addFields()
 
     const int bands = m_bandRows;
     m_tables = {
-        { speed, &Pattern::speeds, &Pattern::setSpeeds, bands, patternSpeedRange(linear) },
+        { speed, &Pattern::speeds, &Pattern::setSpeeds, bands, patternSpeedRange(linear),
+          HeldEncoderCells::TwoInputBands },
         { speed, &Pattern::speeds4Input, &Pattern::setSpeeds4Input, bands,
-          patternSpeedRange(linear) },
+          patternSpeedRange(linear), HeldEncoderCells::FourInputBands },
         { angular, &Pattern::angularSpeeds4Input, &Pattern::setAngularSpeeds4Input,
-          PatternAngularBandRows, patternSpeedRange(turning) },
+          PatternAngularBandRows, patternSpeedRange(turning), HeldEncoderCells::AngularBands },
     };
 }
 
@@ -210,9 +211,12 @@ QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSettin
         return corrections;
     QVector<Pattern> patterns = encoder->patterns();
     const FieldRange switched = areas(activeAreas);
-    for (int index = 0; index < patterns.size(); ++index)
-        corrections += bringPatternIntoRange(patterns[index], index + 1, switched);
-    if (corrections.isEmpty())
+    bool changed = false;
+    for (int index = 0; index < patterns.size(); ++index) {
+        if (bringPatternIntoRange(patterns[index], index, *encoder, switched, &corrections))
+            changed = true;
+    }
+    if (!changed)
         return corrections;
     encoder->setPatterns(patterns);
     // An area brought into range may be one the pattern selects already, which no write
@@ -228,10 +232,24 @@ QVector<FieldCorrection> EncoderPatternRanges::bringIntoRange(EncoderInputSettin
     return corrections;
 }
 
-QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int number,
-                                                                     const FieldRange &areas) const
+bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
+                                                 const EncoderInputSetting &encoder,
+                                                 const FieldRange &areas,
+                                                 QVector<FieldCorrection> *corrections) const
 {
-    QVector<FieldCorrection> corrections;
+    using Cells = HeldEncoderCells;
+    const int number = index + 1;
+    bool changed = false;
+    // Each part's changes are named once the pattern's use is in range, which decides whether
+    // the write takes the part from the pattern.
+    const auto named = [&](QVector<FieldCorrection> &made, Cells::PatternPart part) {
+        if (made.isEmpty())
+            return;
+        changed = true;
+        if (Cells::writtenFromPattern(encoder, index, pattern, part))
+            *corrections += made;
+    };
+    QVector<FieldCorrection> values;
     for (const PatternField &field : m_fields) {
         // The static area is one of the areas the configuration switches between.
         const FieldRange &range = field.switchesArea ? areas : field.range;
@@ -240,7 +258,7 @@ QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pa
             continue;
         const int now = range.nearest(found);
         field.write(pattern, now);
-        corrections.append(
+        values.append(
             { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
         // The limits a static pattern had in its area's cells are not those of the area it is
         // moved to: it holds none there, and the write gives that area's cells back as held.
@@ -249,15 +267,23 @@ QVector<FieldCorrection> EncoderPatternRanges::bringPatternIntoRange(Pattern &pa
             pattern.setIndepend1_or_Static12_ToSpeed_2Input(PatternNoSpeed);
         }
     }
-    for (const PatternTable &table : m_tables)
-        bringTableIntoRange(pattern, table, number, areas, &corrections);
-    bringGridIntoRange(pattern, number, areas, &corrections);
+    named(values, Cells::PatternValues);
+    for (const PatternTable &table : m_tables) {
+        QVector<FieldCorrection> rows;
+        bringTableIntoRange(pattern, table, number, areas, &rows);
+        named(rows, table.part);
+    }
+    QVector<FieldCorrection> grid;
+    bringGridIntoRange(pattern, number, areas, &grid);
+    named(grid, Cells::AreaGrid);
     // Every pattern of the list, in the count or not, keeps its comment in the sensor.
     QString comment = pattern.patternComment();
     if (SensorTextRule::bringIntoRange(&comment, -1, tr("Encoder pattern %1 comment").arg(number),
-                                       &corrections))
+                                       corrections)) {
         pattern.setPatternComment(comment);
-    return corrections;
+        changed = true;
+    }
+    return changed;
 }
 
 void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTable &table,

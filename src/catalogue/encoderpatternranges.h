@@ -2,6 +2,7 @@
 #define ENCODERPATTERNRANGES_H
 
 #include "fieldrange.h"
+#include "heldencodercells.h"
 #include "patternmembers.h"
 
 #include "settings/encoderpatternsetting.h"
@@ -46,6 +47,8 @@ public:
         void (Pattern::*set)(SpeedTable);
         int rows;
         FieldRange speeds;
+        // Which of the pattern's tables a write may take.
+        HeldEncoderCells::PatternPart part;
     };
 
     // No pair: no pattern is bounded.
@@ -73,15 +76,18 @@ public:
     QVector<FieldCorrection> cutRows(EncoderInputSetting *encoder) const;
     // Brings every value of the patterns the encoder lists (their tables cut already) into
     // these ranges, with that many active areas to switch to; the corrections made, pattern by
-    // pattern.
+    // pattern. A value the write gives back from the encoder record held instead is brought
+    // into range unnamed: the range of the kept record names the change the write makes.
     QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
 
 private:
     void addFields();
     // The cuts of one pattern's tables, and the corrections of its values; numbered from 1.
     void cutPatternRows(Pattern &pattern, int number, QVector<FieldCorrection> *cuts) const;
-    QVector<FieldCorrection> bringPatternIntoRange(Pattern &pattern, int number,
-                                                   const FieldRange &areas) const;
+    // Whether the pattern at `index` changed; the changes a write makes named in corrections.
+    bool bringPatternIntoRange(Pattern &pattern, int index, const EncoderInputSetting &encoder,
+                               const FieldRange &areas,
+                               QVector<FieldCorrection> *corrections) const;
     void bringTableIntoRange(Pattern &pattern, const PatternTable &table, int number,
                              const FieldRange &areas, QVector<FieldCorrection> *corrections) const;
     void bringGridIntoRange(Pattern &pattern, int number, const FieldRange &areas,

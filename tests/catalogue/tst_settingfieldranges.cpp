@@ -365,20 +365,36 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
                 }
             }
         }
-        // A band of each table with speeds and an area beyond their bounds.
+        // A band of each table with speeds and an area beyond their bounds, of a pattern the
+        // sensor switches by on the encoders of that table. A table of four encoders, which the
+        // VN and the RTV hold none of, is brought into range all the same, but no write carries
+        // it: nothing is named.
+        const auto model = SensorTypeInformation::SensorModel(pair.first);
+        const bool fourEncoders
+            = model == SensorTypeInformation::VNQ || model == SensorTypeInformation::RTVQ;
         for (const EncoderPatternRanges::PatternTable &table : patterns.tables()) {
-            SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
+            SafetyData::SafetySensorSettings settings(nullptr, model);
             settings.sensingSetting()->setActiveAreas(ActiveAreas);
+            EncoderInputSetting *encoder = settings.encoderInputSetting();
+            encoder->setEnabled(true);
+            encoder->setInputPattern(1);
+            const bool ofFour = table.part != HeldEncoderCells::TwoInputBands;
+            encoder->setEncoder34Use(ofFour);
             EncoderPatternSetting pattern;
+            pattern.setType(EncoderInput);
             (pattern.*table.set)({ EncoderSpeedArgs(beyond(table.speeds, -1),
                                                     beyond(table.speeds, 1), ActiveAreas) });
-            settings.encoderInputSetting()->setPatterns({ pattern });
+            encoder->setPatterns({ pattern });
             const QStringList lines = correctionLines(ranges.bringIntoRange(&settings));
             const EncoderSpeedArgs band
                 = (settings.encoderInputSetting()->patterns().at(0).*table.get)().at(0);
             QCOMPARE(band.fromSpeed(), long(table.speeds.minimum));
             QCOMPARE(band.toSpeed(), long(table.speeds.maximum));
             QCOMPARE(band.area(), ActiveAreas - 1);
+            if (ofFour && !fourEncoders) {
+                QVERIFY2(lines.isEmpty(), qPrintable(tag));
+                continue;
+            }
             QCOMPARE(lines.size(), 3);
             QVERIFY2(lines.last().startsWith(QStringLiteral("Encoder pattern 1 area: 3 is")),
                      qPrintable(lines.last()));

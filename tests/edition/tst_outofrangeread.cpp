@@ -87,6 +87,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     QTest::addColumn<QStringList>("lines");
     // The fields of the lines that no editor of the pair shows, with the value written.
     QTest::addColumn<FieldValues>("unshown");
+    // Cells of the records as the write leaves them in the sensor.
+    QTest::addColumn<QVector<RecordValue>>("cells");
     const QByteArray longName = QByteArray(28, '\x08') + QByteArray(100, 'u');
     QTest::newRow("VNQ 1.4")
         << QByteArray("VNQ 5")
@@ -120,7 +122,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                               "modified to \"uuuuuuuuuuuuuuuuuuuuuuuu...\" (50 characters)."),
            }
         << FieldValues { { QStringLiteral("Laser off area"), 3 },
-                                { QStringLiteral("Reference monitor response time"), 67 } };
+                                { QStringLiteral("Reference monitor response time"), 67 } }
+        << QVector<RecordValue>();
     // More areas than the input mode and the functions switch between. The sensor holds no
     // zones of areas 5 to 99 but what its memory gives, whose muting steps lie beyond reach:
     // those of the areas kept are named, those the count leaves out are not written at all.
@@ -139,7 +142,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VN 2.4")
         << QByteArray("VN 7")
         << QVector<RecordValue> {
@@ -149,29 +152,80 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QStringList { QStringLiteral("Minimum detection width: 99 is modified to 4."),
                          QStringLiteral("IP address: 192.168.300.10 is modified to "
                                         "192.168.255.10.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     // A band's lower speed beyond the fastest (area 3 of the second pattern, by speed): the
     // pattern's speed is brought to the bound and named once, not also as a kept field.
     QTest::newRow("VN 1.0 encoder band speed")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 36 + 128 + 3 * 4, "8C63" } }
         << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VN 2.4 encoder band speed")
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
         << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     // VNQ on encoders 1 and 2: the first band of the second pattern's two-input table (SR1B,
     // lower speeds of the second pattern from 1280).
     QTest::newRow("VNQ 1.2 encoder band speed")
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1B", 1280, "8C63" } }
         << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     // The static area of the first pattern beyond the active areas (SR15 from 46): the
     // pattern's area, named once.
     QTest::newRow("VN 2.4 encoder static area")
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 46, "63" } }
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
+    // A cell of an encoder pattern out of range is named once, by the copy the write takes it
+    // from: the pattern while the sensor uses it, the kept record where the sensor does not
+    // (VN patterns 5 to 8 without input E, VNQ and RTVQ tables with the input off); the RTV
+    // writes every pattern listed, its input on or off.
+    const QByteArray kept = "Kept encoder record ";
+    QTest::newRow("VN 2.4 pattern 6 by speed, no input E")
+        << QByteArray("VN 7")
+        << QVector<RecordValue> { { "SR15", 40, "02" }, { "SR16", 5 * 512 + 3 * 4, "8C63" },
+                                  { "SR17", 5 * 512 + 3 * 4, "0064" } }
+        << QStringList { kept + "SR16, field 644: -29597 is modified to -2000." }
+        << FieldValues() << QVector<RecordValue> { { "SR16", 5 * 512 + 3 * 4, "F830" } };
+    QTest::newRow("VN 2.4 pattern 6 static, no input E")
+        << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 40, "01" }, { "SR15", 56, "63" } }
+        << QStringList { kept + "SR15, field 23: 99 is modified to 3." } << FieldValues()
+        << QVector<RecordValue> { { "SR15", 56, "03" } };
+    QTest::newRow("VNQ 1.2 encoder input off")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } }
+        << QStringList { kept + "SR1B, field 385: -29597 is modified to -2000." } << FieldValues()
+        << QVector<RecordValue> { { "SR1B", 1280, "F830" } };
+    // The static area of a pattern in use lies in the general record too (SR1A).
+    QTest::newRow("VNQ 1.2 static area")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "63" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
+    QTest::newRow("RTVQ static area")
+        << QByteArray("RTVQ 1") << QVector<RecordValue> { { "SR1A", 35, "163" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
+    for (const bool on : { false, true }) {
+        QTest::addRow("RTV encoder input %s", on ? "on" : "off")
+            << QByteArray("RTV 1")
+            << QVector<RecordValue> { { "SR19", 0, on ? "01" : "00" },
+                                      { "SR19", 80, "02" },
+                                      { "SR1A", 0, "8C63" },
+                                      { "SR22", 0, "0064" } }
+            << QStringList { QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000.") }
+            << FieldValues() << QVector<RecordValue> { { "SR1A", 0, "F830" } };
+        const QStringList pulses = { QStringLiteral("Encoder 1 pulse count: 0 is modified to 50."),
+                                     QStringLiteral("Encoder 2 pulse count: 0 is modified to 50.") };
+        QTest::addRow("RTVQ encoder input %s", on ? "on" : "off")
+            << QByteArray("RTVQ 1")
+            << QVector<RecordValue> { { "SR1A", 0, on ? "1" : "0" },
+                                      { "SR1A", 35, "2" },
+                                      { "SR1B", 0, "8C63" },
+                                      { "SR1F", 0, "0064" },
+                                      { "SR24", 0, "00" } }
+            << (on ? QStringList(pulses)
+                        << QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000.")
+                   : QStringList { kept + "SR1B, field 1: -29597 is modified to -2000." })
+            << FieldValues() << QVector<RecordValue> { { "SR1B", 0, "F830" } };
+    }
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {
                                  { "SR00", 13, "7" }, // contamination warning
@@ -185,7 +239,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                  QStringLiteral("Reference monitor response time: 3 is modified "
                                                 "to 1."),
                              }
-                          << FieldValues();
+                          << FieldValues() << QVector<RecordValue>();
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
     // 255: the warning says so (the builder refuses such an address, which failed the write).
     QTest::newRow("RTV UDP record")
@@ -194,7 +248,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QStringList { QStringLiteral("UDP output enabled: 7 is modified to 0."),
                          QStringLiteral("UDP subnet mask: 524.643.651.642 is modified to "
                                         "255.255.255.255.") }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
     // The zone headers' totals disagree with the zones the sensor holds (4 protection zones,
     // 3 warning zones): a write gives the totals of the zones it writes.
     QTest::newRow("RTV zone header totals")
@@ -204,7 +258,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                QStringLiteral("Total of protection zones in the zone headers: 9 is modified to 4."),
                QStringLiteral("Total of warning zones in the zone headers: 0 is modified to 3."),
            }
-        << FieldValues();
+        << FieldValues() << QVector<RecordValue>();
 }
 
 void TestOutOfRangeRead::readValuesComeIntoRange()
@@ -213,6 +267,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QFETCH(QVector<RecordValue>, values);
     QFETCH(QStringList, lines);
     QFETCH(FieldValues, unshown);
+    QFETCH(QVector<RecordValue>, cells);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
     using S = SensorTypeInformation;
     SimFixture fixture = sensorPairInUse.model == S::VNQ
@@ -280,6 +335,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
     QVERIFY(written.wait(60000));
     QVERIFY(writer->isSucceeded());
+    for (const RecordValue &cell : cells)
+        QCOMPARE(session.sim()->record(cell.record).mid(cell.at, cell.text.size()), cell.text);
     QSignalSpy again(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
     QVERIFY(again.wait(HangGuardMs));
