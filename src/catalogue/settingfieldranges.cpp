@@ -144,7 +144,8 @@ struct AddressField
     void (*write)(Settings &settings, const QString &address);
 };
 
-// The address the getter and setter of the part that `part` gives reach.
+// The row of an address: `part` the accessor of the part that holds it, `get` and `set` the
+// part's getter and setter of it.
 template<auto part, auto get, auto set> AddressField addressField(const char *name)
 {
     return { name,
