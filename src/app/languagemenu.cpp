@@ -16,7 +16,7 @@ QString languageMenuLanguageOf(const QString &localeName)
 }
 
 // The language code of the stored language (the system's where none is stored).
-QString storedLanguage(const QSettings &settings)
+QString languageMenuStoredLanguage(const QSettings &settings)
 {
     return languageMenuLanguageOf(
         settings.value(QStringLiteral("currentLanguage"), QLocale::system().name()).toString());
@@ -53,7 +53,7 @@ void LanguageMenu::restore()
         = { { "en", m_english }, { "ja", m_japanese }, { "zh", m_chinese }, { "de", m_german } };
     const QSettings settings(QCoreApplication::organizationName(),
                              QCoreApplication::applicationName());
-    const QString stored = storedLanguage(settings);
+    const QString stored = languageMenuStoredLanguage(settings);
     auto language = std::begin(languages);
     for (auto known = std::begin(languages); known != std::end(languages); ++known) {
         if (stored == QLatin1String(known->code)) {
@@ -88,7 +88,7 @@ void LanguageMenu::switchLanguage(const QString &code, const QString &localeName
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
     // The start checks the stored language's entry too: the language stored already is not
     // written again (each write of the settings file syncs it to the disk).
-    if (storedLanguage(settings) != code)
+    if (languageMenuStoredLanguage(settings) != code)
         settings.setValue(QStringLiteral("currentLanguage"), localeName);
 }
 

@@ -136,7 +136,7 @@ const ZoneCountLimit zoneCountLimits[] = {
 };
 
 // An address a sensor holds as four numbers, a text of one part of the configuration.
-struct AddressField
+struct RangedAddressField
 {
     const char *name; // a source text of SettingFieldRanges
     // False: the configuration lacks the part.
@@ -146,7 +146,7 @@ struct AddressField
 
 // The row of an address: `part` the accessor of the part that holds it, `get` and `set` the
 // part's getter and setter of it.
-template<auto part, auto get, auto set> AddressField addressField(const char *name)
+template<auto part, auto get, auto set> RangedAddressField rangedAddressField(const char *name)
 {
     return { name,
              [](const Settings &settings, QString *address) {
@@ -627,21 +627,21 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
     }
     using Udp = UdpCommunicationSetting;
     using Ip = IPAddressSetting;
-    static const AddressField addresses[] = {
-        addressField<&Settings::udpCommunicationSetting, &Udp::ipAddress, &Udp::setIpAddress>(
+    static const RangedAddressField addresses[] = {
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::ipAddress, &Udp::setIpAddress>(
             QT_TR_NOOP("UDP IP address")),
-        addressField<&Settings::udpCommunicationSetting, &Udp::subnetMask, &Udp::setSubnetMask>(
-            QT_TR_NOOP("UDP subnet mask")),
-        addressField<&Settings::udpCommunicationSetting, &Udp::gateway, &Udp::setGateway>(
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::subnetMask,
+                           &Udp::setSubnetMask>(QT_TR_NOOP("UDP subnet mask")),
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::gateway, &Udp::setGateway>(
             QT_TR_NOOP("UDP gateway")),
-        addressField<&Settings::ipAddressSetting, &Ip::ipAddress, &Ip::setIpAddress>(
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::ipAddress, &Ip::setIpAddress>(
             QT_TR_NOOP("IP address")),
-        addressField<&Settings::ipAddressSetting, &Ip::subnetMask, &Ip::setSubnetMask>(
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::subnetMask, &Ip::setSubnetMask>(
             QT_TR_NOOP("Subnet mask")),
-        addressField<&Settings::ipAddressSetting, &Ip::defaultGateway, &Ip::setDefaultGateway>(
-            QT_TR_NOOP("Default gateway")),
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::defaultGateway,
+                           &Ip::setDefaultGateway>(QT_TR_NOOP("Default gateway")),
     };
-    for (const AddressField &field : addresses) {
+    for (const RangedAddressField &field : addresses) {
         QString address;
         if (field.read(*settings, &address)
             && SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))

@@ -9578,7 +9578,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>

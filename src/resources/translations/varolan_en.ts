@@ -9576,7 +9576,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>

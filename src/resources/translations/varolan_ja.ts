@@ -9576,7 +9576,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
