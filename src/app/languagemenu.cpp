@@ -14,6 +14,13 @@ QString languageMenuLanguageOf(const QString &localeName)
     const int cut = localeName.lastIndexOf(QLatin1Char('_'));
     return cut < 0 ? QString() : localeName.left(cut);
 }
+
+// The language code of the stored language (the system's where none is stored).
+QString languageMenuStoredLanguage(const QSettings &settings)
+{
+    return languageMenuLanguageOf(
+        settings.value(QStringLiteral("currentLanguage"), QLocale::system().name()).toString());
+}
 } // namespace
 
 LanguageMenu::LanguageMenu(QMenu *menu, QAction *english, QAction *japanese, QAction *chinese,
@@ -46,8 +53,7 @@ void LanguageMenu::restore()
         = { { "en", m_english }, { "ja", m_japanese }, { "zh", m_chinese }, { "de", m_german } };
     const QSettings settings(QCoreApplication::organizationName(),
                              QCoreApplication::applicationName());
-    const QString stored = languageMenuLanguageOf(
-        settings.value(QStringLiteral("currentLanguage"), QLocale::system().name()).toString());
+    const QString stored = languageMenuStoredLanguage(settings);
     auto language = std::begin(languages);
     for (auto known = std::begin(languages); known != std::end(languages); ++known) {
         if (stored == QLatin1String(known->code)) {
@@ -55,10 +61,9 @@ void LanguageMenu::restore()
             break;
         }
     }
-    if (m_interfaceLanguage.load(QLatin1String(language->code))) {
-        m_interfaceLanguage.install();
-        language->action->setChecked(true);
-    }
+    // The entry's toggled() loads and installs the language, once, and stores it only where
+    // the stored language is none of the four.
+    language->action->setChecked(true);
 }
 
 QString LanguageMenu::documentCode() const
@@ -81,7 +86,10 @@ void LanguageMenu::switchLanguage(const QString &code, const QString &localeName
         return; // the source texts stay, and the stored language too
     m_interfaceLanguage.install();
     QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-    settings.setValue(QStringLiteral("currentLanguage"), localeName);
+    // The start checks the stored language's entry too: the language stored already is not
+    // written again (each write of the settings file syncs it to the disk).
+    if (languageMenuStoredLanguage(settings) != code)
+        settings.setValue(QStringLiteral("currentLanguage"), localeName);
 }
 
 void LanguageMenu::actionEnglishToggled(bool checked)

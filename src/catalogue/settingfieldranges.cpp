@@ -122,6 +122,31 @@ QJsonObject memberObject(const QJsonObject &object, const char *key)
     return jsonObjectValue(object, QLatin1String(key), QJsonObject());
 }
 
+// An address a sensor holds as four numbers, a text of one part of the configuration.
+struct RangedAddressField
+{
+    const char *name; // a source text of SettingFieldRanges
+    // False: the configuration lacks the part.
+    bool (*read)(const Settings &settings, QString *address);
+    void (*write)(Settings &settings, const QString &address);
+};
+
+// The row of an address: `part` the accessor of the part that holds it, `get` and `set` the
+// part's getter and setter of it.
+template<auto part, auto get, auto set> RangedAddressField rangedAddressField(const char *name)
+{
+    return { name,
+             [](const Settings &settings, QString *address) {
+                 const auto *held = (settings.*part)();
+                 if (held)
+                     *address = (held->*get)();
+                 return held != nullptr;
+             },
+             [](Settings &settings, const QString &address) {
+                 if (auto *held = (settings.*part)())
+                     (held->*set)(address);
+             } };
+}
 } // namespace
 
 QString SettingFieldRanges::NumberField::title() const
@@ -583,41 +608,27 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         if (SensorTextRule::bringIntoRange(&text, field.width, tr(field.name), &corrections))
             (general->*field.set)(text);
     }
-    if (UdpCommunicationSetting *udp = settings->udpCommunicationSetting()) {
-        using Udp = UdpCommunicationSetting;
-        const struct
-        {
-            const char *name;
-            QString (Udp::*get)() const;
-            void (Udp::*set)(QString);
-        } addresses[] = {
-            { QT_TR_NOOP("UDP IP address"), &Udp::ipAddress, &Udp::setIpAddress },
-            { QT_TR_NOOP("UDP subnet mask"), &Udp::subnetMask, &Udp::setSubnetMask },
-            { QT_TR_NOOP("UDP gateway"), &Udp::gateway, &Udp::setGateway },
-        };
-        for (const auto &field : addresses) {
-            QString address = (udp->*field.get)();
-            if (SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
-                (udp->*field.set)(address);
-        }
-    }
-    if (IPAddressSetting *ethernet = settings->ipAddressSetting()) {
-        using Ip = IPAddressSetting;
-        const struct
-        {
-            const char *name;
-            QString (Ip::*get)() const;
-            void (Ip::*set)(QString);
-        } addresses[] = {
-            { QT_TR_NOOP("IP address"), &Ip::ipAddress, &Ip::setIpAddress },
-            { QT_TR_NOOP("Subnet mask"), &Ip::subnetMask, &Ip::setSubnetMask },
-            { QT_TR_NOOP("Default gateway"), &Ip::defaultGateway, &Ip::setDefaultGateway },
-        };
-        for (const auto &field : addresses) {
-            QString address = (ethernet->*field.get)();
-            if (SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
-                (ethernet->*field.set)(address);
-        }
+    using Udp = UdpCommunicationSetting;
+    using Ip = IPAddressSetting;
+    static const RangedAddressField addresses[] = {
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::ipAddress, &Udp::setIpAddress>(
+            QT_TR_NOOP("UDP IP address")),
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::subnetMask,
+                           &Udp::setSubnetMask>(QT_TR_NOOP("UDP subnet mask")),
+        rangedAddressField<&Settings::udpCommunicationSetting, &Udp::gateway, &Udp::setGateway>(
+            QT_TR_NOOP("UDP gateway")),
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::ipAddress, &Ip::setIpAddress>(
+            QT_TR_NOOP("IP address")),
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::subnetMask, &Ip::setSubnetMask>(
+            QT_TR_NOOP("Subnet mask")),
+        rangedAddressField<&Settings::ipAddressSetting, &Ip::defaultGateway,
+                           &Ip::setDefaultGateway>(QT_TR_NOOP("Default gateway")),
+    };
+    for (const RangedAddressField &field : addresses) {
+        QString address;
+        if (field.read(*settings, &address)
+            && SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
+            field.write(*settings, address);
     }
     if (general) {
         corrections += bringHeldAreaCommentsIntoRange(general);

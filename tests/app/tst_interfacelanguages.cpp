@@ -98,6 +98,22 @@ QStringList windowTexts(const MainWindow &window)
     return texts;
 }
 
+// Counts the language changes the application is told of: one for each catalogue installed or
+// removed.
+class LanguageChanges : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("code");
@@ -115,6 +131,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void startsInTheStoredLanguage();
+    void startLoadsTheStoredLanguageOnceAndStoresNothing();
     void builtInALanguageEqualsOneSwitchedToIt();
     void modelBoxesListTheModels_data();
     void modelBoxesListTheModels();
@@ -153,6 +170,26 @@ void TestInterfaceLanguages::startsInTheStoredLanguage()
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     QVERIFY(WindowForm(*m_window)->actionDeutsch->isChecked());
     QCOMPARE(WindowForm(*m_window)->menuLanguage->title(), QStringLiteral("&Sprache"));
+}
+
+// A start installs the stored language once, the program's catalogue and Qt's (no removal and
+// second install), and writes no settings: German stored by its own locale name, which a choice
+// from the menu spells "de_GR", stays as stored.
+void TestInterfaceLanguages::startLoadsTheStoredLanguageOnceAndStoresNothing()
+{
+    m_window.reset();
+    QSettings().setValue(QStringLiteral("currentLanguage"), QStringLiteral("de_DE"));
+    LanguageChanges changes;
+    qApp->installEventFilter(&changes);
+    m_window = std::make_unique<MainWindow>();
+    qApp->removeEventFilter(&changes);
+    m_window->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(currentLanguageCode(), QStringLiteral("de"));
+    QVERIFY(WindowForm(*m_window)->actionDeutsch->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
+             QStringLiteral("de_DE"));
+    QVERIFY2(changes.count >= 1 && changes.count <= 2, qPrintable(QString::number(changes.count)));
 }
 
 // A window built while a language is in force shows, as soon as it is built, what a window told

@@ -6,10 +6,13 @@
 #include "windowform.h"
 
 #include "catalogue/pluginsmanager.h"
+#include "platform/userinifile.h"
 #include "settingfields/modelselectionwidget.h"
 
 #include <QAction>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +49,13 @@ void TestMainWindowWiring::initTestCase()
     PluginsManager::setDefaultPluginsFolder(
         QStringLiteral(VAROLAN_BUILD_FIXTURES_DIR "/catalogue/wiring"));
     PluginsManager::deleteInstance();
+    // The window starts with the model stored in the user's Settings.ini, which lies under the
+    // application's name: the class keeps one of its own, not the one a class run before it in
+    // this process left (its window stored the model of the sensor it last connected to).
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("VarolanTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("MainWindowWiring"));
+    QFile::remove(UserIniFile::path());
 }
 
 void TestMainWindowWiring::cleanupTestCase()

@@ -9598,7 +9598,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9793,32 +9793,32 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl übersprungener Scans</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+65"/>
         <source>UDP IP address</source>
         <translation>UDP-IP-Adresse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP subnet mask</source>
         <translation>UDP-Subnetzmaske</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP gateway</source>
         <translation>UDP-Gateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>IP address</source>
         <translation>IP-Adresse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subnet mask</source>
         <translation>Subnetzmaske</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Default gateway</source>
         <translation>Standard-Gateway</translation>
     </message>

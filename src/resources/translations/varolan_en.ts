@@ -9596,7 +9596,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9791,32 +9791,32 @@ match with all the slave units.</translation>
         <translation>Area %1 scan skip count</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+65"/>
         <source>UDP IP address</source>
         <translation>UDP IP address</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP subnet mask</source>
         <translation>UDP subnet mask</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP gateway</source>
         <translation>UDP gateway</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>IP address</source>
         <translation>IP address</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subnet mask</source>
         <translation>Subnet mask</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Default gateway</source>
         <translation>Default gateway</translation>
     </message>

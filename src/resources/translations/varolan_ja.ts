@@ -9596,7 +9596,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9791,32 +9791,32 @@ Calibration</source>
         <translation>エリア%1 スキャンスキップ数</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+65"/>
         <source>UDP IP address</source>
         <translation>UDP IPアドレス</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP subnet mask</source>
         <translation>UDPサブネットマスク</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP gateway</source>
         <translation>UDPゲートウェイ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subnet mask</source>
         <translation>サブネットマスク</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Default gateway</source>
         <translation>デフォルトゲートウェイ</translation>
     </message>

@@ -9596,7 +9596,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+242"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9791,32 +9791,32 @@ Calibration</source>
         <translation>区域%1 扫描跳过次数</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+65"/>
         <source>UDP IP address</source>
         <translation>UDP IP地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP subnet mask</source>
         <translation>UDP子网掩码</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>UDP gateway</source>
         <translation>UDP网关</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>IP address</source>
         <translation>IP地址</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subnet mask</source>
         <translation>子网掩码</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Default gateway</source>
         <translation>默认网关</translation>
     </message>
