@@ -549,7 +549,7 @@
         <translation>Bereichseingangsmuster</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+154"/>
         <source>Max: %1</source>
         <translation>Max.: %1</translation>
     </message>
@@ -3235,7 +3235,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Encoder patterns</source>
         <translation>Encoder-Muster</translation>
     </message>
@@ -3245,17 +3245,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+54"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder-Muster %1: Bereich</translation>
@@ -9598,7 +9598,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>

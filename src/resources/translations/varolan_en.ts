@@ -549,7 +549,7 @@
         <translation>Area Input Pattern</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+154"/>
         <source>Max: %1</source>
         <translation>Max: %1</translation>
     </message>
@@ -3235,7 +3235,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -3245,17 +3245,17 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 speed table rows</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+54"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder pattern %1 area</translation>
@@ -9596,7 +9596,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>

@@ -549,7 +549,7 @@
         <translation>エリア入力パターン</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+150"/>
+        <location filename="../../areaedit/areaeditionwidgetbudget.cpp" line="+154"/>
         <source>Max: %1</source>
         <translation>最大: %1</translation>
     </message>
@@ -3235,7 +3235,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -3245,17 +3245,17 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 速度テーブルの行数</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+54"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
         <translation>エンコーダパターン%1 エリア</translation>
@@ -9596,7 +9596,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+268"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
