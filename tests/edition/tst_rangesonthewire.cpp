@@ -494,6 +494,30 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 4."),
                          QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
         << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
+    // The same where each zone takes the width as its own and is brought into range with it:
+    // the cut to the reach of 40 mm is named (the muting zone's with it), not made by the
+    // width without a word.
+    QTest::newRow("RTV protection and muting zone steps beyond the reach of a width brought "
+                  "into range")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR00", 0, "A2" },
+                         { "PR0000", 8 + 130 * 4, "1000" },
+                         { "MR0000", 8 + 130 * 4, "0F00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 1 protection zone 2 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 2 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 3 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral(
+                             "Area 1 protection zone 1 range: 4096 is modified to 2800."),
+                         QStringLiteral("Area 1 muting zone 1 range: 3840 is modified to 2800."),
+                         QStringLiteral("Minimum detection width: 162 is modified to 4.") }
+        << RecordTexts { { "SR00", 0, "04" },
+                         { "PR0000", 8 + 130 * 4, "0AF0" },
+                         { "MR0000", 8 + 130 * 4, "0AF0" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
