@@ -2,6 +2,7 @@
 #include "regionobject.h"
 
 #include "clearedsteps.h"
+#include "heldstepsload.h"
 #include "regionsteplayout.h"
 #include "stepsloadmemo.h"
 
@@ -297,7 +298,8 @@ bool RegionObject::takeMemoEntry(const StepsLoadMemo::Key &key)
     // already: the steps are normal for this state, clamped and shared as they should be.
     m_points = entry.steps;
     setChangeState(true);
-    RegionStepLayout::clampRanges(m_points, maxRange());
+    if (!HeldStepsLoad::isActive())
+        RegionStepLayout::clampRanges(m_points, maxRange());
     m_vertexIndexes = entry.vertexIndexes;
     m_dirty = true;
     return true;
@@ -372,13 +374,25 @@ void RegionObject::readPoints(const QStringRef &value)
 
 void RegionObject::normalizeReadSteps(bool placed)
 {
+    // Held steps are not cut to the zone's reach, neither by the zone nor by its strategy.
+    const bool held = HeldStepsLoad::isActive();
     if (m_regionType) {
         passRangesToRegionType();
+        if (held)
+            m_regionType->setMaxRange(RegionType::DefaultMaxRange);
         if (!ClearedSteps::isShared(m_points))
             m_points = placed ? m_regionType->normalizePlaced(std::move(m_points))
                               : m_regionType->normalizeRead(std::move(m_points));
+        if (held)
+            passRangesToRegionType();
     }
-    updatePoints();
+    if (!held) {
+        updatePoints();
+        return;
+    }
+    // As updatePoints, but the steps stay as held: the range rule names what lies beyond reach.
+    setChangeState(true);
+    rebuildVertexIndexes();
 }
 
 void RegionObject::setContentState(const RegionContentState &state)

@@ -675,8 +675,6 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
     }
     // Before the zones are measured: a zone cut off is not named for its steps.
     corrections += bringZoneCountsIntoRange(areas);
-    if (!m_zoneWidths.isOpen())
-        corrections += bringZoneWidthsIntoRange(areas);
     // The zones a read or an open gives may still hold the reach of the width as found; the
     // page sets the reach of the width as it is now, brought into range above, and would cut
     // what lies beyond it without a word.
@@ -684,8 +682,14 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         = m_zonesFollowSensingWidth && configuration && configuration->sensingSetting()
         ? configuration->sensingSetting()->minimumDetectionWidth()
         : -1;
-    // After the widths, which set a protection zone's reach.
-    return corrections + bringZonesWithinReach(areas, configuration, sharedWidth);
+    // The steps are cut before a zone's own width is brought into range, to the reach that
+    // width will give: setting the width sets the zone's reach, which cuts its steps at once,
+    // without a word and without the care a muting zone needs.
+    const QVector<Correction> reached
+        = bringZonesWithinReach(areas, configuration, sharedWidth, m_zoneWidths);
+    if (!m_zoneWidths.isOpen())
+        corrections += bringZoneWidthsIntoRange(areas);
+    return corrections + reached;
 }
 
 QVector<SettingFieldRanges::Correction>
@@ -791,11 +795,26 @@ bool writeCarriesZone(const AreaObject &area, const RegionObject &zone,
     return configuration ? ActiveAreaLimits::inputUseOf(*configuration, false).mutingUsed
                          : area.isMutingEnabled();
 }
+
+// How far a zone reaches once the load is done: a protection zone as far as the width it will
+// have (the configuration's where the zones follow it, `sharedWidth` not negative; else its
+// own, brought into `zoneWidths`), any other zone as far as it reaches now.
+double reachOnceInRange(const AbstractRegionObject &zone, int sharedWidth, const Range &zoneWidths)
+{
+    if (zone.zoneType() != RegionType::ProtectionRegionType)
+        return zone.maxRange();
+    int width = sharedWidth;
+    if (width < 0 && !zoneWidths.isOpen() && !zoneWidths.contains(zone.minDetectionWidth()))
+        width = zoneWidths.nearest(zone.minDetectionWidth());
+    return width >= 0 ? AbstractRegionObject::protectionRange(width, zone.isRainFilterEnable())
+                      : zone.maxRange();
+}
 } // namespace
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                                          const Settings *configuration, int sharedWidth)
+                                          const Settings *configuration, int sharedWidth,
+                                          const Range &zoneWidths)
 {
     // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
     // cut here, where the warning names the zone, so that what is written is what is shown. A
@@ -832,10 +851,7 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
                 ? area->sharedRegion(RegionType::ProtectionRegionType, zone - 1)
                 : AreaObject::RegionPointer();
             const AbstractRegionObject *bounding = partner ? partner.data() : region;
-            const double reach
-                = sharedWidth >= 0 && bounding->zoneType() == RegionType::ProtectionRegionType
-                ? AbstractRegionObject::protectionRange(sharedWidth, bounding->isRainFilterEnable())
-                : bounding->maxRange();
+            const double reach = reachOnceInRange(*bounding, sharedWidth, zoneWidths);
             const RegionSteps &steps = region->steps();
             if (reach <= 0.0 || ClearedSteps::isShared(steps)
                 || !writeCarriesZone(*area, *region, configuration))

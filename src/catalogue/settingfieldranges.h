@@ -183,10 +183,11 @@ private:
     bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
     // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
     // where the protection zones follow the configuration's detection width (sharedWidth not
-    // negative), the reach of that width.
+    // negative), the reach of that width; a protection zone whose own width lies outside
+    // `zoneWidths`, the reach of the width it is brought to.
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                          const Settings *configuration, int sharedWidth);
+                          const Settings *configuration, int sharedWidth, const Range &zoneWidths);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
     // protection zone's to its range (its steps as cut, for a protection zone about to be cut
     // to its reach).

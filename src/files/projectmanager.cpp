@@ -3,6 +3,7 @@
 #include "safetyprojectfile05.h"
 
 #include "areas/areatablemodel.h"
+#include "areas/heldstepsload.h"
 #include "areas/stepsloadmemo.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "settings/safetysensorsettings.h"
@@ -217,7 +218,12 @@ int ProjectManager::loadProject(SafetyProjectFile05 *file, const QString &fileNa
     // the read made normal as they are. The lists are let go before the pages take the areas.
     const StepsLoadMemo::Scope load;
     settings = file->readSettings();
-    areas = file->readAreas();
+    {
+        // The zones keep the steps the file holds beyond their reach until the firmware rules
+        // below cut them and name each cut.
+        const HeldStepsLoad held;
+        areas = file->readAreas();
+    }
     StepsLoadMemo::forgetTexts();
     // Legacy files do not store the active-area count.
     if (countActiveAreas && settings && settings->sensingSetting())

@@ -37,6 +37,17 @@ struct RecordText
 using RecordTexts = QVector<RecordText>;
 // A project line's key and the value put in its place.
 using LineValues = QVector<QPair<QString, QString>>;
+// A field of a zone in a project's areas (the first zone of its type and id in the area's
+// lines) and the value put in its place.
+struct ZoneField
+{
+    int area;
+    int type;
+    int id;
+    QString key;
+    QString value;
+};
+using ZoneFields = QVector<ZoneField>;
 
 const SensorPair &pairOf(const QByteArray &name)
 {
@@ -119,6 +130,7 @@ void compareWithRead(const QStringList &told, const QStringList &named,
 } // namespace
 Q_DECLARE_METATYPE(RecordTexts)
 Q_DECLARE_METATYPE(LineValues)
+Q_DECLARE_METATYPE(ZoneFields)
 
 // What a sensor or a project holds beyond what its fields' editors show, on its way from the
 // load to the sensor: each such value is named by the warning after the load, and the write
@@ -136,6 +148,8 @@ private Q_SLOTS:
     void longSpeedTableOpenedAndWritten();
     void recordsOpenedAndWritten_data();
     void recordsOpenedAndWritten();
+    void zonesOpenedAndWritten_data();
+    void zonesOpenedAndWritten();
 };
 
 void TestRangesOnTheWire::readAndWrittenBack_data()
@@ -494,6 +508,30 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 4."),
                          QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
         << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
+    // The same where each zone takes the width as its own and is brought into range with it:
+    // the cut to the reach of 40 mm is named (the muting zone's with it), not made by the
+    // width without a word.
+    QTest::newRow("RTV protection and muting zone steps beyond the reach of a width brought "
+                  "into range")
+        << QByteArray("RTV 1")
+        << RecordTexts { { "SR00", 0, "A2" },
+                         { "PR0000", 8 + 130 * 4, "1000" },
+                         { "MR0000", 8 + 130 * 4, "0F00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 1 protection zone 2 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 2 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral("Area 3 protection zone 1 minimum detection width: 162 is "
+                                        "modified to 4."),
+                         QStringLiteral(
+                             "Area 1 protection zone 1 range: 4096 is modified to 2800."),
+                         QStringLiteral("Area 1 muting zone 1 range: 3840 is modified to 2800."),
+                         QStringLiteral("Minimum detection width: 162 is modified to 4.") }
+        << RecordTexts { { "SR00", 0, "04" },
+                         { "PR0000", 8 + 130 * 4, "0AF0" },
+                         { "MR0000", 8 + 130 * 4, "0AF0" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
@@ -865,7 +903,7 @@ namespace {
 // opens it as the main window opens it into the configuration page, and writes the page into
 // the sensor: the lines of the warning after the open.
 void saveOpenAndWrite(SensorSession &session, Settings *saved, const LineValues &lines,
-                      QStringList *told)
+                      QStringList *told, const ZoneFields &zoneFields = {})
 {
     SafetySensor &sensor = session.sensor();
     QTemporaryDir folder;
@@ -886,6 +924,22 @@ void saveOpenAndWrite(SensorSession &session, Settings *saved, const LineValues 
         });
         QVERIFY2(found != text.end(), qPrintable(line.first));
         *found = line.first + QLatin1Char('=') + line.second;
+    }
+    // A plain file holds a zone on a line of its own after its area's line, a scrambled one
+    // the whole area on one line (its zones apart by '\n'): the zone is looked for after its
+    // area's line starts, the lines joined by a character no line holds.
+    const QChar apart(0x1E);
+    for (const ZoneField &field : zoneFields) {
+        QString all = text.join(apart);
+        const int area = all.indexOf(QStringLiteral("Area=%1|").arg(field.area));
+        const int zone = all.indexOf(QStringLiteral("Type=%1:Id=%2:").arg(field.type).arg(field.id),
+                                     qMax(0, area));
+        const QRegularExpression held(QStringLiteral(":%1=[^:]*:").arg(field.key));
+        const QRegularExpressionMatch match = held.match(all, qMax(0, zone));
+        QVERIFY2(area >= 0 && zone >= 0 && match.hasMatch(), qPrintable(field.key));
+        all.replace(match.capturedStart(), match.capturedLength(),
+                    QStringLiteral(":%1=%2:").arg(field.key, field.value));
+        text = all.split(apart);
     }
     QVERIFY(ProjectFileTesting::writeAll(path, ProjectFileTesting::projectText(text, scrambled)));
 
@@ -1060,6 +1114,52 @@ void TestRangesOnTheWire::recordsOpenedAndWritten()
     saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told);
     if (!QTest::currentTestFailed())
         compareWithRead(told, {}, session, before, {});
+}
+
+void TestRangesOnTheWire::zonesOpenedAndWritten_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<RecordTexts>("held");
+    QTest::addColumn<ZoneFields>("zoneFields");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<RecordTexts>("written");
+    // A protection zone of 50 mm with a step at 3000 mm, which the project then gives 30 mm
+    // (2100 mm).
+    QTest::newRow("VNQ 1.1 protection zone step beyond the reach of the project's width")
+        << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "0BB8" } }
+        << ZoneFields { { 1, 3, 0, QStringLiteral("MinDetectionWidth"), QStringLiteral("0") } }
+        << QStringList { QStringLiteral(
+               "Area 1 protection zone 1 range: 3000 is modified to 2100.") }
+        << RecordTexts { { "PR0000", 4, "00" }, { "PR0000", 7 + 130 * 4, "0834" } };
+    // A zone whose width in the project (30 mm, 2100 mm) differs from the other areas': the
+    // firmware rule gives every area 70 mm (5300 mm), so the step at 3000 mm stays as held,
+    // not cut to the reach of the width the zone had only while its line was read.
+    QTest::newRow("RTV protection zone step within the reach of the width the rule gives")
+        << QByteArray("RTV 1") << RecordTexts { { "PR0000", 8 + 130 * 4, "0BB8" } }
+        << ZoneFields { { 1, 3, 0, QStringLiteral("MinDetectionWidth"), QStringLiteral("0") } }
+        << QStringList { QStringLiteral("Minimum detection width is modified to 70mm.") }
+        << RecordTexts {};
+}
+
+// A project saved from what the sensor holds, its zones changed field by field, opened as the
+// main window opens it and written: the steps a zone's reach cuts are named by the open, and
+// the write sends what was named.
+void TestRangesOnTheWire::zonesOpenedAndWritten()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(RecordTexts, held);
+    QFETCH(ZoneFields, zoneFields);
+    QFETCH(QStringList, named);
+    QFETCH(RecordTexts, written);
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(),
+                          fixtureOf(pairOf(pair), held));
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    QStringList told;
+    saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told,
+                     zoneFields);
+    if (!QTest::currentTestFailed())
+        compareWithRead(told, named, session, before, written);
 }
 
 VAROLAN_TEST(TestRangesOnTheWire)
