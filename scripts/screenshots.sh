@@ -972,6 +972,51 @@ for language in en_US ja_JP zh_CN de_GR; do
     # The area column's tool bar: Import and Export both whole.
     shot_part "area-toolbar-$code" 560x220+0+120
     kill_varolan
+
+    # The area sequence page of a new VN 2.4 configuration with four active areas (the Function
+    # step's box, then the page's row ticked and opened, area 1 may be followed by any), then
+    # that of a new RTVQ configuration of four areas in the function setting window (its sixth
+    # button, the page's box ticked): four rows each.
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    set_language
+    start_new_configuration
+    xdotool mousemove 596 110 click 1
+    settle
+    xdotool mousemove 780 237 click --repeat 3 --delay 80 1
+    xdotool type 4
+    xdotool key Return
+    settle
+    xdotool mousemove 12 258 click 1
+    settle
+    xdotool mousemove 198 258 click 1
+    settle
+    xdotool mousemove 407 234 click 1
+    settle
+    shot "function-area-sequence-vn-$code"
+    kill_varolan
+    printf '[General]\nModelSelection=3\n' >"$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    start_new_configuration
+    xdotool mousemove 75 259 click --repeat 3 --delay 80 1
+    xdotool type 4
+    xdotool key Return
+    settle
+    xdotool mousemove 86 161 click 1
+    sleep 3
+    functions=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
+        [ "$w" != "$window" ] && echo "$w"; done | head -1 || true)
+    if [ -n "$functions" ]; then
+        xdotool windowsize "$functions" 1100 640
+        settle
+        eval "$(xdotool getwindowgeometry --shell "$functions")"
+        xdotool mousemove $((X + 26)) $((Y + 22 + 5 * 38)) click 1
+        settle
+        xdotool mousemove $((X + 67)) $((Y + 27)) click 1
+        settle
+        shot "function-window-area-sequence-rtvq-$code"
+    else
+        echo "screenshots.sh: the function setting window did not appear" >&2
+    fi
+    kill_varolan
 done
 rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
 

@@ -72,15 +72,16 @@ void AreaSequenceSettingWidget::setAreaSequence(const QVector<AreaSequenceDestin
         return;
     // The rows are as many as the active areas: a read leaves out the areas that lead nowhere,
     // so the list's length is no count. Taken from it, the active count given later would
-    // start the table anew and drop every destination loaded. A list that names areas beyond
-    // the count (given before any count) makes rows for them.
-    int count = list.size();
-    bool withinCount = !list.isEmpty();
+    // start the table anew and drop every destination loaded. A row that holds destinations
+    // for an area beyond the count (given before any count, or kept by the sensor) makes rows
+    // up to it; an empty one (a new configuration lists every area of the model) makes none,
+    // or four areas would show a row and a destination for each of the model's areas.
+    int count = m_activeAreaCount;
     for (const AreaSequenceDestination &row : list) {
-        count = qMax(count, row.areaId() + 1);
-        withinCount = withinCount && row.areaId() < m_activeAreaCount;
+        if (!row.destination().isEmpty() || row.allAssigned())
+            count = qMax(count, row.areaId() + 1);
     }
-    m_table->setAreaCount(withinCount ? m_activeAreaCount : count);
+    m_table->setAreaCount(count);
     m_table->setDestinations(list);
 }
 

@@ -1,3 +1,4 @@
+#include "drawnfieldtexts.h"
 #include "randomwalk.h"
 #include "sessionwindow.h"
 #include "testregistry.h"
@@ -11,7 +12,8 @@
 // Sensors of other models read into the same window before this one (or a project of another
 // model opened): nothing of theirs may reach this sensor's write. The VNQ's configuration uses
 // four encoder patterns, which an EtherCAT sensor's 32 must not replace, and detection widths
-// that the EtherCAT sensors' width list lacks.
+// that the EtherCAT sensors' width list lacks. The area sequence page, left with another
+// sensor's areas, must keep the destinations of a read that lists fewer rows than it has areas.
 class TestModelOrderWrite : public QObject
 {
     Q_OBJECT
@@ -43,21 +45,39 @@ void TestModelOrderWrite::writesWhatItReadAfterOthers_data()
     QTest::addColumn<QByteArray>("written");
     QTest::addColumn<bool>("showPages");
     QTest::addColumn<bool>("rtvProjectFirst");
+    // Fields the written sensor holds in place of its pair's largest configuration (as a walk
+    // prints them, "SR02@136=00").
+    QTest::addColumn<QStringList>("fields");
     const QStringList none;
     const QStringList rtv = { QStringLiteral("RTV 1") };
     const QStringList rtvq = { QStringLiteral("RTVQ 1") };
-    QTest::newRow("VNQ 1.4 alone, pages shown") << none << QByteArray("VNQ 5") << true << false;
-    QTest::newRow("RTV, VNQ 1.1") << rtv << QByteArray("VNQ 2") << false << false;
-    QTest::newRow("RTV, VNQ 1.4, pages shown") << rtv << QByteArray("VNQ 5") << true << false;
+    QTest::newRow("VNQ 1.4 alone, pages shown")
+        << none << QByteArray("VNQ 5") << true << false << none;
+    QTest::newRow("RTV, VNQ 1.1") << rtv << QByteArray("VNQ 2") << false << false << none;
+    QTest::newRow("RTV, VNQ 1.4, pages shown")
+        << rtv << QByteArray("VNQ 5") << true << false << none;
     QTest::newRow("RTV, VNQ 1.1, VNQ 1.4")
         << QStringList { QStringLiteral("RTV 1"), QStringLiteral("VNQ 2") } << QByteArray("VNQ 5")
-        << true << false;
-    QTest::newRow("RTVQ, VNQ 1.1, pages shown") << rtvq << QByteArray("VNQ 2") << true << false;
-    QTest::newRow("RTV project, VNQ 1.4") << none << QByteArray("VNQ 5") << true << true;
+        << true << false << none;
+    QTest::newRow("RTVQ, VNQ 1.1, pages shown")
+        << rtvq << QByteArray("VNQ 2") << true << false << none;
+    QTest::newRow("RTV project, VNQ 1.4") << none << QByteArray("VNQ 5") << true << true << none;
     QTest::newRow("VN 2.4, VNQ 1.4")
-        << QStringList { QStringLiteral("VN 7") } << QByteArray("VNQ 5") << true << false;
+        << QStringList { QStringLiteral("VN 7") } << QByteArray("VNQ 5") << true << false << none;
     QTest::newRow("VNQ 1.4, RTV, pages shown")
-        << QStringList { QStringLiteral("VNQ 5") } << QByteArray("RTV 1") << true << false;
+        << QStringList { QStringLiteral("VNQ 5") } << QByteArray("RTV 1") << true << false << none;
+    // The area sequence check on over four areas, area 3 leading nowhere (its row empty), so
+    // the read lists three rows; the page held the VNQ's areas before. Once its rows were
+    // taken from the list and started anew for the four areas, every "may follow" flag was
+    // written cleared. Dual protection on and muting 1 off, as the walk that found it drew.
+    const QStringList leadingNowhere = { QStringLiteral("SR00@6=01"), QStringLiteral("SR06@0=00"),
+                                         QStringLiteral("SR02@136=00") };
+    QTest::newRow("VNQ 1.2, VN 2.3 low-cost with an area leading nowhere")
+        << QStringList { QStringLiteral("VNQ 3") } << QByteArray("VN 6") << false << false
+        << leadingNowhere;
+    QTest::newRow("VNQ 1.2, VN 2.3 low-cost with an area leading nowhere, pages shown")
+        << QStringList { QStringLiteral("VNQ 3") } << QByteArray("VN 6") << true << false
+        << leadingNowhere;
 }
 
 void TestModelOrderWrite::writesWhatItReadAfterOthers()
@@ -66,13 +86,14 @@ void TestModelOrderWrite::writesWhatItReadAfterOthers()
     QFETCH(QByteArray, written);
     QFETCH(bool, showPages);
     QFETCH(bool, rtvProjectFirst);
+    QFETCH(QStringList, fields);
     QList<SensorPair> others;
     for (const QString &name : before)
         others << sensorPair(qPrintable(name));
     const QMap<int, QString> project
         = { { SensorTypeInformation::RTV, m_projectPaths.value(SensorTypeInformation::RTV) } };
-    // No drawn field: the pair's largest configuration.
-    RandomWalk walk(sensorPair(written.constData()), 0, 0, project, SimDrawnFields());
+    // Without drawn fields: the pair's largest configuration.
+    RandomWalk walk(sensorPair(written.constData()), 0, 0, project, drawnFieldsFrom(fields));
     const bool wroteAsRead = walk.runAfter(others, showPages, rtvProjectFirst);
     if (!wroteAsRead)
         qWarning("%s", qPrintable(walk.failure()));

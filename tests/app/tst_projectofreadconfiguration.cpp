@@ -1,3 +1,4 @@
+#include "drawnfieldtexts.h"
 #include "randomwalk.h"
 #include "sessionwindow.h"
 #include "testregistry.h"
@@ -56,13 +57,7 @@ void TestProjectOfReadConfiguration::writtenAsRead()
 {
     QFETCH(QByteArray, pair);
     QFETCH(QStringList, fields);
-    SimDrawnFields drawn;
-    for (const QString &text : fields) {
-        const QStringList parts = text.split(QRegularExpression(QStringLiteral("[@=]")));
-        drawn.push_back(
-            { parts.at(0).toLatin1(), parts.at(1).toInt(), parts.at(2).toLatin1(), QString(), {} });
-    }
-    RandomWalk walk(sensorPair(pair.constData()), 0, 0, {}, drawn);
+    RandomWalk walk(sensorPair(pair.constData()), 0, 0, {}, drawnFieldsFrom(fields));
     const bool passed = walk.runDirect(true);
     if (!passed)
         qWarning("%s", qPrintable(walk.failure()));

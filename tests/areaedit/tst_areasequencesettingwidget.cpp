@@ -31,7 +31,8 @@ private Q_SLOTS:
     void combinationBoxAssignsEverything();
     void combinationBoxRemovesEverything();
     void rowSelectAllMakesBoxPartial();
-    void emptySequenceLeavesNoRows();
+    void rowsAreTheActiveAreas_data();
+    void rowsAreTheActiveAreas();
     void rowsAfterAnAreaLeadingNowhereStay();
     void sequenceRoundTrips();
     void definitionSetsLimit_data();
@@ -104,14 +105,41 @@ void TestAreaSequenceSettingWidget::rowSelectAllMakesBoxPartial()
     QCOMPARE(box->checkState(), Qt::Checked);
 }
 
-void TestAreaSequenceSettingWidget::emptySequenceLeavesNoRows()
+// The rows are the active areas, whatever the list holds for them: none, or an empty row for
+// every area of the model, as a new configuration lists them, leave four rows that lead
+// nowhere; a row beyond the count that holds destinations (a sensor keeps them) makes rows up
+// to it, so that they are written as held.
+void TestAreaSequenceSettingWidget::rowsAreTheActiveAreas_data()
 {
+    QTest::addColumn<QVector<AreaSequenceDestination>>("list");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QVector<int>>("leadingSomewhere");
+    QTest::newRow("no row") << QVector<AreaSequenceDestination>() << 4 << QVector<int>();
+    QVector<AreaSequenceDestination> everyArea;
+    for (int area = 0; area < 176; ++area)
+        everyArea << AreaSequenceDestination(nullptr, area);
+    QTest::newRow("an empty row for each of 176 areas") << everyArea << 4 << QVector<int>();
+    QTest::newRow("area 7 of four leads somewhere")
+        << QVector<AreaSequenceDestination> { AreaSequenceDestination(nullptr, 0, { 1 }),
+                                              AreaSequenceDestination(nullptr, 6, { 0, 2 }) }
+        << 7 << QVector<int> { 0, 6 };
+}
+
+void TestAreaSequenceSettingWidget::rowsAreTheActiveAreas()
+{
+    QFETCH(QVector<AreaSequenceDestination>, list);
+    QFETCH(int, rows);
+    QFETCH(QVector<int>, leadingSomewhere);
     AreaSequenceSettingWidget page;
     page.setActiveAreaCount(4);
-    page.setAreaSequence(QVector<AreaSequenceDestination>());
-    QVERIFY(page.areaSequence().isEmpty());
-    QCOMPARE(page.table()->model()->rowCount(), 0);
-    QVERIFY(page.isAllAreasAssigned());
+    page.setAreaSequence(list);
+    QCOMPARE(page.table()->model()->rowCount(), rows);
+    QVector<int> shown;
+    for (const AreaSequenceDestination &row : page.areaSequence()) {
+        if (!row.destination().isEmpty())
+            shown << row.areaId();
+    }
+    QCOMPARE(shown, leadingSomewhere);
     QCOMPARE(page.activeAreaCount(), 4);
 }
 
@@ -122,11 +150,11 @@ void TestAreaSequenceSettingWidget::rowsAfterAnAreaLeadingNowhereStay()
 {
     AreaSequenceSettingWidget page;
     page.setActiveAreaCount(4);
-    const QVector<AreaSequenceDestination> read { AreaSequenceDestination(nullptr, 0, { 1 }, false),
-                                                  AreaSequenceDestination(nullptr, 1, { 0, 3 },
-                                                                          false),
-                                                  AreaSequenceDestination(nullptr, 3, { 0, 2 },
-                                                                          false) };
+    const QVector<AreaSequenceDestination> read {
+        AreaSequenceDestination(nullptr, 0, { 1 }, false),
+        AreaSequenceDestination(nullptr, 1, { 0, 3 }, false),
+        AreaSequenceDestination(nullptr, 3, { 0, 2 }, false)
+    };
     page.setAreaSequence(read);
     page.setActiveAreaCount(4);
     QCOMPARE(page.table()->model()->rowCount(), 4);
