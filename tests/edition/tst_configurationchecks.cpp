@@ -289,7 +289,7 @@ void TestConfigurationChecks::failedCheckRefusesTheStep_data()
     QTest::newRow("Area: Ethernet on the pages")
         << int(W::EditArea) << EthernetOnPages << ethernetText << QString() << toGeneral;
     QTest::newRow("Area: area sequence on the pages")
-        << int(W::EditArea) << SequenceOnPages << sequenceText("1, 3") << QString() << toFunction;
+        << int(W::EditArea) << SequenceOnPages << sequenceText("1") << QString() << toFunction;
     QTest::newRow("Confirm: Ethernet")
         << int(W::Confirm) << EthernetGiven << ethernetText << QString() << toGeneral;
     QTest::newRow("Confirm: UDP") << int(W::Confirm) << Udp << udpText << QString() << toFunction;
@@ -383,8 +383,8 @@ void TestConfigurationChecks::failedCheckRefusesTheStep()
         page.findChild<GeneralSettingWidget *>()->setIpAddress(QStringLiteral("192.168.0.1"));
         break;
     case SequenceOnPages:
-        // Areas 1 and 3 of the three the sequence page holds have no destination (the list
-        // names no row for area 1).
+        // Area 1 of the two active areas has no destination (the list names no row for it);
+        // the list's empty row of area 3, beyond the active count, makes no row of the page.
         stepBar->setFunctionChecked(true, false);
         page.functionSelector()->setDefinedArea(2, false);
         page.functionSelector()->setAreaSequenceChecked(true);
