@@ -167,6 +167,20 @@ QString namedWordsOf(const QString &layout)
 
 // Every field of the record a warning may name, drawn or not: the layouts' fields of all the
 // model's areas, and every value of every pattern's encoder tables, each by its whole name.
+// The fill of the text the record layouts place at this offset of the record.
+char textFillOf(const SensorPair &pair, const QByteArray &request, int offset)
+{
+    const SimConfigurationDraw draw(pair.model, pair.version);
+    const SimGeneration &generation = draw.generation();
+    for (const SimFieldLayout &layout : SimFieldLayout::of(generation, generation.areas)
+             + SimFieldLayout::furtherOf(generation, generation.areas)) {
+        if (layout.request == request && layout.offset == offset
+            && layout.kind == SimFieldLayout::Text)
+            return layout.fill;
+    }
+    return ' ';
+}
+
 QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &request);
 
 // A rule of the load that switches a function off names it in a sentence of its own, not field
@@ -463,8 +477,9 @@ bool NamedCorrections::textChangeNamed(const SimDrawnField &drawn, const QByteAr
     // '<what>: "<start>..." (<n> characters) is modified to "<start>..." (<m> characters).'
     static const QRegularExpression change(QStringLiteral(
         "^.*: \".*\" \\((\\d+) characters\\) is modified to \".*\" \\((\\d+) characters\\)\\.$"));
-    // The fill is the text's first character where it is filled.
-    const char fill = drawn.text.at(0);
+    // The fill is the model's, as the record layouts give it: a text of the whole width holds
+    // no fill, and its first character is its own.
+    const char fill = textFillOf(m_pair, drawn.request, drawn.offset);
     const auto length = [fill](const QByteArray &text) {
         int start = 0;
         while (start < text.size() && text.at(start) == fill)

@@ -350,6 +350,42 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { 29, "1" } }
         << QStringList { QStringLiteral("Kept encoder record SR08, field 11: 2 is modified to 1.") }
         << false;
+    // Texts are named by their lengths, counted behind the model's fill: a text of the whole
+    // width holds none, so its first character counts (pattern 24's comment, RTVQ fill 0x08;
+    // the project name, VN fill ' '), and one character dropped fills one place on the left.
+    const QByteArray whole = QByteArray("V\xC0" "5>B").leftJustified(128, 'a');
+    QByteArray wholeHeld = whole;
+    wholeHeld[60] = '\x7F';
+    const QByteArray wholeKept = '\x08' + QByteArray(wholeHeld).remove(60, 1);
+    const QString wholeDropped = QStringLiteral(
+        "Encoder pattern 24 comment: \"...\" (128 characters) is modified to \"...\" "
+        "(127 characters).");
+    QTest::newRow("whole-width comment, a character dropped as named")
+        << QByteArray("RTVQ 1") << SimDrawnFields { { "SR19", 23 * 128, wholeHeld, "comment", {} } }
+        << QByteArray("SR19") << QList<RecordEdit> { { 23 * 128, wholeKept } }
+        << QStringList { wholeDropped } << true;
+    QTest::newRow("whole-width comment, dropped from another length")
+        << QByteArray("RTVQ 1") << SimDrawnFields { { "SR19", 23 * 128, wholeHeld, "comment", {} } }
+        << QByteArray("SR19") << QList<RecordEdit> { { 23 * 128, wholeKept } }
+        << QStringList { QStringLiteral("Encoder pattern 24 comment: \"...\" (127 characters) "
+                                        "is modified to \"...\" (126 characters).") }
+        << false;
+    const QByteArray shortHeld = QByteArray("Kl\xEB)\x7Fq]P2").rightJustified(128, '\x08');
+    QTest::newRow("filled comment, a character dropped as named")
+        << QByteArray("RTVQ 1") << SimDrawnFields { { "SR19", 3 * 128, shortHeld, "comment", {} } }
+        << QByteArray("SR19")
+        << QList<RecordEdit> { { 3 * 128 + 119, QByteArray("\x08Kl\xEB)") } }
+        << QStringList { QStringLiteral("Encoder pattern 4 comment: \"...\" (9 characters) is "
+                                        "modified to \"...\" (8 characters).") }
+        << true;
+    QByteArray nameHeld = QByteArray("project").leftJustified(128, 'n');
+    nameHeld[100] = '\x1B';
+    QTest::newRow("whole-width project name, a character dropped as named")
+        << QByteArray("VN 2") << SimDrawnFields { { "SR01", 0, nameHeld, "project name", {} } }
+        << QByteArray("SR01") << QList<RecordEdit> { { 0, ' ' + QByteArray(nameHeld).remove(100, 1) } }
+        << QStringList { QStringLiteral("Product ID: \"...\" (128 characters) is modified to "
+                                        "\"...\" (127 characters).") }
+        << true;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }
