@@ -694,6 +694,9 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
                                     QMap<QByteArray, QByteArray> *movedFrom) const
 {
     constexpr int EtherCatAreas = 176;
+    // The zone field's two digits: the counts of the areas past the active ones (1 each) run
+    // the numbers beyond them, where a request's digits would wrap onto the first zones.
+    constexpr int LargestZoneNumber = 0xFF;
     if (!isEtherCat(m_pair) || !read.contains("SR01"))
         return read;
     // The counts each area is left with, by kind (0 protection, 1 warning).
@@ -727,7 +730,7 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
             const int held
                 = counts.mid(2 * (counted * EtherCatAreas + area - 1), 2).toInt(nullptr, 16);
             const int left = kept[counted].value(area, held);
-            for (int id = 0; id < held; ++id, ++number) {
+            for (int id = 0; id < held && number <= LargestZoneNumber; ++id, ++number) {
                 if (id < left && read.contains(Sim::readRequest(rtv, kind, number)))
                     kepts.append(number);
             }

@@ -158,6 +158,7 @@ private Q_SLOTS:
     void explainsOnlyWhatWasNamed_data();
     void explainsOnlyWhatWasNamed();
     void zonesAfterANamedCutMoveUp();
+    void zonesPastTheLastNumberAreNoneRead();
 };
 
 namespace {
@@ -461,6 +462,45 @@ void TestNamedCorrections::zonesAfterANamedCutMoveUp()
         }
     }
     QCOMPARE(expected.value("SR01"), read.value("SR01"));
+}
+
+// The counts of the areas past the active ones (1 each) run the numbers past the two digits of
+// a zone request: no zone the sensor holds lies there, and none of the first zones, whose
+// requests those numbers would wrap onto, is expected again after the last zone written.
+void TestNamedCorrections::zonesPastTheLastNumberAreNoneRead()
+{
+    const SensorPair &walked = sensorPair("RTVQ 1");
+    SimDrawnFields crowded { { "base", 0, "9E", "active areas", {} },
+                             { "zonecount", 1, "98", "zone counts", {} } };
+    for (int area = 2; area <= 8; ++area)
+        crowded << SimDrawnField { "zonecount", area, "50", "zone counts", {} };
+    const QMap<QByteArray, QByteArray> read
+        = SimConfigurationDraw(walked.model, walked.version).fixture(crowded).records;
+    using Sim = SimEtherCatConfiguration;
+    const int protections = read.value("PR00").left(2).toInt(nullptr, 16);
+    const int warnings = read.value("PR00").mid(2, 2).toInt(nullptr, 16);
+    QVERIFY2(protections + 176 - 0x9E > 0x100, "the absent areas' counts reach past 0xFF");
+    NamedCorrections corrections(walked, crowded);
+    corrections.add(QStringLiteral("Area 1 protection zone count: 9 is modified to 5."));
+    corrections.add(QStringLiteral("Area 1 warning zone count: 8 is modified to 4."));
+    QMap<QByteArray, QByteArray> moved;
+    const QMap<QByteArray, QByteArray> expected = corrections.withNamedZoneCuts(read, &moved);
+    const struct
+    {
+        Sim::Kind kind;
+        int read;
+    } kinds[] = { { Sim::Protection, protections },
+                  { Sim::Muting, protections },
+                  { Sim::Warning, warnings } };
+    for (const auto &kind : kinds) {
+        const QByteArray last = Sim::readRequest(false, kind.kind, kind.read - 1);
+        QVERIFY2(read.contains(last), last.constData());
+        for (int number = kind.read - 4; number < kind.read; ++number) {
+            const QByteArray at = Sim::readRequest(false, kind.kind, number);
+            QCOMPARE(expected.value(at), read.value(at));
+            QVERIFY2(!moved.contains(at), at.constData());
+        }
+    }
 }
 
 // One test a pair.
