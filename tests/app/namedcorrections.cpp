@@ -426,8 +426,8 @@ NamedCorrections::NamedCorrections(const SensorPair &pair, const SimDrawnFields 
 // whose groups are no address parts comes back as the warning named it whole, from its text as
 // found to the one written. The place of each address so changed.
 static QVector<int> namedAddressChanges(const SensorPair &pair, const QByteArray &request,
-                                 const QByteArray &read, const QByteArray &written,
-                                 const QStringList &lines)
+                                        const QByteArray &read, const QByteArray &written,
+                                        const QStringList &lines)
 {
     if (!isEtherCat(pair) || request != "SR02")
         return {};
@@ -476,7 +476,7 @@ bool NamedCorrections::textChangeNamed(const SimDrawnField &drawn, const QByteAr
 {
     // '<what>: "<start>..." (<n> characters) is modified to "<start>..." (<m> characters).'
     static const QRegularExpression change(QStringLiteral(
-        "^.*: \".*\" \\((\\d+) characters\\) is modified to \".*\" \\((\\d+) characters\\)\\.$"));
+        "^.*: \".*\" \\((\\d+) characters\\) is modified to \"(.*)\" \\((\\d+) characters\\)\\.$"));
     // The fill is the model's, as the record layouts give it: a text of the whole width holds
     // no fill, and its first character is its own.
     const char fill = textFillOf(m_pair, drawn.request, drawn.offset);
@@ -490,8 +490,15 @@ bool NamedCorrections::textChangeNamed(const SimDrawnField &drawn, const QByteAr
     const int now = length(written);
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const QString &line) {
         const QRegularExpressionMatch match = change.match(line);
-        return match.hasMatch() && match.captured(1).toInt() == found
-            && match.captured(2).toInt() == now;
+        if (!match.hasMatch() || match.captured(1).toInt() != found)
+            return false;
+        // A text the field holds behind its fill cannot keep fill characters of its own in
+        // front: those the named text starts with read as fill once written.
+        const QString named = match.captured(2);
+        int leading = 0;
+        while (leading < named.size() && named.at(leading) == QLatin1Char(fill))
+            ++leading;
+        return match.captured(3).toInt() - leading == now;
     });
 }
 

@@ -354,7 +354,9 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     // Texts are named by their lengths, counted behind the model's fill: a text of the whole
     // width holds none, so its first character counts (pattern 24's comment, RTVQ fill 0x08;
     // the project name, VN fill ' '), and one character dropped fills one place on the left.
-    const QByteArray whole = QByteArray("V\xC0" "5>B").leftJustified(128, 'a');
+    const QByteArray whole = QByteArray("V\xC0"
+                                        "5>B")
+                                 .leftJustified(128, 'a');
     QByteArray wholeHeld = whole;
     wholeHeld[60] = '\x7F';
     const QByteArray wholeKept = '\x08' + QByteArray(wholeHeld).remove(60, 1);
@@ -374,8 +376,7 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     const QByteArray shortHeld = QByteArray("Kl\xEB)\x7Fq]P2").rightJustified(128, '\x08');
     QTest::newRow("filled comment, a character dropped as named")
         << QByteArray("RTVQ 1") << SimDrawnFields { { "SR19", 3 * 128, shortHeld, "comment", {} } }
-        << QByteArray("SR19")
-        << QList<RecordEdit> { { 3 * 128 + 119, QByteArray("\x08Kl\xEB)") } }
+        << QByteArray("SR19") << QList<RecordEdit> { { 3 * 128 + 119, QByteArray("\x08Kl\xEB)") } }
         << QStringList { QStringLiteral("Encoder pattern 4 comment: \"...\" (9 characters) is "
                                         "modified to \"...\" (8 characters).") }
         << true;
@@ -383,9 +384,19 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     nameHeld[100] = '\x1B';
     QTest::newRow("whole-width project name, a character dropped as named")
         << QByteArray("VN 2") << SimDrawnFields { { "SR01", 0, nameHeld, "project name", {} } }
-        << QByteArray("SR01") << QList<RecordEdit> { { 0, ' ' + QByteArray(nameHeld).remove(100, 1) } }
+        << QByteArray("SR01")
+        << QList<RecordEdit> { { 0, ' ' + QByteArray(nameHeld).remove(100, 1) } }
         << QStringList { QStringLiteral("Product ID: \"...\" (128 characters) is modified to "
                                         "\"...\" (127 characters).") }
+        << true;
+    // A dropped first character leaves the space behind it in front, where the write's fill
+    // takes it in: the text reads one character shorter than named (RTV product identity).
+    const QByteArray spacedHeld = "\x1B " + QByteArray(126, 'x');
+    QTest::newRow("whole-width project name, dropped character before a space")
+        << QByteArray("VN 2") << SimDrawnFields { { "SR01", 0, spacedHeld, "project name", {} } }
+        << QByteArray("SR01") << QList<RecordEdit> { { 0, " " } }
+        << QStringList { QStringLiteral("Product ID: \"\\u001B xxx...\" (128 characters) is "
+                                        "modified to \" xxxx...\" (127 characters).") }
         << true;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
