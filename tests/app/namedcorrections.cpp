@@ -597,13 +597,48 @@ const SimDrawnPlace *NamedCorrections::cellMoveNamed(const SimDrawnPlaces &cells
         if (from == area && match.captured(2).isEmpty() && now == NoSpeed)
             return &*cell;
         // The cell moved to holds what the cell moved from held (the same column, a cell an
-        // area).
+        // area), or that speed as a later rule named it changed (a project opened from the
+        // read fits the band's outer ends to what the pulse counts measure).
         const int source = cell->offset + (from - area) * cell->width;
         if (to == area && from >= 0 && source >= 0 && source + cell->width <= read.size()
-            && read.mid(source, cell->width) == now)
+            && (read.mid(source, cell->width) == now
+                || (cell->kind == SimDrawnPlace::Speed
+                    && speedChangeNamed(cell->number, read.mid(source, cell->width), now))))
             return &*cell;
     }
     return nullptr;
+}
+
+bool NamedCorrections::speedChangeNamed(int pattern, const QByteArray &found,
+                                        const QByteArray &now) const
+{
+    const auto speedOf = [](const QByteArray &text, bool *ok) {
+        const int value = text.toInt(ok, 16);
+        return value >= 0x8000 ? value - 0x10000 : value;
+    };
+    bool foundRead = false;
+    bool nowRead = false;
+    int value = speedOf(found, &foundRead);
+    const int target = speedOf(now, &nowRead);
+    if (!foundRead || !nowRead || found.size() != 4 || now.size() != 4)
+        return false;
+    const QString words = QStringLiteral("Encoder pattern %1 speed").arg(pattern);
+    // Each change named takes the value on; no line is followed twice.
+    QStringList unused = m_lines;
+    for (bool moved = true; moved && value != target;) {
+        moved = false;
+        for (int line = 0; line < unused.size(); ++line) {
+            const QRegularExpressionMatch match = correctionLine().match(unused.at(line));
+            if (!match.hasMatch() || match.captured(1) != words
+                || match.captured(2).toInt() != value)
+                continue;
+            value = match.captured(3).toInt();
+            unused.removeAt(line);
+            moved = true;
+            break;
+        }
+    }
+    return value == target;
 }
 
 bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read,

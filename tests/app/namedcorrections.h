@@ -48,6 +48,9 @@ private:
     const SimDrawnPlace *cellMoveNamed(const SimDrawnPlaces &cells, const QByteArray &request,
                                        int at, const QByteArray &read,
                                        const QByteArray &written) const;
+    // Whether the warning named a speed of the pattern brought from the value read (four
+    // hexadecimal digits, two's complement) to the one written, in one change or several.
+    bool speedChangeNamed(int pattern, const QByteArray &found, const QByteArray &now) const;
 
     SensorPair m_pair;
     SimDrawnFields m_drawn;

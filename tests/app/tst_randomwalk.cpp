@@ -340,6 +340,32 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
         << QList<RecordEdit> { { pattern2 + 4, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
         << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << false;
+    // VN 0.9: pattern 2's one band, 872 to 956 cm/s in area 2 (its lower speeds from 164, its
+    // upper ones from 676, a cell an area), moved to area 1 by the read; the project opened
+    // from that read fits its lower end to the -500 the pulse counts measure. Both are named:
+    // the band's cells of area 1 hold -500 and 956, those of area 2 none.
+    const SimDrawnFields vnBand { { "bands", 1, "02:0368:03BC", "speed bands", {} } };
+    const QList<RecordEdit> movedAndFitted { { 168, "FE0C7FFF" }, { 680, "03BC7FFF" } };
+    const QString vnMoved = QStringLiteral("Encoder pattern 2 area: 2 is modified to 1.");
+    QTest::newRow("band moved, then its speed brought in as named")
+        << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
+        << QStringList { vnMoved,
+                         QStringLiteral("Encoder pattern 2 speed: 872 is modified to -500.") }
+        << true;
+    QTest::newRow("band moved, its speed brought to another value than named")
+        << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
+        << QStringList { vnMoved,
+                         QStringLiteral("Encoder pattern 2 speed: 872 is modified to -400.") }
+        << false;
+    QTest::newRow("band moved, another pattern's speed named")
+        << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
+        << QStringList { vnMoved,
+                         QStringLiteral("Encoder pattern 3 speed: 872 is modified to -500.") }
+        << false;
+    QTest::newRow("band's speed brought in as named, the move not named")
+        << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: 872 is modified to -500.") }
+        << false;
     // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
     QTest::newRow("kept record's undrawn field named")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
