@@ -366,6 +366,27 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
         << QStringList { QStringLiteral("Encoder pattern 2 speed: 872 is modified to -500.") }
         << false;
+    // The same at the band's upper end, in one record with pattern 1's static area (at 28)
+    // brought from area 2 to 1: pattern 2's band, -968 to 440 cm/s, moved from area 2 to 1 by
+    // the read, its upper end then fitted to 500 by the project opened from it.
+    const SimDrawnFields vnUpper { { "bands", 1, "02:FC38:01B8", "speed bands", {} } };
+    const QList<RecordEdit> staticAndBandMoved { { 29, "1" },
+                                                 { 168, "FC387FFF" },
+                                                 { 680, "01F47FFF" } };
+    const QString staticToFirst
+        = QStringLiteral("Encoder pattern 1 static area: 2 is modified to 1.");
+    const QString upperFitted = QStringLiteral("Encoder pattern 2 speed: 440 is modified to 500.");
+    QTest::newRow("static area and band moved, the band's upper end fitted, all named")
+        << QByteArray("VN 0") << vnUpper << QByteArray("SR08") << staticAndBandMoved
+        << QStringList { staticToFirst, vnMoved, upperFitted } << true;
+    QTest::newRow("static area and band moved, the upper end's fit not named")
+        << QByteArray("VN 0") << vnUpper << QByteArray("SR08") << staticAndBandMoved
+        << QStringList { staticToFirst, vnMoved } << false;
+    QTest::newRow("static area and band moved, the static area named for the band's pattern")
+        << QByteArray("VN 0") << vnUpper << QByteArray("SR08") << staticAndBandMoved
+        << QStringList { QStringLiteral("Encoder pattern 2 static area: 2 is modified to 1."),
+                         vnMoved, upperFitted }
+        << false;
     // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
     QTest::newRow("kept record's undrawn field named")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
