@@ -68,6 +68,7 @@ public:
     void onAreaCountReadCommandReady(const QByteArray &data) override
     {
         EtherCatReplies::decodeAreaCounts(*this, data);
+        m_zones.keepNumberedZones();
     }
     void onAreaSeqReadCommandReady(const QByteArray &data) override
     {

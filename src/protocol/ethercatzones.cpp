@@ -7,6 +7,7 @@
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "link/hexfields.h"
+#include "protocol/commands/safetycommandgenerator_t05.h"
 #include "settings/safetysensorsettings.h"
 
 #include <algorithm>
@@ -67,6 +68,61 @@ void EtherCatZones::setTotals(const SafetyProtocol::AreaList &areas) const
         generator->setTotalProtectionCount(countOf(areas, R::ProtectionRegionType));
         generator->setTotalWarningCount(countOf(areas, R::WarningRegionType));
     }
+}
+
+void EtherCatZones::keepNumberedZones() const
+{
+    const auto *generator
+        = qobject_cast<const SafetyCommandGenerator_t05 *>(m_protocol.commandGenerator());
+    SafetyData::SafetySensorSettings *settings = m_protocol.sensorSettings();
+    if (!generator || !settings)
+        return;
+    // Zone n of a kind is read with the number n: the first `most` zones over the areas in
+    // order are those the requests reach, each kept as held; the areas after the last of them
+    // keep none of the kind.
+    const int most = generator->zoneNumberLimit();
+    const struct
+    {
+        R::RegionTypeEnum type;
+        void (AreaObject::*setCount)(int);
+        const char *name;
+    } kinds[] = {
+        { R::ProtectionRegionType, &AreaObject::setProtectionCount,
+          QT_TR_NOOP("Protection zones of all areas") },
+        { R::WarningRegionType, &AreaObject::setWarningCount,
+          QT_TR_NOOP("Warning zones of all areas") },
+    };
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(G::AreaCount);
+    bool named = false;
+    for (const auto &kind : kinds) {
+        int found = 0;
+        for (int row = 1; row < m_protocol.areaCount(); ++row) {
+            const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
+            found += area ? area->regionCount(kind.type) : 0;
+        }
+        if (found <= most)
+            continue;
+        int left = most;
+        for (int row = 1; row < m_protocol.areaCount(); ++row) {
+            const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
+            if (!area)
+                continue;
+            const int kept = qMin(area->regionCount(kind.type), left);
+            left -= kept;
+            if (kept == area->regionCount(kind.type))
+                continue;
+            (area.data()->*kind.setCount)(kept);
+            // A muting zone belongs to the protection zone of its number.
+            if (area->regionCount(R::MutingRegionType) > area->regionCount(R::ProtectionRegionType))
+                area->setRegionsCount(R::MutingRegionType,
+                                      area->regionCount(R::ProtectionRegionType));
+        }
+        corrections.append({ tr(kind.name), QString::number(found), QString::number(most) });
+        named = true;
+    }
+    if (named)
+        settings->setReadCorrections(G::AreaCount, corrections);
 }
 
 QByteArrayList EtherCatZones::writeCommands(SafetyData::SafetySensorSettings *settings,

@@ -41,6 +41,10 @@ public:
                                  const SafetyProtocol::AreaList &areas, bool asReadReplies) const;
     // The builder's zone totals: the protection and warning zones of every area but the first.
     void setTotals(const SafetyProtocol::AreaList &areas) const;
+    // Cuts the areas' counts of a kind where the zone numbers the requests can carry end, and
+    // names the cut in the read's warning: the zones numbered beyond can be neither read nor
+    // written back. Run on the counts a read found, before its zone requests are built.
+    void keepNumberedZones() const;
 
     // A reply of a protection, warning or muting zone goes to the next region of its kind; a
     // reply with index 0 starts the kind afresh. Replies past the last region are dropped.

@@ -3,6 +3,7 @@
 #include "simconfigurationdraw.h"
 #include "simethercatconfiguration.h"
 #include "simfieldlayout.h"
+#include "simfullconfiguration.h"
 
 #include <QRegularExpression>
 
@@ -736,17 +737,29 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
                                     QMap<QByteArray, QByteArray> *movedFrom) const
 {
     constexpr int EtherCatAreas = 176;
-    // The zone field's two digits: the counts of the areas past the active ones (1 each) run
+    // The zone numbers a request's two digits carry, 0 to 254 (a zone header counts the zones
+    // of a kind in two digits too): the counts of the areas past the active ones (1 each) run
     // the numbers beyond them, where a request's digits would wrap onto the first zones.
-    constexpr int LargestZoneNumber = 0xFF;
+    constexpr int ZoneNumbers = 0xFF;
     if (!isEtherCat(m_pair) || !read.contains("SR01"))
         return read;
     // The counts each area is left with, by kind (0 protection, 1 warning).
     static const QRegularExpression cut(QStringLiteral(
         "^Area (\\d+) (protection|warning) zone count: (\\d+) is modified to (\\d+)\\.$"));
+    // The zones of a kind past the numbering, cut at the read over the active areas in order:
+    // the areas after the last zone numbered keep none of the kind, the others as read. The
+    // counts an area is named with are those it held after this cut.
+    static const QRegularExpression numberedCut(QStringLiteral(
+        "^(Protection|Warning) zones of all areas: (\\d+) is modified to (\\d+)\\.$"));
     QMap<int, int> kept[2];
     int cutTotals[2] = {};
+    int numbered[2] = { -1, -1 };
     for (const QString &line : m_lines) {
+        const QRegularExpressionMatch all = numberedCut.match(line);
+        if (all.hasMatch()) {
+            numbered[all.captured(1) == QLatin1String("Warning") ? 1 : 0] = all.captured(3).toInt();
+            continue;
+        }
         const QRegularExpressionMatch match = cut.match(line);
         if (!match.hasMatch())
             continue;
@@ -754,7 +767,7 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
         kept[kind].insert(match.captured(1).toInt(), match.captured(4).toInt());
         cutTotals[kind] += match.captured(3).toInt() - match.captured(4).toInt();
     }
-    if (kept[0].isEmpty() && kept[1].isEmpty())
+    if (kept[0].isEmpty() && kept[1].isEmpty() && numbered[0] < 0 && numbered[1] < 0)
         return read;
     const QByteArray counts = read.value("SR01");
     const bool rtv = m_pair.model == SensorTypeInformation::RTV;
@@ -762,6 +775,22 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
         return QByteArray::number(qBound(0, value, 0xFF), 16).toUpper().rightJustified(2, '0');
     };
     QMap<QByteArray, QByteArray> expected = read;
+    int activeAreas = SimFullConfiguration::EtherCatAreas;
+    for (const SimDrawnField &field : m_drawn) {
+        if (field.request == "base" && field.offset == 0)
+            activeAreas = qBound(1, field.text.toInt(nullptr, 16), EtherCatAreas);
+    }
+    QByteArray cutCounts = counts;
+    for (int kind = 0; kind < 2; ++kind) {
+        for (int area = 1, left = numbered[kind]; left >= 0 && area <= activeAreas; ++area) {
+            const int at = 2 * (kind * EtherCatAreas + area - 1);
+            const int held = counts.mid(at, 2).toInt(nullptr, 16);
+            if (held > left)
+                cutCounts.replace(at, 2, hexOf(left));
+            left -= qMin(held, left);
+        }
+    }
+    expected.insert("SR01", cutCounts);
     using Sim = SimEtherCatConfiguration;
     for (const Sim::Kind kind : { Sim::Protection, Sim::Warning, Sim::Muting }) {
         // A muting zone belongs to the protection zone of its number.
@@ -772,7 +801,7 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
             const int held
                 = counts.mid(2 * (counted * EtherCatAreas + area - 1), 2).toInt(nullptr, 16);
             const int left = kept[counted].value(area, held);
-            for (int id = 0; id < held && number <= LargestZoneNumber; ++id, ++number) {
+            for (int id = 0; id < held && number < ZoneNumbers; ++id, ++number) {
                 if (id < left && read.contains(Sim::readRequest(rtv, kind, number)))
                     kepts.append(number);
             }
@@ -780,7 +809,10 @@ NamedCorrections::withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
         for (int written = 0; written < kepts.size(); ++written) {
             QByteArray record = read.value(Sim::readRequest(rtv, kind, kepts.at(written)));
             for (int total = 0; total < 2 && record.size() >= 4; ++total) {
-                const int found = record.mid(2 * total, 2).toInt(nullptr, 16);
+                // A cut over all areas leaves the totals of the zones numbered.
+                const int found = numbered[total] >= 0
+                    ? numbered[total]
+                    : record.mid(2 * total, 2).toInt(nullptr, 16);
                 record.replace(2 * total, 2, hexOf(found - cutTotals[total]));
             }
             expected.insert(Sim::readRequest(rtv, kind, written), record);

@@ -29,8 +29,10 @@ public:
     // The records read as a write gives them back where the warning named zones cut from
     // areas (an EtherCAT model numbers its zones of a kind over all areas): the zones kept,
     // numbered on from 0, their headers' totals less the zones cut; the records beyond the
-    // zones written as they were read. `movedFrom` gets the record each moved zone was read
-    // from, by the record it is written to.
+    // zones written as they were read. A cut of a kind over all areas to the zones the
+    // requests number leaves the areas after the last of them none (the zone counts record)
+    // and the headers that many. `movedFrom` gets the record each moved zone was read from,
+    // by the record it is written to.
     QMap<QByteArray, QByteArray> withNamedZoneCuts(const QMap<QByteArray, QByteArray> &read,
                                                    QMap<QByteArray, QByteArray> *movedFrom) const;
 

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void explainsOnlyWhatWasNamed();
     void zonesAfterANamedCutMoveUp();
     void zonesPastTheLastNumberAreNoneRead();
+    void zonesPastTheNumberingCutOverAllAreas();
 };
 
 namespace {
@@ -559,6 +560,49 @@ void TestNamedCorrections::zonesPastTheLastNumberAreNoneRead()
             QVERIFY2(!moved.contains(at), at.constData());
         }
     }
+}
+
+// 70 areas: area 1 with 8 protection zones, the others 4, each one warning zone; 284
+// protection zones, of which the read numbers 255: area 63 keeps 3, the areas after it none.
+// Area 1 then cut to 5 as named: the zones after it are expected 3 places lower, the last one
+// read (254) written as 251, the headers counting 252, and the zone counts record holding
+// what the read kept.
+void TestNamedCorrections::zonesPastTheNumberingCutOverAllAreas()
+{
+    const SensorPair &walked = sensorPair("RTV 1");
+    constexpr int Areas = 70;
+    SimDrawnFields crowded { { "base", 0, "46", "active areas", {} },
+                             { "zonecount", 1, "81", "zone counts", {} } };
+    for (int area = 2; area <= Areas; ++area)
+        crowded << SimDrawnField { "zonecount", area, "41", "zone counts", {} };
+    QMap<QByteArray, QByteArray> read
+        = SimConfigurationDraw(walked.model, walked.version).fixture(crowded).records;
+    using Sim = SimEtherCatConfiguration;
+    // What a read requests: no zone numbered 255 or beyond.
+    for (const Sim::Kind kind : { Sim::Protection, Sim::Muting })
+        read.remove(Sim::readRequest(true, kind, 255));
+    NamedCorrections corrections(walked, crowded);
+    corrections.add(QStringLiteral("Protection zones of all areas: 284 is modified to 255."));
+    corrections.add(QStringLiteral("Area 1 protection zone count: 8 is modified to 5."));
+    QMap<QByteArray, QByteArray> moved;
+    const QMap<QByteArray, QByteArray> expected = corrections.withNamedZoneCuts(read, &moved);
+    for (const Sim::Kind kind : { Sim::Protection, Sim::Muting }) {
+        const auto key = [kind](int number) { return Sim::readRequest(true, kind, number); };
+        QCOMPARE(moved.value(key(5)), key(8));
+        QCOMPARE(moved.value(key(251)), key(254));
+        QCOMPARE(expected.value(key(251)).mid(4), read.value(key(254)).mid(4));
+        QCOMPARE(expected.value(key(251)).left(2), QByteArray("FC"));
+        // The records past the zones written stay as read.
+        QCOMPARE(expected.value(key(252)), read.value(key(252)));
+        QVERIFY(!moved.contains(key(252)));
+    }
+    QByteArray counts = read.value("SR01");
+    counts.replace(2 * 62, 2, "03");
+    for (int area = 64; area <= Areas; ++area)
+        counts.replace(2 * (area - 1), 2, "00");
+    QCOMPARE(expected.value("SR01"), counts);
+    // The area named is explained from the count the read left it.
+    QVERIFY(corrections.explain("SR01", counts, QByteArray(counts).replace(0, 2, "05")));
 }
 
 // One test a pair.

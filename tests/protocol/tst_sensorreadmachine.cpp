@@ -1,21 +1,26 @@
 #include "decoderrig.h"
+#include "generationprotocols.h"
 #include "readsession.h"
 #include "sendpausewatch.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
 
+#include "simethercatconfiguration.h"
 #include "simfirstvnconfiguration.h"
 #include "simframing.h"
 #include "simsensor.h"
 
 #include "areas/regionobject.h"
 #include "catalogue/pluginsmanager.h"
+#include "catalogue/settingfieldranges.h"
 #include "protocol/configurationchecksum.h"
 #include "settings/kcrc32calculator.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(SimLink::Kind)
 
@@ -80,6 +85,8 @@ private Q_SLOTS:
     void readsAWholeConfiguration_data();
     void readsAWholeConfiguration();
     void readConfigurationWritesBackUnchanged();
+    void zonesPastTheNumberingAreCutAndNamed_data();
+    void zonesPastTheNumberingAreCutAndNamed();
     void pausesBeforeEveryRequestOverTcp_data();
     void pausesBeforeEveryRequestOverTcp();
     void silenceDuringTheAreasFails();
@@ -249,6 +256,91 @@ void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
         const QByteArray request = record.left(header);
         QVERIFY2(record.mid(header + 2) == read.sensor()->record(request), request.constData());
     }
+}
+
+void TestSensorReadMachine::zonesPastTheNumberingAreCutAndNamed_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("RTV, pty") << QByteArray("RTV 1") << SimLink::Pty;
+    QTest::newRow("RTVQ, tcp") << QByteArray("RTVQ 1") << SimLink::Tcp;
+}
+
+void TestSensorReadMachine::zonesPastTheNumberingAreCutAndNamed()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(SimLink::Kind, kind);
+    using EtherCat = SimEtherCatConfiguration;
+    const SensorPair &sensor = sensorPair(pair.constData());
+    const bool rtv = sensor.model == SensorTypeInformation::RTV;
+    // 91 areas of three protection zones (each with its muting zone) and one warning zone:
+    // 273 protection zones, past what a request's two digits number; the first 255 of them
+    // lie in areas 1 to 85.
+    constexpr int Areas = 91;
+    constexpr int KeptAreas = 85;
+    const SimFixture fixture = EtherCat::fixture(rtv, EtherCat::AreaCounts(Areas, { 3, 1 }));
+    ReadSession read(sensor, kind, GenerationProtocols::make(sensor, false).release(), fixture);
+    QVERIFY2(read.open(), qPrintable(read.failure()));
+    QVERIFY(read.read());
+    QVERIFY(read.machine().isSucceeded());
+    QVERIFY2(read.session().errors().isEmpty(), qPrintable(read.session().errors().join(' ')));
+
+    const QList<QByteArray> requests = read.sensor()->requests();
+    const auto requestsOf = [&requests](const char *letters) {
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [letters](const QByteArray &r) { return r.startsWith(letters); }));
+    };
+    QCOMPARE(requestsOf("PR"), 255);
+    QCOMPARE(requestsOf("MR"), 255);
+    QCOMPARE(requestsOf("WR"), Areas);
+    QStringList lines;
+    for (const FieldCorrection &correction :
+         read.machine().sensorSettings()->readCorrections(SafetyCommandGenerator::AreaCount))
+        lines << SettingFieldRanges::correctionText(correction);
+    QVERIFY2(lines.contains("Protection zones of all areas: 273 is modified to 255."),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter("Warning zones").isEmpty(), qPrintable(lines.join('\n')));
+
+    // Written back unchanged, every record is the one read but for what the warning named:
+    // the areas past the 255th protection zone hold none, and the zone headers count 255. The
+    // reference copies follow the tolerance the owner hands to the areas.
+    SafetyProtocol_t05 &protocol = read.anyProtocol();
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
+    QByteArrayList records;
+    protocol.buildWriteCommands(
+        [&records](const QByteArrayList &built) {
+            records += built;
+            return QByteArray();
+        },
+        settings, protocol.allAreas(2));
+    records += protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+    QByteArray counts = fixture.records.value("SR01");
+    for (int area = KeptAreas + 1; area <= Areas; ++area)
+        counts.replace(2 * (area - 1), 2, "00");
+    const int zoneHeader = EtherCat::readRequest(rtv, EtherCat::Protection, 0).size();
+    const auto isZone = [](const QByteArray &request) {
+        return request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR");
+    };
+    QByteArrayList writtenZones;
+    for (const QByteArray &record : qAsConst(records)) {
+        const bool zone = isZone(record);
+        const QByteArray request = record.left(zone ? zoneHeader : 4);
+        QByteArray expected = read.sensor()->record(request);
+        if (request == "SR01")
+            expected = counts;
+        else if (zone)
+            expected.replace(0, 2, "FF");
+        QVERIFY2(requests.contains(request), request.constData());
+        QVERIFY2(record.mid(request.size() + 2) == expected, request.constData());
+        if (zone)
+            writtenZones << request;
+    }
+    QByteArrayList readZones;
+    std::copy_if(requests.cbegin(), requests.cend(), std::back_inserter(readZones), isZone);
+    std::sort(readZones.begin(), readZones.end());
+    std::sort(writtenZones.begin(), writtenZones.end());
+    QCOMPARE(writtenZones, readZones);
 }
 
 void TestSensorReadMachine::pausesBeforeEveryRequestOverTcp_data()

@@ -55,6 +55,9 @@ public:
     QByteArray mutingWriteCommand(SafetySensorSettings *settings, bool asReadReplies) override;
     // Enabled, start manual (not Auto/Auto), restart manual (Manual/Manual), delay code.
     void appendInterlockRecord(QByteArray &data, const InterlockSetting &interlock) const override;
+    // The zones of one kind are numbered over all areas, and every zone header counts them in
+    // two hexadecimal digits: at most 255 of a kind.
+    int zoneNumberLimit() const override { return 255; }
 
     virtual QByteArray slaveAddressSubHeader() const { return QByteArrayLiteral("03"); }
     virtual QByteArray projInfoSubHeader() const { return QByteArrayLiteral("07"); }
@@ -79,9 +82,6 @@ protected:
         = 0;
 
     QByteArray areaSequenceSubHeader(int part) const override;
-    // The zones of one kind are numbered over all areas, and every zone header counts them in
-    // two hexadecimal digits: at most 255 of a kind.
-    int zoneNumberLimit() const override { return 255; }
     QByteArray zoneHeader(const QByteArray &letters, int zone, int area) const override;
     // Totals of protection and warning zones, then the zone's delays in the model's order; a
     // muting zone has zeros in place of its delays.

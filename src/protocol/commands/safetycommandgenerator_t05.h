@@ -61,6 +61,9 @@ public:
     virtual QByteArray warningCommandLetters(bool read) const;
     virtual QByteArray mutingCommandLetters(bool read) const;
     virtual QByteArray referenceCommandLetters(bool read) const;
+    // How many zone numbers the zone requests can carry; a zone numbered beyond gets no
+    // request. One hexadecimal digit here.
+    virtual int zoneNumberLimit() const { return 16; }
     virtual QByteArray referenceTypeField(const int &type) const;
     virtual QByteArray protectionZoneData(RegionObject *region) const;
     virtual QByteArray warningZoneData(RegionObject *region) const;
@@ -145,9 +148,6 @@ protected:
     virtual QByteArray zoneHeaderFields(RegionObject *region) const;
     // Fields between status and step data of muting zones.
     virtual QByteArray mutingZoneHeaderFields(RegionObject *region) const;
-    // How many zone numbers the zone requests can carry; a zone numbered beyond gets no
-    // request. One hexadecimal digit here.
-    virtual int zoneNumberLimit() const { return 16; }
     // Whether protection and warning zone records carry the zone's resolution; records that do
     // not always hold every step of the field of view.
     virtual bool zoneRecordsCarryResolution() const { return false; }

@@ -4355,7 +4355,17 @@ bis [cm/s]</translation>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+91"/>
+        <source>Protection zones of all areas</source>
+        <translation>Anzahl der Schutzfelder aller Bereiche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning zones of all areas</source>
+        <translation>Anzahl der Warnfelder aller Bereiche</translation>
+    </message>
+    <message>
+        <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
     </message>
@@ -7934,7 +7944,7 @@ starten</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+94"/>
+        <location filename="../../files/projectmanager.cpp" line="+95"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -9824,12 +9834,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+281"/>
+        <location line="+297"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-256"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9864,7 +9874,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+159"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>

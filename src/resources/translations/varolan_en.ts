@@ -4353,7 +4353,17 @@ Do you want to replace it?</translation>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+91"/>
+        <source>Protection zones of all areas</source>
+        <translation>Protection zones of all areas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning zones of all areas</source>
+        <translation>Warning zones of all areas</translation>
+    </message>
+    <message>
+        <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -7932,7 +7942,7 @@ Calibration</translation>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+94"/>
+        <location filename="../../files/projectmanager.cpp" line="+95"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -9822,12 +9832,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+281"/>
+        <location line="+297"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-256"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9862,7 +9872,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+159"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>

@@ -4353,7 +4353,17 @@ Do you want to replace it?</source>
 <context>
     <name>EtherCatZones</name>
     <message>
-        <location filename="../../protocol/ethercatzones.cpp" line="+199"/>
+        <location filename="../../protocol/ethercatzones.cpp" line="+91"/>
+        <source>Protection zones of all areas</source>
+        <translation>所有区域的保护区数量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning zones of all areas</source>
+        <translation>所有区域的警告区数量</translation>
+    </message>
+    <message>
+        <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区头中的保护区总数</translation>
     </message>
@@ -7932,7 +7942,7 @@ Calibration</source>
 <context>
     <name>ProjectManager</name>
     <message>
-        <location filename="../../files/projectmanager.cpp" line="+94"/>
+        <location filename="../../files/projectmanager.cpp" line="+95"/>
         <source>%0 [ms]</source>
         <translation>%0 [ms]</translation>
     </message>
@@ -9822,12 +9832,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+281"/>
+        <location line="+297"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-256"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9862,7 +9872,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+159"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区 (步%3至%4)</translation>
     </message>
