@@ -251,8 +251,12 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
     };
     QVector<FieldCorrection> values;
     for (const PatternField &field : m_fields) {
-        // The static area is one of the areas the configuration switches between.
-        const FieldRange &range = field.switchesArea ? areas : field.range;
+        // The static area is one of the areas the configuration switches between. "No area"
+        // stands only where the pattern does not switch by it: a static pattern's area is one
+        // the sensor selects, and the sensor takes one it does not hold for an area in range.
+        FieldRange range = field.switchesArea ? areas : field.range;
+        if (field.switchesArea && pattern.type() == StaticInput)
+            range.none.clear();
         const qint64 found = field.read(pattern);
         if (range.contains(found))
             continue;

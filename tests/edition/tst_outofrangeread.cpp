@@ -199,6 +199,11 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "63" } }
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
+    // FF, the records' "no area", is no area a static pattern can switch to.
+    QTest::newRow("VNQ 1.2 static pattern without an area")
+        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "FF" } }
+        << QStringList { QStringLiteral("Encoder pattern 1 static area: 255 is modified to 3.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
     QTest::newRow("RTVQ static area")
         << QByteArray("RTVQ 1") << QVector<RecordValue> { { "SR1A", 35, "163" } }
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
