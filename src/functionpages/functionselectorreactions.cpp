@@ -58,6 +58,8 @@ void FunctionSelectorReactions::interlockSettingChecked(bool on)
     if (m_settings.sensingPage()->hasAuxiliaryOutput())
         m_navigation.markForReview(FunctionPageNavigation::SensingReview);
     applyCombinationRules();
+    if (untickedByTheRules(InterlockFunction, on))
+        return;
     m_settings.interlockPage()->setChecked(on);
     if (!on) {
         m_rows->clearMark(InterlockFunction);
@@ -74,6 +76,8 @@ void FunctionSelectorReactions::mutingSettingChecked(bool on)
     m_settings.markChanged();
     m_rows->setButtonOn(MutingFunction, on);
     applyCombinationRules();
+    if (untickedByTheRules(MutingFunction, on))
+        return;
     m_navigation.leave(MutingFunction, on);
     if (m_settings.sensingPage()->hasAuxiliaryOutput())
         m_navigation.markForReview(FunctionPageNavigation::SensingReview);
@@ -143,6 +147,8 @@ void FunctionSelectorReactions::masterSlaveCheckChanged(bool on)
     m_settings.sensingPage()->setWarnOperationModeActivated(on);
     m_settings.sensingPage()->setWarnActiveAreasActivated(on && !m_rows->isTicked(EncoderFunction));
     applyCombinationRules();
+    if (untickedByTheRules(MasterSlaveFunction, on))
+        return;
     if (m_rows->isTicked(InterlockFunction)
         && m_settings.interlockPage()->isCommunicationErrorUsed())
         m_navigation.markForReview(FunctionPageNavigation::InterlockReview);
@@ -189,6 +195,8 @@ void FunctionSelectorReactions::encoderInputSettingChecked(bool on)
         m_rows->clearMark(EncoderFunction);
     m_navigation.leave(EncoderFunction, on);
     applyCombinationRules();
+    if (untickedByTheRules(EncoderFunction, on))
+        return;
     emit selectorEncInputEnabled(on);
 }
 
@@ -271,6 +279,11 @@ void FunctionSelectorReactions::updateEncoderCombination()
 }
 
 // Combination rules.
+
+bool FunctionSelectorReactions::untickedByTheRules(SelectorFunction function, bool on) const
+{
+    return m_rows->isTicked(function) != on;
+}
 
 // Each step reads the controls anew: a box a step disables is unticked at once and its own
 // handler may change what the next step sees.

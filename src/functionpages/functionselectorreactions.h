@@ -75,6 +75,10 @@ private:
     void applySlaveAreaInputDelay();
     // Area sequence can be offered only with at least two areas to sequence.
     void offerAreaSequenceFor(const QList<int> &encoderAreas);
+    // Whether the rules just applied unticked the function that was being switched on (or
+    // ticked it back): its handler then ran again for the state the box holds, and what the
+    // first call was about to do with `on` would leave the pages holding the other state.
+    bool untickedByTheRules(SelectorFunction function, bool on) const;
 
     FunctionSettingsWriter &m_settings;
     FunctionRowColumn *m_rows;

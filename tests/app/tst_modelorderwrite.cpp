@@ -78,6 +78,14 @@ void TestModelOrderWrite::writesWhatItReadAfterOthers_data()
     QTest::newRow("VNQ 1.2, VN 2.3 low-cost with an area leading nowhere, pages shown")
         << QStringList { QStringLiteral("VNQ 3") } << QByteArray("VN 6") << true << false
         << leadingNowhere;
+    // The VN ticks muting beside its interlock; the rules untick it, but the function page went
+    // on taking muting as in use. The VNQ after it, its encoder on with encoders 1 and 2 and dual
+    // protection, was then offered two areas: its patterns' areas were cut to the first and
+    // every area sequence row was written empty (and a pattern's comment, where it had one).
+    QTest::newRow("VN 2.1, VNQ 1.1 with its encoder on beside dual protection")
+        << QStringList { QStringLiteral("VN 3") } << QByteArray("VNQ 2") << false << false
+        << QStringList { QStringLiteral("SR00@6=01"), QStringLiteral("SR06@0=00"),
+                         QStringLiteral("SR1A@1=0") };
 }
 
 void TestModelOrderWrite::writesWhatItReadAfterOthers()

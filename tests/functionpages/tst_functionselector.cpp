@@ -173,6 +173,7 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void combinationRules_data();
     void combinationRules();
+    void functionRefusedAsItIsTickedLeavesNoTrace();
     void masterSlaveKeepsItsValuesAndAdvises();
     void reviewMarksAndAreaSequence();
     void wireTableFollowsTheControls();
@@ -266,6 +267,24 @@ void TestFunctionSelector::combinationRules()
     QCOMPARE(shown, warnings);
     if (!warnings.isEmpty())
         QCOMPARE(selector.auxiliaryOutput1(), 0);
+}
+
+// A configuration loaded over another ticks a function the rules refuse beside what the page
+// still holds (muting beside interlock): the rules untick it at once, and nothing of the page
+// may go on as if it were on. The sensing page kept muting as "in use" and offered only the
+// areas a muting configuration can switch (4 of 32), which cut the next configuration's count
+// and the encoder areas with it.
+void TestFunctionSelector::functionRefusedAsItIsTickedLeavesNoTrace()
+{
+    ScriptedPrompter prompter;
+    FunctionSelector selector;
+    selector.applyProfile(selectorProfile(SensorTypeInformation::VNQ));
+    runSelectorSteps(selector, QStringLiteral("{}"), { QStringLiteral("interlock") });
+    selector.setMutingChecked(true, false);
+    QCOMPARE(selectorBoxStates(selector), QStringLiteral("DTEEE 0E E E E"));
+    QVERIFY(!selector.isMutingChecked());
+    selector.setDefinedArea(32);
+    QCOMPARE(selector.definedArea(), 32);
 }
 
 void TestFunctionSelector::masterSlaveKeepsItsValuesAndAdvises()
