@@ -205,6 +205,9 @@ void FunctionSelectorReactions::dualProtectionEnabled(bool on)
     m_settings.markChanged();
     m_settings.edmPage()->requestDualProtection(on);
     applyCombinationRules();
+    // Refused beside what the page holds: the handler has run again for the choice shown.
+    if (m_settings.sensingPage()->isDualProtectionChecked() != on)
+        return;
     if (!on && !m_rows->box(EncoderFunction)->isEnabled())
         m_rows->clearMark(EncoderFunction);
     m_settings.interlockPage()->setProtectionCount(on ? 2 : 1);

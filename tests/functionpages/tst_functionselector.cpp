@@ -270,10 +270,11 @@ void TestFunctionSelector::combinationRules()
 }
 
 // A configuration loaded over another ticks a function the rules refuse beside what the page
-// still holds (muting beside interlock): the rules untick it at once, and nothing of the page
-// may go on as if it were on. The sensing page kept muting as "in use" and offered only the
-// areas a muting configuration can switch (4 of 32), which cut the next configuration's count
-// and the encoder areas with it.
+// still holds (muting beside interlock, dual protection beside the encoder input): the rules
+// untick it at once, and nothing of the page may go on as if it were on. The sensing page kept
+// muting as "in use" and offered only the areas a muting configuration can switch (4 of 32),
+// which cut the next configuration's count and the encoder areas with it; the interlock and
+// muting pages kept the entries of a second protection.
 void TestFunctionSelector::functionRefusedAsItIsTickedLeavesNoTrace()
 {
     ScriptedPrompter prompter;
@@ -285,6 +286,14 @@ void TestFunctionSelector::functionRefusedAsItIsTickedLeavesNoTrace()
     QVERIFY(!selector.isMutingChecked());
     selector.setDefinedArea(32);
     QCOMPARE(selector.definedArea(), 32);
+
+    FunctionSelector encoder;
+    encoder.applyProfile(selectorProfile(SensorTypeInformation::VNQ));
+    runSelectorSteps(encoder, QStringLiteral("{}"),
+                     { QStringLiteral("loadEncoder"), QStringLiteral("dual") });
+    QCOMPARE(selectorBoxStates(encoder), QStringLiteral("DEETE 0D D E E"));
+    QCOMPARE(encoder.interlockPage()->protectionCount(), 1);
+    QCOMPARE(encoder.mutingPage()->protectionCount(), 1);
 }
 
 void TestFunctionSelector::masterSlaveKeepsItsValuesAndAdvises()
