@@ -99,18 +99,12 @@ void EtherCatZones::keepNumberedZones() const
         int found = 0;
         for (int row = 1; row < m_protocol.areaCount(); ++row) {
             const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
-            found += area ? area->regionCount(kind.type) : 0;
-        }
-        if (found <= most)
-            continue;
-        int left = most;
-        for (int row = 1; row < m_protocol.areaCount(); ++row) {
-            const QSharedPointer<AreaObject> area = m_protocol.areaAt(row);
             if (!area)
                 continue;
-            const int kept = qMin(area->regionCount(kind.type), left);
-            left -= kept;
-            if (kept == area->regionCount(kind.type))
+            const int held = area->regionCount(kind.type);
+            const int kept = qBound(0, most - found, held);
+            found += held;
+            if (kept == held)
                 continue;
             (area.data()->*kind.setCount)(kept);
             // A muting zone belongs to the protection zone of its number.
@@ -118,6 +112,8 @@ void EtherCatZones::keepNumberedZones() const
                 area->setRegionsCount(R::MutingRegionType,
                                       area->regionCount(R::ProtectionRegionType));
         }
+        if (found <= most)
+            continue;
         corrections.append({ tr(kind.name), QString::number(found), QString::number(most) });
         named = true;
     }

@@ -76,6 +76,23 @@ SimFixture withRecord(const QByteArray &name, const QByteArray &data)
     fixture.records.insert(name, data);
     return fixture;
 }
+
+// Every group and zone record a write of what was read builds; the reference copies follow the
+// tolerance the owner hands to the areas.
+QByteArrayList writeRecordsOfRead(ReadSession &read, SafetyProtocol_t05 &protocol)
+{
+    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
+    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
+    QByteArrayList records;
+    protocol.buildWriteCommands(
+        [&records](const QByteArrayList &built) {
+            records += built;
+            return QByteArray();
+        },
+        settings, protocol.allAreas(2));
+    records += protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+    return records;
+}
 } // namespace
 
 class TestSensorReadMachine : public QObject
@@ -236,19 +253,8 @@ void TestSensorReadMachine::readConfigurationWritesBackUnchanged()
     ReadSession read(sensorPair("VN 0"), SimLink::Pty, Fixture::fixture());
     QVERIFY2(read.open(), qPrintable(read.failure()));
     QVERIFY(read.read());
-    // Built from what was read, every group and zone is the record the sensor holds; the
-    // reference copies follow the tolerance the owner hands to the areas.
-    FirstVnProtocol &protocol = read.protocol();
-    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
-    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
-    QByteArrayList records;
-    protocol.buildWriteCommands(
-        [&records](const QByteArrayList &built) {
-            records += built;
-            return QByteArray();
-        },
-        settings, protocol.allAreas(2));
-    records += protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+    // Built from what was read, every group and zone is the record the sensor holds.
+    const QByteArrayList records = writeRecordsOfRead(read, read.protocol());
     QCOMPARE(records.size(), read.sensor()->requests().size());
     for (const QByteArray &record : qAsConst(records)) {
         const int header
@@ -302,19 +308,8 @@ void TestSensorReadMachine::zonesPastTheNumberingAreCutAndNamed()
     QVERIFY2(lines.filter("Warning zones").isEmpty(), qPrintable(lines.join('\n')));
 
     // Written back unchanged, every record is the one read but for what the warning named:
-    // the areas past the 255th protection zone hold none, and the zone headers count 255. The
-    // reference copies follow the tolerance the owner hands to the areas.
-    SafetyProtocol_t05 &protocol = read.anyProtocol();
-    SafetyData::SafetySensorSettings *settings = protocol.sensorSettings();
-    read.table().setTolerance(settings->referenceMonitorSetting()->tolerance());
-    QByteArrayList records;
-    protocol.buildWriteCommands(
-        [&records](const QByteArrayList &built) {
-            records += built;
-            return QByteArray();
-        },
-        settings, protocol.allAreas(2));
-    records += protocol.buildAreaWriteCommands(settings, protocol.allAreas(2), true);
+    // the areas past the 255th protection zone hold none, and the zone headers count 255.
+    const QByteArrayList records = writeRecordsOfRead(read, read.anyProtocol());
     QByteArray counts = fixture.records.value("SR01");
     for (int area = KeptAreas + 1; area <= Areas; ++area)
         counts.replace(2 * (area - 1), 2, "00");
