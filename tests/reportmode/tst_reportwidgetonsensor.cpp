@@ -259,8 +259,8 @@ void TestReportWidgetOnSensor::languageChangeRereadsTheShownLog()
     QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
                               QStringLiteral("~Error report"), HangGuardMs);
     QCOMPARE(on.button("refreshErrorLog")->text(), QStringLiteral("~Refresh"));
-    QCOMPARE(errors.count(), 1);
-    QVERIFY(errors.wait(HangGuardMs));
+    // The log read again may already be in while the texts were awaited.
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, HangGuardMs);
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE_WITH_TIMEOUT(on.page.tabText(ReportWidget::ErrorTab),
                               QStringLiteral("Error report"), HangGuardMs);
