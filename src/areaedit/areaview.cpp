@@ -2,6 +2,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
+#include "catalogue/zonecountlimits.h"
 #include "ktoolbox.h"
 #include "platform/resourceicon.h"
 #include "plotareaform.h"
@@ -536,10 +537,13 @@ void AreaView::updateAddActions()
     if (muting)
         regions = m_area->regionCount(RegionType::ProtectionRegionType)
             + m_area->regionCount(RegionType::WarningRegionType);
-    const bool roomInArea = regions < 5;
+    // The zones an area takes; the remaining budget restricts the kinds only once it could not
+    // hold a whole area more.
+    const int mostZones = ZoneCountLimits::mostZones(m_area->profile().model());
+    const bool roomInArea = mostZones <= 0 || regions < mostZones;
     bool warningAllowed = true;
     bool protectionAllowed = true;
-    if (m_restRegions < 5) {
+    if (m_restRegions < mostZones) {
         warningAllowed = m_restRegions > 0;
         // A protection region brings its muting region along.
         protectionAllowed = muting ? m_restRegions > 1 : m_restRegions > 0;

@@ -8,15 +8,16 @@ struct ZoneCountLimit
     int model;
     int protections;
     int warnings;
+    int zones;
 };
 // The RTV and RTVQ number their zones over all areas and keep a count of each kind per area: a
 // write of more would give the sensor zone numbers and totals it does not take. The VN and VNQ
 // areas are held to the same counts.
 const ZoneCountLimit zoneCountLimits[] = {
-    { SensorTypeInformation::VN, 5, 4 },
-    { SensorTypeInformation::VNQ, 5, 4 },
-    { SensorTypeInformation::RTV, 5, 4 },
-    { SensorTypeInformation::RTVQ, 5, 4 },
+    { SensorTypeInformation::VN, 5, 4, 5 },
+    { SensorTypeInformation::VNQ, 5, 4, 5 },
+    { SensorTypeInformation::RTV, 5, 4, 5 },
+    { SensorTypeInformation::RTVQ, 5, 4, 5 },
 };
 
 const ZoneCountLimit *zoneCountLimitOf(int model)
@@ -39,4 +40,10 @@ int ZoneCountLimits::mostWarningZones(int model)
 {
     const ZoneCountLimit *limit = zoneCountLimitOf(model);
     return limit ? limit->warnings : 0;
+}
+
+int ZoneCountLimits::mostZones(int model)
+{
+    const ZoneCountLimit *limit = zoneCountLimitOf(model);
+    return limit ? limit->zones : 0;
 }

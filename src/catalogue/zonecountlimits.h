@@ -10,6 +10,9 @@ public:
     static int mostProtectionZones(int model);
     // Warning zones of one area; 0 for a model without a limit.
     static int mostWarningZones(int model);
+    // Protection and warning zones of one area together (muting zones ride with their protection
+    // zone): the area page offers no zone beyond them.
+    static int mostZones(int model);
 };
 
 #endif // ZONECOUNTLIMITS_H

@@ -131,7 +131,9 @@ void MonitorDocks::buildIn(QMainWindow *window, QMenu *windowMenu,
 
 bool MonitorDocks::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool windowResized = watched == m_dockWindow && event->type() == QEvent::Resize;
+    // The event's type is looked at first: a window being destroyed still sends events here, and
+    // comparing with the guarded pointer casts it back to a main window it no longer is.
+    const bool windowResized = event->type() == QEvent::Resize && watched == m_dockWindow;
     const bool pageChanged = event->type() == QEvent::LayoutRequest && m_toolBox
         && watched == m_toolBox->currentWidget();
     if (windowResized || pageChanged)

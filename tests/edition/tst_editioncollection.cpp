@@ -789,7 +789,8 @@ void TestEditionCollection::defaultsFollowThePairInForce()
     made.page.setVersionType(1, S::RTV);
     made.page.updateSensorSettingsModel(rtv.settingEditionModel());
     made.page.initSensorSettings();
-    const EncoderInputSetting *encoder = made.page.collectSettings()->encoderInputSetting();
+    const std::unique_ptr<SafetySensorSettings> collected = made.page.collectSettings();
+    const EncoderInputSetting *encoder = collected->encoderInputSetting();
     QCOMPARE(encoder->model(), int(S::RTV));
     QCOMPARE(encoder->patternCount(), EncoderInputSetting::initialPatternCount(S::RTV));
 }
