@@ -13,7 +13,6 @@
 #include "areafuzzing.h"
 #include "areas/areatablemodel.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
-#include "catalogue/fieldrange.h"
 #include "catalogue/heldarearecordranges.h"
 #include "catalogue/heldrecordranges.h"
 #include "catalogue/settingfieldranges.h"
@@ -24,6 +23,7 @@
 #include "fuzzregistry.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "protocol/commands/safetycommandgeneratorfactory.h"
+#include "settings/fieldrange.h"
 #include "settings/safetysensorsettings.h"
 
 #include <cstdio>
@@ -107,8 +107,7 @@ void checkAuxiliaryOutputs(int model, SafetyCommandGenerator &builder,
         if (place.model != model)
             continue;
         // "SW", the sub-header, the record.
-        const QByteArray record
-            = builder.writeCommand(place.group, settings, areas, false).mid(4);
+        const QByteArray record = builder.writeCommand(place.group, settings, areas, false).mid(4);
         if (record.isEmpty())
             continue;
         for (const SettingFieldRanges::NumberField &field : ranges.numberFields()) {

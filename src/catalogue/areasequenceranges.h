@@ -1,7 +1,7 @@
 #ifndef AREASEQUENCERANGES_H
 #define AREASEQUENCERANGES_H
 
-#include "fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QCoreApplication>
 #include <QVector>

@@ -1,15 +1,14 @@
 #ifndef ENCODERPATTERNRANGES_H
 #define ENCODERPATTERNRANGES_H
 
-#include "fieldrange.h"
 #include "heldencodercells.h"
 #include "patternmembers.h"
+#include "settings/fieldrange.h"
 
 #include "settings/encoderpatternsetting.h"
 
 #include <QCoreApplication>
 #include <QVector>
-
 
 class EncoderInputSetting;
 

@@ -1,7 +1,7 @@
 #ifndef HELDRECORDLAYOUTS_H
 #define HELDRECORDLAYOUTS_H
 
-#include "fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #ifndef SENSORADDRESSRULE_H
 #define SENSORADDRESSRULE_H
 
-#include "fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
 #ifndef SENSORTEXTRULE_H
 #define SENSORTEXTRULE_H
 
-#include "fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,10 +3,10 @@
 
 #include "areasequenceranges.h"
 #include "encoderpatternranges.h"
-#include "fieldrange.h"
 #include "heldarearecordranges.h"
 #include "heldrecordranges.h"
 #include "settingnumber.h"
+#include "settings/fieldrange.h"
 
 #include "areas/regionpoint.h"
 

@@ -2,7 +2,7 @@
 #define UNSUPPORTRULES_H
 
 #include "abstractcheckunsupportsettings.h"
-#include "fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QVector>
 

@@ -3,7 +3,7 @@
 
 #include "projectfilelines.h"
 
-#include "catalogue/fieldrange.h"
+#include "settings/fieldrange.h"
 
 #include <QCoreApplication>
 #include <QVector>

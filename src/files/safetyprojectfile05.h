@@ -1,10 +1,10 @@
 #ifndef SAFETYPROJECTFILE05_H
 #define SAFETYPROJECTFILE05_H
 
-#include "catalogue/fieldrange.h"
 #include "catalogue/firmwareprofile.h"
 #include "isafetyprojectfile.h"
 #include "projectfilelines.h"
+#include "settings/fieldrange.h"
 
 #include <memory>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #ifndef READFLAGFIELDS_H
 #define READFLAGFIELDS_H
 
-#include "catalogue/fieldrange.h"
+#include "settings/fieldrange.h"
 #include "settings/interlocksetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/sensingsetting.h"

@@ -5,6 +5,7 @@
 #include "auxiliarysetting.h"
 #include "edmsetting.h"
 #include "encoderinputsetting.h"
+#include "fieldrange.h"
 #include "generalsetting.h"
 #include "interlocksetting.h"
 #include "ipaddresssetting.h"
@@ -15,8 +16,6 @@
 #include "referencemonitorsetting.h"
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
-
-#include "catalogue/fieldrange.h"
 
 #include <QList>
 #include <QMap>
