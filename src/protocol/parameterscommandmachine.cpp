@@ -102,8 +102,8 @@ void ParametersCommandMachine::halt()
         m_single->halt();
 }
 
-bool ParametersCommandMachine::isUnused(SafetyProtocol::SensorModel model, ParamType group,
-                                        SafetyData::SafetySensorSettings *settings)
+bool ParametersCommandMachine::isSkipped(SafetyProtocol::SensorModel model, ParamType group,
+                                         SafetyData::SafetySensorSettings *settings)
 {
     const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
     const bool enabled = encoder && encoder->enabled();
@@ -133,11 +133,17 @@ void ParametersCommandMachine::writeParameter(ParamType group)
         emit jumpToErrorState();
         return;
     }
-    const char *name
-        = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>().valueToKey(group);
-    m_single->runVerified(generator->writeCommand(group, m_settings, m_areas, false),
-                          generator->readCommand(group),
-                          QStringLiteral("The group %1").arg(QString::fromLatin1(name)));
+    if (isSkipped(m_model, group, m_settings)) {
+        // Nothing goes out: the run ends in success at once and the count moves on.
+        m_single->setVerifyEnabled(false);
+        m_single->run();
+    } else {
+        const char *name
+            = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>().valueToKey(group);
+        m_single->runVerified(generator->writeCommand(group, m_settings, m_areas, false),
+                              generator->readCommand(group),
+                              QStringLiteral("The group %1").arg(QString::fromLatin1(name)));
+    }
     ++m_count;
     emit parameterCountUpdated(m_max, m_count);
 }

@@ -33,12 +33,11 @@ public:
     SingleCommandMachine *singleCommandMachine() const { return m_single.get(); }
     void halt() override;
 
-    // Whether the configuration does not use a group: the encoder tables of the VNQ and RTVQ
-    // models that its encoder input does not use (the input off, or the other layout). The write
-    // sends them all the same, as the sensor holds them (or as the configuration has them
-    // where no record was read), so that a saved project gives a sensor back what was read.
-    static bool isUnused(SafetyProtocol::SensorModel model, ParamType group,
-                         SafetyData::SafetySensorSettings *settings);
+    // Whether a write of the configuration leaves a group out: the VNQ encoder tables of the
+    // layout not in use, and the RTVQ encoder tables while the encoder input is off or of the
+    // other layout. A sensor written keeps what it holds in those groups.
+    static bool isSkipped(SafetyProtocol::SensorModel model, ParamType group,
+                          SafetyData::SafetySensorSettings *settings);
 
 Q_SIGNALS:
     void succeeded();

@@ -93,8 +93,7 @@ Groups vnqWrites()
     groups.insert(groups.indexOf(G::IPAddress) + 1, G::ResponseTime);
     return groups;
 }
-// The image carries both layouts' tables, as a write does: the tables not in use go back as
-// the sensor held them, and a sensor taking the image keeps no older table beside them.
+// The image lists both layouts' tables; the protocol leaves out those of the layout not in use.
 Groups vnqImage()
 {
     Groups groups = VnqCommon + VnqEncoders;
@@ -126,8 +125,8 @@ Groups rtvqWrites()
     groups.insert(1, G::ProjectInfo);
     return groups;
 }
-// The image: the project information after the muting, every encoder group, the
-// configuration ID last.
+// The image: the project information after the muting, every encoder group (the protocol
+// leaves out those the configuration does not use), the configuration ID last.
 Groups rtvqImage()
 {
     return without(RtvqReads, G::ConfigurationID) + Groups { G::ConfigurationID };

@@ -85,7 +85,7 @@ QByteArrayList SafetyProtocol::unusedGroupRequests(SafetyData::SafetySensorSetti
     if (!generator || !settings)
         return requests;
     for (const ParamType group : parameterGroups()) {
-        if (ParametersCommandMachine::isUnused(model(), group, settings))
+        if (ParametersCommandMachine::isSkipped(model(), group, settings))
             requests.append(generator->readCommand(group));
     }
     return requests;

@@ -83,7 +83,7 @@ public:
     // The groups the firmware exchanges, in writing order.
     virtual QList<ParamType> parameterGroups() const = 0;
     // The read requests of the groups these settings do not use (the encoder tables of an
-    // input or a layout not in use), which a write gives back as the sensor holds them. The
+    // input or a layout not in use), which a write leaves to the sensor as it holds them. The
     // configuration IDs leave them out on both sides, so that a configuration and the sensor it
     // was written to give equal IDs whatever those tables hold.
     QByteArrayList unusedGroupRequests(SafetyData::SafetySensorSettings *settings) const;

@@ -11,6 +11,7 @@
 
 #include "areas/areatablemodel.h"
 #include "link/hexfields.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
@@ -20,6 +21,24 @@ constexpr int RtvqChannels = 5; // interlock and muting channels
 constexpr int RtvqZoneNumberAt = 0; // the zone number opens the header
 constexpr int ProtectionSteps = 5;
 constexpr int WarningSteps = 4;
+
+// Whether the settings image leaves an encoder table out: all of them while the encoder input
+// is off; otherwise the dynamic areas of the layout not in use, and the angular bands, which
+// only encoders 3 and 4 switch by.
+bool rtvqImageLeavesOut(G::SensorParamType group, const EncoderInputSetting *encoder)
+{
+    const auto within = [group](G::SensorParamType first, G::SensorParamType last) {
+        return group >= first && group <= last;
+    };
+    if (!within(G::RTVQ_Encoder1234MinVelocity1, G::RTVQ_4EncoderDynamicArea32))
+        return false;
+    if (!encoder || !encoder->enabled())
+        return true;
+    if (encoder->encoder34Use())
+        return within(G::RTVQ_2EncoderDynamicArea1, G::RTVQ_2EncoderDynamicArea2);
+    return group == G::RTVQ_EncoderAngularVelocity
+        || within(G::RTVQ_4EncoderDynamicArea1, G::RTVQ_4EncoderDynamicArea32);
+}
 } // namespace
 
 SafetyProtocol_RTVQ_Ver1_0_X::SafetyProtocol_RTVQ_Ver1_0_X(QObject *parent)
@@ -64,11 +83,15 @@ QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildWriteCommands(
 QByteArray SafetyProtocol_RTVQ_Ver1_0_X::buildSettingsImage(const RecordJoin &infoJoin,
                                                             const RecordJoin &requestJoin, bool)
 {
-    // Every encoder table goes into the image as into a write, also while the encoder input is
-    // off or the tables are the other layout's: a sensor taking the image keeps no older table
-    // beside the configuration's patterns, and the tables not in use go back as read.
-    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin,
-                                GenerationRequests::generationOf(*this).imageList);
+    // The image holds the encoder tables the configuration uses, and none while the encoder
+    // input is off: a sensor taking it keeps what it holds in the others.
+    const EncoderInputSetting *encoder = encoderSetting();
+    ProtocolGeneration::Groups groups;
+    for (const G::SensorParamType group : GenerationRequests::generationOf(*this).imageList) {
+        if (!rtvqImageLeavesOut(group, encoder))
+            groups.append(group);
+    }
+    return EtherCatImage::build(*this, zones(), infoJoin, requestJoin, groups);
 }
 
 // Status.

@@ -8,6 +8,7 @@
 
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
@@ -35,8 +36,22 @@ QByteArray SafetyVexProtocol_t05_Ver1_0_X::buildSettingsImage(const RecordJoin &
                                                               const RecordJoin &requestJoin,
                                                               bool excludeIpAddress)
 {
-    const ProtocolGeneration::Groups groups
-        = GenerationRequests::imageGroups(*this, excludeIpAddress);
+    // The image holds the encoder tables of the layout in use only, whether or not the input
+    // is on: a sensor taking it keeps what it holds in the other layout's.
+    using G = SafetyCommandGenerator;
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    const EncoderInputSetting *encoder = settings ? settings->encoderInputSetting() : nullptr;
+    const bool fourInputs = encoder && encoder->encoder34Use();
+    const G::SensorParamType unusedFirst
+        = fourInputs ? G::Vex2EncoderInputSetting1 : G::Vex4EncoderInputSetting1;
+    const G::SensorParamType unusedLast
+        = fourInputs ? G::Vex2EncoderInputSetting4 : G::Vex4EncoderInputSetting4;
+    ProtocolGeneration::Groups groups;
+    for (const G::SensorParamType group :
+         GenerationRequests::imageGroups(*this, excludeIpAddress)) {
+        if (group < unusedFirst || group > unusedLast)
+            groups.append(group);
+    }
     return GenerationRequests::settingsImage(*this, infoJoin, requestJoin, versionCodeForFiles(),
                                              groups);
 }

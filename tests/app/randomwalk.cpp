@@ -6,6 +6,7 @@
 #include "recorddifferences.h"
 #include "sessionwindow.h"
 #include "simconfigurationdraw.h"
+#include "simencoderrule.h"
 #include "simfullconfiguration.h"
 #include "simpty.h"
 #include "simsensor.h"
@@ -980,6 +981,10 @@ bool RandomWalk::checkUnchanged()
     // Zones the warning named as cut from their areas: the zones after them move up.
     QMap<QByteArray, QByteArray> movedFrom;
     read = m_named.withNamedZoneCuts(read, &movedFrom);
+    // While encoder switching is on, the rows of areas no encoder pattern uses go out open to
+    // every area, by the patterns as written.
+    const SimConfigurationDraw draw(m_pair.model, m_pair.version);
+    read = SimEncoderRule(draw.generation()).opened(read, written);
     // The identifiers are those the Confirm step named.
     if (read.contains("SR18")) {
         const QByteArray confirmed = (page()->confirmPage()->configurationID().mid(2)

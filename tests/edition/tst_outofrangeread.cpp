@@ -229,7 +229,9 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
             << (on ? QStringList(pulses)
                         << QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000.")
                    : QStringList { kept + "SR1B, field 1: -29597 is modified to -2000." })
-            << FieldValues() << QVector<RecordValue> { { "SR1B", 0, "F830" } };
+            // With the input off the write leaves the encoder tables to the sensor, which keeps
+            // what it holds; the configuration holds the value brought into range.
+            << FieldValues() << QVector<RecordValue> { { "SR1B", 0, on ? "F830" : "8C63" } };
     }
     QTest::newRow("RTVQ") << QByteArray("RTVQ 1")
                           << QVector<RecordValue> {

@@ -327,10 +327,11 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                                                                 { "SR1F", 0, "03E8" } }
                                                << QStringList() << RecordTexts();
     // VNQ 1.0 on two encoders: pattern 2's first band (of three) has no area (FF); the
-    // others keep theirs, in their rows.
+    // others keep theirs, in their rows. Area 3 was that band's alone: no pattern uses it now,
+    // and the encoder rule opens its area sequence row to every area.
     QTest::newRow("VNQ 1.0 band without an area")
         << QByteArray("VNQ 1") << RecordTexts { { "SR1B", 2304, "FF" } } << QStringList()
-        << RecordTexts();
+        << RecordTexts { { "SR10", 2 + 3 * 128, QByteArray(128, '1') } };
     // RTV: a speed check flag that holds neither 0 nor 1 (pattern 1 static, 72) is off, and
     // named as the 0 the write gives.
     QTest::newRow("RTV static pattern speed check 72")
@@ -404,13 +405,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral("Area 4 may follow area 1: 7 is modified to 0.") }
         << RecordTexts { { "SR10", 2 + 3, "0" } };
     // The check and the encoder input on, area 5 no pattern's: its row holds a flag no row can
-    // hold and otherwise the area itself alone. The flag is named and written as 0; the row is
-    // not opened to every area.
+    // hold and otherwise the area itself alone. The flag is named as read; the write opens the
+    // row to every area, as the encoder rule does for an area no pattern uses.
     QTest::newRow("VNQ 1.4 area sequence row of an area no pattern uses, a flag out of range")
         << QByteArray("VNQ 5")
         << RecordTexts { { "SR10", 2 + 5 * 128, "E00001" + QByteArray(122, '0') } }
         << QStringList { QStringLiteral("Area 1 may follow area 6: 14 is modified to 0.") }
-        << RecordTexts { { "SR10", 2 + 5 * 128, "0" } };
+        << RecordTexts { { "SR10", 2 + 5 * 128, QByteArray(128, '1') } };
     QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
         << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
@@ -1057,35 +1058,60 @@ void TestRangesOnTheWire::recordsOpenedAndWritten_data()
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<QString>("file");
     QTest::addColumn<RecordTexts>("held");
+    QTest::addColumn<QByteArrayList>("unsent");
+    QTest::addColumn<QList<int>>("opened");
     // Configurations as sensors hold them (tests/fixtures/records), some with a field changed:
     // patterns whose tables hold no angular band, tables of an encoder input that is off, area
-    // sequence rows kept while the check is off (VNQ general record: enabled at 0, pattern count
-    // at 2; RTVQ: encoders 3 and 4 at 3, their base line at 7).
+    // sequence rows while the check is off (VNQ general record: enabled at 0, pattern count
+    // at 2; RTVQ: encoders 3 and 4 at 3, their base line at 7). The write leaves the encoder
+    // tables the configuration does not use (VNQ: those of the other layout; RTVQ: every table
+    // while the input is off, else the dynamic areas of the other layout) to the sensor, and
+    // opens the area sequence rows of areas no pattern uses while the input is on.
+    const auto records = [](int first, int last) {
+        QByteArrayList list;
+        for (int sub = first; sub <= last; ++sub)
+            list << "SR" + QByteArray::number(sub, 16).toUpper();
+        return list;
+    };
+    QList<int> areasButFour;
+    for (int area = 4; area < 128; ++area)
+        areasButFour << area;
     QTest::newRow("VNQ 1.0 four-encoder patterns, encoder input off")
-        << QByteArray("VNQ 1") << QStringLiteral("vnq10-enc4-3-off") << RecordTexts();
+        << QByteArray("VNQ 1") << QStringLiteral("vnq10-enc4-3-off") << RecordTexts()
+        << records(0x1B, 0x1E) << QList<int>();
+    // The first pattern's grid switches areas 0 to 3.
     QTest::newRow("VNQ 1.0 four-encoder patterns, encoder input on, sequence check off")
         << QByteArray("VNQ 1") << QStringLiteral("vnq10-enc4-3-off")
-        << RecordTexts { { "SR1A", 0, "1" }, { "SR10", 0, "00" } };
+        << RecordTexts { { "SR1A", 0, "1" }, { "SR10", 0, "00" } } << records(0x1B, 0x1E)
+        << areasButFour;
     QTest::newRow("RTVQ encoders 1 and 2")
-        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on") << RecordTexts();
+        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on") << RecordTexts()
+        << records(0x26, 0x45) << QList<int>();
     QTest::newRow("RTVQ encoders 1 to 4")
         << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on")
-        << RecordTexts { { "SR1A", 3, "1" }, { "SR1A", 7, "0064" } };
+        << RecordTexts { { "SR1A", 3, "1" }, { "SR1A", 7, "0064" } } << records(0x24, 0x25)
+        << QList<int>();
     QTest::newRow("RTVQ encoder input off with speed tables")
-        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-encoff-tables") << RecordTexts();
+        << QByteArray("RTVQ 1") << QStringLiteral("rtvq-encoff-tables") << RecordTexts()
+        << records(0x1B, 0x45) << QList<int>();
+    // One pattern in the count switches areas 0 and 1 alone: area 2's row is opened (the rows
+    // after it are open already).
     QTest::newRow("VNQ 1.4 area sequence check off, an area no pattern uses")
         << QByteArray("VNQ 5") << QStringLiteral("vnq14-enc-on-3-aseq-off")
-        << RecordTexts { { "SR1A", 2, "1" } };
+        << RecordTexts { { "SR1A", 2, "1" } } << records(0x1F, 0x22) << QList<int> { 2 };
 }
 
 // A configuration read from a sensor and saved, then opened as another run of the program opens
 // it and written into a sensor whose encoder tables are another configuration's: the sensor
-// holds again every record as read, the tables of blocks that are off among them.
+// holds again every record as read, but for the tables the write leaves to it, which hold what
+// it held, and the area sequence rows the encoder rule opens.
 void TestRangesOnTheWire::recordsOpenedAndWritten()
 {
     QFETCH(QByteArray, pair);
     QFETCH(QString, file);
     QFETCH(RecordTexts, held);
+    QFETCH(QByteArrayList, unsent);
+    QFETCH(QList<int>, opened);
     SimFixture fixture;
     QString problem;
     QVERIFY2(SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/%1.fix").arg(file),
@@ -1101,6 +1127,7 @@ void TestRangesOnTheWire::recordsOpenedAndWritten()
     const QMap<QByteArray, QByteArray> other
         = EditableConfigurations::configurationOf(pairOf(pair)).records;
     int replaced = 0;
+    RecordTexts written;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QByteArray sub = it.key().mid(2);
         const bool table = it.key().startsWith("SR") && sub > "1A" && sub <= "45";
@@ -1110,10 +1137,23 @@ void TestRangesOnTheWire::recordsOpenedAndWritten()
         }
     }
     QVERIFY(replaced > 0);
+    // Every table the write leaves holds something else than was read, the other
+    // configuration's or a first field of its own.
+    for (const QByteArray &record : qAsConst(unsent)) {
+        QByteArray held = session.sim()->record(record);
+        if (held == before.value(record))
+            held.replace(0, 4, held.startsWith("0064") ? "0065" : "0064");
+        session.sim()->setRecord(record, held);
+        written.append({ record.constData(), 0, held });
+    }
+    const QByteArrayList rows = { "SR10", "SR11", "SR12", "SR13" };
+    for (const int area : qAsConst(opened))
+        written.append(
+            { rows.at(area / 32).constData(), 2 + area % 32 * 128, QByteArray(128, '1') });
     QStringList told;
     saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told);
     if (!QTest::currentTestFailed())
-        compareWithRead(told, {}, session, before, {});
+        compareWithRead(told, {}, session, before, written);
 }
 
 void TestRangesOnTheWire::zonesOpenedAndWritten_data()

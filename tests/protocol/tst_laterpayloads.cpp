@@ -34,7 +34,7 @@ private Q_SLOTS:
     void eightPatternsNeedInputE();
     void splitEncoderTables();
     void areaSequenceBlocks();
-    void areaSequenceRowsGoOutAsHeldWhateverTheEncoderUses();
+    void areaSequenceOpensAreasNoPatternUses();
     void interlockStartAndRestartFields_data();
     void interlockStartAndRestartFields();
     void interlockRecordsOfShortLists();
@@ -184,29 +184,33 @@ void TestLaterPayloads::areaSequenceBlocks()
     QCOMPARE(block(Group::AreaSequence1).left(2), QByteArray("00"));
 }
 
-// Encoder switching on and the check on or off, a row goes out as the configuration holds it:
-// an area no pattern uses and that leads nowhere else is not opened to every area.
-void TestLaterPayloads::areaSequenceRowsGoOutAsHeldWhateverTheEncoderUses()
+// Encoder switching on, the check on or off: the row of an area no pattern uses is open to
+// every area, also one that holds destinations of its own; a pattern's area keeps its row.
+// Encoder switching off, every row goes out as the configuration holds it.
+void TestLaterPayloads::areaSequenceOpensAreasNoPatternUses()
 {
     EncoderInputSetting *encoder = m_settings->encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setPatterns({ staticPattern(3, -10, 10) });
     AreaSequenceSetting *sequence = m_settings->areaSequenceSetting();
-    // Area 7 is no pattern's, but keeps the destination it held.
+    // Area 7 is no pattern's, but holds a destination.
     sequence->setDestination(
         { AreaSequenceDestination(nullptr, 3, { 5 }), AreaSequenceDestination(nullptr, 7, { 1 }) });
     QCOMPARE(m_vn24.encoderAreaNumbers(encoder), QVector<int>({ 3 }));
-    for (const bool checked : { true, false }) {
-        sequence->setEnabled(checked);
-        const QByteArray data
-            = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
-        QCOMPARE(data.left(2), QByteArray(checked ? "01" : "00"));
-        for (int l = 0; l < 32; ++l) {
-            QByteArray row(128, '0');
-            row[l] = '1';
-            if (l == 3 || l == 7)
-                row[l == 3 ? 5 : 1] = '1';
-            QCOMPARE(data.mid(2 + l * 128, 128), row);
+    for (const bool encoderOn : { true, false }) {
+        encoder->setEnabled(encoderOn);
+        for (const bool checked : { true, false }) {
+            sequence->setEnabled(checked);
+            const QByteArray data
+                = dataOf(m_vn24.writeCommand(Group::AreaSequence1, m_settings.data(), {}, false));
+            QCOMPARE(data.left(2), QByteArray(checked ? "01" : "00"));
+            for (int l = 0; l < 32; ++l) {
+                QByteArray row(128, encoderOn && l != 3 ? '1' : '0');
+                row[l] = '1';
+                if (l == 3 || l == 7)
+                    row[l == 3 ? 5 : 1] = '1';
+                QCOMPARE(data.mid(2 + l * 128, 128), row);
+            }
         }
     }
 }

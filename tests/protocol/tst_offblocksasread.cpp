@@ -99,8 +99,33 @@ private:
     QScopedPointer<SensorSession> m_session;
 };
 
-// The records a configuration read and written back unchanged holds otherwise than it did.
-QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
+// The records with the area sequence rows of these areas (128 flags each, 32 rows a record
+// after the check's two characters) open to every area.
+Records withRowsOpened(Records records, const QList<int> &areas)
+{
+    for (const int area : areas) {
+        const QByteArray request = "SR1" + QByteArray::number(area / 32);
+        if (records.contains(request))
+            records[request].replace(2 + (area % 32) * 128, 128, QByteArray(128, '1'));
+    }
+    return records;
+}
+
+// The areas of the 128-area layout but these.
+QList<int> areasBut(const QList<int> &used)
+{
+    QList<int> areas;
+    for (int area = 0; area < 128; ++area) {
+        if (!used.contains(area))
+            areas << area;
+    }
+    return areas;
+}
+
+// The records a configuration read and written back unchanged holds otherwise than it did,
+// but for the area sequence rows of the areas given, which the encoder rule opens to every
+// area.
+QString changedByUnchangedWrite(SensorMadeEarlier &sensor, const QList<int> &opened = {})
 {
     Records asked;
     Records written;
@@ -110,7 +135,7 @@ QString changedByUnchangedWrite(SensorMadeEarlier &sensor)
         return QStringLiteral("the read did not succeed");
     if (!sensor.write(sensor.readSettings(), asked, &written))
         return QStringLiteral("the write did not succeed");
-    return recordDifferences(asked, written).join(QLatin1Char('\n'));
+    return recordDifferences(withRowsOpened(asked, opened), written).join(QLatin1Char('\n'));
 }
 
 // The pair's configuration with encoder patterns and reference monitoring on; the EtherCAT
@@ -186,6 +211,10 @@ private Q_SLOTS:
     void blockOffWrittenAsRead();
     void unusedFieldsWrittenAsRead_data();
     void unusedFieldsWrittenAsRead();
+    void writeLeavesEncoderTablesNotInUse_data();
+    void writeLeavesEncoderTablesNotInUse();
+    void encoderRuleOpensRowsOfAreasNoPatternUses_data();
+    void encoderRuleOpensRowsOfAreasNoPatternUses();
     void bandsWrittenAsRead_data();
     void bandsWrittenAsRead();
     void recordsWrittenAsRead_data();
@@ -561,41 +590,17 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead_data()
         { "a pattern by speed without bands", "VN 1", "SR08", { 24 }, { "02" } },
         // With all four encoders, area 3 lies in the second pattern's four-input grid: its area
         // sequence row (128 flags from 2 + 3 * 128) holds its own destinations, area 0 only.
-        // The fixed pattern of area 2 not in use: the sensor keeps area 2's row, which holds
-        // its destinations (area 3, from 2 + 2 * 128).
-        { "area sequence row of an area no pattern uses any more",
-          "VNQ 3",
-          "SR1A",
-          { 30 },
-          { "0" } },
         { "area sequence row of an area of the four-input grid",
           "VNQ 4",
           "SR10",
           { 2 + 3 * 128 },
           { "1001" + QByteArray(124, '0') } },
-        // The check and the encoder input on, area 5 no pattern's: the sensor holds its row
-        // leading nowhere else (the area itself only, from 2 + 5 * 128), and so it goes back,
-        // not opened to every area.
-        { "area sequence row of an area no pattern uses, leading nowhere",
-          "VNQ 3",
-          "SR10",
-          { 2 + 5 * 128 },
-          { "000001" + QByteArray(122, '0') } },
-        { "area sequence row of an area no pattern uses, leading nowhere",
-          "VN 7",
-          "SR10",
-          { 2 + 5 * 128 },
-          { "000001" + QByteArray(122, '0') } },
         // Without dual protection the second muting entry serves no zone; the sensor keeps it
         // on all the same.
         { "muting 2 on without dual protection", "VN 1", "SR06", { 16 }, { "01" } },
         { "muting 2 on without dual protection", "VN 7", "SR06", { 16 }, { "01" } },
         { "muting 2 on without dual protection", "VNQ 4", "SR06", { 16 }, { "01" } },
-        { "muting 2 on alone without dual protection",
-          "VN 7",
-          "SR06",
-          { 0, 16 },
-          { "00", "01" } },
+        { "muting 2 on alone without dual protection", "VN 7", "SR06", { 0, 16 }, { "00", "01" } },
         // Two areas in use of the four the response-time record holds delays for: areas 3 and
         // 4 keep theirs (VN 1.0: four blocks of 32 areas, 2.4: of 128).
         { "response times of areas beyond the active count", "VN 1", "SR00", { 2 }, { "02" } },
@@ -635,6 +640,162 @@ void TestOffBlocksAsRead::unusedFieldsWrittenAsRead()
     }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::writeLeavesEncoderTablesNotInUse_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<bool>("encoderOn");
+    QTest::addColumn<bool>("fourInputs");
+    QTest::addColumn<QByteArrayList>("written");
+    // The groups a write sends, in the order of the protocol's group list, by their write
+    // requests' heads; the configuration IDs (SW18) last.
+    const auto heads = [](std::initializer_list<std::pair<int, int>> runs) {
+        QByteArrayList list;
+        for (const auto &run : runs) {
+            for (int sub = run.first; sub <= run.second; ++sub)
+                list << "SW" + QByteArray::number(sub, 16).toUpper().rightJustified(2, '0');
+        }
+        return list;
+    };
+    // VNQ: the tables of the layout in use, whether the input is on or off.
+    const QByteArrayList vnq
+        = heads({ { 0x00, 0x01 }, { 0x03, 0x07 }, { 0x09, 0x09 }, { 0x0C, 0x14 }, { 0x19, 0x1A } });
+    const QByteArrayList ids = { "SW18" };
+    QTest::newRow("VNQ two inputs, encoder input on")
+        << QByteArray("VNQ 3") << true << false << vnq + heads({ { 0x1B, 0x1E } }) + ids;
+    QTest::newRow("VNQ two inputs, encoder input off")
+        << QByteArray("VNQ 3") << false << false << vnq + heads({ { 0x1B, 0x1E } }) + ids;
+    QTest::newRow("VNQ four inputs, encoder input on")
+        << QByteArray("VNQ 4") << true << true << vnq + heads({ { 0x1F, 0x22 } }) + ids;
+    QTest::newRow("VNQ four inputs, encoder input off")
+        << QByteArray("VNQ 4") << false << true << vnq + heads({ { 0x1F, 0x22 } }) + ids;
+    // RTVQ: no encoder table while the input is off; otherwise the velocity tables and the
+    // angular bands, and the dynamic areas of the layout in use.
+    const QByteArrayList rtvq = heads({ { 0x00, 0x0D }, { 0x10, 0x10 }, { 0x19, 0x1A } });
+    QTest::newRow("RTVQ encoder input off, two encoders")
+        << QByteArray("RTVQ 1") << false << false << rtvq + ids;
+    QTest::newRow("RTVQ encoder input off, four encoders")
+        << QByteArray("RTVQ 1") << false << true << rtvq + ids;
+    QTest::newRow("RTVQ two encoders")
+        << QByteArray("RTVQ 1") << true << false << rtvq + heads({ { 0x1B, 0x25 } }) + ids;
+    QTest::newRow("RTVQ four encoders") << QByteArray("RTVQ 1") << true << true
+                                        << rtvq + heads({ { 0x1B, 0x23 }, { 0x26, 0x45 } }) + ids;
+}
+
+// A write sends the encoder tables the configuration uses and leaves the others to the sensor,
+// which keeps what it holds in them: an unchanged write changes no record.
+void TestOffBlocksAsRead::writeLeavesEncoderTablesNotInUse()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(bool, encoderOn);
+    QFETCH(bool, fourInputs);
+    QFETCH(QByteArrayList, written);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, true);
+    // The general encoder record: enabled at 0; encoders 3 and 4 at 1 (VNQ) or 3 (RTVQ).
+    QByteArray &general = fixture.records["SR1A"];
+    general[0] = encoderOn ? '1' : '0';
+    general[sensorPair.model == S::VNQ ? 1 : 3] = fourInputs ? '1' : '0';
+    if (sensorPair.model == S::VNQ)
+        QCOMPARE(SimWiredConfiguration::vnqUsesFourInputs(sensorPair.version - 1), fourInputs);
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    Records asked;
+    Records held;
+    QVERIFY2(sensor.open(), qPrintable(sensor.failure()));
+    QVERIFY(sensor.read(&asked));
+    const int before = sensor.sim()->requests().size();
+    QVERIFY(sensor.write(sensor.readSettings(), asked, &held));
+    QByteArrayList sent;
+    for (const QByteArray &request : sensor.sim()->requests().mid(before)) {
+        if (request.startsWith("SW") || request.startsWith("OW"))
+            sent << request.left(4);
+    }
+    QCOMPARE(sent, written);
+    const QStringList changed = recordDifferences(asked, held);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+}
+
+void TestOffBlocksAsRead::encoderRuleOpensRowsOfAreasNoPatternUses_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QByteArrayList>("records");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<QByteArrayList>("held");
+    QTest::addColumn<QList<int>>("opened");
+    // The wired configurations switch areas by encoder: VN 2.4 and VNQ 1.2 use areas 0 to 3
+    // (pattern 1 fixed on area 2, pattern 2 by speed on 3, 1 and 0), and every row of another
+    // area is open already. A row the sensor holds otherwise is opened by the write, whether
+    // the check (the first field of SR10) is on or off.
+    const QByteArray nowhere = "000001" + QByteArray(122, '0');
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        QByteArrayList records;
+        QList<int> at;
+        QByteArrayList held;
+        QList<int> opened;
+    } rows[] = {
+        // Area 5 no pattern's, its row leading nowhere else (the area itself only, from
+        // 2 + 5 * 128).
+        { "a row leading nowhere", "VNQ 3", { "SR10" }, { 2 + 5 * 128 }, { nowhere }, { 5 } },
+        { "a row leading nowhere", "VN 7", { "SR10" }, { 2 + 5 * 128 }, { nowhere }, { 5 } },
+        { "a row leading nowhere, the check off",
+          "VN 7",
+          { "SR10", "SR10" },
+          { 0, 2 + 5 * 128 },
+          { "00", nowhere },
+          { 5 } },
+        // The fixed pattern of area 2 not in use (its type at 30 of SR1A): area 2's row, which
+        // holds its destinations (areas 2 and 3, from 2 + 2 * 128), is opened.
+        { "an area no pattern uses any more", "VNQ 3", { "SR1A" }, { 30 }, { "0" }, { 2 } },
+        { "an area no pattern uses any more, the check off",
+          "VNQ 3",
+          { "SR1A", "SR10" },
+          { 30, 0 },
+          { "0", "00" },
+          { 2 } },
+        // The encoder input off: no row is opened (SR1A from 0, SR15 from 0).
+        { "encoder input off",
+          "VNQ 3",
+          { "SR1A", "SR10" },
+          { 0, 2 + 5 * 128 },
+          { "0", nowhere },
+          {} },
+        { "encoder input off",
+          "VN 7",
+          { "SR15", "SR10" },
+          { 0, 2 + 5 * 128 },
+          { "00", nowhere },
+          {} },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s %s", row.pair, row.name)
+            << QByteArray(row.pair) << row.records << row.at << row.held << row.opened;
+    }
+}
+
+// While encoder switching is on, the area sequence row of an area no encoder pattern uses goes
+// out open to every area, with the check on or off; every other record as the sensor held it.
+void TestOffBlocksAsRead::encoderRuleOpensRowsOfAreasNoPatternUses()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QByteArrayList, records);
+    QFETCH(QList<int>, at);
+    QFETCH(QByteArrayList, held);
+    QFETCH(QList<int>, opened);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture fixture = configurationOf(sensorPair, true);
+    for (int i = 0; i < records.size(); ++i) {
+        QByteArray &stored = fixture.records[records.at(i)];
+        QVERIFY2(stored.size() >= at.at(i) + held.at(i).size(), records.at(i).constData());
+        QVERIFY2(stored.mid(at.at(i), held.at(i).size()) != held.at(i), "held already");
+        stored.replace(at.at(i), held.at(i).size(), held.at(i));
+    }
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    const QString changed = changedByUnchangedWrite(sensor, opened);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
@@ -692,11 +853,13 @@ void TestOffBlocksAsRead::recordsWrittenAsRead_data()
     QTest::addColumn<QByteArrayList>("records");
     QTest::addColumn<QList<int>>("at");
     QTest::addColumn<QByteArrayList>("held");
+    QTest::addColumn<QList<int>>("opened");
     // Configurations as sensors hold them (tests/fixtures/records), some with a field changed:
     // the general encoder record's flags (VNQ: enabled at 0, pattern count at 2; RTVQ: enabled
     // at 0, encoders 3 and 4 at 3) or the area sequence check (the first field of SR10). Their
-    // patterns by speed hold angular tables without a band, tables of a block that is off, and
-    // area sequence rows kept while the check is off.
+    // patterns by speed hold angular tables without a band, and tables of a block that is off,
+    // which the write leaves to the sensor. While the encoder input is on, the area sequence
+    // rows of areas no pattern uses go out open to every area, the check on or off.
     const struct
     {
         const char *name;
@@ -705,46 +868,58 @@ void TestOffBlocksAsRead::recordsWrittenAsRead_data()
         QByteArrayList records;
         QList<int> at;
         QByteArrayList held;
+        QList<int> opened;
     } rows[] = {
         { "VNQ 1.0 four-encoder patterns, encoder input off",
           "VNQ 1",
           "vnq10-enc4-3-off",
           {},
           {},
+          {},
           {} },
+        // The grid of the first pattern switches areas 0 to 3.
         { "VNQ 1.0 four-encoder patterns, encoder input on, sequence check off",
           "VNQ 1",
           "vnq10-enc4-3-off",
           { "SR1A", "SR10" },
           { 0, 0 },
-          { "1", "00" } },
-        { "RTVQ encoders 1 and 2", "RTVQ 1", "rtvq-enc12-on", {}, {}, {} },
-        { "RTVQ encoders 1 to 4", "RTVQ 1", "rtvq-enc12-on", { "SR1A" }, { 3 }, { "1" } },
-        { "RTVQ encoder input off with speed tables", "RTVQ 1", "rtvq-encoff-tables", {}, {}, {} },
+          { "1", "00" },
+          areasBut({ 0, 1, 2, 3 }) },
+        { "RTVQ encoders 1 and 2", "RTVQ 1", "rtvq-enc12-on", {}, {}, {}, {} },
+        { "RTVQ encoders 1 to 4", "RTVQ 1", "rtvq-enc12-on", { "SR1A" }, { 3 }, { "1" }, {} },
+        { "RTVQ encoder input off with speed tables",
+          "RTVQ 1",
+          "rtvq-encoff-tables",
+          {},
+          {},
+          {},
+          {} },
         { "RTVQ encoder input on with speed tables",
           "RTVQ 1",
           "rtvq-encoff-tables",
           { "SR1A" },
           { 0 },
-          { "1" } },
-        { "VNQ 1.4 area sequence check off", "VNQ 5", "vnq14-enc-on-3-aseq-off", {}, {}, {} },
-        // One pattern in the count leaves area 3 to none; the sensor keeps its row all the same.
+          { "1" },
+          {} },
+        { "VNQ 1.4 area sequence check off", "VNQ 5", "vnq14-enc-on-3-aseq-off", {}, {}, {}, {} },
+        // One pattern in the count switches areas 0 and 1 alone: area 2's row is opened.
         { "VNQ 1.4 area sequence check off, an area no pattern uses",
           "VNQ 5",
           "vnq14-enc-on-3-aseq-off",
           { "SR1A" },
           { 2 },
-          { "1" } },
+          { "1" },
+          areasBut({ 0, 1 }) },
     };
     for (const auto &row : rows) {
         QTest::newRow(row.name) << QByteArray(row.pair) << QString::fromLatin1(row.file)
-                                << row.records << row.at << row.held;
+                                << row.records << row.at << row.held << row.opened;
     }
 }
 
 // A configuration as a sensor holds it, read and written back unchanged: every record comes
 // back as held, the tables of patterns the configuration does not use and those without a band
-// among them.
+// among them, but for the area sequence rows the encoder rule opens.
 void TestOffBlocksAsRead::recordsWrittenAsRead()
 {
     QFETCH(QByteArray, pair);
@@ -752,6 +927,7 @@ void TestOffBlocksAsRead::recordsWrittenAsRead()
     QFETCH(QByteArrayList, records);
     QFETCH(QList<int>, at);
     QFETCH(QByteArrayList, held);
+    QFETCH(QList<int>, opened);
     const SensorPair &sensorPair = ::sensorPair(pair.constData());
     SimFixture fixture;
     QString problem;
@@ -765,7 +941,7 @@ void TestOffBlocksAsRead::recordsWrittenAsRead()
         stored.replace(at.at(i), held.at(i).size(), held.at(i));
     }
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
-    const QString changed = changedByUnchangedWrite(sensor);
+    const QString changed = changedByUnchangedWrite(sensor, opened);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 

@@ -39,12 +39,12 @@ class TestParametersCommandMachine : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void everyEncoderTableIsWritten_data();
-    void everyEncoderTableIsWritten();
+    void encoderTablesInUseAreWritten_data();
+    void encoderTablesInUseAreWritten();
     void failsOnAGroupItCannotWrite();
 };
 
-void TestParametersCommandMachine::everyEncoderTableIsWritten_data()
+void TestParametersCommandMachine::encoderTablesInUseAreWritten_data()
 {
     QTest::addColumn<QString>("pair");
     QTest::addColumn<bool>("enabled");
@@ -52,15 +52,19 @@ void TestParametersCommandMachine::everyEncoderTableIsWritten_data()
     QTest::addColumn<QList<G::SensorParamType>>("groups");
     QTest::addColumn<QByteArrayList>("handed");
 
-    // Every encoder table goes out, also those of a layout or an input not in use: they carry
-    // what the sensor holds, so that a configuration from a file gives a sensor back its tables.
+    // VNQ: the tables of the layout not in use are passed over, whether the input is on or off.
     const auto vnq = QList<G::SensorParamType> { G::Sensing, G::GeneralVexEncoderInput }
         + range(G::Vex2EncoderInputSetting1, G::Vex4EncoderInputSetting4);
-    const QByteArrayList vnqWrites
-        = { "SW00", "SW1A", "SW1B", "SW1C", "SW1D", "SW1E", "SW1F", "SW20", "SW21", "SW22" };
-    QTest::newRow("VNQ with encoders 3 and 4") << "VNQ 1" << true << true << vnq << vnqWrites;
-    QTest::newRow("VNQ with two encoders, encoder input off")
-        << "VNQ 1" << false << false << vnq << vnqWrites;
+    const QByteArrayList vnqFour
+        = { "SW00", "SW1A", "-", "-", "-", "-", "SW1F", "SW20", "SW21", "SW22" };
+    const QByteArrayList vnqTwo
+        = { "SW00", "SW1A", "SW1B", "SW1C", "SW1D", "SW1E", "-", "-", "-", "-" };
+    QTest::newRow("VNQ with encoders 3 and 4") << "VNQ 1" << true << true << vnq << vnqFour;
+    QTest::newRow("VNQ with two encoders") << "VNQ 1" << true << false << vnq << vnqTwo;
+    QTest::newRow("VNQ encoder input off, encoders 3 and 4")
+        << "VNQ 1" << false << true << vnq << vnqFour;
+    QTest::newRow("VNQ encoder input off, two encoders")
+        << "VNQ 1" << false << false << vnq << vnqTwo;
 
     const QList<G::SensorParamType> rtvq = { G::Sensing,
                                              G::RTVQ_Encoder1234MinVelocity1,
@@ -69,13 +73,21 @@ void TestParametersCommandMachine::everyEncoderTableIsWritten_data()
                                              G::RTVQ_2EncoderDynamicArea2,
                                              G::RTVQ_4EncoderDynamicArea1,
                                              G::RTVQ_4EncoderDynamicArea32 };
-    const QByteArrayList rtvqWrites = { "SW00", "SW1B", "SW23", "SW24", "SW25", "SW26", "SW45" };
-    QTest::newRow("RTVQ without encoder input") << "RTVQ 1" << false << true << rtvq << rtvqWrites;
-    QTest::newRow("RTVQ with encoders 3 and 4") << "RTVQ 1" << true << true << rtvq << rtvqWrites;
-    QTest::newRow("RTVQ with two encoders") << "RTVQ 1" << true << false << rtvq << rtvqWrites;
+    // Without encoder input not one of the RTVQ encoder tables goes out.
+    QTest::newRow("RTVQ without encoder input")
+        << "RTVQ 1" << false << true
+        << QList<G::SensorParamType> { G::Sensing }
+            + range(G::RTVQ_Encoder1234MinVelocity1, G::RTVQ_4EncoderDynamicArea32)
+        << QByteArrayList { "SW00" } + QVector<QByteArray>(86 - 44 + 1, "-").toList();
+    QTest::newRow("RTVQ with encoders 3 and 4")
+        << "RTVQ 1" << true << true << rtvq
+        << QByteArrayList { "SW00", "SW1B", "SW23", "-", "-", "SW26", "SW45" };
+    QTest::newRow("RTVQ with two encoders")
+        << "RTVQ 1" << true << false << rtvq
+        << QByteArrayList { "SW00", "SW1B", "SW23", "SW24", "SW25", "-", "-" };
 }
 
-void TestParametersCommandMachine::everyEncoderTableIsWritten()
+void TestParametersCommandMachine::encoderTablesInUseAreWritten()
 {
     QFETCH(QString, pair);
     QFETCH(bool, enabled);

@@ -96,6 +96,7 @@ void TestSettingsImages::recordLists_data()
     QTest::addColumn<QByteArray>("pair");
     QTest::addColumn<bool>("excludeIpAddress");
     QTest::addColumn<bool>("fourInput");
+    QTest::addColumn<bool>("encoderOn");
     QTest::addColumn<QByteArrayList>("expected");
 
     const QByteArrayList first = writes(
@@ -117,39 +118,45 @@ void TestSettingsImages::recordLists_data()
     const QByteArrayList vnqHead
         = writes({ "SR00", "SR01", "SR03", "SR04", "SR05", "SR06", "SR07", "SR09", "SR0C", "SR0D",
                    "SR0E", "SR0F", "SR10", "SR11", "SR12", "SR13", "SR14", "SR19", "SR1A" });
-    // Both layouts' tables, whichever is in use: the image is the write's sequence.
-    const QByteArrayList tables
-        = { "SW1B", "SW1C", "SW1D", "SW1E", "SW1F", "SW20", "SW21", "SW22", "SW18" };
+    // The tables of the layout in use only, whether the encoder input is on or off.
+    const QByteArrayList twoInput = { "SW1B", "SW1C", "SW1D", "SW1E", "SW18" };
+    const QByteArrayList fourInput = { "SW1F", "SW20", "SW21", "SW22", "SW18" };
     const QByteArrayList start = { "FS00" };
     const QByteArrayList end = { "FE00" };
 
-    QTest::newRow("v01") << QByteArray("VN 0") << false << false << start + first + end;
-    QTest::newRow("1.0") << QByteArray("VN 1") << false << false << start + first + end;
-    QTest::newRow("v02") << QByteArray("VN 2") << false << false << start + v02 + end;
-    QTest::newRow("2.1") << QByteArray("VN 3") << false << false << start + v02 + end;
-    QTest::newRow("2.2") << QByteArray("VN 4") << false << false
+    QTest::newRow("v01") << QByteArray("VN 0") << false << false << false << start + first + end;
+    QTest::newRow("1.0") << QByteArray("VN 1") << false << false << false << start + first + end;
+    QTest::newRow("v02") << QByteArray("VN 2") << false << false << false << start + v02 + end;
+    QTest::newRow("2.1") << QByteArray("VN 3") << false << false << false << start + v02 + end;
+    QTest::newRow("2.2") << QByteArray("VN 4") << false << false << false
                          << start + QByteArrayList { "VR22" } + v02 + end;
-    QTest::newRow("2.3") << QByteArray("VN 5") << false << false
+    QTest::newRow("2.3") << QByteArray("VN 5") << false << false << false
                          << start + QByteArrayList { "VX230" + TenZeros } + v23 + end;
-    QTest::newRow("2.3 low-cost") << QByteArray("VN 6") << false << false
+    QTest::newRow("2.3 low-cost") << QByteArray("VN 6") << false << false << false
                                   << start + QByteArrayList { "VX231" + TenZeros } + v23LowCost
             + end;
-    QTest::newRow("2.4") << QByteArray("VN 7") << false << false
+    QTest::newRow("2.4") << QByteArray("VN 7") << false << false << false
                          << start + QByteArrayList { "VX240" + TenZeros } + v24 + end;
     QTest::newRow("2.4 without address")
-        << QByteArray("VN 7") << true << false
+        << QByteArray("VN 7") << true << false << false
         << start + QByteArrayList { "VX240" + TenZeros } + v24WithoutAddress + end;
-    QTest::newRow("2.4 low-cost") << QByteArray("VN 8") << false << false
+    QTest::newRow("2.4 low-cost") << QByteArray("VN 8") << false << false << false
                                   << start + QByteArrayList { "VX241" + TenZeros } + v24LowCost
             + end;
-    QTest::newRow("VNQ 1.0 two inputs")
-        << QByteArray("VNQ 1") << false << false
-        << start + QByteArrayList { "VX300" + TenZeros } + vnqHead + tables + end;
+    const QByteArrayList vnq10 = start + QByteArrayList { "VX300" + TenZeros } + vnqHead;
+    QTest::newRow("VNQ 1.0 two inputs, encoder input off")
+        << QByteArray("VNQ 1") << false << false << false << vnq10 + twoInput + end;
+    QTest::newRow("VNQ 1.0 two inputs, encoder input on")
+        << QByteArray("VNQ 1") << false << false << true << vnq10 + twoInput + end;
+    QTest::newRow("VNQ 1.0 four inputs, encoder input off")
+        << QByteArray("VNQ 1") << false << true << false << vnq10 + fourInput + end;
+    QTest::newRow("VNQ 1.0 four inputs, encoder input on")
+        << QByteArray("VNQ 1") << false << true << true << vnq10 + fourInput + end;
     QByteArrayList vnqWithoutAddress = vnqHead;
     vnqWithoutAddress.removeAll("SW09");
-    QTest::newRow("VNQ 1.4 four inputs, without address")
-        << QByteArray("VNQ 5") << true << true
-        << start + QByteArrayList { "VX420" + TenZeros } + vnqWithoutAddress + tables + end;
+    QTest::newRow("VNQ 1.4 four inputs, encoder input on, without address")
+        << QByteArray("VNQ 5") << true << true << true
+        << start + QByteArrayList { "VX420" + TenZeros } + vnqWithoutAddress + fourInput + end;
 }
 
 void TestSettingsImages::recordLists()
@@ -157,8 +164,10 @@ void TestSettingsImages::recordLists()
     QFETCH(QByteArray, pair);
     QFETCH(bool, excludeIpAddress);
     QFETCH(bool, fourInput);
+    QFETCH(bool, encoderOn);
     GenerationRig rig(pair.constData(), 1);
     rig.settings.encoderInputSetting()->setEncoder34Use(fourInput);
+    rig.settings.encoderInputSetting()->setEnabled(encoderOn);
     const QByteArray image = imageOf(rig, excludeIpAddress);
     const QByteArrayList payloads = framePayloads(unscrambled(image));
     QTEST(headers(payloads), "expected");
@@ -275,15 +284,18 @@ void TestSettingsImages::etherCatRecordLists_data()
             + end;
     const QByteArrayList rtvqFront
         = head("VX40") + groups({ { 0, 0xD }, { 0x10, 0x10 }, { 0x19, 0x1A } });
-    // Every encoder table, also while the input is off or the tables are the other layout's,
-    // as a write sends them.
-    const QByteArrayList rtvqTables = groups({ { 0x1B, 0x45 }, { 0x18, 0x18 } });
-    QTest::newRow("RTVQ encoder off")
-        << QByteArray("RTVQ 1") << false << true << rtvqFront + rtvqTables + end;
+    // No encoder table while the input is off; otherwise the velocity tables, and the angular
+    // bands and dynamic areas of the layout in use.
+    QTest::newRow("RTVQ encoder off, four encoders")
+        << QByteArray("RTVQ 1") << false << true << rtvqFront + groups({ { 0x18, 0x18 } }) + end;
+    QTest::newRow("RTVQ encoder off, two encoders")
+        << QByteArray("RTVQ 1") << false << false << rtvqFront + groups({ { 0x18, 0x18 } }) + end;
     QTest::newRow("RTVQ two encoders")
-        << QByteArray("RTVQ 1") << true << false << rtvqFront + rtvqTables + end;
+        << QByteArray("RTVQ 1") << true << false
+        << rtvqFront + groups({ { 0x1B, 0x22 }, { 0x24, 0x25 }, { 0x18, 0x18 } }) + end;
     QTest::newRow("RTVQ four encoders")
-        << QByteArray("RTVQ 1") << true << true << rtvqFront + rtvqTables + end;
+        << QByteArray("RTVQ 1") << true << true
+        << rtvqFront + groups({ { 0x1B, 0x23 }, { 0x26, 0x45 }, { 0x18, 0x18 } }) + end;
 }
 
 void TestSettingsImages::etherCatRecordLists()

@@ -153,16 +153,19 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::areaSequenceWriteCommand(
     AreaSequenceSetting *sequence = settings ? settings->areaSequenceSetting() : nullptr;
     if (!sequence || part < 0 || part % 32 != 0 || part >= userAreaCount())
         return QByteArray();
-    // Every row goes out as the configuration holds it: its destinations and the area itself.
-    // A read leaves out the rows that lead nowhere else, so a row without a record is one the
-    // sensor held so (or one nobody filled), never one to open to every area: a row written
-    // wider than the page shows would let areas follow that nobody allowed.
+    // A row holds the area itself and its destinations. While encoder switching is on, an area
+    // no encoder pattern uses may be followed by any area: its row goes out open to every area,
+    // whether the check is on or off.
+    EncoderInputSetting *encoder = settings->encoderInputSetting();
+    const bool encoderOn = encoder && encoder->enabled();
+    const QVector<int> encoderAreas = encoderAreaNumbers(encoder);
     const QVector<AreaSequenceDestination> records = sequence->destination();
 
     QByteArray data = hexNumber(part == 0 && sequence->isEnabled() ? 1 : 0, 2);
     data.reserve(2 + 32 * userAreaCount());
     for (int row = part; row < part + 32; ++row) {
-        QByteArray flags(userAreaCount(), '0');
+        const bool free = encoderOn && !encoderAreas.contains(row);
+        QByteArray flags(userAreaCount(), free ? '1' : '0');
         flags[row] = '1';
         for (const AreaSequenceDestination &record : records) {
             if (record.areaId() != row)
