@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 
@@ -24,9 +25,11 @@ namespace UserEditWatchRules {
 constexpr int NestedActionCheckMs = 50;
 
 // The widgets whose value is a setting. Push and tool buttons that stay down are steps, pages
-// and views, never a value.
+// and views, never a value; nor is where a scroll bar stands.
 bool isEditor(const QWidget *widget)
 {
+    if (qobject_cast<const QScrollBar *>(widget))
+        return false;
     if (qobject_cast<const QGroupBox *>(widget))
         return static_cast<const QGroupBox *>(widget)->isCheckable();
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
