@@ -1355,6 +1355,15 @@ bool RandomWalk::useTablesChangingNothing(QWidget *root, const QString &where)
         QTest::mouseClick(copy, Qt::LeftButton);
         used << QStringLiteral("bands copied");
     }
+    // The setting window's button of the page it shows, clicked again.
+    if (auto *settingWindow = qobject_cast<FunctionSettingWindow *>(root)) {
+        QPushButton *shown
+            = settingWindow->button(FunctionSettingWindowPageEnum(settingWindow->currentPage()));
+        if (shown && shown->isVisible() && shown->isEnabled()) {
+            QTest::mouseClick(shown, Qt::LeftButton);
+            used << QStringLiteral("its page's button clicked");
+        }
+    }
     if (AreaSequenceTable *table = shownSequenceTable(root)) {
         const int rows = table->model()->rowCount();
         clickCellOf(table, table->model()->index(rows - 1, AreaSequenceTableModel::ConfirmColumn));

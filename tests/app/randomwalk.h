@@ -122,8 +122,8 @@ private:
     bool visitFunctionWindow();
     bool visitFunctionPages();
     // The tables' buttons and cells used as a user who changes nothing would, with real input:
-    // the bands copied, the area sequence's rows selected, the pattern selected again. The
-    // project must not count any of them as an edit.
+    // the bands copied, the setting window's page button clicked, the area sequence's rows
+    // selected. The project must not count any of them as an edit.
     bool useTablesChangingNothing(QWidget *root, const QString &where);
     bool selectAreas();
     bool visitConfirmSheets();
