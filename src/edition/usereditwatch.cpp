@@ -112,6 +112,7 @@ void UserEditWatch::watch(QWidget *root)
 {
     if (!root || m_roots.contains(root))
         return;
+    m_roots.removeAll(nullptr);
     // Combo box lists and menus are windows of their own: the input is followed from the
     // application.
     if (m_roots.isEmpty())
@@ -131,6 +132,12 @@ QWidget *UserEditWatch::rootOf(QObject *target) const
 bool UserEditWatch::eventFilter(QObject *watched, QEvent *event)
 {
     using namespace UserEditWatchRules;
+    // A window a command opens from the pages (a calculator, a picker) is the pages' own, even
+    // without a parent: what the user does in it later counts as well.
+    if (event->type() == QEvent::Show && m_command && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow() && !qobject_cast<QMenu *>(watched)
+        && !rootOf(watched))
+        watch(static_cast<QWidget *>(watched));
     if (!isUserInput(event, watched))
         return false;
     QWidget *root = rootOf(watched);

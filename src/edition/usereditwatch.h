@@ -20,6 +20,7 @@ class QWidget;
 // - a command (a button that does not stay down, a menu's action, an action's shortcut, a drop
 //   elsewhere) is an edit when any editor or table below the watched widgets changes while it
 //   is handled, a dialog it opens included.
+// A window a command opens is watched from then on, parent or none.
 // A value the program sets (a load, a read, the defaults, a page built late, what the page
 // stamps) is no edit, as no input of the user caused it; nor is a step, page or view chosen
 // (buttons and actions that stay down, tabs, a selection).

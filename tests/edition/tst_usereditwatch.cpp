@@ -42,6 +42,13 @@ struct EditorPage
         QObject::connect(scroll, &QToolButton::clicked, scroll, [this] {
             scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
         });
+        // A window of its own, without a parent, that a command opens; its button sets the
+        // spin box.
+        auto *inWindow = new QToolButton(&window);
+        inWindow->setObjectName(QStringLiteral("setInWindow"));
+        QObject::connect(inWindow, &QToolButton::clicked, inWindow, [this] { spin->setValue(7); });
+        openWindow->setText(QStringLiteral("Open"));
+        QObject::connect(openWindow, &QToolButton::clicked, openWindow, [this] { window.show(); });
         auto *tall = new QWidget;
         tall->setMinimumHeight(2000);
         scrollArea->setWidget(tall);
@@ -54,12 +61,12 @@ struct EditorPage
         combo->addItems(
             { QStringLiteral("same"), QStringLiteral("same"), QStringLiteral("other") });
         step->setCheckable(true);
-        for (QWidget *widget :
-             { static_cast<QWidget *>(line), static_cast<QWidget *>(spin),
-               static_cast<QWidget *>(combo), static_cast<QWidget *>(group),
-               static_cast<QWidget *>(step), static_cast<QWidget *>(table),
-               static_cast<QWidget *>(fill), static_cast<QWidget *>(setSpin),
-               static_cast<QWidget *>(scroll), static_cast<QWidget *>(scrollArea) })
+        for (QWidget *widget : { static_cast<QWidget *>(line), static_cast<QWidget *>(spin),
+                                 static_cast<QWidget *>(combo), static_cast<QWidget *>(group),
+                                 static_cast<QWidget *>(step), static_cast<QWidget *>(table),
+                                 static_cast<QWidget *>(fill), static_cast<QWidget *>(setSpin),
+                                 static_cast<QWidget *>(scroll), static_cast<QWidget *>(scrollArea),
+                                 static_cast<QWidget *>(openWindow) })
             layout->addWidget(widget);
         page.show();
         watch.watch(&page);
@@ -78,6 +85,8 @@ struct EditorPage
     QToolButton *setSpin = new QToolButton;
     QToolButton *scroll = new QToolButton;
     QScrollArea *scrollArea = new QScrollArea;
+    QToolButton *openWindow = new QToolButton;
+    QWidget window;
     UserEditWatch watch;
 };
 } // namespace
@@ -137,6 +146,16 @@ void TestUserEditWatch::userInputThatChangesAValueIsAnEdit_data()
     }) << true;
     QTest::newRow("table filled by the program")
         << Act([](EditorPage &p) { p.fill->click(); }) << false;
+    QTest::newRow("spin box set in a window a command opened") << Act([](EditorPage &p) {
+        QTest::mouseClick(p.openWindow, Qt::LeftButton);
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(p.window.isVisible());
+        QSignalSpy later(&p.watch, &UserEditWatch::userEdited);
+        QTest::mouseClick(p.window.findChild<QToolButton *>(QStringLiteral("setInWindow")),
+                          Qt::LeftButton);
+        QCOMPARE(later.size(), 1);
+    }) << true;
     QTest::newRow("page scrolled by a command")
         << Act([](EditorPage &p) { QTest::mouseClick(p.scroll, Qt::LeftButton); }) << false;
     // Tables: a cell's box ticked is an edit, a row selected none.
