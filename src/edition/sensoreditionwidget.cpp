@@ -253,6 +253,9 @@ SensorEditionWidget::~SensorEditionWidget()
         m_state.sensor->disconnect(this);
         m_state.sensor->disconnect(m_transmission);
     }
+    // The pages' tables announce their end as they go: no edit of a page being destroyed.
+    delete m_userEdits;
+    m_userEdits = nullptr;
 }
 
 bool SensorEditionWidget::usesFunctionWindow(const QJsonObject &model)

@@ -15,6 +15,8 @@
 #include "windowform.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areaedit/areasequencetable.h"
+#include "areaedit/areasequencetablemodel.h"
 #include "areaedit/areaview.h"
 #include "areaedit/ktoolbox.h"
 #include "areaedit/ktoolboxbutton.h"
@@ -29,6 +31,9 @@
 #include "edition/sensoreditionwidget.h"
 #include "edition/sensortransmitwidget.h"
 #include "edition/transmitwidget.h"
+#include "edition/usereditwatch.h"
+#include "encoder/encoderpatternmodel.h"
+#include "encoder/encoderpatternpanel.h"
 #include "functionpages/functionrowcolumn.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "protocol/disconnectionmachine.h"
@@ -39,6 +44,8 @@
 #include "sheets/areareportwidget.h"
 #include "widgets/passworddialog.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -598,6 +605,8 @@ bool RandomWalk::visitFunctionWindow()
             continue;
         button->click();
         showEveryTab(settingWindow);
+        if (!useTablesChangingNothing(settingWindow, QStringLiteral("in the function window")))
+            return false;
     }
     settingWindow->close();
     return true;
@@ -615,6 +624,8 @@ bool RandomWalk::visitFunctionPages()
             continue;
         button->click();
         showEveryTab(page());
+        if (!useTablesChangingNothing(page(), QStringLiteral("on the function pages")))
+            return false;
     }
     return true;
 }
@@ -1306,11 +1317,192 @@ bool RandomWalk::editZoneVertex()
     return true;
 }
 
+// The tables' commands, given with real input as a user gives them.
+
+namespace {
+// The shown tool buttons of the table editors below the root with one of the names.
+QList<QToolButton *> shownTableButtons(QWidget *root, const QStringList &names)
+{
+    QList<QToolButton *> shown;
+    for (QToolButton *button : root->findChildren<QToolButton *>()) {
+        if (names.contains(button->objectName()) && button->isVisible() && button->isEnabled())
+            shown << button;
+    }
+    return shown;
+}
+
+const QStringList CopyButtonNames { QStringLiteral("copyToolButton"),
+                                    QStringLiteral("copyButton") };
+const QStringList PasteButtonNames { QStringLiteral("PasteToolButton"),
+                                     QStringLiteral("pasteButton") };
+
+AreaSequenceTable *shownSequenceTable(QWidget *root)
+{
+    for (AreaSequenceTable *table : root->findChildren<AreaSequenceTable *>()) {
+        if (table->isVisible() && table->model()->rowCount() > 0)
+            return table;
+    }
+    return nullptr;
+}
+
+void clickCellOf(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+} // namespace
+
+bool RandomWalk::useTablesChangingNothing(QWidget *root, const QString &where)
+{
+    const bool changedBefore = window().isWindowModified();
+    QStringList used;
+    for (QToolButton *copy : shownTableButtons(root, CopyButtonNames)) {
+        QTest::mouseClick(copy, Qt::LeftButton);
+        used << QStringLiteral("bands copied");
+    }
+    // The setting window's button of the page it shows, clicked again.
+    if (auto *settingWindow = qobject_cast<FunctionSettingWindow *>(root)) {
+        QPushButton *shown
+            = settingWindow->button(FunctionSettingWindowPageEnum(settingWindow->currentPage()));
+        if (shown && shown->isVisible() && shown->isEnabled()) {
+            QTest::mouseClick(shown, Qt::LeftButton);
+            used << QStringLiteral("its page's button clicked");
+        }
+    }
+    if (AreaSequenceTable *table = shownSequenceTable(root)) {
+        const int rows = table->model()->rowCount();
+        clickCellOf(table, table->model()->index(rows - 1, AreaSequenceTableModel::ConfirmColumn));
+        QTest::keyClick(table, Qt::Key_Up);
+        used << QStringLiteral("area sequence rows selected");
+    }
+    if (used.isEmpty())
+        return true;
+    // Once the input has been handled.
+    QCoreApplication::processEvents();
+    note(QStringLiteral("  %1 %2").arg(used.join(QLatin1String(", ")), where));
+    if (!changedBefore && window().isWindowModified())
+        return fail(QStringLiteral("%1 %2 marked the project changed")
+                        .arg(used.join(QLatin1String(", ")), where));
+    return true;
+}
+
+QWidget *RandomWalk::showFunctionTables(bool encoder)
+{
+    if (usesFunctionWindow()) {
+        page()->openFunctionSettingWindow(encoder ? EncoderPage : AreaSequencePage);
+        return page()->functionSettingWindow();
+    }
+    clickStep("functionButton");
+    auto *rows = page()->findChild<FunctionRowColumn *>();
+    QToolButton *button
+        = rows ? rows->button(encoder ? EncoderFunction : AreaSequenceFunction) : nullptr;
+    if (!button || !button->isVisibleTo(rows) || !button->isEnabled())
+        return nullptr;
+    button->click();
+    return page();
+}
+
+bool RandomWalk::pasteBandsBack(QWidget *root, bool &made)
+{
+    // The first pattern edited as a table of bands.
+    for (EncoderPatternPanel *panel : root->findChildren<EncoderPatternPanel *>()) {
+        for (int row = 0; panel->isVisible() && row < panel->model()->rowCount()
+             && shownTableButtons(root, PasteButtonNames).isEmpty();
+             ++row)
+            panel->selectPattern(row);
+    }
+    const QList<QToolButton *> pastes = shownTableButtons(root, PasteButtonNames);
+    const QList<QToolButton *> copies = shownTableButtons(root, CopyButtonNames);
+    if (pastes.isEmpty() || copies.isEmpty()) {
+        note(QStringLiteral("edit: no table of bands shown to paste into"));
+        return true;
+    }
+    auto *watch = page()->findChild<UserEditWatch *>();
+    QSignalSpy edits(watch, &UserEditWatch::userEdited);
+    QTest::mouseClick(copies.first(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (!edits.isEmpty())
+        return fail(QStringLiteral("the bands copied were counted as an edit"));
+    QToolButton *paste = pastes.first();
+    // The shortcut where it names one button; the button itself where two tables are shown.
+    const bool byShortcut = pastes.size() == 1;
+    if (byShortcut) {
+        QApplication::setActiveWindow(paste->window());
+        QTest::keyClick(paste->window(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(paste, Qt::LeftButton);
+    }
+    note(QStringLiteral("edit: the bands copied and pasted back with the %1")
+             .arg(byShortcut ? QStringLiteral("shortcut") : QStringLiteral("button")));
+    if (!waitUntil([&] { return !edits.isEmpty(); }, WalkWaitMs))
+        return fail(QStringLiteral("the bands pasted were not counted as an edit"));
+    made = true;
+    return true;
+}
+
+bool RandomWalk::clickSequenceAllTwice(QWidget *root, bool &made)
+{
+    AreaSequenceTable *table = shownSequenceTable(root);
+    QModelIndex all;
+    for (int row = 0; table && !all.isValid() && row < table->model()->rowCount(); ++row) {
+        const QModelIndex cell
+            = table->model()->index(row, AreaSequenceTableModel::SelectAllColumn);
+        // Two clicks give a row that leads to every area back as it was (one that leads to
+        // none might not take them all).
+        if (table->isEnabled() && (cell.flags() & Qt::ItemIsUserCheckable)
+            && (cell.flags() & Qt::ItemIsEnabled)
+            && cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            all = cell;
+    }
+    if (!all.isValid()) {
+        note(QStringLiteral("edit: no area sequence row to assign"));
+        return true;
+    }
+    auto *watch = page()->findChild<UserEditWatch *>();
+    QSignalSpy edits(watch, &UserEditWatch::userEdited);
+    const QVariant before = all.data(Qt::CheckStateRole);
+    note(QStringLiteral("edit: the \"all\" cell of area sequence row %1 clicked twice")
+             .arg(all.row()));
+    clickCellOf(table, all);
+    clickCellOf(table, all);
+    QCoreApplication::processEvents();
+    if (all.data(Qt::CheckStateRole) != before)
+        return fail(QStringLiteral("two clicks on an area sequence \"all\" cell did not give "
+                                   "the row back"));
+    if (edits.isEmpty())
+        return fail(QStringLiteral("the area sequence's \"all\" cell clicked was not counted as "
+                                   "an edit"));
+    made = true;
+    return true;
+}
+
+bool RandomWalk::editTablesByCommands()
+{
+    bool done = true;
+    bool made = false;
+    for (const bool encoder : { true, false }) {
+        QWidget *root = showFunctionTables(encoder);
+        if (!root)
+            continue;
+        done = done && (encoder ? pasteBandsBack(root, made) : clickSequenceAllTwice(root, made));
+        if (page()->functionSettingWindow())
+            page()->functionSettingWindow()->close();
+    }
+    if (done && made && !window().isWindowModified())
+        return fail(QStringLiteral("the user's edits by the tables' commands left the project "
+                                   "unchanged"));
+    return done;
+}
+
 bool RandomWalk::editAndCheck()
 {
     m_edited = true;
     const Records transmitted = storedRecords();
     const QByteArray transmittedDate = m_transmittedDate;
+    if (!readWalkedSensor() || !editTablesByCommands())
+        return false;
+    // Pasted back, the bands are brought into a chain, which may change their records: the
+    // edits below start from the sensor's configuration read again over them.
     if (!readWalkedSensor())
         return false;
     if (!editUserName() || !editFunctionSetting() || !editZoneVertex())

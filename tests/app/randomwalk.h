@@ -121,6 +121,10 @@ private:
     void showEveryTab(QWidget *root);
     bool visitFunctionWindow();
     bool visitFunctionPages();
+    // The tables' buttons and cells used as a user who changes nothing would, with real input:
+    // the bands copied, the setting window's page button clicked, the area sequence's rows
+    // selected. The project must not count any of them as an edit.
+    bool useTablesChangingNothing(QWidget *root, const QString &where);
     bool selectAreas();
     bool visitConfirmSheets();
     bool refuseTransmission();
@@ -158,6 +162,14 @@ private:
     bool editFunctionSetting();
     bool editZoneVertex();
     bool editUserName();
+    // The bands of the first pattern edited as a table copied and pasted back with the
+    // shortcut, and an area sequence row's "all" cell clicked twice: the user's edits, which
+    // the project must count at once.
+    bool editTablesByCommands();
+    bool pasteBandsBack(QWidget *root, bool &made);
+    bool clickSequenceAllTwice(QWidget *root, bool &made);
+    // The page that holds the function's tables: the function page, or the setting window's.
+    QWidget *showFunctionTables(bool encoder);
 
     SensorPair m_pair;
     quint32 m_seed;
