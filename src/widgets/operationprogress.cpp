@@ -36,11 +36,11 @@ RemainingTimeEstimate &sharedRemainingTimeEstimate()
 constexpr qint64 RemainingTimeSamples = 10000;
 constexpr qint64 RemainingTimeShownAtOnce = 60000;
 
-// The busy bar fills by tenths, one every quarter of a second, and starts again: the style's own
-// busy animation repaints the bar at the display's frame rate for as long as a slow sensor is
-// waited for.
+// The busy bar fills by tenths, one every half second, and starts again: the style's own busy
+// animation repaints the bar at the display's frame rate for as long as a slow sensor is waited
+// for.
 constexpr int BusyTenths = 10;
-constexpr int BusyStepMs = 250;
+constexpr int BusyStepMs = 500;
 } // namespace
 
 // Outside any namespace: the resource's initialiser is a global function.
@@ -275,7 +275,11 @@ void OperationProgress::timerEvent(QTimerEvent *event)
         QWidget::timerEvent(event);
         return;
     }
+    // A new value is painted at once, with a round trip to the display; a step is painted with
+    // the window's next update instead.
+    m_progress->setUpdatesEnabled(false);
     m_progress->setValue((m_progress->value() + 1) % (BusyTenths + 1));
+    m_progress->setUpdatesEnabled(true);
 }
 
 void OperationProgress::setIndeterminate(bool indeterminate)

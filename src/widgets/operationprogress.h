@@ -46,8 +46,8 @@ public:
     void updateSensorImage() override;
     void setTitle(const QString &title) override;
     void setMessage(const QString &message);
-    // A busy bar; the message line is emptied. It steps by tenths a few times a second while
-    // the panel is shown, and does nothing while hidden.
+    // A busy bar; the message line is emptied. It steps by tenths twice a second while the
+    // panel is shown, and does nothing while hidden.
     void setIndeterminate();
     // False puts the bar back to a percentage at 0 %.
     void setIndeterminate(bool indeterminate) override;
