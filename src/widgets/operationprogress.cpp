@@ -65,6 +65,10 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     // decodes every frame again as it is shown.
     m_sending->setCacheMode(QMovie::CacheAll);
     m_receiving->setCacheMode(QMovie::CacheAll);
+    // Four frames a second tell a transfer as well as the picture's eight, at half the repaints
+    // of a panel that may stand for minutes.
+    m_sending->setSpeed(50);
+    m_receiving->setSpeed(50);
     m_sensorPicture = resourcePixmap(QStringLiteral(":/sensors/zeb_05vn"));
     m_storagePicture = resourcePixmap(QStringLiteral(":/icons/storage"));
 

@@ -319,17 +319,22 @@ void TestProjectChanges::openIsNoUndoStep()
     const QString path = work.filePath(QStringLiteral("opened.kzx"));
     QVERIFY(writeFilledProject(path, model, version, areas, ApplicationVersion::settingText()));
     QVERIFY(openProject(path));
+    AreaTableModel *table = edition()->areaTableModel();
+    QVERIFY(table->rowCount() > 1);
+    // Nothing to undo in any area, as the open leaves them and once the Area step shows them.
+    const auto undoable = [table] {
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->localArea(row)->canUndo())
+                rows << QString::number(row);
+        }
+        return rows.join(QLatin1Char(' '));
+    };
+    QCOMPARE(undoable(), QString());
     visitTheSteps(*m_window);
     AreaEditionWidget *page = edition()->areaPage();
     QVERIFY(page->isVisible());
-    AreaTableModel *table = page->areaTableModel();
-    QVERIFY(table->rowCount() > 1);
-    QStringList undoable;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (table->localArea(row)->canUndo())
-            undoable << QString::number(row);
-    }
-    QVERIFY2(undoable.isEmpty(), qPrintable(undoable.join(QLatin1Char(' '))));
+    QCOMPARE(undoable(), QString());
     const QString opened = table->localArea(1)->content();
     page->areaTable()->setCurrentSelectedIndex(1);
     page->undo();
