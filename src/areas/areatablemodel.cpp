@@ -3,6 +3,8 @@
 #include "abstractregionfactory.h"
 #include "languagechangenotifier.h"
 
+#include <utility>
+
 namespace {
 const AreaTableItem::AreaTypes All = AreaTableItem::AllAreaType;
 }
@@ -156,6 +158,35 @@ void AreaTableModel::renumber(int from)
         m_items.at(row)->setId(row, All);
 }
 
+void AreaTableModel::beginLoad()
+{
+    if (m_loadNesting++ > 0)
+        return;
+    for (const auto &item : qAsConst(m_items))
+        joinLoad(*item);
+}
+
+void AreaTableModel::endLoad()
+{
+    if (m_loadNesting <= 0 || --m_loadNesting > 0)
+        return;
+    // Rows removed meanwhile end theirs too: nothing is left begun.
+    const QVector<QSharedPointer<AreaObject>> loaded = std::exchange(m_loading, {});
+    for (const QSharedPointer<AreaObject> &area : loaded)
+        area->endLoad();
+}
+
+void AreaTableModel::joinLoad(const AreaTableItem &item)
+{
+    for (const AreaTableItem::AreaType type :
+         { AreaTableItem::LocalAreaType, AreaTableItem::RemoteAreaType }) {
+        if (QSharedPointer<AreaObject> area = item.area(type)) {
+            area->beginLoad();
+            m_loading.append(std::move(area));
+        }
+    }
+}
+
 bool AreaTableModel::insertRows(int row, int count, const QModelIndex &)
 {
     if (row < 0 || row > rowCount())
@@ -171,6 +202,8 @@ bool AreaTableModel::insertRows(int row, int count, const QModelIndex &)
                 [this](RegionType::RegionTypeEnum type) { return localZoneCount(type); });
         m_items.insert(row + i, item);
         connectItem(item.data());
+        if (m_loadNesting > 0)
+            joinLoad(*item);
     }
     endInsertRows();
     // The rows after the new ones keep the invariant "area number = row".

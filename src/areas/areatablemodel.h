@@ -28,6 +28,12 @@ public:
     ~AreaTableModel() override;
 
     const FirmwareProfile &profile() const { return m_profile; }
+
+    // A load of the whole table (a file, a read, defaults): what reaches the areas of every row
+    // until the outermost load ends, rows made meanwhile included, is part of the load and takes
+    // no undo step; each area's history then starts at what was loaded. AreaTableLoad holds it.
+    void beginLoad();
+    void endLoad();
     // Another pair: a change of model keeps only the reference row (as setVersionType does);
     // another version of the same model keeps every row and hands its zones the new profile.
     void setProfile(const FirmwareProfile &profile);
@@ -177,6 +183,8 @@ private:
     // What a new row with area number `id` takes from the table.
     AreaSettings rowSettings(int id) const;
     void connectItem(AreaTableItem *item);
+    // Both versions of a row join the load under way.
+    void joinLoad(const AreaTableItem &item);
     int rowOf(const AreaTableItem *item) const;
     void renumber(int from);
     void announceRow(int row);
@@ -200,6 +208,9 @@ private:
     double m_rotationOffset = 0.0;
     bool m_isMirrored = false;
     QVector<QSharedPointer<AreaTableItem>> m_items;
+    // The areas the load under way began, each ended once when it ends.
+    QVector<QSharedPointer<AreaObject>> m_loading;
+    int m_loadNesting = 0;
     FirmwareProfile m_profile;
     AbstractRegionFactory *m_regionFactory = nullptr;
     AreaPreview::DisabledCondition m_previewDisabledCondition;

@@ -86,8 +86,39 @@ RegionSteps RegionMutingType::normalizeRead(RegionSteps result) const
     // its runs there; a run end far from the change (the first or last step) stays as it was.
     if (!followsMaster(result))
         return result;
+    return emptyBeyondAndMarkStretches(std::move(result));
+}
+
+RegionSteps RegionMutingType::emptyBeyondAndMarkStretches(RegionSteps result) const
+{
     const QVector<int> emptied = emptyBeyondMaster(result);
     return emptied.isEmpty() ? result : markStretchEnds(std::move(result), emptied);
+}
+
+RegionSteps RegionMutingType::followMaster(RegionSteps result,
+                                           const RegionSteps &previousMaster) const
+{
+    if (!followsMaster(result))
+        return result;
+    if (previousMaster.size() == result.size())
+        bringMarkedContourIn(result, previousMaster);
+    return emptyBeyondAndMarkStretches(std::move(result));
+}
+
+void RegionMutingType::bringMarkedContourIn(RegionSteps &steps,
+                                            const RegionSteps &previousMaster) const
+{
+    // A vertex mark on the master's contour is one end of a stretch the zone shares with its
+    // master (a run that covers only part of it ends there). Emptied with the steps the master
+    // gave up, the run would lose its end; it stays marked on the master's new contour.
+    const RegionSteps master = masterSteps();
+    for (int i = 0; i < steps.size(); ++i) {
+        RegionPoint &step = steps[i];
+        const int range = master.at(i).range;
+        if (step.isVertex && step.range > range && range >= 1
+            && step.range == previousMaster.at(i).range)
+            step.setPolar(range, step.angle);
+    }
 }
 
 RegionSteps RegionMutingType::normalizePlaced(RegionSteps steps) const

@@ -16,6 +16,9 @@ public:
     // Only the steps beyond the master are emptied, and only beside them are run ends marked:
     // the rest of the zone stays as it was.
     RegionSteps normalizeRead(RegionSteps steps) const override;
+    // As normalizeRead, but a marked step that lay on the previous master's contour and is now
+    // beyond the master comes in with it, mark and all, instead of being emptied.
+    RegionSteps followMaster(RegionSteps steps, const RegionSteps &previousMaster) const override;
     RegionSteps normalizePlaced(RegionSteps steps) const override;
     RegionSteps insertVertex(const RegionSteps &steps, const QPointF &point) const override;
     RegionSteps addLine(const RegionSteps &steps, const QLineF &line) const override;
@@ -49,6 +52,11 @@ private:
     bool followsMaster(const RegionSteps &steps) const;
     // Empties the steps beyond the master; the indexes of those it emptied.
     QVector<int> emptyBeyondMaster(RegionSteps &steps) const;
+    // Steps beyond the master and the marked ones of them that stood on `previousMaster`'s
+    // contour: those take the master's range and keep their mark.
+    void bringMarkedContourIn(RegionSteps &steps, const RegionSteps &previousMaster) const;
+    // What normalizeRead does once the steps that follow the master are in.
+    RegionSteps emptyBeyondAndMarkStretches(RegionSteps steps) const;
     // Marks the ranged steps beside the emptied ones as vertices: the ends of the runs there.
     static RegionSteps markStretchEnds(RegionSteps steps, const QVector<int> &emptied);
 };

@@ -221,10 +221,12 @@ void RegionObject::masterRegionChanged()
         return;
     m_followingMaster = true;
     beginUpdate();
+    const RegionSteps previousMaster = m_regionType->masterSteps();
     passMasterToRegionType();
-    // The master changed, the zone did not: it only gives up what now lies beyond it.
+    // The master changed, the zone did not: it only gives up what now lies beyond it, and what
+    // it shared with the master's contour stays on it.
     if (!ClearedSteps::isShared(m_points))
-        m_points = m_regionType->normalizeRead(m_points);
+        m_points = m_regionType->followMaster(m_points, previousMaster);
     updatePoints();
     endUpdate();
     m_followingMaster = false;

@@ -26,6 +26,11 @@ RegionSteps RegionType::normalizeRead(RegionSteps steps) const
     return normalize(std::move(steps));
 }
 
+RegionSteps RegionType::followMaster(RegionSteps steps, const RegionSteps &) const
+{
+    return normalizeRead(std::move(steps));
+}
+
 RegionSteps RegionType::normalizePlaced(RegionSteps steps) const
 {
     return normalizeRead(std::move(steps));

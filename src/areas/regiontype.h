@@ -44,6 +44,9 @@ public:
     // The steps of a zone that was read (a sensor, a file, a copy) or whose master changed,
     // without an edit of its own: only what the zone may not hold changes.
     virtual RegionSteps normalizeRead(RegionSteps steps) const;
+    // The steps of a zone whose master changed from `previousMaster` to the master steps held
+    // now: as normalizeRead, for a strategy that follows no master.
+    virtual RegionSteps followMaster(RegionSteps steps, const RegionSteps &previousMaster) const;
     // The same for read steps whose points all follow from their ranges and angles, as a read
     // lays them out: a step whose range stays keeps its point instead of being placed again.
     virtual RegionSteps normalizePlaced(RegionSteps steps) const;

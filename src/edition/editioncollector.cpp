@@ -3,6 +3,7 @@
 #include "edition/editioncollector.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areas/areatableload.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "edition/areapagelimits.h"
 #include "edition/confirmwidget.h"
@@ -162,6 +163,9 @@ void EditionCollector::load(const SafetySensorSettings &settings,
     // The area page is filled as part of the load, what `alongside` loads included: what it
     // tells meanwhile is no edit of the areas and no change to follow. Nothing else announces
     // the load either (the editors are filled quietly), so nothing collects before it is whole.
+    // What the configuration gives the areas (ranges, widths, muting) is part of the load: no
+    // undo step of its own.
+    const AreaTableLoad areas(m_pages.areas->areaTableModel());
     const QSignalBlocker areaPage(m_pages.areas);
     if (alongside)
         alongside();

@@ -1,6 +1,7 @@
 #include "edition/sensoreditionwidget.h"
 
 #include "areaedit/areaeditionwidget.h"
+#include "areas/areatableload.h"
 #include "areas/areatablemodel.h"
 #include "areas/stepsloadmemo.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
@@ -591,6 +592,8 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 
 void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
+    // The areas and what the configuration gives them on the way in are one load.
+    const AreaTableLoad load(m_pages.areas->areaTableModel());
     if (putAllAreas(areas, [this] { updateEditMutingEnabled(); }))
         changeAreaSettings();
 }
@@ -631,6 +634,8 @@ void SensorEditionWidget::initSensorSettings()
 {
     m_collector->resetToDefaults();
     const SafetySensorSettings *settings = &m_collector->loadedSettings();
+    // Defaults are a load: the area count they give takes no undo step either.
+    const AreaTableLoad load(m_pages.areas->areaTableModel());
     m_pages.areas->setActiveArea(settings->sensingSetting()->activeAreas(), false);
     m_collector->load(*settings);
     m_pages.stepBar->setFunctionDirty(false);
@@ -751,6 +756,8 @@ void SensorEditionWidget::takeRead(SafetySensorSettings *settings,
                                    QVector<QSharedPointer<AreaObject>> areas, ReadLoadOrder order)
 {
     const bool settingsFirst = order == ReadLoadOrder::SettingsFirst;
+    // The settings and the areas of a read are one load, in whichever order they come.
+    const AreaTableLoad load(m_pages.areas->areaTableModel());
     // Checked in the order they are loaded, so that the warning names them so.
     if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker()) {
         if (settings && settingsFirst)

@@ -12,6 +12,7 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,6 +35,12 @@ RemainingTimeEstimate &sharedRemainingTimeEstimate()
 // Estimates above a minute wait for this many samples before they are shown.
 constexpr qint64 RemainingTimeSamples = 10000;
 constexpr qint64 RemainingTimeShownAtOnce = 60000;
+
+// The busy bar fills by tenths, one every half second, and starts again: the style's own busy
+// animation repaints the bar at the display's frame rate for as long as a slow sensor is waited
+// for.
+constexpr int BusyTenths = 10;
+constexpr int BusyStepMs = 500;
 } // namespace
 
 // Outside any namespace: the resource's initialiser is a global function.
@@ -54,6 +61,14 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
     m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
+    // Each frame is decoded once: uncached, a movie reads its file again at every loop and
+    // decodes every frame again as it is shown.
+    m_sending->setCacheMode(QMovie::CacheAll);
+    m_receiving->setCacheMode(QMovie::CacheAll);
+    // Four frames a second tell a transfer as well as the picture's eight, at half the repaints
+    // of a panel that may stand for minutes.
+    m_sending->setSpeed(50);
+    m_receiving->setSpeed(50);
     m_sensorPicture = resourcePixmap(QStringLiteral(":/sensors/zeb_05vn"));
     m_storagePicture = resourcePixmap(QStringLiteral(":/icons/storage"));
 
@@ -232,8 +247,43 @@ void OperationProgress::setMessage(const QString &message)
 
 void OperationProgress::setIndeterminate()
 {
-    m_progress->setRange(0, 0);
+    m_busy = true;
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, BusyTenths);
+    m_progress->setValue(0);
     m_detail->clear();
+    startBusyStepsIfShown();
+}
+
+void OperationProgress::startBusyStepsIfShown()
+{
+    if (m_busy && isVisible() && !m_busySteps.isActive())
+        m_busySteps.start(BusyStepMs, this);
+}
+
+void OperationProgress::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    startBusyStepsIfShown();
+}
+
+void OperationProgress::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_busySteps.stop();
+}
+
+void OperationProgress::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_busySteps.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    // A new value is painted at once, with a round trip to the display; a step is painted with
+    // the window's next update instead.
+    m_progress->setUpdatesEnabled(false);
+    m_progress->setValue((m_progress->value() + 1) % (BusyTenths + 1));
+    m_progress->setUpdatesEnabled(true);
 }
 
 void OperationProgress::setIndeterminate(bool indeterminate)
@@ -247,6 +297,9 @@ void OperationProgress::setIndeterminate(bool indeterminate)
 void OperationProgress::setTotal(quint64 total)
 {
     m_total = total == 0 ? 1 : total;
+    m_busy = false;
+    m_busySteps.stop();
+    m_progress->setTextVisible(true);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
 }
@@ -322,10 +375,10 @@ QString OperationProgress::message() const
 
 int OperationProgress::percent() const
 {
-    return m_progress->value();
+    return m_busy ? 0 : m_progress->value();
 }
 
 bool OperationProgress::isIndeterminate() const
 {
-    return m_progress->maximum() == 0;
+    return m_busy;
 }

@@ -16,6 +16,7 @@
 #include "areaedit/drawtoolframe.h"
 #include "areaedit/plotareaform.h"
 #include "areas/areaactionmenu.h"
+#include "areas/areatablemodel.h"
 #include "areas/areatableview.h"
 #include "catalogue/pluginsmanager.h"
 #include "edition/arrowprocesswidget.h"
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void unreadableProjectChangesNothing();
     void readIsNoEdit_data();
     void readIsNoEdit();
+    void openIsNoUndoStep_data();
+    void openIsNoUndoStep();
 
 private:
     // The questions to save asked so far.
@@ -293,6 +296,60 @@ void TestProjectChanges::openedProjectsAreNotAskedAbout()
     QVERIFY(WindowForm(*m_window)->mode->isConfigurationChecked());
     QVERIFY(m_window->close());
     QCOMPARE(questions(), 0);
+}
+
+void TestProjectChanges::openIsNoUndoStep_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("areas");
+    QTest::newRow("VN 2.4.x, 128 areas in the file") << 0 << 7 << 128;
+    QTest::newRow("RTVQ") << 3 << 1 << 3;
+}
+
+// What an open gives the areas (their zones, and the ranges and widths its configuration
+// hands them) is the load's: Undo on the area page takes none of it back. A zone the user draws
+// afterwards is undone as before, back to the area as opened.
+void TestProjectChanges::openIsNoUndoStep()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(int, areas);
+    const QTemporaryDir work;
+    const QString path = work.filePath(QStringLiteral("opened.kzx"));
+    QVERIFY(writeFilledProject(path, model, version, areas, ApplicationVersion::settingText()));
+    QVERIFY(openProject(path));
+    AreaTableModel *table = edition()->areaTableModel();
+    QVERIFY(table->rowCount() > 1);
+    // Nothing to undo in any area, as the open leaves them and once the Area step shows them.
+    const auto undoable = [table] {
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->localArea(row)->canUndo())
+                rows << QString::number(row);
+        }
+        return rows.join(QLatin1Char(' '));
+    };
+    QCOMPARE(undoable(), QString());
+    visitTheSteps(*m_window);
+    AreaEditionWidget *page = edition()->areaPage();
+    QVERIFY(page->isVisible());
+    QCOMPARE(undoable(), QString());
+    const QString opened = table->localArea(1)->content();
+    page->areaTable()->setCurrentSelectedIndex(1);
+    page->undo();
+    QCOMPARE(table->localArea(1)->content(), opened);
+
+    CircleDrawForm *circle = page->plot()->drawToolFrame()->circleForm();
+    circle->findChild<QSpinBox *>(QStringLiteral("radius"))->setValue(1500);
+    circle->findChild<QDoubleSpinBox *>(QStringLiteral("startDeg"))->setValue(-45);
+    circle->findChild<QDoubleSpinBox *>(QStringLiteral("endDeg"))->setValue(225);
+    circle->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    QVERIFY(table->localArea(1)->content() != opened);
+    QVERIFY(m_window->isWindowModified());
+    page->undo();
+    QCOMPARE(table->localArea(1)->content(), opened);
+    QVERIFY(!table->localArea(1)->canUndo());
 }
 
 void TestProjectChanges::unreadableProjectChangesNothing_data()

@@ -294,6 +294,8 @@ private Q_SLOTS:
     void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
     void protectionVertexMovedKeepsTheMutingZoneElsewhere_data();
     void protectionVertexMovedKeepsTheMutingZoneElsewhere();
+    void protectionPulledInKeepsTheMutingRunEnds_data();
+    void protectionPulledInKeepsTheMutingRunEnds();
 };
 
 void TestZoneEditWrittenWhereItChanged::protectionVertexMovedKeepsTheMutingZoneElsewhere_data()
@@ -378,6 +380,69 @@ void TestZoneEditWrittenWhereItChanged::protectionVertexMovedKeepsTheMutingZoneE
     }
     const QString changed = recordDifferences(before, written).join(QLatin1Char('\n'));
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestZoneEditWrittenWhereItChanged::protectionPulledInKeepsTheMutingRunEnds_data()
+{
+    protectionVertexMovedKeepsTheMutingZoneElsewhere_data();
+}
+
+// Area 1: a protection zone of 810 mm with vertices every 200 steps (and the last), and a
+// muting zone on it whose run 400..600 ends at marks on the protection zone's contour, with
+// 450..470 pulled in to 700 mm. The protection vertices at 400 and 600 are pulled in to 780 mm
+// in the vertex table: the muting zone gives up the steps now beyond the protection zone, and
+// its run keeps its ends, marked at 400 and 600 on the new contour.
+void TestZoneEditWrittenWhereItChanged::protectionPulledInKeepsTheMutingRunEnds()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == S::RTV;
+    using Sim = SimEtherCatConfiguration;
+    SimFixture fixture = EditableConfigurations::datedToday(Sim::fixture(rtv));
+    const QByteArray protectionRead = Sim::readRequest(rtv, Sim::Protection, 0);
+    const QByteArray mutingRead = Sim::readRequest(rtv, Sim::Muting, 0);
+    QByteArray mutingWords = zoneWords(810, { 400, 450, 470, 600 });
+    const QByteArray pulledIn = zoneWords(700, { 450, 470 });
+    for (int step = 450; step <= 470; ++step)
+        mutingWords.replace(4 * step, 4, pulledIn.mid(4 * step, 4));
+    for (const auto &zone :
+         { qMakePair(protectionRead, zoneWords(810, { 0, 200, 400, 600, 800, 1000, 1080 })),
+           qMakePair(mutingRead, mutingWords) }) {
+        QByteArray &record = fixture.records[zone.first];
+        record = record.left(record.size() - 4 * ZoneSteps) + zone.second;
+    }
+    HeldOnThePage held(sensorPairInUse, fixture);
+    QVERIFY(held.readAndShow());
+
+    AreaEditionWidget *areaPage = held.page.areaPage();
+    areaPage->areaTable()->setCurrentSelectedIndex(1);
+    AreaView *view = areaPage->areaView();
+    view->toolBox()->tabButton(0)->click();
+    RegionView *editor = view->regionView(0);
+    QVERIFY(editor);
+    auto *table = editor->findChild<ControlsTable *>(QStringLiteral("rthTable"));
+    QVERIFY(table);
+    ControlsTableModel *vertices = table->controlsModel();
+    // The vertices at steps 400 and 600 are the third and the fourth.
+    for (const int vertex : { 2, 3 }) {
+        QCOMPARE(vertices->index(vertex, 1).data().toInt(), 810);
+        QVERIFY(vertices->setData(vertices->index(vertex, 1), 780.0));
+        QCOMPARE(vertices->index(vertex, 1).data().toInt(), 780);
+    }
+
+    QVERIFY(held.confirmAndTransmit());
+    const QByteArray protection = held.session.sim()->record(protectionRead);
+    const QByteArray muting = held.session.sim()->record(mutingRead);
+    QCOMPARE(wordRange(protection, 400), 780);
+    QCOMPARE(wordRange(protection, 600), 780);
+    // The run's ends, on the protection zone's new contour, marked as they were.
+    for (const int step : { 400, 600 })
+        QCOMPARE(stepWord(muting, step), QByteArray::number(0x8000 | 780, 16).toUpper());
+    // The pulled-in stretch as read, and nothing of the muting zone beyond the protection zone.
+    for (int step = 450; step <= 470; ++step)
+        QCOMPARE(stepWord(muting, step), stepWord(mutingWords, step));
+    for (int step = 0; step < ZoneSteps; ++step)
+        QVERIFY2(wordRange(muting, step) <= wordRange(protection, step), qPrintable(QString::number(step)));
 }
 
 VAROLAN_TEST(TestHeldRecordsThroughThePage)

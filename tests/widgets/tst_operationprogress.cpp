@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void picturesFollowPeerAndDirection();
     void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
+    void busyBarRepaintsOnlyAsItSteps();
     void cancelIsTheOwnersChoice();
     void sitsOverItsOwnersWindow();
     void textsFollowTheLanguage_data();
@@ -180,6 +182,52 @@ void TestOperationProgress::animationRunsOnlyWhileShown()
     panel.hide();
     for (const QMovie *movie : panel.findChildren<QMovie *>())
         QCOMPARE(movie->state(), QMovie::NotRunning);
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// While a slow sensor is waited for, the busy bar is all that moves: it is painted when it steps
+// and not in between (an animated bar would be painted at every frame of the display), and the
+// panel's movie decodes each frame once.
+void TestOperationProgress::busyBarRepaintsOnlyAsItSteps()
+{
+    OperationProgress panel;
+    panel.setIndeterminate();
+    QVERIFY(panel.isIndeterminate());
+    QCOMPARE(panel.percent(), 0);
+    auto *bar = panel.findChild<QProgressBar *>(QStringLiteral("progress"));
+    QVERIFY(bar);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY(bar->value() > 0);
+    PaintCounter counter;
+    bar->installEventFilter(&counter);
+    QSignalSpy steps(bar, &QProgressBar::valueChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 3, 60000);
+    QVERIFY2(counter.paints <= steps.count() + 1,
+             qPrintable(QStringLiteral("%1 paints for %2 steps")
+                            .arg(counter.paints)
+                            .arg(steps.count())));
+    // A percentage again: the bar stops stepping.
+    panel.setTotal(4);
+    QVERIFY(!panel.isIndeterminate());
+    panel.setValue(2);
+    QCOMPARE(panel.percent(), 50);
 }
 
 void TestOperationProgress::cancelIsTheOwnersChoice()
