@@ -1,6 +1,7 @@
 #include "parameterscommandmachine.h"
 #include "protocol/commands/generatorshortname.h"
 
+#include "protocolgeneration.h"
 #include "singlecommandmachine.h"
 
 #include "settings/encoderinputsetting.h"
@@ -124,6 +125,13 @@ bool ParametersCommandMachine::isUnused(SafetyProtocol::SensorModel model, Param
     }
 }
 
+bool ParametersCommandMachine::isNotExchanged(ParamType group) const
+{
+    const ProtocolGeneration *row = ProtocolGeneration::find(m_versionType, m_model);
+    return row && row->parameterGroups.contains(group) && !row->readList.contains(group)
+        && !row->writeList.contains(group);
+}
+
 void ParametersCommandMachine::writeParameter(ParamType group)
 {
     if (isHalted())
@@ -133,11 +141,17 @@ void ParametersCommandMachine::writeParameter(ParamType group)
         emit jumpToErrorState();
         return;
     }
-    const char *name
-        = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>().valueToKey(group);
-    m_single->runVerified(generator->writeCommand(group, m_settings, m_areas, false),
-                          generator->readCommand(group),
-                          QStringLiteral("The group %1").arg(QString::fromLatin1(name)));
+    if (isNotExchanged(group)) {
+        // Counted as written; the sensor keeps its record as it holds it.
+        m_single->setVerifyEnabled(false);
+        m_single->run();
+    } else {
+        const char *name
+            = QMetaEnum::fromType<SafetyCommandGenerator::SensorParamType>().valueToKey(group);
+        m_single->runVerified(generator->writeCommand(group, m_settings, m_areas, false),
+                              generator->readCommand(group),
+                              QStringLiteral("The group %1").arg(QString::fromLatin1(name)));
+    }
     ++m_count;
     emit parameterCountUpdated(m_max, m_count);
 }
