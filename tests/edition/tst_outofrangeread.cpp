@@ -251,8 +251,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     for (const char *pair : { "RTV 1", "RTVQ 1" })
         QTest::addRow("%s interlock automatic start, manual restart", pair)
             << QByteArray(pair) << QVector<RecordValue> { { "SR04", 0, "010001C8" } }
-            << QStringList() << FieldValues()
-            << QVector<RecordValue> { { "SR04", 0, "010001C8" } };
+            << QStringList() << FieldValues() << QVector<RecordValue> { { "SR04", 0, "010001C8" } };
     // VN 0.9 and 1.0 describe no encoder input, yet their encoder record holds the tolerance:
     // it is bounded by their firmware's limit whether the input is on or off.
     QTest::newRow("VN 0.9 encoder tolerance, input off")

@@ -166,7 +166,8 @@ void TestSimConfigurationDraw::drawsReachEveryShape()
     }));
     QVERIFY(any(0, 8, [](const SimDrawnField &f) {
         return f.request == "SR09" && f.text.size() == 36
-            && std::any_of(f.text.cbegin(), f.text.cend(), [](char c) { return c < '0' || c > '9'; });
+            && std::any_of(f.text.cbegin(), f.text.cend(),
+                           [](char c) { return c < '0' || c > '9'; });
     }));
 }
 

@@ -7,8 +7,8 @@
 #include "simfullconfiguration.h"
 #include "simsensor.h"
 
-#include <QRandomGenerator>
 #include <iterator>
+#include <QRandomGenerator>
 #include <QStringList>
 
 namespace {
@@ -51,7 +51,10 @@ QByteArray addressText(quint32 address)
 
 // A part of an address that is not a number as it stands: letters among digits, a sign or a
 // blank in front, a control character.
-const char *const NotNumberParts[] = { "1x2", " 12", "+12", "1\x01""2", "0A0" };
+const char *const NotNumberParts[] = { "1x2", " 12", "+12",
+                                       "1\x01"
+                                       "2",
+                                       "0A0" };
 
 // An address, its subnet mask and a gateway (as many as the field holds): mostly a contiguous
 // mask with the address and a gateway of their own in its network; sometimes one of them any
@@ -233,9 +236,11 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed, bool later) const
     QRandomGenerator shaping(seed ^ 0x3c0a7e5du);
     if (!etherCat && int(shaping.bounded(100)) < OutsidePercent) {
         const QByteArray count = hexText(shaping.bounded(0x100), 2);
-        drawn << SimDrawnField { "SR00", 2,
+        drawn << SimDrawnField { "SR00",
+                                 2,
                                  shaping.bounded(2) == 0 ? count.toLower() : count,
-                                 QStringLiteral("active areas"), {} };
+                                 QStringLiteral("active areas"),
+                                 {} };
     }
     for (const SimFieldLayout &field : SimFieldLayout::shapingOf(*m_generation, activeAreas)) {
         if (int(shaping.bounded(100)) >= DrawnPercent)

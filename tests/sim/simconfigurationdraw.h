@@ -17,7 +17,7 @@
 // drawn after these from a stream of their own; last, from a third stream, the counts that shape
 // a configuration (the VN line's input E and encoder records, the RTV pattern count, a wired
 // count of active areas beyond what the sensor takes or in lower-case digits) and the fields
-// past the active areas (scan skip and zone counts, area sequence rows, comments, laser-off
+// past the active areas (wired scan skip counts and area sequence rows, comments, laser-off
 // and static areas), with values outside the sensor's sometimes in lower-case digits or, in an
 // address, a part that is no number, and the addresses the low-cost lines keep unread. A seed
 // gives the same fields again, and a list of fields (a part of a drawn one) gives the same

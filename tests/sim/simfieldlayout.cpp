@@ -440,15 +440,8 @@ Fields etherCatShaping(const SimGeneration &g, int activeAreas)
             fields << field("SR1A", 35 + 123 * pattern + 1, 2, 0, past - 1,
                             QStringLiteral("encoder pattern %1 static area").arg(pattern));
     }
-    // Zone counts and scan skip counts of areas past the active ones: the sensor keeps them.
-    for (int area = activeAreas + 1; area <= past; ++area) {
-        fields << field("SR01", 2 * (area - 1), 2, 0, 5,
-                        QStringLiteral("protection zone count of area %1").arg(area))
-               << field("SR01", 2 * (EtherCatAreaFields + area - 1), 2, 0, 4,
-                        QStringLiteral("warning zone count of area %1").arg(area))
-               << field("SR01", 2 * (2 * EtherCatAreaFields + area - 1), 2, 0, MaxScanSkip,
-                        QStringLiteral("scan skip count of area %1").arg(area));
-    }
+    // The zone and scan skip counts of areas past the active ones are not drawn: a write gives
+    // an absent area one protection zone, no warning zone and no skip, by the record's rule.
     Fields texts;
     addProjectTexts(texts, "SR07", 0x08, past, g.areas, rtv ? VnFill : VnqFill);
     for (const SimFieldLayout &text : qAsConst(texts)) {
