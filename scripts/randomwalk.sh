@@ -15,8 +15,11 @@
 # "all assigned" rows and the encoder records' flags, counts, types and static areas, project
 # texts and comments, Ethernet and UDP addresses, master/slave, zone shapes and the speed and
 # angular bands of the encoder tables; the EtherCAT models also from 1 to 176 active areas with
-# the encoder input on or off and zone counts from none to the most an area), mostly to
-# values the sensor takes, sometimes to any value of the field's width; an odd seed starts with
+# the encoder input on or off and zone counts from none to the most an area; then the counts
+# that shape a configuration (VN input E and encoder records, the RTV pattern count, a wired
+# area count out of range) and the fields past the active areas), mostly to values the sensor
+# takes, sometimes to any value of the field's width (lower-case digits, address parts that are
+# no number among them); an odd seed starts with
 # a window made under another model. The path of every walk that fails lands in
 # build/randomwalk/ with the line that replays it, the drawn fields and the fewest of them that
 # still fail alike ("shrunk configuration"); tables of walks run, failures and time, by pair

@@ -447,18 +447,25 @@ int SettingFieldRanges::encoderToleranceMaximum(const QJsonObject &encoderInput,
 // them and shows them again when it is on: they are bounded all the same.
 void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
 {
-    const QJsonObject encoderInput = memberObject(model, "encoder_input");
-    if (!encoderInput.value(QStringLiteral("tolerance_max")).isDouble()) {
-        addEncoderPulseFields();
-        return;
-    }
     using E = EncoderInputSetting;
+    const QJsonObject encoderInput = memberObject(model, "encoder_input");
+    const bool ownTolerance = encoderInput.value(QStringLiteral("tolerance_max")).isDouble();
+    // Every generation's encoder record carries the tolerance of encoders 1 and 2, also where
+    // the catalogue describes no encoder input (VN 0.9 and 1.0): there it is bounded by the
+    // limit of those firmwares, the one their firmware rule brings a file's tolerance to.
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::EncoderTolerance);
     NumberField tolerance12 = partNumber(QT_TR_NOOP("Encoder 1/2 tolerance"), 0, &E::errorTolerance,
                                          &E::setErrorTolerance);
-    tolerance12.range
-        = { tolerance.minimum, encoderToleranceMaximum(encoderInput, tolerance.maximum), {}, {} };
+    tolerance12.range = { tolerance.minimum,
+                          ownTolerance ? encoderToleranceMaximum(encoderInput, tolerance.maximum)
+                                       : int(E::MAX_ERROR_TOLERANCE_VER_1_0_X),
+                          {},
+                          {} };
     m_numbers.append(tolerance12);
+    if (!ownTolerance) {
+        addEncoderPulseFields();
+        return;
+    }
     struct EncoderField
     {
         const char *name;

@@ -32,6 +32,7 @@ const TextMap &sectionHeaders()
         { QStringLiteral("slaveAuxiliaryOutputsHeld"),
           QStringLiteral("[SlaveAuxiliaryOutputsHeld]") },
         { QStringLiteral("heldAreaComments"), QStringLiteral("[HeldAreaComments]") },
+        { QStringLiteral("interlockFlagsHeld"), QStringLiteral("[InterlockFlagsHeld]") },
         { QStringLiteral("heldAreaRecords"), QStringLiteral("[HeldAreaRecords]") },
     };
     return map;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "settings/interlocksetting.h"
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
@@ -198,6 +199,50 @@ void ProjectFunctionSections::writeInterlockSection()
         indexedLines(ProjectFileKeys::keyText(QStringLiteral("interlock")), interlockFields(),
                      m_settings->interlockSettings(),
                      sensing ? sensing->interlockHardwareInputUsed() : QList<bool>()));
+    // Manual start and restart flags a read kept as the sensor held them (an automatic start
+    // with a manual restart, read as manual start and automatic restart), in a section earlier
+    // readers pass by: "INTERLOCK<i>=<start>,<restart>".
+    QStringList held;
+    const QList<InterlockSetting *> interlocks = m_settings->interlockSettings();
+    for (int i = 0; i < interlocks.size(); ++i) {
+        const InterlockSetting *interlock = interlocks.at(i);
+        if (interlock && interlock->heldManualStart() >= 0 && interlock->heldManualRestart() >= 0)
+            held.append(ProjectFileKeys::keyText(QStringLiteral("interlock"))
+                        + QStringLiteral("%1=%2,%3")
+                              .arg(i)
+                              .arg(interlock->heldManualStart())
+                              .arg(interlock->heldManualRestart()));
+    }
+    if (!held.isEmpty())
+        m_lines.writeSection(ProjectFileKeys::sectionHeader(QStringLiteral("interlockFlagsHeld")),
+                             held);
+}
+
+void ProjectFunctionSections::readHeldInterlockFlags(const QList<InterlockSetting *> &interlocks)
+{
+    QStringList held;
+    if (!m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("interlockFlagsHeld")),
+                             &held))
+        return;
+    const QString prefix = ProjectFileKeys::keyText(QStringLiteral("interlock"));
+    for (const QString &line : qAsConst(held)) {
+        // Only flags, and only for entries the file has: the write puts them back only while
+        // they give the entry's mode.
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (!line.startsWith(prefix) || equals < 0)
+            continue;
+        bool indexRead = false;
+        const int index = line.mid(prefix.size(), equals - prefix.size()).toInt(&indexRead);
+        const QString flags = line.mid(equals + 1);
+        const bool isFlags = flags.size() == 3 && flags.at(1) == QLatin1Char(',')
+            && QStringLiteral("01").contains(flags.at(0))
+            && QStringLiteral("01").contains(flags.at(2));
+        if (!indexRead || !isFlags || index < 0 || index >= interlocks.size()
+            || !interlocks.at(index))
+            continue;
+        interlocks.at(index)->setHeldFlags(flags.at(0) == QLatin1Char('1') ? 1 : 0,
+                                           flags.at(2) == QLatin1Char('1') ? 1 : 0);
+    }
 }
 
 void ProjectFunctionSections::readInterlockSection(SafetySensorSettings *target)
@@ -208,6 +253,7 @@ void ProjectFunctionSections::readInterlockSection(SafetySensorSettings *target)
     // The flags of this section replace those of "[Sensing]", also when it has none.
     const QList<bool> hardwareInputs = applyIndexedLines(
         body, ProjectFileKeys::keyText(QStringLiteral("interlock")), interlockFields(), interlocks);
+    readHeldInterlockFlags(interlocks);
     for (int i = 0; i < interlocks.size(); ++i)
         target->setInterlockSetting(i, interlocks.at(i));
     if (SensingSetting *sensing = target->sensingSetting()) {

@@ -5,7 +5,10 @@
 
 #include "settings/areasequencedestination.h"
 
+#include <QList>
 #include <QVector>
+
+class InterlockSetting;
 
 namespace SafetyData {
 class SafetySensorSettings;
@@ -38,6 +41,8 @@ public:
 
 private:
     void markAllAssigned(QVector<AreaSequenceDestination> *rows);
+    // The manual start and restart flags a read kept as held, where the file has them.
+    void readHeldInterlockFlags(const QList<InterlockSetting *> &interlocks);
 
     ProjectFileLines &m_lines;
     const SafetyData::SafetySensorSettings *m_settings;

@@ -150,11 +150,11 @@ void decodeInterlocks(SafetyProtocol_t05 &protocol, const QByteArray &data, int 
         InterlockSetting *interlock = settings->interlockSetting(i);
         if (!interlock)
             continue;
-        const InterlockSetting::SRMode mode = ReadFlagFields::startRestartMode(a, b);
         interlock->init();
         interlock->setEnabled(ReadFlagFields::interlockEnabled(corrections, i + 1, enabled));
-        interlock->setStartRestartMode(mode);
-        ReadFlagFields::interlockStartRestart(corrections, i + 1, a, b, mode);
+        interlock->setStartRestartMode(
+            InterlockSetting::SRMode(SafetyProtocol_t05::startRestartModeFromFlags(a, b)));
+        ReadFlagFields::interlockStartRestart(corrections, i + 1, a, b, interlock);
         interlock->setDelay(indexOf(protocol, &G::restartDelayCode, delay));
         settings->setInterlockSetting(i, interlock);
     }

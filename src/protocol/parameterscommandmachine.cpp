@@ -1,6 +1,7 @@
 #include "parameterscommandmachine.h"
 #include "protocol/commands/generatorshortname.h"
 
+#include "protocolgeneration.h"
 #include "singlecommandmachine.h"
 
 #include "settings/encoderinputsetting.h"
@@ -124,6 +125,13 @@ bool ParametersCommandMachine::isSkipped(SafetyProtocol::SensorModel model, Para
     }
 }
 
+bool ParametersCommandMachine::isNotExchanged(ParamType group) const
+{
+    const ProtocolGeneration *row = ProtocolGeneration::find(m_versionType, m_model);
+    return row && row->parameterGroups.contains(group) && !row->readList.contains(group)
+        && !row->writeList.contains(group);
+}
+
 void ParametersCommandMachine::writeParameter(ParamType group)
 {
     if (isHalted())
@@ -133,8 +141,9 @@ void ParametersCommandMachine::writeParameter(ParamType group)
         emit jumpToErrorState();
         return;
     }
-    if (isSkipped(m_model, group, m_settings)) {
-        // Nothing goes out: the run ends in success at once and the count moves on.
+    if (isSkipped(m_model, group, m_settings) || isNotExchanged(group)) {
+        // Nothing goes out: the run ends in success at once, the count moves on and the sensor
+        // keeps its record as it holds it.
         m_single->setVerifyEnabled(false);
         m_single->run();
     } else {

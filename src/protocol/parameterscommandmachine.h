@@ -54,6 +54,11 @@ private Q_SLOTS:
 
 private:
     void buildStates(const QList<ParamType> &groups);
+    // A group the firmware's parameter list holds but neither reads nor writes: the low-cost
+    // lines' IP address, which they have no Ethernet for. Written with the value the
+    // configuration holds, it would put the default address over the one the sensor keeps,
+    // which nothing read. A group the list does not hold is written, and fails where it cannot.
+    bool isNotExchanged(ParamType group) const;
     void writeParameter(ParamType group);
 
     QPointer<SafetyProtocol> m_protocol;

@@ -215,20 +215,19 @@ ReadFlagFields::referenceResponseTime(Corrections &corrections, const QByteArray
     return type;
 }
 
-InterlockSetting::SRMode ReadFlagFields::startRestartMode(int start, int restart)
-{
-    if (restart == 1)
-        return InterlockSetting::StartManualRestartManual;
-    return start == 1 ? InterlockSetting::StartManualRestartAuto
-                      : InterlockSetting::StartAutoRestartAuto;
-}
-
 void ReadFlagFields::interlockStartRestart(Corrections &corrections, int channel, int start,
-                                           int restart, InterlockSetting::SRMode mode)
+                                           int restart, InterlockSetting *interlock)
 {
-    // The flags each mode is written with.
-    const int manualStart = mode == InterlockSetting::StartAutoRestartAuto ? 0 : 1;
-    const int manualRestart = mode == InterlockSetting::StartManualRestartManual ? 1 : 0;
+    const InterlockSetting::SRMode mode = interlock->startRestartMode();
+    // The flags the mode is written with.
+    const int manualStart = InterlockSetting::manualStartFlag(mode);
+    const int manualRestart = InterlockSetting::manualRestartFlag(mode);
+    const auto isFlag = [](int value) { return value == 0 || value == 1; };
+    if (isFlag(start) && isFlag(restart)) {
+        if (start != manualStart || restart != manualRestart)
+            interlock->setHeldFlags(start, restart);
+        return;
+    }
     nameFlagChange(corrections, tr("Interlock %1 manual start").arg(channel), start, manualStart);
     nameFlagChange(corrections, tr("Interlock %1 manual restart").arg(channel), restart,
                    manualRestart);

@@ -80,13 +80,13 @@ public:
     // active response time, a field that holds no number one second.
     static ReferenceMonitorSetting::ResponseTimeType referenceResponseTime(Corrections &corrections,
                                                                            const QByteArray &field);
-    // The manual start and manual restart flags of a channel (from 1) as the mode the
-    // configuration takes: a manual restart held is kept (no mode restarts by hand and starts
-    // on its own, so such a channel starts by hand too), a manual start alone restarts on its
-    // own, and neither flag is the automatic mode.
-    static InterlockSetting::SRMode startRestartMode(int start, int restart);
+    // The manual start and manual restart flags of a channel (from 1), read into its interlock
+    // after its mode (InterlockSetting::modeOfFlags): a pair of flags is a mode the sensor
+    // holds, kept as held where a write would put the mode otherwise (an automatic start with a
+    // manual restart, manual start and automatic restart); a field of any other value is named
+    // with the flag the mode is written with.
     static void interlockStartRestart(Corrections &corrections, int channel, int start, int restart,
-                                      InterlockSetting::SRMode mode);
+                                      InterlockSetting *interlock);
 };
 
 #endif // READFLAGFIELDS_H

@@ -9,6 +9,7 @@
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/generalsetting.h"
+#include "settings/interlocksetting.h"
 #include "settings/ipaddresssetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/settingtexts.h"
@@ -221,11 +222,7 @@ int SafetyProtocol_t05::sensorErrorCode(int value)
 
 int SafetyProtocol_t05::startRestartModeFromFlags(int a, int b)
 {
-    if (a == 1 && b == 1)
-        return 1;
-    if (a != 1 && b == 0)
-        return 2;
-    return 0;
+    return InterlockSetting::modeOfFlags(a, b);
 }
 
 QByteArray SafetyProtocol_t05::cutAtChar(const QByteArray &text, char c)

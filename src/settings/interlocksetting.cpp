@@ -24,7 +24,9 @@ InterlockSetting::InterlockSetting(const InterlockSetting &other)
       m_delay(other.m_delay),
       m_visible(other.m_visible),
       m_communicationError(other.m_communicationError),
-      m_commErrRestartMode(other.m_commErrRestartMode)
+      m_commErrRestartMode(other.m_commErrRestartMode),
+      m_heldManualStart(other.m_heldManualStart),
+      m_heldManualRestart(other.m_heldManualRestart)
 { }
 
 void InterlockSetting::init()
@@ -35,6 +37,15 @@ void InterlockSetting::init()
     m_visible = false;
     m_communicationError = false;
     m_commErrRestartMode = 0;
+    m_heldManualStart = -1;
+    m_heldManualRestart = -1;
+}
+
+InterlockSetting::SRMode InterlockSetting::modeOfFlags(int manualStart, int manualRestart)
+{
+    if (manualStart == 1 && manualRestart == 1)
+        return StartManualRestartManual;
+    return manualStart != 1 && manualRestart == 0 ? StartAutoRestartAuto : StartManualRestartAuto;
 }
 
 void InterlockSetting::setEnabled(bool enabled)
@@ -134,5 +145,7 @@ InterlockSetting &InterlockSetting::operator=(const InterlockSetting &other)
     m_visible = other.m_visible;
     m_communicationError = other.m_communicationError;
     m_commErrRestartMode = other.m_commErrRestartMode;
+    m_heldManualStart = other.m_heldManualStart;
+    m_heldManualRestart = other.m_heldManualRestart;
     return *this;
 }

@@ -40,6 +40,24 @@ public:
     bool communicationError() const { return m_communicationError; }
     int commErrRestartMode() const { return m_commErrRestartMode; }
 
+    // The manual start and manual restart flags of the fieldbus models' records: the mode a
+    // pair gives (both 1 manual start and restart; an automatic start with no manual restart
+    // automatic start and restart; any other pair, an automatic start with a manual restart
+    // among them, manual start with automatic restart), and the pair a mode is written with.
+    static SRMode modeOfFlags(int manualStart, int manualRestart);
+    static int manualStartFlag(SRMode mode) { return mode == StartAutoRestartAuto ? 0 : 1; }
+    static int manualRestartFlag(SRMode mode) { return mode == StartManualRestartManual ? 1 : 0; }
+    // The flags a sensor's record held for the mode where they are flags other than those it
+    // is written with: written back so while the mode is the one they give, so that an
+    // unchanged write gives the record back as read. -1 for none.
+    int heldManualStart() const { return m_heldManualStart; }
+    int heldManualRestart() const { return m_heldManualRestart; }
+    void setHeldFlags(int manualStart, int manualRestart)
+    {
+        m_heldManualStart = manualStart;
+        m_heldManualRestart = manualRestart;
+    }
+
     static QString inputSourceText(bool hardwareInput);
     static QString startRestartModeText(int mode);
     static QString delayText(int code);
@@ -78,6 +96,8 @@ private:
     bool m_visible;
     bool m_communicationError;
     int m_commErrRestartMode;
+    int m_heldManualStart = -1;
+    int m_heldManualRestart = -1;
 };
 
 Q_DECLARE_METATYPE(InterlockSetting)

@@ -129,6 +129,10 @@ const LayoutWords layoutWords[] = {
     { "^area (\\d+) may follow area (\\d+)$", "Area %1 may follow area %2", 1 },
     { "^auxiliary output (\\d+)$", "Auxiliary output %1", 0 },
     { "^encoder pattern count$", "Encoder pattern count", 0 },
+    { "^encoder tolerance$", "Encoder 1/2 tolerance", 0 },
+    { "^encoder pattern (\\d+) speed check$", "Encoder pattern %1 speed check", 1 },
+    { "^protection zone count of area (\\d+)$", "Area %1 protection zone count", 0 },
+    { "^warning zone count of area (\\d+)$", "Area %1 warning zone count", 0 },
     { "^encoder pattern (\\d+) type$", "Encoder pattern %1 use", 1 },
     { "^encoder pattern (\\d+) static area$", "Encoder pattern %1 static area", 1 },
     { "^area switching type$", "Encoder area switching type", 0 },
@@ -174,7 +178,8 @@ char textFillOf(const SensorPair &pair, const QByteArray &request, int offset)
     const SimConfigurationDraw draw(pair.model, pair.version);
     const SimGeneration &generation = draw.generation();
     for (const SimFieldLayout &layout : SimFieldLayout::of(generation, generation.areas)
-             + SimFieldLayout::furtherOf(generation, generation.areas)) {
+             + SimFieldLayout::furtherOf(generation, generation.areas)
+             + SimFieldLayout::shapingOf(generation, generation.areas)) {
         if (layout.request == request && layout.offset == offset
             && layout.kind == SimFieldLayout::Text)
             return layout.fill;
@@ -379,7 +384,8 @@ QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &re
     const SimGeneration &generation = draw.generation();
     QVector<NamedField> fields;
     for (const SimFieldLayout &layout : SimFieldLayout::of(generation, generation.areas)
-             + SimFieldLayout::furtherOf(generation, generation.areas)) {
+             + SimFieldLayout::furtherOf(generation, generation.areas)
+             + SimFieldLayout::shapingOf(generation, generation.areas)) {
         if (layout.request != request || layout.kind != SimFieldLayout::Number)
             continue;
         const QString named = namedWordsOf(layout.what);

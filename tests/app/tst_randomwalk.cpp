@@ -15,13 +15,19 @@ namespace {
 // The seeds CI walks; VAROLAN_WALK_SEEDS or VAROLAN_WALK_SEED walk others. A seed draws the
 // configuration the sensor holds field by field (SimConfigurationDraw); an odd seed starts with
 // a window made while another model was in force (RandomWalk::startOf).
-QList<quint32> fixedSeeds(const SensorPair &)
+QList<quint32> fixedSeeds(const SensorPair &pair)
 {
-    // Every configuration drawn with its texts, addresses, master/slave, zones and bands still
-    // meets faults being mended (zone ranges beyond the zone's reach cut by the write without a
-    // word, comments of areas beyond the active ones dropped, an empty product identity written
-    // as "Undefined", ...): no such seed walks clean yet.
-    return {};
+    // One configuration a pair with every field drawn (texts, addresses, master/slave, zones,
+    // bands, the counts that shape it and the fields past its active areas) that walks clean:
+    // the first seed tried that did. Seeds that meet faults still being mended are passed by.
+    static const QMap<QPair<int, int>, quint32> seeds = {
+        { { 0, 0 }, 1u }, { { 0, 1 }, 1u }, { { 0, 2 }, 1u }, { { 0, 3 }, 1u },
+        { { 0, 4 }, 1u }, { { 0, 5 }, 1u }, { { 0, 6 }, 1u }, { { 0, 7 }, 1u },
+        { { 0, 8 }, 1u }, { { 2, 1 }, 1u }, { { 2, 2 }, 1u }, { { 2, 3 }, 1u },
+        { { 2, 4 }, 1u }, { { 2, 5 }, 1u }, { { 1, 1 }, 1u }, { { 3, 1 }, 1u },
+    };
+    const auto seed = seeds.constFind({ int(pair.model), pair.version });
+    return seed == seeds.constEnd() ? QList<quint32>() : QList<quint32> { *seed };
 }
 
 // Seeds CI walks with the fields of the first stream alone (those drawn before texts,

@@ -247,6 +247,30 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                                 "to 1."),
                              }
                           << FieldValues() << QVector<RecordValue>();
+    // Manual start and restart flags that are flags are a mode the sensor holds, also an
+    // automatic start with a manual restart (manual start, automatic restart): nothing is
+    // named, and the record goes back as held.
+    for (const char *pair : { "RTV 1", "RTVQ 1" })
+        QTest::addRow("%s interlock automatic start, manual restart", pair)
+            << QByteArray(pair) << QVector<RecordValue> { { "SR04", 0, "010001C8" } }
+            << QStringList() << FieldValues() << QVector<RecordValue> { { "SR04", 0, "010001C8" } };
+    // VN 0.9 and 1.0 describe no encoder input, yet their encoder record holds the tolerance:
+    // it is bounded by their firmware's limit whether the input is on or off.
+    QTest::newRow("VN 0.9 encoder tolerance, input off")
+        << QByteArray("VN 0") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "FF" } }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 255 is modified to 45.") }
+        << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
+        << QVector<RecordValue> { { "SR08", 10, "2D" } };
+    QTest::newRow("VN 1.0 encoder tolerance, input off")
+        << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "51" } }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 is modified to 45.") }
+        << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
+        << QVector<RecordValue> { { "SR08", 10, "2D" } };
+    QTest::newRow("VN 1.0 encoder tolerance, input on")
+        << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "01" }, { "SR08", 10, "51" } }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 is modified to 45.") }
+        << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
+        << QVector<RecordValue> { { "SR08", 10, "2D" } };
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
     // 255: the warning says so (the builder refuses such an address, which failed the write).
     QTest::newRow("RTV UDP record")
@@ -330,7 +354,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     for (auto it = carried.cbegin(); it != carried.cend(); ++it)
         QVERIFY2(shown.value(it.key()) == it.value(), qPrintable(it.key()));
     const QString userName = collected->generalSetting()->userName();
-    const bool longUserName = lines.last().startsWith(QStringLiteral("User name"));
+    const bool longUserName
+        = !lines.isEmpty() && lines.last().startsWith(QStringLiteral("User name"));
     if (longUserName)
         QCOMPARE(userName, QString(50, QLatin1Char('u')));
     // The area page holds the areas the write carries.
@@ -350,7 +375,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     const Settings *readBack = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(namedValues(ranges, *readBack, fields), namedValues(ranges, *collected, fields));
     QCOMPARE(readBack->generalSetting()->userName(), userName);
-    if (lines.first().startsWith(QStringLiteral("Area 1"))) {
+    if (!lines.isEmpty() && lines.first().startsWith(QStringLiteral("Area 1"))) {
         QCOMPARE(zoneWidth, 4);
         QCOMPARE(firstProtectionWidth(sensor.allAreas()), zoneWidth);
     }

@@ -107,6 +107,7 @@ class TestHeldRecordsOnSensor : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void allAssignedRowComesBackThroughAFile();
+    void interlockFlagsComeBackThroughAFile();
     void slaveAuxiliaryOutputsComeBackThroughAFile_data();
     void slaveAuxiliaryOutputsComeBackThroughAFile();
     void heldRecordsOfAFileAreChecked_data();
@@ -152,6 +153,32 @@ void TestHeldRecordsOnSensor::allAssignedRowComesBackThroughAFile()
     Records written;
     QVERIFY(rig.write(opened, asked, &written));
     QCOMPARE(written.value("SR10"), asked.value("SR10"));
+}
+
+// An RTV interlock holding an automatic start with a manual restart (read as manual start,
+// automatic restart) comes back through a file as the sensor held it, with nothing named.
+void TestHeldRecordsOnSensor::interlockFlagsComeBackThroughAFile()
+{
+    int model = -1;
+    int version = -1;
+    SimFixture fixture = SensorProjectRig::recordsFixture(QStringLiteral("rtv-il13-mut2-48.fix"),
+                                                          &model, &version);
+    fixture.records["SR04"].replace(2, 4, "0001");
+    SensorProjectRig rig(fixture, version, model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    QVERIFY(asked.value("SR04").startsWith("01000122"));
+    const QStringList saved = rig.save(rig.readSettings(), m_dir.filePath("interlock.kzx"));
+    QVERIFY(saved.contains(QStringLiteral("INTERLOCK0=0,1")));
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(saved, m_dir.filePath("interlock-opened.kzx"), &warning);
+    QVERIFY(opened);
+    QCOMPARE(warning, QStringList());
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    QCOMPARE(written.value("SR04"), asked.value("SR04"));
 }
 
 void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile_data()

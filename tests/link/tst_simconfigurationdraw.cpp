@@ -149,6 +149,26 @@ void TestSimConfigurationDraw::drawsReachEveryShape()
                 return true;
         return false;
     }));
+    // The counts that shape a configuration: VN input E (eight patterns), the RTV pattern
+    // count, a wired count of active areas in lower-case digits; fields past the active areas;
+    // an address part that is no number, and the address a low-cost sensor keeps.
+    QVERIFY(any(0, 5, [](const SimDrawnField &f) {
+        return f.request == "SR0B" && f.offset == 2 && f.text == "01";
+    }));
+    QVERIFY(any(1, 1, [](const SimDrawnField &f) {
+        return f.request == "SR19" && f.offset == 14 && f.text.toInt(nullptr, 16) < 32;
+    }));
+    QVERIFY(any(2, 1, [](const SimDrawnField &f) {
+        return f.request == "SR00" && f.offset == 2 && f.text != f.text.toUpper();
+    }));
+    QVERIFY(any(0, 7, [](const SimDrawnField &f) {
+        return f.what.startsWith(QLatin1String("scan skip count of area 6"));
+    }));
+    QVERIFY(any(0, 8, [](const SimDrawnField &f) {
+        return f.request == "SR09" && f.text.size() == 36
+            && std::any_of(f.text.cbegin(), f.text.cend(),
+                           [](char c) { return c < '0' || c > '9'; });
+    }));
 }
 
 namespace {

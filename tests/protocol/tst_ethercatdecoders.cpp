@@ -206,8 +206,8 @@ void TestEtherCatDecoders::interlockModes_data()
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("delay");
-    // A manual restart without a manual start is no mode: the restart interlock held is kept.
-    QTest::newRow("RTV a=0 b=1") << QByteArray("RTV 1") << QByteArray("01000164") << 1 << 2;
+    // A manual restart without a manual start reads as manual start, automatic restart.
+    QTest::newRow("RTV a=0 b=1") << QByteArray("RTV 1") << QByteArray("01000164") << 0 << 2;
     QTest::newRow("RTV a=2 b=0") << QByteArray("RTV 1") << QByteArray("01020022") << 2 << 0;
     QTest::newRow("RTV a=1 b=1") << QByteArray("RTV 1") << QByteArray("01010122") << 1 << 0;
     // A delay code no index has reads as none (-1), which a load brings into range and names.

@@ -93,6 +93,7 @@ public:
     }
     SafetySensor &sensor() { return m_session->sensor(); }
     SimSensor *sim() const { return m_session->sim(); }
+    QList<QByteArray> requests() const { return m_session->requests(); }
     QString failure() const { return m_session->failure(); }
 
 private:
@@ -221,6 +222,8 @@ private Q_SLOTS:
     void recordsWrittenAsRead();
     void zonesOfAreasWithoutProtectionZonesAsRead_data();
     void zonesOfAreasWithoutProtectionZonesAsRead();
+    void lowCostAddressLeftAsHeld_data();
+    void lowCostAddressLeftAsHeld();
 };
 
 void TestOffBlocksAsRead::vnqEncoderOffWrittenAsRead_data()
@@ -902,6 +905,22 @@ void TestOffBlocksAsRead::recordsWrittenAsRead_data()
           { "1" },
           {} },
         { "VNQ 1.4 area sequence check off", "VNQ 5", "vnq14-enc-on-3-aseq-off", {}, {}, {}, {} },
+        // An automatic start with a manual restart is a mode the sensor holds (manual start,
+        // automatic restart), not the pair a write puts that mode as.
+        { "RTV interlock 1 automatic start, manual restart",
+          "RTV 1",
+          "rtv-il13-mut2-48",
+          { "SR04" },
+          { 2 },
+          { "0001" },
+          {} },
+        { "RTVQ interlock 1 automatic start, manual restart",
+          "RTVQ 1",
+          "rtvq-enc12-on",
+          { "SR04" },
+          { 0 },
+          { "010001C8" },
+          {} },
         // One pattern in the count switches areas 0 and 1 alone: area 2's row is opened.
         { "VNQ 1.4 area sequence check off, an area no pattern uses",
           "VNQ 5",
@@ -964,6 +983,44 @@ void TestOffBlocksAsRead::zonesOfAreasWithoutProtectionZonesAsRead()
     SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
     const QString changed = changedByUnchangedWrite(sensor);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
+void TestOffBlocksAsRead::lowCostAddressLeftAsHeld_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::newRow("VN 2.3 low-cost") << QByteArray("VN 6");
+    QTest::newRow("VN 2.4 low-cost") << QByteArray("VN 8");
+}
+
+// The low-cost lines have no Ethernet: they neither read nor write the IP address record. A
+// sensor holding an address other than the default keeps it through a read and an unchanged
+// write, and no write request of the record goes out.
+void TestOffBlocksAsRead::lowCostAddressLeftAsHeld()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPair = ::sensorPair(pair.constData());
+    SimFixture held;
+    QString problem;
+    QVERIFY2(SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/vn24lc-ip.fix"),
+                                  held, &problem),
+             qPrintable(problem));
+    const QByteArray address = held.records.value("SR09");
+    QCOMPARE(address, QByteArray("192168001020255255000000192168001001"));
+    // The 2.3 low-cost sensor holds the same record among its own.
+    SimFixture fixture = SimWiredConfiguration::vn(sensorPair.version);
+    fixture.records.insert("SR09", address);
+    SensorMadeEarlier sensor(sensorPair, fixture, sensorPair.model, sensorPair.version);
+    QVERIFY2(sensor.open(), qPrintable(sensor.failure()));
+    Records asked;
+    Records written;
+    QVERIFY(sensor.read(&asked));
+    QVERIFY(!asked.contains("SR09"));
+    QVERIFY(sensor.write(sensor.readSettings(), asked, &written));
+    QCOMPARE(sensor.sim()->record("SR09"), address);
+    int addressWrites = 0;
+    for (const QByteArray &request : sensor.requests())
+        addressWrites += request.startsWith("SW09") ? 1 : 0;
+    QCOMPARE(addressWrites, 0);
 }
 
 VAROLAN_TEST(TestOffBlocksAsRead)

@@ -7,6 +7,7 @@
 #include "simfullconfiguration.h"
 #include "simsensor.h"
 
+#include <iterator>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -48,10 +49,18 @@ QByteArray addressText(quint32 address)
     return text;
 }
 
+// A part of an address that is not a number as it stands: letters among digits, a sign or a
+// blank in front, a control character.
+const char *const NotNumberParts[] = { "1x2", " 12", "+12",
+                                       "1\x01"
+                                       "2",
+                                       "0A0" };
+
 // An address, its subnet mask and a gateway (as many as the field holds): mostly a contiguous
 // mask with the address and a gateway of their own in its network; sometimes one of them any
-// four parts of three digits (beyond 255, all zero, a mask with holes).
-QByteArray drawAddresses(QRandomGenerator &random, int count)
+// four parts of three digits (beyond 255, all zero, a mask with holes), and, where `loose`,
+// sometimes one part no number at all.
+QByteArray drawAddresses(QRandomGenerator &random, int count, bool loose)
 {
     const int prefix = 8 + int(random.bounded(23)); // 8 to 30
     const quint32 mask = ~quint32(0) << (32 - prefix);
@@ -68,6 +77,11 @@ QByteArray drawAddresses(QRandomGenerator &random, int count)
         for (int part = 0; part < 4; ++part)
             any += QByteArray::number(random.bounded(1000)).rightJustified(3, '0');
         parts[int(random.bounded(quint32(count)))] = any;
+        if (loose && random.bounded(2) == 0) {
+            QByteArray &part = parts[int(random.bounded(quint32(count)))];
+            const int at = 3 * int(random.bounded(4));
+            part.replace(at, 3, NotNumberParts[random.bounded(int(std::size(NotNumberParts)))]);
+        }
     }
     return parts.mid(0, count).join();
 }
@@ -93,16 +107,19 @@ QByteArray drawText(QRandomGenerator &random, const SimFieldLayout &field)
     return text.rightJustified(field.width, field.fill);
 }
 
-QByteArray drawValue(QRandomGenerator &random, const SimFieldLayout &field)
+// A value of the field. Where `loose`, a value outside the sensor's may also be written with
+// lower-case hexadecimal digits or, in an address, hold a part that is no number.
+QByteArray drawValue(QRandomGenerator &random, const SimFieldLayout &field, bool loose = false)
 {
     if (field.kind == SimFieldLayout::Address)
-        return drawAddresses(random, field.width / 12);
+        return drawAddresses(random, field.width / 12, loose);
     if (field.kind == SimFieldLayout::Text)
         return drawText(random, field);
     if (!field.shaping && int(random.bounded(100)) < OutsidePercent) {
         // Fields are at most four digits wide.
         const quint32 span = quint32(1) << (4 * qMin(field.width, 4));
-        return hexText(random.bounded(span), field.width);
+        const QByteArray value = hexText(random.bounded(span), field.width);
+        return loose && random.bounded(2) == 0 ? value.toLower() : value;
     }
     if (!field.codes.isEmpty())
         return hexText(quint32(field.codes.at(int(random.bounded(field.codes.size())))),
@@ -213,6 +230,24 @@ SimDrawnFields SimConfigurationDraw::draw(quint32 seed, bool later) const
     }
     zones.drawShapes(further, counts, &drawn);
     SimDrawnBands(*m_generation).draw(further, activeAreas, &drawn);
+    // Last, from a third stream, the counts that shape the configuration and the fields past
+    // its active areas. The wired count of active areas sometimes lies outside what the
+    // sensor takes: beyond the areas it holds, none, or written in lower-case digits.
+    QRandomGenerator shaping(seed ^ 0x3c0a7e5du);
+    if (!etherCat && int(shaping.bounded(100)) < OutsidePercent) {
+        const QByteArray count = hexText(shaping.bounded(0x100), 2);
+        drawn << SimDrawnField { "SR00",
+                                 2,
+                                 shaping.bounded(2) == 0 ? count.toLower() : count,
+                                 QStringLiteral("active areas"),
+                                 {} };
+    }
+    for (const SimFieldLayout &field : SimFieldLayout::shapingOf(*m_generation, activeAreas)) {
+        if (int(shaping.bounded(100)) >= DrawnPercent)
+            continue;
+        drawn << SimDrawnField { field.request, field.offset, drawValue(shaping, field, true),
+                                 field.what, field.codes };
+    }
     return drawn;
 }
 

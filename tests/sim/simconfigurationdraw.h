@@ -14,8 +14,14 @@
 // that name destinations, none, or all ("FE" ten times). Project texts and area comments,
 // addresses (Ethernet, UDP output), master/slave, the FSoE address, zone counts of the EtherCAT
 // areas and zone shapes (SimDrawnZones) and the bands of the encoder tables (SimDrawnBands) are
-// drawn after these from a stream of their own. A seed gives the same fields again, and a list
-// of fields (a part of a drawn one) gives the same sensor again.
+// drawn after these from a stream of their own; last, from a third stream, the counts that shape
+// a configuration (the VN line's input E and encoder records, the RTV pattern count, a wired
+// count of active areas beyond what the sensor takes or in lower-case digits) and the fields
+// past the active areas (wired scan skip counts and area sequence rows, comments, laser-off
+// and static areas), with values outside the sensor's sometimes in lower-case digits or, in an
+// address, a part that is no number, and the addresses the low-cost lines keep unread. A seed
+// gives the same fields again, and a list of fields (a part of a drawn one) gives the same
+// sensor again.
 class SimConfigurationDraw
 {
 public:

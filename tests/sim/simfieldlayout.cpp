@@ -338,7 +338,129 @@ Fields etherCatFurther(const SimGeneration &g, int activeAreas)
     fields << field("SR03", 0, 4, 0, 0xFFFF, QStringLiteral("FSoE slave address"));
     return fields;
 }
+// How many areas past the active ones the fields of areas are drawn for: enough to reach those
+// a count brought down leaves and the laser-off area's neighbours, few enough to keep the draw
+// short.
+constexpr int PastAreas = 6;
+constexpr int WiredSequenceRows = 32; // the rows of the first area sequence record
+
+// The VN line's encoder record: enabled, input E (eight patterns, where the record holds
+// them), the pulse counts, the tolerance, then per pattern the speed check, the use type and
+// the static area, each two characters.
+void addVnEncoder(Fields &fields, const SimGeneration &g, int areas)
+{
+    const char *request = g.settings.contains("15") ? "SR15"
+        : g.settings.contains("0B")                 ? "SR0B"
+        : g.settings.contains("08")                 ? "SR08"
+                                                    : nullptr;
+    if (!request)
+        return;
+    const bool eight = QByteArray(request) != "SR08";
+    const int patterns = eight ? 8 : 4;
+    int at = 0;
+    fields << flag(request, at, 2, QStringLiteral("encoder input"));
+    at += 2;
+    if (eight) {
+        fields << flag(request, at, 2, QStringLiteral("encoder input E (eight patterns)"));
+        at += 2;
+    }
+    at += 8; // the pulse counts
+    // The first lines take a tolerance up to 45 %, the later ones up to 80 %.
+    const int tolerance = g.major < 2 ? 45 : 80;
+    fields << field(request, at, 2, 0, tolerance, QStringLiteral("encoder tolerance"));
+    at += 2;
+    for (int pattern = 0; pattern < patterns; ++pattern) {
+        const QString n = QString::number(pattern);
+        fields << flag(request, at + 2 * pattern, 2,
+                       QStringLiteral("encoder pattern %1 speed check").arg(n))
+               << field(request, at + 2 * (patterns + pattern), 2, 0, 2,
+                        QStringLiteral("encoder pattern %1 type").arg(n))
+               << field(request, at + 2 * (2 * patterns + pattern), 2, 0, areas - 1,
+                        QStringLiteral("encoder pattern %1 static area").arg(n));
+    }
+}
+
+Fields vnShaping(const SimGeneration &g, int activeAreas)
+{
+    Fields fields;
+    const bool vnq = g.name.startsWith(QLatin1String("VNQ"));
+    if (!vnq)
+        addVnEncoder(fields, g, activeAreas);
+    const int past = qMin(g.areas, activeAreas + PastAreas);
+    const bool blocks = g.settings.contains("14");
+    const char *extended = blocks ? "SR14" : g.settings.contains("0A") ? "SR0A" : nullptr;
+    if (extended) {
+        fields << field(extended, 2, 2, 1, past, QStringLiteral("laser-off area"));
+        for (int area = activeAreas + 1; area <= past; ++area)
+            fields << field(extended, 4 + 2 * (area - 1), 2, 0, MaxScanSkip,
+                            QStringLiteral("scan skip count of area %1").arg(area));
+    }
+    // Rows of areas past the active ones (within the first record), each flag any area.
+    const char *sequence = blocks ? "SR10" : "SR02";
+    const int width = blocks ? 1 : 2;
+    const int columns = blocks ? 128 : 32;
+    for (int row = activeAreas; row < qMin(past, WiredSequenceRows); ++row) {
+        for (int column = 0; column < qMin(past, columns); ++column)
+            if (column != row)
+                fields << flag(sequence, 2 + (row * columns + column) * width, width,
+                               QStringLiteral("area %1 may follow area %2").arg(column).arg(row));
+    }
+    if (g.settings.contains("1A")) {
+        for (int pattern = 0; pattern < 8; ++pattern)
+            fields << field("SR1A", 38 + 2 * pattern, 2, 0, past - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(pattern));
+    }
+    // Comments of areas past the one after the active ones (those drawn with the texts).
+    Fields texts;
+    addProjectTexts(texts, "SR01", -1, past, g.areas, vnq ? VnqFill : VnFill);
+    for (const SimFieldLayout &text : qAsConst(texts)) {
+        const int area = text.what.section(QLatin1Char(' '), -1).toInt();
+        if (area > activeAreas + 1)
+            fields << text;
+    }
+    // The low-cost lines have no Ethernet, but their sensors keep an address record.
+    if (g.major >= 10)
+        fields << addresses("SR09", 0, 3, QStringLiteral("IP address, subnet mask, gateway"));
+    return fields;
+}
+
+Fields etherCatShaping(const SimGeneration &g, int activeAreas)
+{
+    const bool rtv = g.name.startsWith(QLatin1String("RTV "));
+    Fields fields;
+    const int past = qMin(EtherCatAreaFields, activeAreas + PastAreas);
+    if (rtv) {
+        fields << field("SR19", 12, 2, 0, 80, QStringLiteral("encoder tolerance"))
+               << field("SR19", 14, 2, 1, 32, QStringLiteral("encoder pattern count"));
+        for (int pattern = 0; pattern < 4; ++pattern)
+            fields << field("SR19", 144 + 2 * pattern, 2, 0, past - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(pattern));
+    } else {
+        for (int pattern = 0; pattern < 4; ++pattern)
+            fields << field("SR1A", 35 + 123 * pattern + 1, 2, 0, past - 1,
+                            QStringLiteral("encoder pattern %1 static area").arg(pattern));
+    }
+    // The zone and scan skip counts of areas past the active ones are not drawn: a write gives
+    // an absent area one protection zone, no warning zone and no skip, by the record's rule.
+    Fields texts;
+    addProjectTexts(texts, "SR07", 0x08, past, g.areas, rtv ? VnFill : VnqFill);
+    for (const SimFieldLayout &text : qAsConst(texts)) {
+        const int area = text.what.section(QLatin1Char(' '), -1).toInt();
+        if (area > activeAreas + 1)
+            fields << text;
+    }
+    return fields;
+}
 } // namespace
+
+QVector<SimFieldLayout> SimFieldLayout::shapingOf(const SimGeneration &generation, int activeAreas)
+{
+    if (generation.name.startsWith(QLatin1String("RTV")))
+        return etherCatShaping(generation, activeAreas);
+    if (generation.name.startsWith(QLatin1String("VN")))
+        return vnShaping(generation, activeAreas);
+    return {};
+}
 
 QVector<SimFieldLayout> SimFieldLayout::of(const SimGeneration &generation, int activeAreas)
 {

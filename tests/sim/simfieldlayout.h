@@ -33,6 +33,13 @@ struct SimFieldLayout
     // The project texts, addresses and master/slave fields, drawn after the others so that a
     // seed keeps drawing what it drew before they were.
     static QVector<SimFieldLayout> furtherOf(const SimGeneration &generation, int activeAreas);
+    // The counts that shape a configuration and what lies past its active areas, drawn after
+    // the others: the VN encoder records (input E, the VN line's count of eight patterns, the
+    // tolerance, the patterns' types and static areas), the RTV pattern count and tolerance,
+    // the scan skip counts, area sequence rows and comments of areas past the active ones, a
+    // laser-off area or a static area among every area the records hold, and the addresses
+    // of the low-cost lines, which keep a record they neither read nor write.
+    static QVector<SimFieldLayout> shapingOf(const SimGeneration &generation, int activeAreas);
 };
 
 #endif // SIMFIELDLAYOUT_H

@@ -8,8 +8,10 @@
 
 namespace {
 constexpr int RecordsFileModels = 4;
-// Generations counted from 1: VN 0.9 to 2.4 low-cost, RTV 1.0, VNQ 1.0 to 1.4, RTVQ 1.0.
-const int recordsFileGenerations[RecordsFileModels] = { 9, 1, 5, 1 };
+// Generations counted from 1 (RTV 1.0, VNQ 1.0 to 1.4, RTVQ 1.0); the VN line's records give
+// the version index instead, from 0 (VN 0.9) to 8 (VN 2.4 low-cost).
+const int firstGeneration[RecordsFileModels] = { 0, 1, 1, 1 };
+const int lastGeneration[RecordsFileModels] = { 8, 1, 5, 1 };
 
 bool isHexText(const QByteArray &text)
 {
@@ -52,8 +54,8 @@ bool SimRecordsFile::load(const QString &path, SimFixture &fixture, QString *pro
             model = parts.value(0).toInt(&modelRead);
             generation = parts.value(1).toInt(&generationRead);
             if (parts.size() != 2 || !modelRead || !generationRead || model < 0
-                || model >= RecordsFileModels || generation < 1
-                || generation > recordsFileGenerations[model])
+                || model >= RecordsFileModels || generation < firstGeneration[model]
+                || generation > lastGeneration[model])
                 return fail(number, QStringLiteral("no such pair"));
         } else if (words.at(0) == "areas") {
             bool read = false;
@@ -75,7 +77,7 @@ bool SimRecordsFile::load(const QString &path, SimFixture &fixture, QString *pro
     else if (model == 2)
         result = SimWiredConfiguration::vnq(generation - 1);
     else
-        result = SimWiredConfiguration::vn(generation - 1);
+        result = SimWiredConfiguration::vn(generation);
     for (const auto &record : qAsConst(records))
         result.records.insert(record.first, record.second);
     fixture = result;

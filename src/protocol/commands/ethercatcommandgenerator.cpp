@@ -4,6 +4,7 @@
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "link/hexfields.h"
+#include "settings/interlocksetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <algorithm>
@@ -207,12 +208,18 @@ template<typename Base>
 void EtherCatCommandGenerator<Base>::appendInterlockRecord(QByteArray &data,
                                                            const InterlockSetting &interlock) const
 {
-    const int mode = interlock.startRestartMode();
-    const bool startManual = mode != InterlockSetting::StartAutoRestartAuto;
-    const bool restartManual = mode != InterlockSetting::StartManualRestartAuto
-        && mode != InterlockSetting::StartAutoRestartAuto;
-    data += hex(interlock.enabled() ? 1 : 0, 2) + hex(startManual ? 1 : 0, 2)
-        + hex(restartManual ? 1 : 0, 2)
+    const InterlockSetting::SRMode mode = interlock.startRestartMode();
+    int manualStart = InterlockSetting::manualStartFlag(mode);
+    int manualRestart = InterlockSetting::manualRestartFlag(mode);
+    // Flags the sensor held for the same mode go back as held.
+    const int heldStart = interlock.heldManualStart();
+    const int heldRestart = interlock.heldManualRestart();
+    if (heldStart >= 0 && heldRestart >= 0
+        && InterlockSetting::modeOfFlags(heldStart, heldRestart) == mode) {
+        manualStart = heldStart;
+        manualRestart = heldRestart;
+    }
+    data += hex(interlock.enabled() ? 1 : 0, 2) + hex(manualStart, 2) + hex(manualRestart, 2)
         + hex(this->restartDelayCode(interlock.delay(), G::Application_To_Sensor), 2);
 }
 
