@@ -1076,6 +1076,13 @@ void TestRangesOnTheWire::recordsOpenedAndWritten_data()
     QTest::newRow("VNQ 1.4 area sequence check off, an area no pattern uses")
         << QByteArray("VNQ 5") << QStringLiteral("vnq14-enc-on-3-aseq-off")
         << RecordTexts { { "SR1A", 2, "1" } };
+    // Input E puts the second four patterns in use, whether the encoder input is off or on
+    // (its first field); the VN keeps no encoder tables apart from its encoder record.
+    QTest::newRow("VN 2.3 input E, encoder input off")
+        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE") << RecordTexts();
+    QTest::newRow("VN 2.3 input E, encoder input on")
+        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE")
+        << RecordTexts { { "SR0B", 0, "01" } };
 }
 
 // A configuration read from a sensor and saved, then opened as another run of the program opens
@@ -1109,7 +1116,8 @@ void TestRangesOnTheWire::recordsOpenedAndWritten()
             ++replaced;
         }
     }
-    QVERIFY(replaced > 0);
+    // The VN holds its patterns in the encoder record itself: no table of its is apart.
+    QVERIFY(replaced > 0 || pairOf(pair).model == SensorTypeInformation::VN);
     QStringList told;
     saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told);
     if (!QTest::currentTestFailed())
