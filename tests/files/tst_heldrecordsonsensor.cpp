@@ -5,6 +5,10 @@
 #include "simfullconfiguration.h"
 #include "simwiredconfiguration.h"
 
+#include "settings/masterslavesetting.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,6 +113,7 @@ private Q_SLOTS:
     void allAssignedRowComesBackThroughAFile();
     void slaveAuxiliaryOutputsComeBackThroughAFile_data();
     void slaveAuxiliaryOutputsComeBackThroughAFile();
+    void slaveAuxiliaryOutputsGoWithTheSlave();
     void heldRecordsOfAFileAreChecked_data();
     void heldRecordsOfAFileAreChecked();
     void heldRecordsOfAReplyAreChecked_data();
@@ -206,6 +211,44 @@ void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile()
     QCOMPARE(opened->sensingSetting()->auxOutput2(), 0);
     QVERIFY2(warning.join(QLatin1Char('\n')).contains(cleared),
              qPrintable(warning.join(QLatin1Char('\n'))));
+}
+
+// The mark keeps the outputs of a slave as the sensor held them while the slave stays one. The
+// RTV has no coupling: the open lets the slave go, and its outputs go with it, both named, as
+// for a file without the mark; the sensor keeps what it held.
+void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsGoWithTheSlave()
+{
+    SimFixture fixture = Rtv.fixture();
+    fixture.records["SR00"].replace(10, 4, "0000"); // no auxiliary output
+    SensorProjectRig rig(fixture, Rtv.version, Rtv.model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    SafetyData::SafetySensorSettings slave(nullptr, S::RTV);
+    slave.assignValues(*rig.readSettings());
+    QCOMPARE(slave.sensingSetting()->auxOutput1(), 0);
+    QCOMPARE(slave.sensingSetting()->auxOutput2(), 0);
+    MasterSlaveSetting *masterSlave = slave.masterSlaveSetting();
+    masterSlave->setEnabled(true);
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setSlaveOutputsUsed(false);
+    slave.sensingSetting()->setAuxOutput1(1);
+    slave.sensingSetting()->setAuxOutput2(2);
+    const QStringList saved = rig.save(&slave, m_dir.filePath("rtv-slave.kzx"));
+    QVERIFY(saved.contains(QStringLiteral("[SlaveAuxiliaryOutputsHeld]")));
+
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(saved, m_dir.filePath("rtv-slave-opened.kzx"), &warning);
+    QVERIFY(opened);
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    asked.remove("SR18");
+    written.remove("SR18");
+    QCOMPARE(recordDifferences(asked, written).join(QLatin1Char('\n')), QString());
+    QCOMPARE(warning.join(QLatin1Char('\n')),
+             QStringLiteral("  - Auxiliary output function is disabled.\n"
+                            "  - Master-slave function is disabled."));
 }
 
 void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked_data()
