@@ -111,6 +111,7 @@ class TestHeldRecordsOnSensor : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void allAssignedRowComesBackThroughAFile();
+    void allAssignedLinesTheModelCannotTakeAreNamed();
     void slaveAuxiliaryOutputsComeBackThroughAFile_data();
     void slaveAuxiliaryOutputsComeBackThroughAFile();
     void slaveAuxiliaryOutputsGoWithTheSlave();
@@ -154,6 +155,40 @@ void TestHeldRecordsOnSensor::allAssignedRowComesBackThroughAFile()
         = rig.open(saved, m_dir.filePath("sequence-opened.kzx"), &warning);
     QVERIFY(opened);
     QCOMPARE(warning, QStringList());
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    QCOMPARE(written.value("SR10"), asked.value("SR10"));
+}
+
+// Lines of the rows "all assigned" that name no area, or an area the model does not have, are
+// named by the open, each with what it held; the row the sensor held still goes back as read.
+void TestHeldRecordsOnSensor::allAssignedLinesTheModelCannotTakeAreNamed()
+{
+    int model = -1;
+    int version = -1;
+    const SimFixture fixture
+        = SensorProjectRig::recordsFixture(QStringLiteral("rtv-aseq-long.fix"), &model, &version);
+    SensorProjectRig rig(fixture, version, model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    QStringList lines = rig.save(rig.readSettings(), m_dir.filePath("assigned.kzx"));
+    const int section = lines.indexOf(QStringLiteral("[AreaSequenceAllAssigned]"));
+    QVERIFY(section >= 0);
+    QCOMPARE(lines.value(section + 1), QStringLiteral("AreaSequenceId=11"));
+    lines.insert(section + 2, QStringLiteral("AreaSequenceId=x3"));
+    lines.insert(section + 3, QStringLiteral("AreaSequenceId=400"));
+    lines.insert(section + 4, QStringLiteral("AreaSequenceId=\001"));
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(lines, m_dir.filePath("assigned-opened.kzx"), &warning);
+    QVERIFY(opened);
+    QCOMPARE(warning.join(QLatin1Char('\n')),
+             QStringLiteral("  - Area sequence rows all assigned: 12, 401 is modified to 12.\n"
+                            "  - Area sequence rows all assigned, line 2: \"AreaSequenceId=x3\" "
+                            "is modified to nothing.\n"
+                            "  - Area sequence rows all assigned, line 4: "
+                            "\"AreaSequenceId=\uFFFD\" is modified to nothing."));
     Records written;
     QVERIFY(rig.write(opened, asked, &written));
     QCOMPARE(written.value("SR10"), asked.value("SR10"));
