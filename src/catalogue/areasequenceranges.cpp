@@ -14,6 +14,19 @@ QString sequenceAreasText(const QVector<int> &areas)
     //: The areas an area may be followed by, when there are none.
     return shown.isEmpty() ? AreaSequenceRanges::tr("none") : shown.join(QStringLiteral(", "));
 }
+
+// The areas of the rows "all assigned": a file may list thousands, of which the first ones and
+// their count are shown.
+QString allAssignedAreasText(const QVector<int> &areas)
+{
+    constexpr int Shown = 16;
+    if (areas.size() <= Shown)
+        return sequenceAreasText(areas);
+    //: The first areas of a long list, then how many it holds.
+    return AreaSequenceRanges::tr("%1, ... (%2 areas)")
+        .arg(sequenceAreasText(areas.mid(0, Shown)))
+        .arg(areas.size());
+}
 } // namespace
 
 QVector<FieldCorrection> AreaSequenceRanges::bringIntoRange(AreaSequenceSetting *sequence) const
@@ -30,13 +43,22 @@ QVector<FieldCorrection> AreaSequenceRanges::bringIntoRange(AreaSequenceSetting 
     // leading anywhere: rows that lead nowhere are dropped without a word, unless there are
     // more rows than any model's areas.
     bool rowsCut = found.size() > AreaSequenceSetting::DefaultAreaCount;
+    // A row "all assigned" is named by its area: it is no row a new configuration holds.
+    QVector<int> allAssignedFound;
+    QVector<int> allAssignedKept;
     for (const AreaSequenceDestination &row : found) {
         const int area = row.areaId();
-        if (holdsArea(area) && !listed.at(area)) {
+        const bool keep = holdsArea(area) && !listed.at(area);
+        if (row.allAssigned()) {
+            allAssignedFound.append(area);
+            if (keep)
+                allAssignedKept.append(area);
+        }
+        if (keep) {
             listed[area] = true;
             kept.append(row);
         } else {
-            rowsCut = rowsCut || row.allAssigned() || !row.destination().isEmpty();
+            rowsCut = rowsCut || !row.destination().isEmpty();
         }
     }
     // Rows dropped without a word are dropped all the same: a model's write and what its
@@ -45,6 +67,10 @@ QVector<FieldCorrection> AreaSequenceRanges::bringIntoRange(AreaSequenceSetting 
     if (rowsCut)
         corrections.append({ tr("Area sequence rows"), QString::number(found.size()),
                              QString::number(kept.size()) });
+    if (allAssignedKept.size() != allAssignedFound.size())
+        corrections.append({ tr("Area sequence rows all assigned"),
+                             allAssignedAreasText(allAssignedFound),
+                             allAssignedAreasText(allAssignedKept) });
     for (AreaSequenceDestination &row : kept) {
         const QVector<int> targets = row.destination();
         QVector<int> held;

@@ -1,6 +1,6 @@
 #include "projectfunctionsections.h"
 
-#include <algorithm>
+#include <QHash>
 
 #include "settings/interlocksetting.h"
 #include "settings/safetysensorsettings.h"
@@ -351,33 +351,42 @@ void ProjectFunctionSections::writeAreaSequenceSection()
 }
 
 // The rows the file marks "all assigned": the first row of each area listed; an area the file
-// gives no row gets one.
-void ProjectFunctionSections::markAllAssigned(QVector<AreaSequenceDestination> *rows)
+// gives no row gets one. Whether the model has the area is the range rule's to say, by area.
+void ProjectFunctionSections::markAllAssigned(QVector<AreaSequenceDestination> *rows,
+                                              QVector<FieldCorrection> *passedBy)
 {
     QStringList body;
     if (!m_lines.readSection(
             ProjectFileKeys::sectionHeader(QStringLiteral("areaSequenceAllAssigned")), &body))
         return;
     const QString key = ProjectFileKeys::keyText(QStringLiteral("sequenceId")) + QLatin1Char('=');
-    for (const QString &line : qAsConst(body)) {
-        if (!line.startsWith(key))
-            continue;
+    // The first row of each area, found once: a file may list many thousands of lines.
+    QHash<int, int> firstRows;
+    for (int at = rows->size() - 1; at >= 0; --at)
+        firstRows.insert(rows->at(at).areaId(), at);
+    for (int index = 0; index < body.size(); ++index) {
+        const QString &line = body.at(index);
         bool ok = false;
-        const int area = line.mid(key.size()).toInt(&ok, 10);
-        if (!ok)
+        const int area = line.startsWith(key) ? line.mid(key.size()).toInt(&ok, 10) : 0;
+        if (!ok) {
+            // No area to mark: the rows stay as the area sequence section gives them.
+            if (passedBy)
+                passedBy->append({ tr("Area sequence rows all assigned, line %1").arg(index + 1),
+                                   Parsing::shownLine(line), tr("nothing") });
             continue;
-        const auto row = std::find_if(rows->begin(), rows->end(),
-                                      [area](const AreaSequenceDestination &candidate) {
-                                          return candidate.areaId() == area;
-                                      });
-        if (row != rows->end())
-            row->setAllAssigned(true);
-        else
+        }
+        const auto row = firstRows.constFind(area);
+        if (row != firstRows.constEnd()) {
+            (*rows)[*row].setAllAssigned(true);
+        } else {
+            firstRows.insert(area, rows->size());
             rows->append(AreaSequenceDestination(nullptr, area, {}, true));
+        }
     }
 }
 
-void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *target)
+void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *target,
+                                                      QVector<FieldCorrection> *passedBy)
 {
     AreaSequenceSetting *sequence = target ? target->areaSequenceSetting() : nullptr;
     if (!sequence)
@@ -397,7 +406,7 @@ void ProjectFunctionSections::readAreaSequenceSection(SafetySensorSettings *targ
             if (line.startsWith(destinationKey))
                 destinations.append(Parsing::areaSequenceDestination(line));
         }
-        markAllAssigned(&destinations);
+        markAllAssigned(&destinations, passedBy);
         sequence->setDestination(destinations);
     }
     target->setAreaSequenceSetting(sequence);

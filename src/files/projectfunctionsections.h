@@ -4,7 +4,9 @@
 #include "projectfilelines.h"
 
 #include "settings/areasequencedestination.h"
+#include "settings/fieldrange.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QVector>
 
@@ -15,10 +17,12 @@ class SafetySensorSettings;
 }
 
 // The safety-function sections of a project file (EDM, interlock, muting, reference monitor,
-// master/slave, area sequence with its rows "all assigned"): written from the configuration given, read into a target
-// configuration.
+// master/slave, area sequence with its rows "all assigned"): written from the configuration given,
+// read into a target configuration.
 class ProjectFunctionSections
 {
+    Q_DECLARE_TR_FUNCTIONS(ProjectFunctionSections)
+
 public:
     ProjectFunctionSections(ProjectFileLines &lines,
                             const SafetyData::SafetySensorSettings *settings);
@@ -37,10 +41,13 @@ public:
     // Also whether the file marks the auxiliary outputs of a slave without outputs of its own
     // as a sensor held them.
     bool readMasterSlaveSection(SafetyData::SafetySensorSettings *target);
-    void readAreaSequenceSection(SafetyData::SafetySensorSettings *target);
+    // A line of the rows "all assigned" that names no area goes to passedBy, named.
+    void readAreaSequenceSection(SafetyData::SafetySensorSettings *target,
+                                 QVector<FieldCorrection> *passedBy);
 
 private:
-    void markAllAssigned(QVector<AreaSequenceDestination> *rows);
+    void markAllAssigned(QVector<AreaSequenceDestination> *rows,
+                         QVector<FieldCorrection> *passedBy);
     // The manual start and restart flags a read kept as held, where the file has them.
     void readHeldInterlockFlags(const QList<InterlockSetting *> &interlocks);
 

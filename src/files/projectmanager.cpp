@@ -114,9 +114,14 @@ void ProjectManager::checkFirmwareRules(SafetySensorSettings *settings, Areas &a
     AbstractCheckUnSupportSettings *checker = profile().unSupportChecker();
     if (!checker || !settings)
         return;
-    QVector<AbstractCheckUnSupportSettings::Rule> passed;
-    if (file && file->slaveAuxiliaryOutputsHeld())
-        passed.append(AbstractCheckUnSupportSettings::SlaveAuxiliaryOutputsRule);
+    using C = AbstractCheckUnSupportSettings;
+    QVector<C::Rule> passed;
+    // Outputs a slave held stay as held while the firmware keeps the slave; where a later rule
+    // lets the coupling go, they go first, as the rule of a slave's outputs has it, and the
+    // warning says so.
+    if (file && file->slaveAuxiliaryOutputsHeld()
+        && checker->rules()[C::MasterSlaveRule] == C::Lifted)
+        passed.append(C::SlaveAuxiliaryOutputsRule);
     const int flags = checker->check(settings, areas, nullptr, passed);
     if (unsupportedFlags)
         *unsupportedFlags |= flags;

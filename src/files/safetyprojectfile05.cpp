@@ -424,7 +424,7 @@ ISafetyProjectFile::Areas SafetyProjectFile05::parseAreas()
 
 void SafetyProjectFile05::parseAreaSequence(SafetySensorSettings *target)
 {
-    ProjectFunctionSections(m_lines, settings()).readAreaSequenceSection(target);
+    ProjectFunctionSections(m_lines, settings()).readAreaSequenceSection(target, &m_passedBy);
 }
 
 void SafetyProjectFile05::parseEncoderInput(SafetySensorSettings *target)

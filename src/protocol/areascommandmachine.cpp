@@ -28,7 +28,10 @@ QString regionText(RegionType::RegionTypeEnum type, int id, int row)
 
 bool AreasCommandMachine::isWrittenArea(const AreaObject *area)
 {
-    return area && area->isEnabled() && area->areaType() == AreaObject::SafetyArea;
+    // The page shows the laser-off area disabled, as nothing to edit; the zones it holds (as
+    // loaded, wherever the configuration has it) go out all the same.
+    return area && (area->isEnabled() || area->isNoLaserArea())
+        && area->areaType() == AreaObject::SafetyArea;
 }
 
 AreasCommandMachine::AreasCommandMachine(QObject *parent) : CommandStateMachine(parent)

@@ -27,8 +27,8 @@ public:
 
     explicit AreasCommandMachine(QObject *parent = nullptr);
 
-    // Whether the machine writes the zones of that area: enabled ordinary areas. What counts
-    // or shows the zones of a write uses the same rule.
+    // Whether the machine writes the zones of that area: enabled ordinary areas and the
+    // laser-off area. What counts or shows the zones of a write uses the same rule.
     static bool isWrittenArea(const AreaObject *area);
     ~AreasCommandMachine() override;
 

@@ -142,9 +142,12 @@ SafetyProtocol_t05::buildAreaWriteCommands(SafetyData::SafetySensorSettings *set
     const LaserOffModeSetting *laserOff = settings ? settings->laserOffModeSetting() : nullptr;
     const ReferenceMonitorSetting *reference
         = settings ? settings->referenceMonitorSetting() : nullptr;
-    if (laserOff && laserOff->enabled() && areas.size() >= 2 && areas.at(1)
-        && !areas.at(1)->isEnabled())
-        areas.at(1)->setEnabled(true);
+    // The laser-off area goes out with its zones, in the row the configuration names (the
+    // page disables that row; a new laser-off area is area 1).
+    const int laserOffRow = laserOff && laserOff->enabled() ? laserOff->areaNumber() + 1 : -1;
+    if (laserOffRow >= 1 && laserOffRow < areas.size() && areas.at(laserOffRow)
+        && !areas.at(laserOffRow)->isEnabled())
+        areas.at(laserOffRow)->setEnabled(true);
     const auto zone = [&](int number, int row, RegionObject *region) {
         return generator && region
             ? generator->zoneWriteCommand(number, row - 1, region, asReadReplies)

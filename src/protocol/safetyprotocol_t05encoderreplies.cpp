@@ -82,8 +82,14 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
     // Kept whether the input is on or off; without fields the model's defaults stand.
     if (!fields.atEnd()) {
         QVector<EncoderPatternSetting> patterns(patternCount, EncoderPatternSetting());
-        if (withInputE)
-            encoder->setInputEEnabled(fields.flag(G::Enable_Size));
+        if (withInputE) {
+            // Input E puts the second four patterns in use: the count says so, as the later
+            // generations' replies give it, so that nothing takes four patterns beside it (a
+            // project file carries the count, and its open fits input E to it).
+            const bool inputE = fields.flag(G::Enable_Size);
+            encoder->setInputEEnabled(inputE);
+            encoder->setInputPattern(inputE ? patternCount : patternCount / 2);
+        }
         encoder->setEncoderPulse(0, fields.value(G::EncoderPulseCount_Size));
         encoder->setEncoderPulse(1, fields.value(G::EncoderPulseCount_Size));
         encoder->setErrorTolerance(fields.value(G::EncoderErrorTolerance_Size));

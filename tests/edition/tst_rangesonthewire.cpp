@@ -19,6 +19,7 @@
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
 #include "settings/encoderinputsetting.h"
+#include "settings/laseroffmodesetting.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QTemporaryDir>
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void recordsOpenedAndWritten();
     void zonesOpenedAndWritten_data();
     void zonesOpenedAndWritten();
+    void laserOffZonesOpenedAndWritten_data();
+    void laserOffZonesOpenedAndWritten();
 };
 
 void TestRangesOnTheWire::readAndWrittenBack_data()
@@ -1099,6 +1102,14 @@ void TestRangesOnTheWire::recordsOpenedAndWritten_data()
     QTest::newRow("VNQ 1.4 area sequence check off, an area no pattern uses")
         << QByteArray("VNQ 5") << QStringLiteral("vnq14-enc-on-3-aseq-off")
         << RecordTexts { { "SR1A", 2, "1" } } << records(0x1F, 0x22) << QList<int> { 2 };
+    // Input E puts the second four patterns in use, whether the encoder input is off or on
+    // (its first field); the VN keeps no encoder tables apart from its encoder record.
+    QTest::newRow("VN 2.3 input E, encoder input off")
+        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE") << RecordTexts() << QByteArrayList()
+        << QList<int>();
+    QTest::newRow("VN 2.3 input E, encoder input on")
+        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE")
+        << RecordTexts { { "SR0B", 0, "01" } } << QByteArrayList() << QList<int>();
 }
 
 // A configuration read from a sensor and saved, then opened as another run of the program opens
@@ -1136,7 +1147,8 @@ void TestRangesOnTheWire::recordsOpenedAndWritten()
             ++replaced;
         }
     }
-    QVERIFY(replaced > 0);
+    // The VN holds its patterns in the encoder record itself: no table of its is apart.
+    QVERIFY(replaced > 0 || pairOf(pair).model == SensorTypeInformation::VN);
     // Every table the write leaves holds something else than was read, the other
     // configuration's or a first field of its own.
     for (const QByteArray &record : qAsConst(unsent)) {
@@ -1200,6 +1212,61 @@ void TestRangesOnTheWire::zonesOpenedAndWritten()
                      zoneFields);
     if (!QTest::currentTestFailed())
         compareWithRead(told, named, session, before, written);
+}
+
+void TestRangesOnTheWire::laserOffZonesOpenedAndWritten_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QString>("file");
+    // The laser-off function on with area 3 of the wired configurations, and with area 4 of a
+    // VNQ 1.0 as a sensor held it (tests/fixtures/records).
+    for (const char *name : { "VN 2", "VN 5", "VN 6", "VN 7", "VN 8", "VNQ 5" })
+        QTest::addRow("%s", name) << QByteArray(name) << QString();
+    QTest::newRow("VNQ 1.0 as held")
+        << QByteArray("VNQ 1") << QStringLiteral("vnq10-laseroff3-only");
+}
+
+// A configuration whose laser-off area is not the first, read and saved, then opened as
+// another run of the program opens it and written into a sensor that holds other zones in that
+// area: the sensor holds the zones read again, as a write of the read itself leaves them.
+void TestRangesOnTheWire::laserOffZonesOpenedAndWritten()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QString, file);
+    SimFixture fixture = EditableConfigurations::configurationOf(pairOf(pair));
+    QString problem;
+    if (!file.isEmpty())
+        QVERIFY2(
+            SimRecordsFile::load(QStringLiteral(VAROLAN_FIXTURES_DIR "/records/%1.fix").arg(file),
+                                 fixture, &problem),
+            qPrintable(problem));
+    SensorSession session(pairOf(pair), SimLink::Tcp, protocolTableForTests(), fixture);
+    const QMap<QByteArray, QByteArray> before = readOnSensor(session, true);
+    QVERIFY2(!before.isEmpty(), qPrintable(session.failure()));
+    const LaserOffModeSetting *laserOff
+        = session.sensor().currentReadMachine()->sensorSettings()->laserOffModeSetting();
+    QVERIFY(laserOff->enabled() && laserOff->areaNumber() > 0);
+    // The zones of the first area in place of the laser-off area's (records PR0, WR1 and WR2,
+    // then the area in two digits).
+    const QByteArray area
+        = QByteArray::number(laserOff->areaNumber(), 16).toUpper().rightJustified(2, '0');
+    int replaced = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray &key = it.key();
+        const bool zone = key.startsWith("PR0") || key.startsWith("WR1") || key.startsWith("WR2");
+        if (!zone || key.mid(3, 2) != area)
+            continue;
+        const QByteArray first = QByteArray(key).replace(3, 2, "00");
+        if (before.contains(first) && before.value(first) != it.value()) {
+            session.sim()->setRecord(key, before.value(first));
+            ++replaced;
+        }
+    }
+    QCOMPARE(replaced, 3);
+    QStringList told;
+    saveOpenAndWrite(session, session.sensor().currentReadMachine()->sensorSettings(), {}, &told);
+    if (!QTest::currentTestFailed())
+        compareWithRead(told, {}, session, before, {});
 }
 
 VAROLAN_TEST(TestRangesOnTheWire)

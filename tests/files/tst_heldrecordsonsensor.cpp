@@ -5,6 +5,10 @@
 #include "simfullconfiguration.h"
 #include "simwiredconfiguration.h"
 
+#include "settings/masterslavesetting.h"
+#include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -108,8 +112,10 @@ class TestHeldRecordsOnSensor : public QObject
 private Q_SLOTS:
     void allAssignedRowComesBackThroughAFile();
     void interlockFlagsComeBackThroughAFile();
+    void allAssignedLinesTheModelCannotTakeAreNamed();
     void slaveAuxiliaryOutputsComeBackThroughAFile_data();
     void slaveAuxiliaryOutputsComeBackThroughAFile();
+    void slaveAuxiliaryOutputsGoWithTheSlave();
     void heldRecordsOfAFileAreChecked_data();
     void heldRecordsOfAFileAreChecked();
     void heldRecordsOfAReplyAreChecked_data();
@@ -181,6 +187,40 @@ void TestHeldRecordsOnSensor::interlockFlagsComeBackThroughAFile()
     QCOMPARE(written.value("SR04"), asked.value("SR04"));
 }
 
+// Lines of the rows "all assigned" that name no area, or an area the model does not have, are
+// named by the open, each with what it held; the row the sensor held still goes back as read.
+void TestHeldRecordsOnSensor::allAssignedLinesTheModelCannotTakeAreNamed()
+{
+    int model = -1;
+    int version = -1;
+    const SimFixture fixture
+        = SensorProjectRig::recordsFixture(QStringLiteral("rtv-aseq-long.fix"), &model, &version);
+    SensorProjectRig rig(fixture, version, model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    QStringList lines = rig.save(rig.readSettings(), m_dir.filePath("assigned.kzx"));
+    const int section = lines.indexOf(QStringLiteral("[AreaSequenceAllAssigned]"));
+    QVERIFY(section >= 0);
+    QCOMPARE(lines.value(section + 1), QStringLiteral("AreaSequenceId=11"));
+    lines.insert(section + 2, QStringLiteral("AreaSequenceId=x3"));
+    lines.insert(section + 3, QStringLiteral("AreaSequenceId=400"));
+    lines.insert(section + 4, QStringLiteral("AreaSequenceId=\001"));
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(lines, m_dir.filePath("assigned-opened.kzx"), &warning);
+    QVERIFY(opened);
+    QCOMPARE(warning.join(QLatin1Char('\n')),
+             QStringLiteral("  - Area sequence rows all assigned: 12, 401 is modified to 12.\n"
+                            "  - Area sequence rows all assigned, line 2: \"AreaSequenceId=x3\" "
+                            "is modified to nothing.\n"
+                            "  - Area sequence rows all assigned, line 4: "
+                            "\"AreaSequenceId=\uFFFD\" is modified to nothing."));
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    QCOMPARE(written.value("SR10"), asked.value("SR10"));
+}
+
 void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile_data()
 {
     QTest::addColumn<QByteArray>("pair");
@@ -233,6 +273,44 @@ void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsComeBackThroughAFile()
     QCOMPARE(opened->sensingSetting()->auxOutput2(), 0);
     QVERIFY2(warning.join(QLatin1Char('\n')).contains(cleared),
              qPrintable(warning.join(QLatin1Char('\n'))));
+}
+
+// The mark keeps the outputs of a slave as the sensor held them while the slave stays one. The
+// RTV has no coupling: the open lets the slave go, and its outputs go with it, both named, as
+// for a file without the mark; the sensor keeps what it held.
+void TestHeldRecordsOnSensor::slaveAuxiliaryOutputsGoWithTheSlave()
+{
+    SimFixture fixture = Rtv.fixture();
+    fixture.records["SR00"].replace(10, 4, "0000"); // no auxiliary output
+    SensorProjectRig rig(fixture, Rtv.version, Rtv.model);
+    QVERIFY2(rig.open(), qPrintable(rig.failure()));
+    Records asked;
+    QVERIFY(rig.read(&asked));
+    SafetyData::SafetySensorSettings slave(nullptr, S::RTV);
+    slave.assignValues(*rig.readSettings());
+    QCOMPARE(slave.sensingSetting()->auxOutput1(), 0);
+    QCOMPARE(slave.sensingSetting()->auxOutput2(), 0);
+    MasterSlaveSetting *masterSlave = slave.masterSlaveSetting();
+    masterSlave->setEnabled(true);
+    masterSlave->setCurrentDevice(1);
+    masterSlave->setSlaveOutputsUsed(false);
+    slave.sensingSetting()->setAuxOutput1(1);
+    slave.sensingSetting()->setAuxOutput2(2);
+    const QStringList saved = rig.save(&slave, m_dir.filePath("rtv-slave.kzx"));
+    QVERIFY(saved.contains(QStringLiteral("[SlaveAuxiliaryOutputsHeld]")));
+
+    QStringList warning;
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(saved, m_dir.filePath("rtv-slave-opened.kzx"), &warning);
+    QVERIFY(opened);
+    Records written;
+    QVERIFY(rig.write(opened, asked, &written));
+    asked.remove("SR18");
+    written.remove("SR18");
+    QCOMPARE(recordDifferences(asked, written).join(QLatin1Char('\n')), QString());
+    QCOMPARE(warning.join(QLatin1Char('\n')),
+             QStringLiteral("  - Auxiliary output function is disabled.\n"
+                            "  - Master-slave function is disabled."));
 }
 
 void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked_data()

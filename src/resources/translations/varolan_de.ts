@@ -782,12 +782,23 @@
         <translation>keine</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+11"/>
+        <source>%1, ... (%2 areas)</source>
+        <extracomment>The first areas of a long list, then how many it holds.</extracomment>
+        <translation>%1, ... (%2 Bereiche)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Area sequence rows</source>
         <translation>Bereichsfolge: Zeilen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Area sequence rows all assigned</source>
+        <translation>Bereichsfolge: Zeilen mit allen Bereichen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Area sequence from area %1</source>
         <translation>Bereichsfolge von Bereich %1</translation>
     </message>
@@ -3250,7 +3261,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
@@ -4365,7 +4376,7 @@ bis [cm/s]</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
     </message>
@@ -4879,7 +4890,7 @@ bis [cm/s]</translation>
         <translation>Pinbelegung</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>Mit der Master-Slave-Funktion muss die Wiederanlaufsperre verwendet werden.</translation>
     </message>
@@ -4889,7 +4900,7 @@ bis [cm/s]</translation>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -7925,6 +7936,19 @@ starten</translation>
         <location line="+3"/>
         <source>project files</source>
         <translation>Projektdateien</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFunctionSections</name>
+    <message>
+        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <source>Area sequence rows all assigned, line %1</source>
+        <translation>Bereichsfolge: Zeilen mit allen Bereichen, Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>nichts</translation>
     </message>
 </context>
 <context>

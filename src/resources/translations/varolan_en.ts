@@ -782,12 +782,23 @@
         <translation>none</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+11"/>
+        <source>%1, ... (%2 areas)</source>
+        <extracomment>The first areas of a long list, then how many it holds.</extracomment>
+        <translation>%1, ... (%2 areas)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Area sequence rows</source>
         <translation>Area sequence rows</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Area sequence rows all assigned</source>
+        <translation>Area sequence rows all assigned</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Area sequence from area %1</source>
         <translation>Area sequence from area %1</translation>
     </message>
@@ -3250,7 +3261,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -4363,7 +4374,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -4877,7 +4888,7 @@ Do you want to replace it?</translation>
         <translation>Pin assignment</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>It is necessary to use the Interlock function with Master slave function.</translation>
     </message>
@@ -4887,7 +4898,7 @@ Do you want to replace it?</translation>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -7923,6 +7934,19 @@ Calibration</translation>
         <location line="+3"/>
         <source>project files</source>
         <translation>project files</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFunctionSections</name>
+    <message>
+        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <source>Area sequence rows all assigned, line %1</source>
+        <translation>Area sequence rows all assigned, line %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>nothing</translation>
     </message>
 </context>
 <context>

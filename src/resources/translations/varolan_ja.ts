@@ -782,12 +782,23 @@
         <translation>なし</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+11"/>
+        <source>%1, ... (%2 areas)</source>
+        <extracomment>The first areas of a long list, then how many it holds.</extracomment>
+        <translation>%1, ...（全 %2 エリア）</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Area sequence rows</source>
         <translation>エリアシーケンスの行数</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Area sequence rows all assigned</source>
+        <translation>エリアシーケンスの全エリア割り当て行</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Area sequence from area %1</source>
         <translation>エリアシーケンス 遷移元エリア%1</translation>
     </message>
@@ -3250,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -4363,7 +4374,7 @@ Do you want to replace it?</source>
         <translation>全エリアの警告ゾーン数</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>ゾーンヘッダーの保護ゾーン合計</translation>
     </message>
@@ -4877,7 +4888,7 @@ Do you want to replace it?</source>
         <translation>ピン割り当て</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>マスタスレーブ機能ではインターロック機能を使用する必要があります。</translation>
     </message>
@@ -4887,7 +4898,7 @@ Do you want to replace it?</source>
         <translation>詳細はユーザズマニュアルを参照してください。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -7923,6 +7934,19 @@ Calibration</source>
         <location line="+3"/>
         <source>project files</source>
         <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFunctionSections</name>
+    <message>
+        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <source>Area sequence rows all assigned, line %1</source>
+        <translation>エリアシーケンスの全エリア割り当て行、%1 行目</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -782,12 +782,23 @@
         <translation>无</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+11"/>
+        <source>%1, ... (%2 areas)</source>
+        <extracomment>The first areas of a long list, then how many it holds.</extracomment>
+        <translation>%1, ...（共 %2 个区域）</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Area sequence rows</source>
         <translation>区域顺序的行数</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>Area sequence rows all assigned</source>
+        <translation>区域顺序中分配全部区域的行</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Area sequence from area %1</source>
         <translation>区域顺序 源区域%1</translation>
     </message>
@@ -3250,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -4363,7 +4374,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区头中的保护区总数</translation>
     </message>
@@ -4877,7 +4888,7 @@ Do you want to replace it?</source>
         <translation>引脚分配</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>使用主从功能时必须使用联锁功能。</translation>
     </message>
@@ -4887,7 +4898,7 @@ Do you want to replace it?</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -7923,6 +7934,19 @@ Calibration</source>
         <location line="+3"/>
         <source>project files</source>
         <translation>项目文件</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFunctionSections</name>
+    <message>
+        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <source>Area sequence rows all assigned, line %1</source>
+        <translation>区域顺序中分配全部区域的行，第 %1 行</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
