@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 
 ModeSwitcher::ModeSwitcher(const Parts &parts, QWidget *window)
     : WindowCollaborator(parts, window), m_window(window)
@@ -333,8 +334,11 @@ void ModeSwitcher::readParamsMachineFinished()
             m_sensor->startMeasurement();
     }
     m_session->progressPanel()->hide();
-    if (m_pages->madeEdition())
-        m_pages->madeEdition()->warnReadCorrections();
+    // The read ends inside the handling of its last reply: a box shown there would hold the
+    // link's exchange half done while the user reads it (the scans' requests left unanswered,
+    // the link given up). It waits for the main loop.
+    if (SensorEditionWidget *edition = m_pages->madeEdition())
+        QTimer::singleShot(0, edition, [edition] { edition->warnReadCorrections(); });
 }
 
 void ModeSwitcher::completeEditionModeMachine(bool isReading, bool isMonitor)
