@@ -527,6 +527,8 @@ void SessionLifecycle::connectionRetryErrorDetected()
     if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()
         && m_windowReplacementDialog->isRunning())
         return;
+    // The operation the panel stood for has ended: its message stands alone.
+    m_session->progressPanel()->hide();
     warnConnectionFailed();
     restoreCloseButton();
     emit welcomePageWanted();
@@ -536,6 +538,7 @@ void SessionLifecycle::notifyStrangeError()
 {
     if (!m_sensor->isConnected())
         return;
+    m_session->progressPanel()->hide();
     Prompts::warning(m_window, QCoreApplication::applicationName(),
                      QCoreApplication::translate("MainWindow", "Communication with sensor failed.")
                          + QLatin1Char('\n')

@@ -8,6 +8,7 @@
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/settingscollectionmachine.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void readCutShortIsToldOnce();
     void monitorReadCutShortIsToldOnce_data();
     void monitorReadCutShortIsToldOnce();
+    void refusedReadLeavesNoPanelUnderItsMessage();
 
 private:
     QTemporaryDir m_settings;
@@ -194,6 +196,40 @@ void TestReadLostWithLink::monitorReadCutShortIsToldOnce()
         told << message.text.left(message.text.indexOf(QLatin1Char('\n')));
     QCOMPARE(told, QStringList { ReadLost });
     QVERIFY2(windowsUnder.isEmpty(), qPrintable(windowsUnder.join(QStringLiteral(" | "))));
+}
+
+// The sensor refuses a request of "Read from sensor" at every sending: the messages that end the
+// read stand alone, without the read's progress panel under them, and none is left after.
+void TestReadLostWithLink::refusedReadLeavesNoPanelUnderItsMessage()
+{
+    MonitorSession run;
+    QVERIFY(run.connect());
+    QVERIFY(run.enterSettingMode(QMessageBox::No));
+    SensorEditionWidget *page = pagesOf(run.window)->edition();
+    QVERIFY(waitUntil([&] { return !page->isEditionMachineRunning(); }, SensorWaitMs));
+    for (SafetyProtocol *protocol : sessionOf(run.window)->sensor()->protocols())
+        protocol->setReplyTimeout(300);
+    run.prompter.answerBy([](const ScriptedPrompter::Asked &) { return QMessageBox::No; });
+    QStringList panelUnder;
+    run.prompter.whileMessageShows([&](const ScriptedPrompter::Asked &asked) {
+        if (sessionOf(run.window)->isProgressPanelActive())
+            panelUnder << asked.text;
+    });
+    SimFault refusal;
+    QVERIFY(SimFault::parse(QStringLiteral("cmd=SR01,count=-1,refuse"), refusal));
+    run.sim.sensor()->addFault(refusal);
+    const int asked = run.prompter.asked().size();
+    SettingsCollectionMachine *read = sessionOf(run.window)->readMachine();
+    page->findChild<QPushButton *>(QStringLiteral("readFromSensorButton"))->click();
+    QVERIFY(waitUntil(
+        [&] {
+            return run.prompter.asked().size() > asked && !read->isRunning()
+                && sessionSettled(run.window);
+        },
+        SensorWaitMs));
+    QVERIFY(!read->isCollected());
+    QVERIFY2(panelUnder.isEmpty(), qPrintable(panelUnder.join(QStringLiteral(" | "))));
+    QVERIFY(!sessionOf(run.window)->isProgressPanelActive());
 }
 
 VAROLAN_TEST(TestReadLostWithLink)
