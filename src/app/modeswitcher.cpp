@@ -28,7 +28,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QTimer>
 
 ModeSwitcher::ModeSwitcher(const Parts &parts, QWidget *window)
     : WindowCollaborator(parts, window), m_window(window)
@@ -338,7 +337,8 @@ void ModeSwitcher::readParamsMachineFinished()
     // link's exchange half done while the user reads it (the scans' requests left unanswered,
     // the link given up). It waits for the main loop.
     if (SensorEditionWidget *edition = m_pages->madeEdition())
-        QTimer::singleShot(0, edition, [edition] { edition->warnReadCorrections(); });
+        QMetaObject::invokeMethod(
+            edition, [edition] { edition->warnReadCorrections(); }, Qt::QueuedConnection);
 }
 
 void ModeSwitcher::completeEditionModeMachine(bool isReading, bool isMonitor)
