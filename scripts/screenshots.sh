@@ -1156,6 +1156,9 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
         shot monitor-disconnected-for-player
         dialog=$(xdotool search --onlyvisible --name '^Open measurement file$' 2>/dev/null | head -1 || true)
         [ -z "$dialog" ] || xdotool key --window "$dialog" Escape
+        # The dialog cancelled: still no configuration in the Function dock, no zone in the plot.
+        sleep 3
+        shot monitor-player-open-cancelled
     else
         echo "screenshots.sh: the player's Open asked nothing" >&2
     fi
@@ -1169,8 +1172,7 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
 # The Recorder page (the first button of the Log table dock's tool box) while it records from a
 # simulated sensor over its own pseudo-terminal, with a scan limit it does not reach: the log's
 # path in its line, the progress bar and the elapsed time, the Language and Help menus greyed
-# with the others. (At the limit the page shows at first, 1, a recording ends with its first
-# scan and the page is back to its placeholder and 0 scans.)
+# with the others. (The page starts at the highest limit; it is typed again all the same.)
 {
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
     start_simulator recorder
@@ -1235,3 +1237,28 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
     kill_varolan
     rm -f "$work/long.dsx"
 }
+
+# ---- The Recorder's scan limit and the untitled title, in each interface language ----
+# Connected to an RTVQ over its pseudo-terminal: the Recorder page (the first button of the Log
+# table dock's tool box) with the scan limit it starts at, its highest, so that a first recording
+# runs until it is stopped. The window's title, connected and after File > New (no window
+# manager draws it here), goes to titles.txt: the untitled "<program> <version> -* ".
+start_simulator limit-rtvq --fixture rtvq
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 3
+    echo "$code connected: $(xdotool getwindowname "$window")" >>"$out/titles.txt"
+    xdotool mousemove 1062 295 click 1
+    settle
+    shot_part "monitor-recorder-limit-$code" 300x620+980+70
+    xdotool key --window "$window" ctrl+n
+    settle_new
+    echo "$code new project: $(xdotool getwindowname "$window")" >>"$out/titles.txt"
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+done

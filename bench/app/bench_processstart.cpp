@@ -61,6 +61,9 @@ bool BenchProcessStart::startProgram(QProcess &process, QTemporaryDir &home, QSt
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.remove(QStringLiteral("VAROLAN_PLUGINS_DIR"));
+    // The program says when its window is shown only when asked.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("varolan.start.info=true"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProgram(m_program);

@@ -31,7 +31,7 @@ for round in $(seq "$rounds"); do
         rm -rf "$XDG_CONFIG_HOME" "$HOME"
         mkdir -p "$XDG_CONFIG_HOME" "$HOME"
         : >"$work/varolan.log"
-        "$bin/varolan" "$project" >"$work/varolan.log" 2>&1 &
+        QT_LOGGING_RULES="varolan.start.info=true" "$bin/varolan" "$project" >"$work/varolan.log" 2>&1 &
         varolan=$!
         pids+=("$varolan")
         shown=

@@ -27,7 +27,7 @@ here=$(dirname "$(realpath "$0")")
 . "$here/../support/realprogram.sh"
 real_program_display
 
-"$bin/varolan" >"$work/varolan.log" 2>&1 &
+QT_LOGGING_RULES="varolan.start.info=true" "$bin/varolan" >"$work/varolan.log" 2>&1 &
 varolan=$!
 pids+=("$varolan")
 for _ in $(seq 1200); do

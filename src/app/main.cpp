@@ -11,7 +11,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
+
+// The start-up's own lines: silent unless asked for (QT_LOGGING_RULES="varolan.start.info=true"),
+// as the tests and benchmarks that wait from outside for the shown window ask.
+Q_LOGGING_CATEGORY(varolanStart, "varolan.start", QtWarningMsg)
 
 int main(int argc, char **argv)
 {
@@ -59,7 +64,7 @@ int main(int argc, char **argv)
         window = new MainWindow(nullptr, splash);
         splash->handOverTo(window);
         delete splash;
-        qInfo("Main window shown");
+        qCInfo(varolanStart, "Main window shown");
         // Opened once the window is on the screen, at its own size, from the main loop.
         QTimer::singleShot(0, window,
                            [window, fileToOpen] { window->openCommandLineFile(fileToOpen); });

@@ -333,8 +333,12 @@ void ModeSwitcher::readParamsMachineFinished()
             m_sensor->startMeasurement();
     }
     m_session->progressPanel()->hide();
-    if (m_pages->madeEdition())
-        m_pages->madeEdition()->warnReadCorrections();
+    // The read ends inside the handling of its last reply: a box shown there would hold the
+    // link's exchange half done while the user reads it (the scans' requests left unanswered,
+    // the link given up). It waits for the main loop.
+    if (SensorEditionWidget *edition = m_pages->madeEdition())
+        QMetaObject::invokeMethod(
+            edition, [edition] { edition->warnReadCorrections(); }, Qt::QueuedConnection);
 }
 
 void ModeSwitcher::completeEditionModeMachine(bool isReading, bool isMonitor)

@@ -56,11 +56,11 @@ ProjectFileCommands::ProjectFileCommands(const Parts &parts, QMainWindow *window
 void ProjectFileCommands::resetTitle()
 {
     m_projectFilePath.clear();
-    // Named by the program alone: the base's "*" stands for a file name, and left in an
-    // untitled project's title it would read as changes not saved.
-    m_windowTitle = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                QCoreApplication::applicationVersion());
-    m_titleBase = m_windowTitle + QStringLiteral(" -* ");
+    // An untitled project shows the base as it stands: its "*" is where a file's name goes
+    // once the project has one.
+    m_titleBase = QStringLiteral("%1 %2 -* ").arg(QCoreApplication::applicationName(),
+                                                  QCoreApplication::applicationVersion());
+    m_windowTitle = m_titleBase;
     m_window->setWindowTitle(windowTitle());
 }
 

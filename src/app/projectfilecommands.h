@@ -42,7 +42,7 @@ public:
     // The title shown now; the window shows it again after a language change.
     // The window's title, with the place of its modified mark.
     QString windowTitle() const { return m_windowTitle + QStringLiteral("[*]"); }
-    // An untitled project: "<application> <version>".
+    // An untitled project: "<application> <version> -* ".
     void resetTitle();
     // Asks to save the changes when `ask`; false when the user cancelled or the save failed.
     // dataSource: the settings come from the configuration page.

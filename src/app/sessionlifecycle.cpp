@@ -512,6 +512,13 @@ void SessionLifecycle::warnReadInterrupted(const QString &consequence)
             + QStringLiteral("\n\n") + consequence);
 }
 
+void SessionLifecycle::hideProgressPanels()
+{
+    m_session->progressPanel()->hide();
+    if (m_pages->madeMonitor())
+        m_pages->madeMonitor()->progressPanel()->hide();
+}
+
 void SessionLifecycle::warnConnectionFailed()
 {
     Prompts::warning(m_window, QCoreApplication::applicationName(),
@@ -527,6 +534,8 @@ void SessionLifecycle::connectionRetryErrorDetected()
     if (m_windowReplacementDialog && m_windowReplacementDialog->isVisible()
         && m_windowReplacementDialog->isRunning())
         return;
+    // The operation the panels stood for has ended: its message stands alone.
+    hideProgressPanels();
     warnConnectionFailed();
     restoreCloseButton();
     emit welcomePageWanted();
@@ -536,6 +545,7 @@ void SessionLifecycle::notifyStrangeError()
 {
     if (!m_sensor->isConnected())
         return;
+    hideProgressPanels();
     Prompts::warning(m_window, QCoreApplication::applicationName(),
                      QCoreApplication::translate("MainWindow", "Communication with sensor failed.")
                          + QLatin1Char('\n')

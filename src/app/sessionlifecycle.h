@@ -75,6 +75,8 @@ private:
     void handleSerialUnplug();
     void rescanPorts();
     void warnConnectionFailed();
+    // The window's panel and the Monitor's own, before a message that ends what they showed.
+    void hideProgressPanels();
     // A read of the sensor's settings (the one the user asked for, or the Monitor's) was cut
     // short by the link's loss; `consequence` tells what that leaves.
     void warnReadInterrupted(const QString &consequence);

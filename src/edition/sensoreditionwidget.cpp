@@ -651,6 +651,24 @@ void SensorEditionWidget::initSensorSettings()
     m_catalogue->setVNCompatibleModeEnabled(masterSlave->vnCompatibleModeEnabled());
 }
 
+void SensorEditionWidget::clearAllAreas()
+{
+    AreaEditionWidget *areaPage = m_pages.areas;
+    const QVector<QSharedPointer<AreaObject>> areas = areaPage->areas();
+    if (areas.isEmpty())
+        return;
+    const AreaEditionWidget::AreaChangesHeld held(areaPage);
+    for (const QSharedPointer<AreaObject> &area : areas)
+        if (area)
+            area->beginLoad();
+    areaPage->areaTableModel()->deleteLocalAreas();
+    for (const QSharedPointer<AreaObject> &area : areas)
+        if (area)
+            area->endLoad();
+    const QSignalBlocker blocker(areaPage);
+    areaPage->initAreaModel(int(areas.size()));
+}
+
 void SensorEditionWidget::changeAreaSettings()
 {
     // The window's values where the user changed them and the loaded ones elsewhere: a field

@@ -99,7 +99,10 @@ public:
     virtual void returnToEdition();
     // Resets the configuration and every editing widget to the default configuration.
     virtual void initSensorSettings();
-    virtual void clearAllAreas() { }
+    // Every area back to an empty one (no zone, no comment), the reference row included, as
+    // many as the page shows: what a new configuration or a read starts from. A load: no edit,
+    // no undo step.
+    virtual void clearAllAreas();
     // Device count back to 1, serial numbers and passwords emptied on the settings-file page;
     // the main window resets them so under the older name.
     virtual void clearFileTransmitInputs();

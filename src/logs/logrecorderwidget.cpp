@@ -120,6 +120,9 @@ void LogRecorderWidget::buildForm()
     m_recordLimitBox = new QSpinBox(this);
     m_recordLimitBox->setObjectName(QStringLiteral("recordLimitBox"));
     m_recordLimitBox->setRange(1, 100000);
+    // A first recording runs until the user stops it: at the box's lowest value it would end
+    // with its first scan. The user lowers the limit for a recording of a set length.
+    m_recordLimitBox->setValue(m_recordLimitBox->maximum());
     m_recordLimitBox->setStyleSheet(QLatin1String(RecorderWhiteField));
     form->addRow(m_recordLimitBox);
     m_elapsedCaption = new QLabel(this);

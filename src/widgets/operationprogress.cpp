@@ -304,17 +304,17 @@ void OperationProgress::setTotal(quint64 total)
     m_progress->setValue(0);
 }
 
-// The bar moves by tenths: each new value is painted at once (a round trip to the display server
-// on X11), and an operation that reports each of its hundred steps would otherwise hold the
-// window that long a hundred times. Full only once all is done.
+// The bar shows the rounded percentage (one of three steps done reads 33 %), but moves only
+// when it enters another tenth: each new value is painted at once (a round trip to the display
+// server on X11), and an operation that reports each of its hundred steps would otherwise hold
+// the window that long a hundred times.
 void OperationProgress::setValue(quint64 done)
 {
-    if (done >= m_total) {
-        m_progress->setValue(100);
-        return;
-    }
-    const int tenths = int(std::floor(double(done) * 10.0 / double(m_total)));
-    m_progress->setValue(qMin(tenths, 9) * 10);
+    const int percent = done >= m_total
+        ? 100
+        : int(std::floor(double(done) * 100.0 / double(m_total) + 0.5));
+    if (percent / 10 != m_progress->value() / 10 || percent == 100)
+        m_progress->setValue(percent);
 }
 
 void OperationProgress::setRemainingTime(qint64 ms)

@@ -884,6 +884,9 @@ bool RandomWalk::readFromStepBar()
     button->click();
     if (!finished.wait(WalkWaitMs) && finished.isEmpty())
         return fail(QStringLiteral("the read from the sensor did not end"));
+    // The warning of what the read brought into range follows in the next turn of the event
+    // loop: a user reads it before doing anything else.
+    QCoreApplication::processEvents();
     return true;
 }
 

@@ -42,6 +42,9 @@ public:
                            m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(m_display);
+        // The program says when its main window is shown only when asked.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("varolan.start.info=true"));
         environment.insert(extra);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);

@@ -17,6 +17,7 @@ class TestApplicationStart : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void startsShowsAndEnds();
+    void startSaysNothing();
     void welcomePageMapsNoOpenGLDriver();
     void relativeFileMeansTheStartFolder();
     void opensWholeWithAFile_data();
@@ -39,6 +40,23 @@ void TestApplicationStart::startsShowsAndEnds()
     program.start({ QStringLiteral("-d") });
     QVERIFY2(program.waitUntilShown(), program.output().constData());
     endAndCheck(program);
+}
+
+// A user's start prints no line of the program's own (its start-up lines are asked for by the
+// tests alone): the window is found on the display instead.
+void TestApplicationStart::startSaysNothing()
+{
+    if (!RealProgram::hasXdotool())
+        QSKIP("xdotool finds the program's window");
+    QProcessEnvironment asAUserStartsIt;
+    asAUserStartsIt.insert(QStringLiteral("QT_LOGGING_RULES"), QString());
+    RealProgram program(asAUserStartsIt);
+    program.start({});
+    QVERIFY(program.process().waitForStarted(RealProgram::HangMs));
+    QVERIFY2(!program.mainWindow().isEmpty(), program.output().constData());
+    endAndCheck(program);
+    for (const QByteArray &line : program.output().split('\n'))
+        QVERIFY2(!line.contains(" info ") && !line.contains(" debug "), line.constData());
 }
 
 // The welcome page paints in raster: no OpenGL driver is loaded for it (a plot loads one when

@@ -223,8 +223,8 @@ void TestMainWindow::formAfterConstruction()
     QVERIFY(ui->mode->isHidden());
     QVERIFY(!ui->mode->isConfigurationChecked());
     // The stored pair is selected at construction, which resets the title to an untitled
-    // project's: the program's name and version, with no mark that reads as unsaved changes.
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3[*]"));
+    // project's: the program's name and version, and the "*" a file's name takes the place of.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan For Test 1.2.3 -* [*]"));
     QCOMPARE(statusOf(*m_window)->identityText(),
              QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
     // The catalogue's default pair is current and shown on both selectors.

@@ -203,7 +203,7 @@ void TestMainWindowFiles::saveAsNamesTheProjectAndReopensIt()
     ScriptedPrompter prompter;
     makeWindow();
     filesOf(*m_window)->welcomeNewTriggered();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* [*]"));
     const struct
     {
         const char *typed;

@@ -194,8 +194,8 @@ void TestProjectChanges::editsAreAskedAboutUntilSaved()
     m_window->selectModelAndVersion(model, -1);
     filesOf(*m_window)->welcomeNewTriggered();
     WindowForm(*m_window)->mode->setConfigurationChecked(true, true);
-    // A new project is named by the program alone, and nothing in it is the user's yet.
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
+    // A new project is untitled, and nothing in it is the user's yet.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* [*]"));
     visitTheSteps(*m_window);
     QCOMPARE(questionsBeforeOpen(), 0);
 
@@ -205,7 +205,7 @@ void TestProjectChanges::editsAreAskedAboutUntilSaved()
     // The window is marked modified at once, before anything asks.
     QVERIFY(m_window->isWindowModified());
     QCOMPARE(questionsBeforeOpen(), 1);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3[*]"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Varolan 1.2.3 -* [*]"));
     const QString path = m_work.filePath(QStringLiteral("edited%1.kzx").arg(model));
     m_prompter->answerFile(path);
     filesOf(*m_window)->saveAsTriggered();

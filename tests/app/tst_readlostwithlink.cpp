@@ -8,7 +8,9 @@
 #include "edition/sensoreditionwidget.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
+#include "protocol/safetyprotocol.h"
 #include "protocol/settingscollectionmachine.h"
+#include "widgets/operationprogress.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void readCutShortIsToldOnce();
     void monitorReadCutShortIsToldOnce_data();
     void monitorReadCutShortIsToldOnce();
+    void refusedReadLeavesNoPanelUnderItsMessage_data();
+    void refusedReadLeavesNoPanelUnderItsMessage();
 
 private:
     QTemporaryDir m_settings;
@@ -194,6 +198,65 @@ void TestReadLostWithLink::monitorReadCutShortIsToldOnce()
         told << message.text.left(message.text.indexOf(QLatin1Char('\n')));
     QCOMPARE(told, QStringList { ReadLost });
     QVERIFY2(windowsUnder.isEmpty(), qPrintable(windowsUnder.join(QStringLiteral(" | "))));
+}
+
+void TestReadLostWithLink::refusedReadLeavesNoPanelUnderItsMessage_data()
+{
+    QTest::addColumn<bool>("readButton"); // "Read from sensor", or the Monitor's read on connecting
+    QTest::newRow("Read from sensor") << true;
+    QTest::newRow("the Monitor's read") << false;
+}
+
+// The sensor refuses a request of a read at every sending: the messages that end the read stand
+// alone, with no progress panel of the read (the window's or the Monitor's own) under them, and
+// none is left after.
+void TestReadLostWithLink::refusedReadLeavesNoPanelUnderItsMessage()
+{
+    QFETCH(bool, readButton);
+    MonitorSession run;
+    SafetySensor *sensor = sessionOf(run.window)->sensor();
+    SettingsCollectionMachine *read = sessionOf(run.window)->readMachine();
+    run.prompter.answerBy([](const ScriptedPrompter::Asked &) { return QMessageBox::No; });
+    const auto panelShown = [&] {
+        SensorMonitorWidget *monitor = pagesOf(run.window)->madeMonitor();
+        return sessionOf(run.window)->isProgressPanelActive()
+            || (monitor && monitor->progressPanel()->isVisible());
+    };
+    QStringList panelUnder;
+    run.prompter.whileMessageShows([&](const ScriptedPrompter::Asked &asked) {
+        if (panelShown())
+            panelUnder << asked.text;
+    });
+    SimFault refusal;
+    QVERIFY(SimFault::parse(QStringLiteral("cmd=SR01,count=-1,refuse"), refusal));
+    int asked = 0;
+    if (readButton) {
+        QVERIFY(run.connect());
+        QVERIFY(run.enterSettingMode(QMessageBox::No));
+        SensorEditionWidget *page = pagesOf(run.window)->edition();
+        QVERIFY(waitUntil([&] { return !page->isEditionMachineRunning(); }, SensorWaitMs));
+        for (SafetyProtocol *protocol : sensor->protocols())
+            protocol->setReplyTimeout(300);
+        run.sim.sensor()->addFault(refusal);
+        asked = run.prompter.asked().size();
+        page->findChild<QPushButton *>(QStringLiteral("readFromSensorButton"))->click();
+    } else {
+        run.sim.sensor()->addFault(refusal);
+        connect(sensor, &SafetySensor::readingStarted, this, [sensor] {
+            for (SafetyProtocol *protocol : sensor->protocols())
+                protocol->setReplyTimeout(300);
+        });
+        QVERIFY(run.connect());
+    }
+    QVERIFY(waitUntil(
+        [&] {
+            return run.prompter.asked().size() > asked && !read->isRunning()
+                && sessionSettled(run.window);
+        },
+        SensorWaitMs));
+    QVERIFY(!read->isCollected());
+    QVERIFY2(panelUnder.isEmpty(), qPrintable(panelUnder.join(QStringLiteral(" | "))));
+    QVERIFY(!panelShown());
 }
 
 VAROLAN_TEST(TestReadLostWithLink)

@@ -26,11 +26,13 @@ private Q_SLOTS:
     void suffixAndReplacedFiles_data();
     void suffixAndReplacedFiles();
     void scanLimitEndsWithoutTheSavedMessage();
+    void firstRecordingRunsUntilStopped();
     void idleRecorderQueuesNothing();
     void countersShowTheElapsedTime();
     void destroyingWhileRecordingJoinsTheWriter();
 
 private:
+    // A limit below 1 leaves the box as the page shows it.
     bool start(LogRecorderWidget &recorder, const QString &chosen, int limit);
 
     QTemporaryDir m_dir;
@@ -46,7 +48,8 @@ void TestLogRecorderWidget::init()
 bool TestLogRecorderWidget::start(LogRecorderWidget &recorder, const QString &chosen, int limit)
 {
     recorder.setSensor(&m_sensor);
-    recorder.findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(limit);
+    if (limit > 0)
+        recorder.findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(limit);
     ScriptedPrompter prompter;
     prompter.answerFile(chosen);
     QSignalSpy started(&recorder, &LogRecorderWidget::recordStarted);
@@ -154,6 +157,22 @@ void TestLogRecorderWidget::scanLimitEndsWithoutTheSavedMessage()
     // Scans after the end are not taken.
     recorder.addData(numberedScan(99));
     QCOMPARE(recorder.queuedScans(), 0);
+}
+
+// The limit a new page shows lets a recording run until the user stops it.
+void TestLogRecorderWidget::firstRecordingRunsUntilStopped()
+{
+    LogRecorderWidget recorder;
+    recorder.setPollInterval(1);
+    const QString path = m_dir.filePath(QStringLiteral("first.dsx"));
+    QVERIFY(start(recorder, path, 0));
+    QSignalSpy written(&recorder, &LogRecorderWidget::recorderScanCount);
+    for (int n = 0; n < 30; ++n)
+        recorder.addData(numberedScan(n));
+    QVERIFY(waitUntil([&] { return !written.isEmpty() && written.last().at(0).toInt() == 30; }));
+    QVERIFY(recorder.isRecording());
+    recorder.recordStopPressed();
+    QCOMPARE(recordedNumbers(path).size(), 30);
 }
 
 void TestLogRecorderWidget::idleRecorderQueuesNothing()

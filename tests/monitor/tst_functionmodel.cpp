@@ -1,15 +1,23 @@
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
 #include "areas/regionobject.h"
+#include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
 #include "monitor/functionmodel.h"
 #include "monitor/functiontreerows.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/masterslavesetting.h"
+#include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
 #include "settings/sensortypeinformation.h"
+#include "sensorpairs.h"
+#include "sheets/functionreportwidget.h"
+#include "sheets/reportsensingwidget.h"
 #include "testregistry.h"
+
+#include "../sheets/sheettesting.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -93,6 +101,8 @@ private Q_SLOTS:
     void flagsAreCaseInsensitiveAndTyped();
     void areaChangesKeepTheViewExpanded();
     void modelStaysConsistentThroughRebuilds();
+    void auxiliaryOutputsAsTheSheetNamesThem_data();
+    void auxiliaryOutputsAsTheSheetNamesThem();
 };
 
 void TestFunctionModel::rowsWithoutFlags()
@@ -350,6 +360,68 @@ void TestFunctionModel::modelStaysConsistentThroughRebuilds()
                             "  Area sequence=Disabled\n"
                             "  Master slave=Disabled\n"
                             "Area configuration"));
+}
+
+void TestFunctionModel::auxiliaryOutputsAsTheSheetNamesThem_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("wired"); // the interlock and muting inputs on hardware IO
+    for (const SensorPair &pair : allSensorPairs()) {
+        for (const bool wired : { false, true })
+            QTest::addRow("%s, %s", pair.name, wired ? "wired inputs" : "fieldbus inputs")
+                << int(pair.model) << pair.version << wired;
+    }
+}
+
+// Interlock 1 and muting 2 on, both auxiliary outputs left to the protections' functions: the
+// Function dock of the shipped catalogue's pair names each output as the Function sheet does.
+void TestFunctionModel::auxiliaryOutputsAsTheSheetNamesThem()
+{
+    QFETCH(int, model);
+    QFETCH(int, version);
+    QFETCH(bool, wired);
+    const auto sensorModel = SensorTypeInformation::SensorModel(model);
+    PluginsManager::setDefaultPluginsFolder(QString());
+    PluginsManager::instance()->setModelAndVersion(model, version);
+    const FirmwareProfile profile = FirmwareProfile::of(version, model);
+    SafetyData::SafetySensorSettings settings(nullptr, sensorModel);
+    settings.interlockSetting(0)->setEnabled(true);
+    settings.mutingSetting(1)->setEnabled(true);
+    settings.sensingSetting()->setInterlockHardwareInputUsed({ wired, wired });
+    settings.sensingSetting()->setMutingHardwareInputUsed({ wired, wired });
+
+    FunctionReportWidget sheets;
+    sheets.setSensorSettings(&settings);
+    for (const QJsonValue &part : profile.reportModel()) {
+        if (part.toObject().value(QStringLiteral("widget_name")).toString()
+            == QLatin1String("FunctionModel"))
+            sheets.setWidgetModel(part.toObject());
+    }
+    sheets.setVersionType(version, sensorModel);
+    QStringList sheetRows;
+    for (AbstractReportSettingWidget *sheet : sheets.sheets()) {
+        if (auto *sensing = qobject_cast<ReportSensingWidget *>(sheet)) {
+            for (const QStringList &row : SheetTesting::tableTexts(sensing->table())) {
+                if (row.value(0).trimmed().startsWith(QLatin1String("Auxiliary output")))
+                    sheetRows << row.value(0).trimmed() + QLatin1Char('=') + row.value(1).trimmed();
+            }
+        }
+    }
+
+    FunctionModel dock;
+    dock.setVersionType(version, sensorModel);
+    dock.setWidgetModel(profile.monitorModel().value(QStringLiteral("FunctionModel")).toObject());
+    dock.setSensorSettings(&settings);
+    dock.updateModel();
+    QStringList dockRows;
+    for (const QString &line : functionTree(dock).split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("Auxiliary output")) && line.contains('='))
+            dockRows << line.trimmed();
+    }
+    if (sheetRows.isEmpty() || dockRows.isEmpty())
+        QSKIP("the pair shows no auxiliary outputs on one of them");
+    QCOMPARE(dockRows, sheetRows);
 }
 
 VAROLAN_TEST(TestFunctionModel)

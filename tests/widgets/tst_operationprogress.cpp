@@ -17,6 +17,7 @@ private Q_SLOTS:
     void init();
     void percentOfTheTotal_data();
     void percentOfTheTotal();
+    void barMovesByTenths();
     void remainingTimeEstimate_data();
     void remainingTimeEstimate();
     void longEstimatesWaitForTheirSamples();
@@ -43,11 +44,11 @@ void TestOperationProgress::percentOfTheTotal_data()
     QTest::addColumn<quint64>("done");
     QTest::addColumn<int>("percent");
     QTest::newRow("total 0 counts as 1") << quint64(0) << quint64(1) << 100;
-    QTest::newRow("one third: the tenth below") << quint64(3) << quint64(1) << 30;
-    QTest::newRow("two thirds: the tenth below") << quint64(3) << quint64(2) << 60;
-    QTest::newRow("under a tenth") << quint64(200) << quint64(19) << 0;
-    QTest::newRow("exactly a tenth") << quint64(200) << quint64(20) << 10;
-    QTest::newRow("one short of all: not full") << quint64(1000) << quint64(999) << 90;
+    QTest::newRow("one of three steps") << quint64(3) << quint64(1) << 33;
+    QTest::newRow("two of three steps") << quint64(3) << quint64(2) << 67;
+    QTest::newRow("halves round up") << quint64(200) << quint64(21) << 11;
+    QTest::newRow("within the first tenth the bar waits") << quint64(200) << quint64(18) << 0;
+    QTest::newRow("one short of all rounds to all") << quint64(1000) << quint64(999) << 100;
     QTest::newRow("all done") << quint64(3) << quint64(3) << 100;
     QTest::newRow("beyond the total") << quint64(3) << quint64(7) << 100;
     QTest::newRow("totals past 32 bits") << quint64(8000000000ULL) << quint64(4000000000ULL) << 50;
@@ -64,6 +65,21 @@ void TestOperationProgress::percentOfTheTotal()
     QCOMPARE(panel.percent(), 0);
     panel.setValue(done);
     QTEST(panel.percent(), "percent");
+}
+
+// An operation that reports each of a thousand steps repaints the bar about ten times, not a
+// thousand, and ends full.
+void TestOperationProgress::barMovesByTenths()
+{
+    OperationProgress panel;
+    panel.setTotal(1000);
+    auto *bar = panel.findChild<QProgressBar *>();
+    QVERIFY(bar);
+    QSignalSpy moved(bar, &QProgressBar::valueChanged);
+    for (quint64 done = 1; done <= 1000; ++done)
+        panel.setValue(done);
+    QVERIFY2(moved.count() <= 11, qPrintable(QString::number(moved.count())));
+    QCOMPARE(panel.percent(), 100);
 }
 
 void TestOperationProgress::remainingTimeEstimate_data()
