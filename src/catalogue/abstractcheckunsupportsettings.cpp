@@ -6,6 +6,16 @@
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 
+#include <QSet>
+
+// The corrections told are listed once each: looked up by their text.
+static uint qHash(const FieldCorrection &correction, uint seed = 0)
+{
+    uint hash = qHash(correction.field, seed);
+    hash = 31 * hash + qHash(correction.found, seed);
+    return 31 * hash + qHash(correction.now, seed);
+}
+
 namespace {
 using C = AbstractCheckUnSupportSettings;
 
@@ -177,10 +187,9 @@ AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int k
 int AbstractCheckUnSupportSettings::tellCorrections(
     const QVector<SettingFieldRanges::Correction> &corrections)
 {
-    for (const SettingFieldRanges::Correction &correction : corrections) {
-        if (!m_untoldCorrections.contains(correction))
-            m_untoldCorrections.append(correction);
-    }
+    // A correction told twice (by two passes over the same value) is listed once, when the
+    // warning is made: looking each one up here would take time by the square of their count.
+    m_untoldCorrections += corrections;
     return corrections.isEmpty() ? 0 : int(ValuesBroughtIntoRange);
 }
 
@@ -199,8 +208,14 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
             lines.append(QStringLiteral("  - ") + tr(message.text));
     }
     if (flags & ValuesBroughtIntoRange) {
-        for (const SettingFieldRanges::Correction &correction : qAsConst(m_untoldCorrections))
+        QSet<SettingFieldRanges::Correction> listed;
+        listed.reserve(m_untoldCorrections.size());
+        for (const SettingFieldRanges::Correction &correction : qAsConst(m_untoldCorrections)) {
+            if (listed.contains(correction))
+                continue;
+            listed.insert(correction);
             lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(correction));
+        }
         m_untoldCorrections.clear();
     }
     return lines;
