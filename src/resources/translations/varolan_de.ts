@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+31"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -3250,7 +3250,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
@@ -4365,7 +4365,7 @@ bis [cm/s]</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
     </message>
@@ -4879,7 +4879,7 @@ bis [cm/s]</translation>
         <translation>Pinbelegung</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>Mit der Master-Slave-Funktion muss die Wiederanlaufsperre verwendet werden.</translation>
     </message>
@@ -4889,7 +4889,7 @@ bis [cm/s]</translation>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -7894,14 +7894,21 @@ starten</translation>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+144"/>
         <source>Kept encoder records, line %1</source>
         <translation>Gehaltene Encoder-Datensätze, Zeile %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Gehaltene Encoder-Datensätze, Zeilen %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -7930,15 +7937,22 @@ starten</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+93"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Gehaltene Bereichsdatensätze, Zeile %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Gehaltene Bereichsdatensätze, Zeilen %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -8197,7 +8211,12 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+31"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -4363,7 +4363,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -4877,7 +4877,7 @@ Do you want to replace it?</translation>
         <translation>Pin assignment</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>It is necessary to use the Interlock function with Master slave function.</translation>
     </message>
@@ -4887,7 +4887,7 @@ Do you want to replace it?</translation>
         <translation>Refer to user&apos;s manual for detail.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -7892,14 +7892,21 @@ Calibration</translation>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+144"/>
         <source>Kept encoder records, line %1</source>
         <translation>Kept encoder records, line %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Kept encoder records, lines %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -7928,15 +7935,22 @@ Calibration</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+93"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Kept area records, line %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Kept area records, lines %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -8195,7 +8209,12 @@ Calibration</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation type="unfinished">Active areas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>Interlock input %1 wired</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+31"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -4363,7 +4363,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区头中的保护区总数</translation>
     </message>
@@ -4877,7 +4877,7 @@ Do you want to replace it?</source>
         <translation>引脚分配</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>使用主从功能时必须使用联锁功能。</translation>
     </message>
@@ -4887,7 +4887,7 @@ Do you want to replace it?</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -7892,14 +7892,21 @@ Calibration</source>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+144"/>
         <source>Kept encoder records, line %1</source>
         <translation>保留的编码器记录，第 %1 行</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保留的编码器记录，第 %1 至 %2 行</translation>
     </message>
 </context>
 <context>
@@ -7928,15 +7935,22 @@ Calibration</source>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+93"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>保留的区域记录，第 %1 行</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保留的区域记录，第 %1 至 %2 行</translation>
     </message>
 </context>
 <context>
@@ -8195,7 +8209,12 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>联锁输入%1 接线</translation>
     </message>
