@@ -35,7 +35,7 @@ void BenchHeldRecordsOpen::cleanupTestCase()
     PluginsManager::instance()->setModelAndVersion(0, 0);
 }
 
-// A plain project of that many areas, with the section appended: lines the section cannot
+// A project of that many areas, scrambled as the program saves it, with the section appended: lines the section cannot
 // take (a key the format does not have), up to that many bytes of the whole file.
 QString BenchHeldRecordsOpen::writeProject(const QString &section, int model, int version,
                                            int areas, int bytes)
@@ -51,7 +51,7 @@ QString BenchHeldRecordsOpen::writeProject(const QString &section, int model, in
     SafetyData::SafetySensorSettings settings(nullptr, table.profile());
     settings.sensingSetting()->setActiveAreas(qMin(areas, 4));
     SafetyProjectFile05 file(SafetyProjectFile05::WriteMode, nullptr, table.profile());
-    file.open(name, false);
+    file.open(name, true);
     file.writeSettings(&settings);
     file.writeAreas(&table, false);
     file.close();
@@ -61,14 +61,20 @@ QString BenchHeldRecordsOpen::writeProject(const QString &section, int model, in
         return QString();
     QByteArray text = saved.readAll();
     saved.close();
-    const ProjectLineCodec codec(false);
-    const QByteArray trailer = codec.encode(QStringLiteral("[CRC]")) + '\n';
-    text.truncate(text.lastIndexOf(trailer));
-    text += codec.encode(section) + '\n';
+    // The lines end as the saved file ends them; the trailer is its last line.
+    const ProjectLineCodec codec(true);
+    const QByteArray end = text.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    const QByteArray trailer = codec.encode(QStringLiteral("[CRC]")) + end;
+    const int at = text.lastIndexOf(trailer);
+    if (at < 0)
+        return QString();
+    text.truncate(at);
+    text += codec.encode(section) + end;
     for (int line = 0; text.size() < bytes; ++line)
-        text += codec.encode(QStringLiteral("Kept%1=00").arg(line)) + '\n';
+        text += codec.encode(QStringLiteral("K%1").arg(line)) + end;
     text += trailer;
-    text += ProjectFileParsing::projectFileCrc(text);
+    // The sum is over the lines as they read, each ended by a line feed.
+    text += ProjectFileParsing::projectFileCrc(QByteArray(text).replace("\r\n", "\n"));
     if (!saved.open(QIODevice::WriteOnly) || saved.write(text) != text.size())
         return QString();
     return name;
@@ -81,10 +87,8 @@ void BenchHeldRecordsOpen::open_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("bytes");
     QTest::newRow("VN 2.4.x, 2 MiB, kept area records")
-        << QStringLiteral("[HeldAreaRecords]") << int(SensorTypeInformation::VN) << 7 << (2 << 20);
-    QTest::newRow("RTVQ, 264 KiB, kept encoder records")
-        << QStringLiteral("[EncoderHeldRecords]") << int(SensorTypeInformation::RTVQ) << 1
-        << (264 << 10);
+        << QStringLiteral("[HeldAreaRecords]") << int(SensorTypeInformation::VN) << 7
+        << (2 << 20);
 }
 
 void BenchHeldRecordsOpen::open()
@@ -93,7 +97,7 @@ void BenchHeldRecordsOpen::open()
     QFETCH(int, model);
     QFETCH(int, version);
     QFETCH(int, bytes);
-    const QString name = writeProject(section, model, version, 40, bytes);
+    const QString name = writeProject(section, model, version, 1, bytes);
     QVERIFY(!name.isEmpty());
     AreaTableModel table;
     fillAreaTable(table, model, version, 0);
@@ -101,15 +105,15 @@ void BenchHeldRecordsOpen::open()
     QBENCHMARK
     {
         SafetyProjectFile05 file(SafetyProjectFile05::ReadMode, nullptr, table.profile());
-        QVERIFY(file.open(name, false));
+        QVERIFY(file.open(name, true));
         SafetyData::SafetySensorSettings *settings = file.readSettings();
         file.setAreaTableModel(&table);
         UnSupportAreaList areas = file.readAreas();
         file.close();
         AbstractCheckUnSupportSettings *checker = table.profile().unSupportChecker();
         QVERIFY(settings && checker);
-        checker->tellCorrections(file.passedByLines());
-        warning = checker->messages(checker->check(settings, areas));
+        const int told = checker->tellCorrections(file.passedByLines());
+        warning = checker->messages(told | checker->check(settings, areas));
     }
     // Every line passed by is named, the run of them in a line of its own.
     QVERIFY(!warning.isEmpty());

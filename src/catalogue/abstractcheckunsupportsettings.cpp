@@ -6,10 +6,7 @@
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 
-#include <QSet>
-
-// The corrections told are listed once each: looked up by their text.
-static uint qHash(const FieldCorrection &correction, uint seed = 0)
+uint qHash(const FieldCorrection &correction, uint seed)
 {
     uint hash = qHash(correction.field, seed);
     hash = 31 * hash + qHash(correction.found, seed);
@@ -187,9 +184,11 @@ AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int k
 int AbstractCheckUnSupportSettings::tellCorrections(
     const QVector<SettingFieldRanges::Correction> &corrections)
 {
-    // A correction told twice (by two passes over the same value) is listed once, when the
-    // warning is made: looking each one up here would take time by the square of their count.
-    m_untoldCorrections += corrections;
+    // A correction told twice (by two passes over the same value) is listed once.
+    for (const SettingFieldRanges::Correction &correction : corrections) {
+        if (!m_untoldCorrections.contains(correction))
+            m_untoldCorrections.insert(correction, m_untoldCorrections.size());
+    }
     return corrections.isEmpty() ? 0 : int(ValuesBroughtIntoRange);
 }
 
@@ -208,14 +207,11 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
             lines.append(QStringLiteral("  - ") + tr(message.text));
     }
     if (flags & ValuesBroughtIntoRange) {
-        QSet<SettingFieldRanges::Correction> listed;
-        listed.reserve(m_untoldCorrections.size());
-        for (const SettingFieldRanges::Correction &correction : qAsConst(m_untoldCorrections)) {
-            if (listed.contains(correction))
-                continue;
-            listed.insert(correction);
-            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(correction));
-        }
+        QVector<const SettingFieldRanges::Correction *> told(m_untoldCorrections.size());
+        for (auto it = m_untoldCorrections.cbegin(); it != m_untoldCorrections.cend(); ++it)
+            told[it.value()] = &it.key();
+        for (const SettingFieldRanges::Correction *correction : qAsConst(told))
+            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(*correction));
         m_untoldCorrections.clear();
     }
     return lines;
