@@ -8211,7 +8211,7 @@ Calibration</translation>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+34"/>
         <source>Active areas</source>
-        <translation type="unfinished">Active areas</translation>
+        <translation>Active areas</translation>
     </message>
     <message>
         <location line="+6"/>
