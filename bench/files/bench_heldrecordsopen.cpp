@@ -35,8 +35,9 @@ void BenchHeldRecordsOpen::cleanupTestCase()
     PluginsManager::instance()->setModelAndVersion(0, 0);
 }
 
-// A project of that many areas, scrambled as the program saves it, with the section appended: lines the section cannot
-// take (a key the format does not have), up to that many bytes of the whole file.
+// A project of that many areas, scrambled as the program saves it, with the section appended: lines
+// the section cannot take (a key the format does not have), up to that many bytes of the whole
+// file.
 QString BenchHeldRecordsOpen::writeProject(const QString &section, int model, int version,
                                            int areas, int bytes)
 {
@@ -87,8 +88,7 @@ void BenchHeldRecordsOpen::open_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("bytes");
     QTest::newRow("VN 2.4.x, 2 MiB, kept area records")
-        << QStringLiteral("[HeldAreaRecords]") << int(SensorTypeInformation::VN) << 7
-        << (2 << 20);
+        << QStringLiteral("[HeldAreaRecords]") << int(SensorTypeInformation::VN) << 7 << (2 << 20);
 }
 
 void BenchHeldRecordsOpen::open()

@@ -248,22 +248,22 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
     // version) has every record built from its patterns: each change to a part the model's
     // records carry is named. The VN and RTV records carry no table of four encoders.
     const bool builtFromPatterns = encoder.heldRecords().isEmpty();
-    const bool fourEncoderRecords
-        = encoder.model() == SensorTypeInformation::VNQ || encoder.model() == SensorTypeInformation::RTVQ;
+    const bool fourEncoderRecords = encoder.model() == SensorTypeInformation::VNQ
+        || encoder.model() == SensorTypeInformation::RTVQ;
     const auto taken = [&](const Pattern &now, Cells::PatternPart part) {
-        const bool carried = fourEncoderRecords || part == Cells::PatternValues
-            || part == Cells::TwoInputBands;
+        const bool carried
+            = fourEncoderRecords || part == Cells::PatternValues || part == Cells::TwoInputBands;
         return (builtFromPatterns && carried)
             || Cells::writtenFromPattern(encoder, index, now, part);
     };
-    const auto settle = [&](const Pattern &trial, const QVector<FieldCorrection> &made,
-                            Cells::PatternPart part) {
-        if (made.isEmpty() || !taken(pattern, part))
-            return;
-        pattern = trial;
-        changed = true;
-        *corrections += made;
-    };
+    const auto settle
+        = [&](const Pattern &trial, const QVector<FieldCorrection> &made, Cells::PatternPart part) {
+              if (made.isEmpty() || !taken(pattern, part))
+                  return;
+              pattern = trial;
+              changed = true;
+              *corrections += made;
+          };
     Pattern trial = pattern;
     QVector<FieldCorrection> values;
     for (const PatternField &field : m_fields) {

@@ -141,13 +141,14 @@ void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder,
             break;
         const QString shown = Parsing::shownLine(run.firstLine);
         if (run.first == run.last)
-            passedBy->append({ tr("Kept encoder records, line %1").arg(run.first), shown,
-                               tr("nothing") });
+            passedBy->append(
+                { tr("Kept encoder records, line %1").arg(run.first), shown, tr("nothing") });
         else
             //: Consecutive lines of the encoder records kept in a project file that the open
             //: passed by: their places in the section (the first line is shown).
-            passedBy->append({ tr("Kept encoder records, lines %1 to %2").arg(run.first).arg(run.last),
-                               shown, tr("nothing") });
+            passedBy->append(
+                { tr("Kept encoder records, lines %1 to %2").arg(run.first).arg(run.last), shown,
+                  tr("nothing") });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "projectheldarearecordssection.h"
 
-#include "projectfilekeys.h"
 #include "passedbylineruns.h"
+#include "projectfilekeys.h"
 #include "projectfileparsing.h"
 #include "protocol/commands/safetycommandgenerator.h"
 #include "settings/generalsetting.h"
@@ -90,8 +90,8 @@ void ProjectHeldAreaRecordsSection::read(GeneralSetting *general,
         if (run.first == run.last)
             //: A line of the per-area records kept in a project file that the open passed
             //: by: its place in the section.
-            passedBy->append({ tr("Kept area records, line %1").arg(run.first), shown,
-                               tr("nothing") });
+            passedBy->append(
+                { tr("Kept area records, line %1").arg(run.first), shown, tr("nothing") });
         else
             //: Consecutive lines of the per-area records kept in a project file that the open
             //: passed by: their places in the section (the first line is shown).

@@ -1,8 +1,8 @@
 #ifndef SAFETYPROTOCOL_T05_H
 #define SAFETYPROTOCOL_T05_H
 
-#include "safetyprotocol.h"
 #include "replyrecordsizes.h"
+#include "safetyprotocol.h"
 #include "sensorinformationdata.h"
 
 #include "link/abstractprotocolformat.h"

@@ -168,7 +168,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // character shown as a mark), and what is no number at all comes to 0.
     QTest::newRow("VN 2.4 address parts that are no number")
         << QByteArray("VN 7")
-        << QVector<RecordValue> { { "SR09", 3, "1x2" }, { "SR09", 15, " 12" },
+        << QVector<RecordValue> { { "SR09", 3, "1x2" },
+                                  { "SR09", 15, " 12" },
                                   { "SR09", 27, "+12" } }
         << QStringList { QStringLiteral("IP address: 192.1x2.0.10 is modified to 192.0.0.10."),
                          QStringLiteral("Subnet mask: 255. 12.255.0 is modified to 255.12.255.0."),
@@ -176,11 +177,18 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                         "192.12.0.1.") }
         << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VNQ 1.4 address part with a control character")
-        << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR09", 3, "1\x01" "2" } }
-        << QStringList { QStringLiteral("IP address: 192.1\uFFFD2.0.10 is modified to 192.0.0.10.") }
+        << QByteArray("VNQ 5")
+        << QVector<RecordValue> { { "SR09", 3,
+                                    "1\x01"
+                                    "2" } }
+        << QStringList { QStringLiteral(
+               "IP address: 192.1\uFFFD2.0.10 is modified to 192.0.0.10.") }
         << FieldValues() << QVector<RecordValue>();
     QTest::newRow("RTV UDP address part with a control character")
-        << QByteArray("RTV 1") << QVector<RecordValue> { { "SR02", 12, "1\x1b" "2" } }
+        << QByteArray("RTV 1")
+        << QVector<RecordValue> { { "SR02", 12,
+                                    "1\x1b"
+                                    "2" } }
         << QStringList { QStringLiteral("UDP IP address: 192.1\uFFFD2.0.10 is modified to "
                                         "192.0.0.10.") }
         << FieldValues() << QVector<RecordValue>();
@@ -479,13 +487,15 @@ void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead_data()
     QTest::addColumn<int>("pattern"); // from 0
     QTest::addColumn<int>("from"); // the lower speed of its first band, as read
     QTest::newRow("VNQ 1.2 encoder input off")
-        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } }
-        << 1 << -29597;
-    QTest::newRow("RTVQ encoder input off")
-        << QByteArray("RTVQ 1")
-        << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1A", 35, "2" }, { "SR1B", 0, "8C63" },
-                                  { "SR1F", 0, "0064" }, { "SR24", 0, "00" } }
-        << 0 << -29597;
+        << QByteArray("VNQ 3")
+        << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } } << 1 << -29597;
+    QTest::newRow("RTVQ encoder input off") << QByteArray("RTVQ 1")
+                                            << QVector<RecordValue> { { "SR1A", 0, "0" },
+                                                                      { "SR1A", 35, "2" },
+                                                                      { "SR1B", 0, "8C63" },
+                                                                      { "SR1F", 0, "0064" },
+                                                                      { "SR24", 0, "00" } }
+                                            << 0 << -29597;
 }
 
 // A table of a pattern that no write takes (the write gives the record the sensor held back in
