@@ -150,13 +150,13 @@ VAROLAN_FUZZ_TARGET(heldrecords)
     if (!settings || !checker)
         return 0;
     UnSupportAreaList areas;
-    checker->tellCorrections(project.passedByLines());
+    const int told = checker->tellCorrections(project.passedByLines());
     // As the project managers check it: the outputs a file keeps as read pass the rule that
     // clears them, never the ranges.
     QVector<AbstractCheckUnSupportSettings::Rule> passed;
     if (project.slaveAuxiliaryOutputsHeld())
         passed.append(AbstractCheckUnSupportSettings::SlaveAuxiliaryOutputsRule);
-    checker->messages(checker->check(settings, areas, nullptr, passed));
+    checker->messages(told | checker->check(settings, areas, nullptr, passed));
 
     const std::unique_ptr<SafetyCommandGenerator> builder(SafetyCommandGeneratorFactory().create(
         pair.version, SensorTypeInformation::SensorModel(pair.model)));

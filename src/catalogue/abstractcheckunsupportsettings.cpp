@@ -6,6 +6,13 @@
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 
+uint qHash(const FieldCorrection &correction, uint seed)
+{
+    uint hash = qHash(correction.field, seed);
+    hash = 31 * hash + qHash(correction.found, seed);
+    return 31 * hash + qHash(correction.now, seed);
+}
+
 namespace {
 using C = AbstractCheckUnSupportSettings;
 
@@ -177,9 +184,10 @@ AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int k
 int AbstractCheckUnSupportSettings::tellCorrections(
     const QVector<SettingFieldRanges::Correction> &corrections)
 {
+    // A correction told twice (by two passes over the same value) is listed once.
     for (const SettingFieldRanges::Correction &correction : corrections) {
         if (!m_untoldCorrections.contains(correction))
-            m_untoldCorrections.append(correction);
+            m_untoldCorrections.insert(correction, m_untoldCorrections.size());
     }
     return corrections.isEmpty() ? 0 : int(ValuesBroughtIntoRange);
 }
@@ -199,8 +207,11 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
             lines.append(QStringLiteral("  - ") + tr(message.text));
     }
     if (flags & ValuesBroughtIntoRange) {
-        for (const SettingFieldRanges::Correction &correction : qAsConst(m_untoldCorrections))
-            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(correction));
+        QVector<const SettingFieldRanges::Correction *> told(m_untoldCorrections.size());
+        for (auto it = m_untoldCorrections.cbegin(); it != m_untoldCorrections.cend(); ++it)
+            told[it.value()] = &it.key();
+        for (const SettingFieldRanges::Correction *correction : qAsConst(told))
+            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(*correction));
         m_untoldCorrections.clear();
     }
     return lines;

@@ -240,46 +240,69 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
     using Cells = HeldEncoderCells;
     const int number = index + 1;
     bool changed = false;
-    // Each part's changes are named once the pattern's use is in range, which decides whether
-    // the write takes the part from the pattern.
-    const auto named = [&](QVector<FieldCorrection> &made, Cells::PatternPart part) {
-        if (made.isEmpty())
-            return;
-        changed = true;
-        if (Cells::writtenFromPattern(encoder, index, pattern, part))
-            *corrections += made;
+    // Each part is brought into range on a copy, once the pattern's use is in range, which
+    // decides whether the write takes the part from the pattern. A part the write takes is
+    // changed and named; a part it gives back from the record held stays as it was found
+    // (the range of the kept record names what the write changes), so that nothing changes
+    // without a word. An encoder that holds no record of the sensor's (a file of an earlier
+    // version) has every record built from its patterns: each change to a part the model's
+    // records carry is named. The VN and RTV records carry no table of four encoders.
+    const bool builtFromPatterns = encoder.heldRecords().isEmpty();
+    const bool fourEncoderRecords = encoder.model() == SensorTypeInformation::VNQ
+        || encoder.model() == SensorTypeInformation::RTVQ;
+    const auto taken = [&](const Pattern &now, Cells::PatternPart part) {
+        const bool carried
+            = fourEncoderRecords || part == Cells::PatternValues || part == Cells::TwoInputBands;
+        return (builtFromPatterns && carried)
+            || Cells::writtenFromPattern(encoder, index, now, part);
     };
+    const auto settle
+        = [&](const Pattern &trial, const QVector<FieldCorrection> &made, Cells::PatternPart part) {
+              if (made.isEmpty() || !taken(pattern, part))
+                  return;
+              pattern = trial;
+              changed = true;
+              *corrections += made;
+          };
+    Pattern trial = pattern;
     QVector<FieldCorrection> values;
     for (const PatternField &field : m_fields) {
         // The static area is one of the areas the configuration switches between. "No area"
         // stands only where the pattern does not switch by it: a static pattern's area is one
         // the sensor selects, and the sensor takes one it does not hold for an area in range.
         FieldRange range = field.switchesArea ? areas : field.range;
-        if (field.switchesArea && pattern.type() == StaticInput)
+        if (field.switchesArea && trial.type() == StaticInput)
             range.none.clear();
-        const qint64 found = field.read(pattern);
+        const qint64 found = field.read(trial);
         if (range.contains(found))
             continue;
         const int now = range.nearest(found);
-        field.write(pattern, now);
+        field.write(trial, now);
         values.append(
             { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
         // The limits a static pattern had in its area's cells are not those of the area it is
         // moved to: it holds none there, and the write gives that area's cells back as held.
-        if (field.switchesArea && m_staticLimitsInAreaCells && pattern.type() == StaticInput) {
-            pattern.setIndepend1_or_Static12_FromSpeed_2Input(PatternNoSpeed);
-            pattern.setIndepend1_or_Static12_ToSpeed_2Input(PatternNoSpeed);
+        if (field.switchesArea && m_staticLimitsInAreaCells && trial.type() == StaticInput) {
+            trial.setIndepend1_or_Static12_FromSpeed_2Input(PatternNoSpeed);
+            trial.setIndepend1_or_Static12_ToSpeed_2Input(PatternNoSpeed);
         }
     }
-    named(values, Cells::PatternValues);
-    for (const PatternTable &table : m_tables) {
-        QVector<FieldCorrection> rows;
-        bringTableIntoRange(pattern, table, number, areas, &rows);
-        named(rows, table.part);
+    // Whether the write takes the values is decided by the use as it comes into range.
+    if (!values.isEmpty() && taken(trial, Cells::PatternValues)) {
+        pattern = trial;
+        changed = true;
+        *corrections += values;
     }
+    for (const PatternTable &table : m_tables) {
+        trial = pattern;
+        QVector<FieldCorrection> rows;
+        bringTableIntoRange(trial, table, number, areas, &rows);
+        settle(trial, rows, table.part);
+    }
+    trial = pattern;
     QVector<FieldCorrection> grid;
-    bringGridIntoRange(pattern, number, areas, &grid);
-    named(grid, Cells::AreaGrid);
+    bringGridIntoRange(trial, number, areas, &grid);
+    settle(trial, grid, Cells::AreaGrid);
     // Every pattern of the list, in the count or not, keeps its comment in the sensor.
     QString comment = pattern.patternComment();
     if (SensorTextRule::bringIntoRange(&comment, -1, tr("Encoder pattern %1 comment").arg(number),

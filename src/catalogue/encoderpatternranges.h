@@ -75,8 +75,8 @@ public:
     QVector<FieldCorrection> cutRows(EncoderInputSetting *encoder) const;
     // Brings every value of the patterns the encoder lists (their tables cut already) into
     // these ranges, with that many active areas to switch to; the corrections made, pattern by
-    // pattern. A value the write gives back from the encoder record held instead is brought
-    // into range unnamed: the range of the kept record names the change the write makes.
+    // pattern. A value the write gives back from the encoder record held instead is left as
+    // found: the range of the kept record names the change the write makes.
     QVector<FieldCorrection> bringIntoRange(EncoderInputSetting *encoder, int activeAreas) const;
 
 private:

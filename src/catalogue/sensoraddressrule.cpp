@@ -20,7 +20,12 @@ bool SensorAddressRule::bringIntoRange(QString *address, const QString &field,
     const QString inRange = kept.join(QLatin1Char('.'));
     if (inRange == *address)
         return false;
-    corrections->append({ field, *address, inRange });
+    // The address as found may hold what a sensor or a file kept in a part, control characters
+    // too: the warning shows them as replacement marks, never raw.
+    QString shown;
+    for (const QChar c : *address)
+        shown += c.isPrint() ? c : QChar(0xFFFD);
+    corrections->append({ field, shown, inRange });
     *address = inRange;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "encoderpatternline.h"
 #include "heldrecordkeys.h"
+#include "passedbylineruns.h"
 #include "settings/safetysensorsettings.h"
 
 using SafetyData::SafetySensorSettings;
@@ -122,6 +123,7 @@ void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder,
     if (!m_lines.readSection(ProjectFileKeys::sectionHeader(QStringLiteral("encoderHeldRecords")),
                              &body))
         return;
+    PassedByLineRuns passed;
     for (int index = 0; index < body.size(); ++index) {
         const QString &line = body.at(index);
         const int equals = line.indexOf(QLatin1Char('='));
@@ -132,9 +134,21 @@ void ProjectEncoderSection::readHeldRecordsSection(EncoderInputSetting *encoder,
             encoder->setHeldRecord(group, record.toLatin1());
             continue;
         }
-        if (passedBy)
-            passedBy->append({ tr("Kept encoder records, line %1").arg(index + 1),
-                               Parsing::shownLine(line), tr("nothing") });
+        passed.add(index, line);
+    }
+    for (const PassedByLineRuns::Run &run : passed.named()) {
+        if (!passedBy)
+            break;
+        const QString shown = Parsing::shownLine(run.firstLine);
+        if (run.first == run.last)
+            passedBy->append(
+                { tr("Kept encoder records, line %1").arg(run.first), shown, tr("nothing") });
+        else
+            //: Consecutive lines of the encoder records kept in a project file that the open
+            //: passed by: their places in the section (the first line is shown).
+            passedBy->append(
+                { tr("Kept encoder records, lines %1 to %2").arg(run.first).arg(run.last), shown,
+                  tr("nothing") });
     }
 }
 

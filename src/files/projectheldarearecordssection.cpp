@@ -1,5 +1,6 @@
 #include "projectheldarearecordssection.h"
 
+#include "passedbylineruns.h"
 #include "projectfilekeys.h"
 #include "projectfileparsing.h"
 #include "protocol/commands/safetycommandgenerator.h"
@@ -68,6 +69,7 @@ void ProjectHeldAreaRecordsSection::read(GeneralSetting *general,
     if (!general || !m_lines.readSection(heldAreaSectionHeader(), &body))
         return;
     GeneralSetting::AreaRecords held;
+    PassedByLineRuns passed;
     for (int index = 0; index < body.size(); ++index) {
         const QString &line = body.at(index);
         const int equals = line.indexOf(QLatin1Char('='));
@@ -78,11 +80,22 @@ void ProjectHeldAreaRecordsSection::read(GeneralSetting *general,
             held.insert(group, record.toLatin1());
             continue;
         }
-        if (passedBy)
-            //: A line of the per-area records kept in a project file that the open passed
-            //: by: its place in the section.
-            passedBy->append({ tr("Kept area records, line %1").arg(index + 1),
-                               ProjectFileParsing::shownLine(line), tr("nothing") });
+        passed.add(index, line);
     }
     general->setHeldAreaRecords(held);
+    for (const PassedByLineRuns::Run &run : passed.named()) {
+        if (!passedBy)
+            break;
+        const QString shown = ProjectFileParsing::shownLine(run.firstLine);
+        if (run.first == run.last)
+            //: A line of the per-area records kept in a project file that the open passed
+            //: by: its place in the section.
+            passedBy->append(
+                { tr("Kept area records, line %1").arg(run.first), shown, tr("nothing") });
+        else
+            //: Consecutive lines of the per-area records kept in a project file that the open
+            //: passed by: their places in the section (the first line is shown).
+            passedBy->append({ tr("Kept area records, lines %1 to %2").arg(run.first).arg(run.last),
+                               shown, tr("nothing") });
+    }
 }

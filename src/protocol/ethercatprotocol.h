@@ -3,6 +3,7 @@
 
 #include "ethercatreplies.h"
 #include "ethercatzones.h"
+#include "replyrecordsizes.h"
 
 #include <QDateTime>
 
@@ -30,6 +31,8 @@ public:
           m_model(model),
           m_zones(*this, model.zoneParameters, model.zoneNumberAt)
     { }
+
+    int modelAreas() const override { return EtherCatRecords::Areas; }
 
     // Reference zones while monitored, protection and warning zones, muting zones while a
     // muting is enabled, each kind numbered from 0 over all areas.

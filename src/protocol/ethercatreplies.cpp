@@ -23,19 +23,11 @@ int indexOf(const SafetyProtocol_t05 &protocol, int (G::*lookup)(int, int) const
     return generator ? (generator->*lookup)(code, G::Sensor_To_Application) : 0;
 }
 
-// Four groups of three decimal digits, each without its leading zeros; a group that is no
-// number is kept as found, for the load's address rule to name when it brings it into range.
+// Four groups of three decimal digits.
 QString takeAddress(ReplyFieldReader &rest)
 {
-    QStringList parts;
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray group = rest.take(3);
-        bool number = group.size() == 3;
-        for (const char c : group)
-            number = number && c >= '0' && c <= '9';
-        parts.append(number ? QString::number(group.toInt()) : QString::fromLatin1(group));
-    }
-    return parts.join(QLatin1Char('.'));
+    constexpr int AddressDigits = 12;
+    return ReplyFieldReader::addressText(rest.take(AddressDigits));
 }
 
 SafetyData::SafetySensorSettings *settingsOf(SafetyProtocol_t05 &protocol, const QByteArray &data)

@@ -28,6 +28,13 @@ bool takeOfferedFlag(ReadFlagFields::Corrections &corrections, const QString &fi
 }
 } // namespace
 
+int ReadFlagFields::activeAreas(Corrections &corrections, int found, int modelAreas)
+{
+    const int now = qMin(found, modelAreas);
+    nameFlagChange(corrections, tr("Active areas"), found, now);
+    return now;
+}
+
 bool ReadFlagFields::wiredInput(Corrections &corrections, bool interlock, int input, int found)
 {
     const QString field = interlock ? tr("Interlock input %1 wired").arg(input)

@@ -33,6 +33,9 @@ public:
     static bool referenceMonitoringEnabled(Corrections &corrections, int found);
     // The wired models' extended functions record: the 7 segment display on.
     static bool segmentDisplayEnabled(Corrections &corrections, int found);
+    // The sensing record's count of areas: a read takes no more than a sensor of the model
+    // holds (modelAreas); the count the configuration takes.
+    static int activeAreas(Corrections &corrections, int found, int modelAreas);
     // The wired models' flags: an EDM entry (from 1), dual protection, the area sequence check,
     // and the manual restart of an interlock (from 1) of the first record layout.
     static bool edmEnabled(Corrections &corrections, int entry, int found);

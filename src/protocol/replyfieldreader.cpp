@@ -2,6 +2,10 @@
 
 #include "link/hexfields.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 // The value of a field of one to seven plain hexadecimal digits, read without the locale-aware
 // parser; -1 for any other field, which the general parser then reads with its own rules
@@ -102,4 +106,23 @@ QString ReplyFieldReader::text(int width, char fill)
     while (start == 0 && end > 0 && field.at(end - 1) == fill)
         --end;
     return QString::fromLatin1(field.mid(start, end - start));
+}
+
+QString ReplyFieldReader::addressText(const QByteArray &digits)
+{
+    constexpr int GroupDigits = 3;
+    QStringList parts;
+    for (int at = 0; at + GroupDigits <= digits.size(); at += GroupDigits) {
+        const QByteArray group = digits.mid(at, GroupDigits);
+        const bool decimal = std::all_of(group.cbegin(), group.cend(),
+                                         [](char c) { return c >= '0' && c <= '9'; });
+        if (decimal) {
+            parts.append(QString::number(group.toInt()));
+            continue;
+        }
+        QString found = QString::fromLatin1(group);
+        found.replace(QLatin1Char('.'), QChar(0xFFFD));
+        parts.append(found);
+    }
+    return parts.join(QLatin1Char('.'));
 }

@@ -46,6 +46,12 @@ public:
     // the end of a text filled on the left and a control byte too: the load's text rule names
     // what a write does not send).
     QString text(int width, char fill = ' ');
+    // Network address digits: as many groups of three decimal digits as fit, each written
+    // without its leading zeros and joined with '.' (192168000010 is "192.168.0.10"). A group
+    // that is not three decimal digits is kept as found (a '.' in it shown as U+FFFD, so that it
+    // stays one part): the load's address rule names it and brings it into range, where a read
+    // as a number would take "1x2" for 0 or " 12" for 12 without a word.
+    static QString addressText(const QByteArray &digits);
 
     int remaining() const { return m_text->size() - m_at; }
     bool atEnd() const { return remaining() == 0; }

@@ -119,12 +119,12 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         display->init();
         display->setEnabled(displayEnabled);
     }
-    const int activeAreas = rest.value(2);
+    const int activeAreas = ReadFlagFields::activeAreas(corrections, rest.value(2), modelAreas());
     sensing->setActiveAreas(activeAreas);
     setActiveAreaCount(activeAreas);
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();
-        model->setItemCount(activeAreas + 1);
+        model->setItemCount(activeAreaCount() + 1);
         // RTV zones carry no detection width: the areas take the sensing one, or the
         // firmware rule would later settle the sensing width to the areas' default.
         model->loadMinDetectionWidth(sensing->minimumDetectionWidth());

@@ -470,7 +470,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     ReadFlagFields::Corrections corrections;
     const int delay = rest.value(2);
     const bool display = ReadFlagFields::upsideDownEnabled(corrections, rest.value(1));
-    const int activeAreas = rest.value(2);
+    const int activeAreas = ReadFlagFields::activeAreas(corrections, rest.value(2), modelAreas());
     const int aux1 = rest.value(2);
     const int aux2 = rest.value(2);
     QList<bool> mutingInputs;
@@ -494,7 +494,7 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onSensingReadCommandReady(const QByteArray &d
     setActiveAreaCount(activeAreas);
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();
-        model->setItemCount(activeAreas + 1);
+        model->setItemCount(activeAreaCount() + 1);
         model->loadMinDetectionWidth(sensing->minimumDetectionWidth());
         model->setMutingEnabled(false);
     }

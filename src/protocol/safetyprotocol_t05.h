@@ -1,6 +1,7 @@
 #ifndef SAFETYPROTOCOL_T05_H
 #define SAFETYPROTOCOL_T05_H
 
+#include "replyrecordsizes.h"
 #include "safetyprotocol.h"
 #include "sensorinformationdata.h"
 
@@ -65,7 +66,12 @@ public:
     void setDualProtection(bool enabled);
     bool isDualProtection() const { return m_dualProtection; }
     int activeAreaCount() const { return m_activeAreaCount; }
-    void setActiveAreaCount(int count) { m_activeAreaCount = count; }
+    // The areas a read takes: as many as the sensing reply counts, never more than a sensor of
+    // the model holds (a count past them is the sensing record's, which the load's range rule
+    // names as it brings it into range).
+    void setActiveAreaCount(int count) { m_activeAreaCount = qBound(0, count, modelAreas()); }
+    // The user areas a sensor of this message set holds at most.
+    virtual int modelAreas() const { return WiredRecords::Areas; }
 
     // The operating status of a scan reply's status part, by firmware.
     virtual SafetyData::SafetyOperatingStatus parseSensorData(const QByteArray &data) = 0;

@@ -193,11 +193,11 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
     ReplyFieldReader fields(data);
     sensing->init();
     sensing->setMinimumDetectionWidth(fields.value(G::MinDetectionWidth_Size));
-    const int activeAreas = fields.value(G::MaxUserArea_Size);
-    sensing->setActiveAreas(activeAreas);
+    ReadFlagFields::Corrections corrections;
+    sensing->setActiveAreas(
+        ReadFlagFields::activeAreas(corrections, fields.value(G::MaxUserArea_Size), modelAreas()));
     sensing->setAreaInputDelay(
         settingIndex(&G::areaInputDelayCode, fields.value(G::InputDelay_Size)));
-    ReadFlagFields::Corrections corrections;
     const bool dual = ReadFlagFields::dualProtectionEnabled(
         corrections, fields.value(G::DualProtectionEnable_Size));
     settings->setReadCorrections(G::Sensing, corrections);
@@ -207,8 +207,8 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
 void SafetyProtocol_t05::applySensing(SensingSetting *sensing, AuxiliarySetting *auxiliary,
                                       bool dualProtection)
 {
-    const int activeAreas = sensing->activeAreas();
-    m_activeAreaCount = activeAreas;
+    setActiveAreaCount(sensing->activeAreas());
+    const int activeAreas = m_activeAreaCount;
     // Every sensing reply starts the sensor's areas afresh.
     if (AreaTableModel *model = areaModel()) {
         model->updateRegionFactory();

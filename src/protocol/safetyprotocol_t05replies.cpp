@@ -209,10 +209,7 @@ void SafetyProtocol_t05::updateMonitorErrorNumber(SafetyData::SafetyOperatingSta
 
 QString SafetyProtocol_t05::addressText(const QByteArray &digits)
 {
-    QStringList parts;
-    for (int at = 0; at + 3 <= digits.size(); at += 3)
-        parts.append(QString::number(digits.mid(at, 3).toInt()));
-    return parts.join(QLatin1Char('.'));
+    return ReplyFieldReader::addressText(digits);
 }
 
 int SafetyProtocol_t05::sensorErrorCode(int value)

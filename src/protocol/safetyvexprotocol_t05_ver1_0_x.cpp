@@ -93,7 +93,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::decodeSensing(const QByteArray &data, bool 
     ReadFlagFields::Corrections corrections;
     sensing->setInputModeType(ReadFlagFields::inputMode(corrections, rest.value(1), withInputMode));
     sensing->setContamiWarningValue(rest.value(1));
-    sensing->setActiveAreas(rest.value(2));
+    sensing->setActiveAreas(ReadFlagFields::activeAreas(corrections, rest.value(2), modelAreas()));
     sensing->setAreaInputDelay(
         settingIndex(&SafetyCommandGenerator::areaInputDelayCode, rest.value(2)));
     const bool dual = ReadFlagFields::dualProtectionEnabled(corrections, rest.value(2));

@@ -367,8 +367,7 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
         }
         // A band of each table with speeds and an area beyond their bounds, of a pattern the
         // sensor switches by on the encoders of that table. A table of four encoders, which the
-        // VN and the RTV hold none of, is brought into range all the same, but no write carries
-        // it: nothing is named.
+        // VN and the RTV hold none of and no write carries, stays as it is, unnamed.
         const auto model = SensorTypeInformation::SensorModel(pair.first);
         const bool fourEncoders
             = model == SensorTypeInformation::VNQ || model == SensorTypeInformation::RTVQ;
@@ -388,13 +387,15 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
             const QStringList lines = correctionLines(ranges.bringIntoRange(&settings));
             const EncoderSpeedArgs band
                 = (settings.encoderInputSetting()->patterns().at(0).*table.get)().at(0);
+            if (ofFour && !fourEncoders) {
+                QVERIFY2(lines.isEmpty(), qPrintable(tag));
+                QCOMPARE(band.fromSpeed(), long(beyond(table.speeds, -1)));
+                QCOMPARE(band.area(), ActiveAreas);
+                continue;
+            }
             QCOMPARE(band.fromSpeed(), long(table.speeds.minimum));
             QCOMPARE(band.toSpeed(), long(table.speeds.maximum));
             QCOMPARE(band.area(), ActiveAreas - 1);
-            if (ofFour && !fourEncoders) {
-                QVERIFY2(lines.isEmpty(), qPrintable(tag));
-                continue;
-            }
             QCOMPARE(lines.size(), 3);
             QVERIFY2(lines.last().startsWith(QStringLiteral("Encoder pattern 1 area: 3 is")),
                      qPrintable(lines.last()));

@@ -18,6 +18,7 @@
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
+#include "settings/encoderinputsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 #include "simsensor.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void readValuesComeIntoRange();
     void zonesBeyondTheAreasMostAreCut_data();
     void zonesBeyondTheAreasMostAreCut();
+    void patternTablesNoWriteTakesStayAsRead_data();
+    void patternTablesNoWriteTakesStayAsRead();
 };
 
 void TestOutOfRangeRead::readValuesComeIntoRange_data()
@@ -142,6 +145,52 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }
+        << FieldValues() << QVector<RecordValue>();
+    // A count past the 128 areas the model holds, in lower-case digits (read as the field
+    // readers read any hexadecimal digits): the read takes the areas the model holds, no more,
+    // and names the count it took, which the inputs then bring down.
+    QTest::newRow("VNQ 1.4 active areas past the model's")
+        << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "f4" } }
+        << QStringList { QStringLiteral("Active areas: 244 is modified to 128."),
+                         QStringLiteral("Active areas: 128 is modified to 6."),
+                         QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
+                                        "5300."),
+                         QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
+                                        "to 1074): 5300 is modified to 4660."),
+                         QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
+                                        "5300."),
+                         QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
+                                        "to 1079): 5300 is modified to 291.") }
+        << FieldValues() << QVector<RecordValue>();
+    // Parts of an address that are no three decimal digits: each is named as found (a control
+    // character shown as a mark), and what is no number at all comes to 0.
+    QTest::newRow("VN 2.4 address parts that are no number")
+        << QByteArray("VN 7")
+        << QVector<RecordValue> { { "SR09", 3, "1x2" },
+                                  { "SR09", 15, " 12" },
+                                  { "SR09", 27, "+12" } }
+        << QStringList { QStringLiteral("IP address: 192.1x2.0.10 is modified to 192.0.0.10."),
+                         QStringLiteral("Subnet mask: 255. 12.255.0 is modified to 255.12.255.0."),
+                         QStringLiteral("Default gateway: 192.+12.0.1 is modified to "
+                                        "192.12.0.1.") }
+        << FieldValues() << QVector<RecordValue>();
+    QTest::newRow("VNQ 1.4 address part with a control character")
+        << QByteArray("VNQ 5")
+        << QVector<RecordValue> { { "SR09", 3,
+                                    "1\x01"
+                                    "2" } }
+        << QStringList { QStringLiteral(
+               "IP address: 192.1\uFFFD2.0.10 is modified to 192.0.0.10.") }
+        << FieldValues() << QVector<RecordValue>();
+    QTest::newRow("RTV UDP address part with a control character")
+        << QByteArray("RTV 1")
+        << QVector<RecordValue> { { "SR02", 12,
+                                    "1\x1b"
+                                    "2" } }
+        << QStringList { QStringLiteral("UDP IP address: 192.1\uFFFD2.0.10 is modified to "
+                                        "192.0.0.10.") }
         << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VN 2.4")
         << QByteArray("VN 7")
@@ -322,6 +371,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
     sensor.readConfiguration();
     QVERIFY(ended.wait(HangGuardMs));
+    // Whatever the sensor counts, the read takes no area past those the model holds.
+    QVERIFY(sensor.allAreas().size() - 1 <= sensor.information()->maxAreas());
 
     // Handed to the configuration page as the main window hands a read over.
     ReadPage target(sensor, sensorPairInUse);
@@ -455,4 +506,65 @@ void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut()
 }
 
 VAROLAN_TEST(TestOutOfRangeRead)
+
+void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    QTest::addColumn<QVector<RecordValue>>("values");
+    QTest::addColumn<int>("pattern"); // from 0
+    QTest::addColumn<int>("from"); // the lower speed of its first band, as read
+    QTest::newRow("VNQ 1.2 encoder input off")
+        << QByteArray("VNQ 3")
+        << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } } << 1 << -29597;
+    QTest::newRow("RTVQ encoder input off") << QByteArray("RTVQ 1")
+                                            << QVector<RecordValue> { { "SR1A", 0, "0" },
+                                                                      { "SR1A", 35, "2" },
+                                                                      { "SR1B", 0, "8C63" },
+                                                                      { "SR1F", 0, "0064" },
+                                                                      { "SR24", 0, "00" } }
+                                            << 0 << -29597;
+}
+
+// A table of a pattern that no write takes (the write gives the record the sensor held back in
+// its place) is no value the load changes: the configuration keeps it as read, and only the
+// kept record's change, the one the write makes, is named.
+void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead()
+{
+    QFETCH(QByteArray, pair);
+    QFETCH(QVector<RecordValue>, values);
+    QFETCH(int, pattern);
+    QFETCH(int, from);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    SimFixture fixture = sensorPairInUse.model == SensorTypeInformation::VNQ
+        ? SimWiredConfiguration::vnq(sensorPairInUse.version - 1)
+        : SimEtherCatConfiguration::fixture(false);
+    for (const RecordValue &value : values)
+        fixture.records[value.record].replace(value.at, value.text.size(), value.text);
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    ReadPage target(sensor, sensorPairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    const QStringList named = target.warnedLines();
+    QVERIFY2(!named.filter(QStringLiteral("Kept encoder record")).isEmpty()
+                 && named.filter(QStringLiteral("Encoder pattern")).isEmpty(),
+             qPrintable(named.join(QLatin1Char('\n'))));
+
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    const QVector<EncoderPatternSetting> patterns = collected->encoderInputSetting()->patterns();
+    QVERIFY(pattern < patterns.size() && !patterns.at(pattern).speeds().isEmpty());
+    QCOMPARE(patterns.at(pattern).speeds().first().fromSpeed(), long(from));
+}
+
 #include "tst_outofrangeread.moc"

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -878,7 +878,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+422"/>
         <source>Area has error</source>
         <translation>Bereich ist fehlerhaft</translation>
     </message>
@@ -1002,7 +1002,7 @@
         <translation>Warnfeld</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+613"/>
+        <location filename="../../areaedit/areaview.cpp" line="+617"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Verbleibend</translation>
@@ -3261,7 +3261,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder-Muster %1: Kommentar</translation>
     </message>
@@ -5633,7 +5633,7 @@ bis [cm/s]</translation>
 <context>
     <name>InterlockSetting</name>
     <message>
-        <location filename="../../settings/interlocksetting.cpp" line="+78"/>
+        <location filename="../../settings/interlocksetting.cpp" line="+89"/>
         <source>Use hardware IO</source>
         <translation>Hardware-E/A verwenden</translation>
     </message>
@@ -5907,7 +5907,7 @@ bis [cm/s]</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+142"/>
         <source>Please specify a file!</source>
         <translation>Bitte eine Datei angeben!</translation>
     </message>
@@ -6023,7 +6023,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+89"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Die Gerätekonfiguration ist unvollständig!</translation>
@@ -6303,14 +6303,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Überwachung zeigt die Einstellungen des Sensors nicht. Sie werden erneut gelesen, sobald der Sensor verbunden ist.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Connection failed.</source>
         <translation>Verbindung fehlgeschlagen.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Please restart the sensor.</source>
         <translation>Bitte starten Sie den Sensor neu.</translation>
     </message>
@@ -6321,7 +6321,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Kommunikation mit dem Sensor ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-320"/>
         <source>The sensor does not respond.</source>
         <translation>Der Sensor antwortet nicht.</translation>
     </message>
@@ -6331,7 +6331,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Prüfen Sie die Stromversorgung und das Kabel des Sensors und verbinden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+350"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>Der Sensor wurde vom Computer getrennt.
@@ -6358,7 +6358,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Verbindung wird getrennt.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-301"/>
+        <location filename="../../app/modeswitcher.cpp" line="-305"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>Die Anwendung wechselt in den Überwachungsmodus.</translation>
     </message>
@@ -6383,7 +6383,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Die Anwendung liest die Einstellungen vom Sensor.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Das Passwort war beschädigt und wurde auf die Werkseinstellung zurückgesetzt.</translation>
     </message>
@@ -7155,7 +7155,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7175,7 +7175,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+147"/>
         <source>Time remaining: Calculating...</source>
         <translation>Verbleibende Zeit: wird berechnet...</translation>
     </message>
@@ -7905,14 +7905,21 @@ starten</translation>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
         <translation>Gehaltene Encoder-Datensätze, Zeile %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+6"/>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Gehaltene Encoder-Datensätze, Zeilen %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -7941,7 +7948,7 @@ starten</translation>
 <context>
     <name>ProjectFunctionSections</name>
     <message>
-        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <location filename="../../files/projectfunctionsections.cpp" line="+374"/>
         <source>Area sequence rows all assigned, line %1</source>
         <translation>Bereichsfolge: Zeilen mit allen Bereichen, Zeile %1</translation>
     </message>
@@ -7954,15 +7961,22 @@ starten</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Gehaltene Bereichsdatensätze, Zeile %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Gehaltene Bereichsdatensätze, Zeilen %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -7976,7 +7990,7 @@ starten</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+243"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -8221,7 +8235,12 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>Aktive Bereiche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
     </message>
@@ -8356,13 +8375,13 @@ starten</translation>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Interlock %1 manual start</source>
         <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
     </message>
@@ -9354,7 +9373,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9392,7 +9411,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Schritt : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+159"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+161"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
@@ -9777,7 +9796,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4: Toleranz</translation>
     </message>

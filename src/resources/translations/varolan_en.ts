@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -878,7 +878,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+422"/>
         <source>Area has error</source>
         <translation>Area has error</translation>
     </message>
@@ -1002,7 +1002,7 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+613"/>
+        <location filename="../../areaedit/areaview.cpp" line="+617"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>Remaining</translation>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -5631,7 +5631,7 @@ Do you want to replace it?</translation>
 <context>
     <name>InterlockSetting</name>
     <message>
-        <location filename="../../settings/interlocksetting.cpp" line="+78"/>
+        <location filename="../../settings/interlocksetting.cpp" line="+89"/>
         <source>Use hardware IO</source>
         <translation>Use hardware IO</translation>
     </message>
@@ -5905,7 +5905,7 @@ Do you want to replace it?</translation>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+142"/>
         <source>Please specify a file!</source>
         <translation>Please specify a file!</translation>
     </message>
@@ -6021,7 +6021,7 @@ Do you want to replace it?</translation>
         <translation>Do you want to save your changes?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+89"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>Device configuration is incomplete!</translation>
@@ -6301,14 +6301,14 @@ Do you want to replace it?</translation>
         <translation>The Monitor does not show the sensor&apos;s settings. They are read again when the sensor is connected.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Connection failed.</source>
         <translation>Connection failed.</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Please restart the sensor.</source>
         <translation>Please restart the sensor.</translation>
     </message>
@@ -6319,7 +6319,7 @@ Do you want to replace it?</translation>
         <translation>Communication with sensor failed.</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-320"/>
         <source>The sensor does not respond.</source>
         <translation>The sensor does not respond.</translation>
     </message>
@@ -6329,7 +6329,7 @@ Do you want to replace it?</translation>
         <translation>Check the power supply and the cable of the sensor, then connect again.</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+350"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
@@ -6356,7 +6356,7 @@ The application is closing the connection.</translation>
         <translation>Disconnects the connection.</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-301"/>
+        <location filename="../../app/modeswitcher.cpp" line="-305"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>The application is transitioning to monitor mode.</translation>
     </message>
@@ -6381,7 +6381,7 @@ The application is closing the connection.</translation>
         <translation>The application is reading settings from sensor.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>Password has been corrupted and restored to its default setting.</translation>
     </message>
@@ -7153,7 +7153,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -7173,7 +7173,7 @@ The application is closing the connection.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+147"/>
         <source>Time remaining: Calculating...</source>
         <translation>Time remaining: Calculating...</translation>
     </message>
@@ -7903,14 +7903,21 @@ Calibration</translation>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
         <translation>Kept encoder records, line %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+6"/>
         <source>nothing</source>
         <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Kept encoder records, lines %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -7939,7 +7946,7 @@ Calibration</translation>
 <context>
     <name>ProjectFunctionSections</name>
     <message>
-        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <location filename="../../files/projectfunctionsections.cpp" line="+374"/>
         <source>Area sequence rows all assigned, line %1</source>
         <translation>Area sequence rows all assigned, line %1</translation>
     </message>
@@ -7952,15 +7959,22 @@ Calibration</translation>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>Kept area records, line %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>nothing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>Kept area records, lines %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -7974,7 +7988,7 @@ Calibration</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+243"/>
         <source>Muting%1</source>
         <translation>Muting%1</translation>
     </message>
@@ -8219,7 +8233,12 @@ Calibration</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>Interlock input %1 wired</translation>
     </message>
@@ -8354,13 +8373,13 @@ Calibration</translation>
         <translation>Reference response time</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>
@@ -9352,7 +9371,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9390,7 +9409,7 @@ match with all the slave units.</translation>
         <translation>Step : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+159"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+161"/>
         <source>Function</source>
         <translation>Function</translation>
     </message>
@@ -9775,7 +9794,7 @@ match with all the slave units.</translation>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4 tolerance</translation>
     </message>

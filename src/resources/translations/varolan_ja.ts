@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
     </message>
@@ -878,7 +878,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+422"/>
         <source>Area has error</source>
         <translation>エリアにエラーがあります</translation>
     </message>
@@ -1002,7 +1002,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+613"/>
+        <location filename="../../areaedit/areaview.cpp" line="+617"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>残り</translation>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -5631,7 +5631,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSetting</name>
     <message>
-        <location filename="../../settings/interlocksetting.cpp" line="+78"/>
+        <location filename="../../settings/interlocksetting.cpp" line="+89"/>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
     </message>
@@ -5905,7 +5905,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+142"/>
         <source>Please specify a file!</source>
         <translation>ファイルを指定してください。</translation>
     </message>
@@ -6021,7 +6021,7 @@ Do you want to replace it?</source>
         <translation>変更を保存しますか?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+89"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>デバイスの設定が完了していません!</translation>
@@ -6301,14 +6301,14 @@ Do you want to replace it?</source>
         <translation>モニタにはセンサの設定が表示されていません。センサが接続されると、設定はもう一度読み込まれます。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Connection failed.</source>
         <translation>接続に失敗しました。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Please restart the sensor.</source>
         <translation>センサを再起動してください。</translation>
     </message>
@@ -6319,7 +6319,7 @@ Do you want to replace it?</source>
         <translation>センサとの通信に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-320"/>
         <source>The sensor does not respond.</source>
         <translation>センサが応答しません。</translation>
     </message>
@@ -6329,7 +6329,7 @@ Do you want to replace it?</source>
         <translation>センサの電源とケーブルを確認してから、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+350"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから取り外されました。
@@ -6356,7 +6356,7 @@ The application is closing the connection.</source>
         <translation>接続を切断します。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-301"/>
+        <location filename="../../app/modeswitcher.cpp" line="-305"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>アプリケーションはモニタモードに移行します。</translation>
     </message>
@@ -6381,7 +6381,7 @@ The application is closing the connection.</source>
         <translation>アプリケーションはセンサから設定を読み込みます。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>パスワードが破損していたため、初期設定に戻しました。</translation>
     </message>
@@ -7153,7 +7153,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -7173,7 +7173,7 @@ The application is closing the connection.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+147"/>
         <source>Time remaining: Calculating...</source>
         <translation>残り時間: 計算中...</translation>
     </message>
@@ -7903,14 +7903,21 @@ Calibration</source>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
         <translation>保持されたエンコーダレコード、%1 行目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+6"/>
         <source>nothing</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保持されたエンコーダレコード、%1～%2 行目</translation>
     </message>
 </context>
 <context>
@@ -7939,7 +7946,7 @@ Calibration</source>
 <context>
     <name>ProjectFunctionSections</name>
     <message>
-        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <location filename="../../files/projectfunctionsections.cpp" line="+374"/>
         <source>Area sequence rows all assigned, line %1</source>
         <translation>エリアシーケンスの全エリア割り当て行、%1 行目</translation>
     </message>
@@ -7952,15 +7959,22 @@ Calibration</source>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>保持されたエリアレコード、%1 行目</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保持されたエリアレコード、%1～%2 行目</translation>
     </message>
 </context>
 <context>
@@ -7974,7 +7988,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+243"/>
         <source>Muting%1</source>
         <translation>ミューティング%1</translation>
     </message>
@@ -8219,7 +8233,12 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>有効エリア数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>インターロック入力%1 配線</translation>
     </message>
@@ -8354,13 +8373,13 @@ Calibration</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>
@@ -9352,7 +9371,7 @@ Calibration</source>
         <translation>パスワードを変更しました。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>接続されたセンサは現在の設定に対応していません。</translation>
     </message>
@@ -9390,7 +9409,7 @@ Calibration</source>
         <translation>ステップ : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+159"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+161"/>
         <source>Function</source>
         <translation>機能</translation>
     </message>
@@ -9775,7 +9794,7 @@ Calibration</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>エンコーダ3/4 許容値</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -878,7 +878,7 @@
 <context>
     <name>AreaTableModel</name>
     <message>
-        <location filename="../../areas/areatablemodel.cpp" line="+389"/>
+        <location filename="../../areas/areatablemodel.cpp" line="+422"/>
         <source>Area has error</source>
         <translation>区域有错误</translation>
     </message>
@@ -1002,7 +1002,7 @@
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../../areaedit/areaview.cpp" line="+613"/>
+        <location filename="../../areaedit/areaview.cpp" line="+617"/>
         <source>Remaining</source>
         <extracomment>Followed by the number of zones the area can still take.</extracomment>
         <translation>剩余</translation>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -5631,7 +5631,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSetting</name>
     <message>
-        <location filename="../../settings/interlocksetting.cpp" line="+78"/>
+        <location filename="../../settings/interlocksetting.cpp" line="+89"/>
         <source>Use hardware IO</source>
         <translation>使用硬件IO</translation>
     </message>
@@ -5905,7 +5905,7 @@ Do you want to replace it?</source>
 <context>
     <name>LogRecorderWidget</name>
     <message>
-        <location filename="../../logs/logrecorderwidget.cpp" line="+139"/>
+        <location filename="../../logs/logrecorderwidget.cpp" line="+142"/>
         <source>Please specify a file!</source>
         <translation>请指定文件！</translation>
     </message>
@@ -6021,7 +6021,7 @@ Do you want to replace it?</source>
         <translation>是否保存更改?</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="+85"/>
+        <location filename="../../app/modeswitcher.cpp" line="+89"/>
         <location filename="../../app/statusbarindicators.cpp" line="+17"/>
         <source>Device configuration is incomplete!</source>
         <translation>设备配置不完整!</translation>
@@ -6301,14 +6301,14 @@ Do you want to replace it?</source>
         <translation>监视模式未显示传感器的设置。传感器连接后将重新读取设置。</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+95"/>
         <source>Connection failed.</source>
         <translation>连接失败。</translation>
     </message>
     <message>
         <location filename="../../app/mainwindowshell.cpp" line="-19"/>
         <location filename="../../app/sessionlifecycle.cpp" line="+2"/>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Please restart the sensor.</source>
         <translation>请重新启动传感器。</translation>
     </message>
@@ -6319,7 +6319,7 @@ Do you want to replace it?</source>
         <translation>与传感器通信失败。</translation>
     </message>
     <message>
-        <location filename="../../app/sessionlifecycle.cpp" line="-310"/>
+        <location filename="../../app/sessionlifecycle.cpp" line="-320"/>
         <source>The sensor does not respond.</source>
         <translation>传感器没有响应。</translation>
     </message>
@@ -6329,7 +6329,7 @@ Do you want to replace it?</source>
         <translation>请检查传感器的电源和电缆，然后重新连接。</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+350"/>
         <source>The sensor is unpluged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
@@ -6356,7 +6356,7 @@ The application is closing the connection.</source>
         <translation>将断开连接。</translation>
     </message>
     <message>
-        <location filename="../../app/modeswitcher.cpp" line="-301"/>
+        <location filename="../../app/modeswitcher.cpp" line="-305"/>
         <source>The application is transitioning to monitor mode.</source>
         <translation>应用程序正在切换到监视模式。</translation>
     </message>
@@ -6381,7 +6381,7 @@ The application is closing the connection.</source>
         <translation>应用程序正在从传感器读取设置。</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+96"/>
         <source>Password has been corrupted and restored to its default setting.</source>
         <translation>密码已损坏，已恢复为默认设置。</translation>
     </message>
@@ -7153,7 +7153,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+168"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7173,7 +7173,7 @@ The application is closing the connection.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+147"/>
         <source>Time remaining: Calculating...</source>
         <translation>剩余时间: 正在计算...</translation>
     </message>
@@ -7903,14 +7903,21 @@ Calibration</source>
 <context>
     <name>ProjectEncoderSection</name>
     <message>
-        <location filename="../../files/projectencodersection.cpp" line="+136"/>
+        <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
         <translation>保留的编码器记录，第 %1 行</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+6"/>
         <source>nothing</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept encoder records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the encoder records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保留的编码器记录，第 %1 至 %2 行</translation>
     </message>
 </context>
 <context>
@@ -7939,7 +7946,7 @@ Calibration</source>
 <context>
     <name>ProjectFunctionSections</name>
     <message>
-        <location filename="../../files/projectfunctionsections.cpp" line="+328"/>
+        <location filename="../../files/projectfunctionsections.cpp" line="+374"/>
         <source>Area sequence rows all assigned, line %1</source>
         <translation>区域顺序中分配全部区域的行，第 %1 行</translation>
     </message>
@@ -7952,15 +7959,22 @@ Calibration</source>
 <context>
     <name>ProjectHeldAreaRecordsSection</name>
     <message>
-        <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
+        <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
         <translation>保留的区域记录，第 %1 行</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
+        <location line="+5"/>
         <source>nothing</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kept area records, lines %1 to %2</source>
+        <extracomment>Consecutive lines of the per-area records kept in a project file that the open passed by: their places in the section (the first line is shown).</extracomment>
+        <translation>保留的区域记录，第 %1 至 %2 行</translation>
     </message>
 </context>
 <context>
@@ -7974,7 +7988,7 @@ Calibration</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../areas/regionmutingtype.cpp" line="+212"/>
+        <location filename="../../areas/regionmutingtype.cpp" line="+243"/>
         <source>Muting%1</source>
         <translation>屏蔽%1</translation>
     </message>
@@ -8219,7 +8233,12 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+33"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <source>Active areas</source>
+        <translation>有效区域数</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Interlock input %1 wired</source>
         <translation>联锁输入%1 接线</translation>
     </message>
@@ -8354,13 +8373,13 @@ Calibration</source>
         <translation>参考监视的响应时间</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Interlock %1 manual start</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-91"/>
+        <location line="+92"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
@@ -9352,7 +9371,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+743"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9390,7 +9409,7 @@ Calibration</source>
         <translation>步 : %1</translation>
     </message>
     <message>
-        <location filename="../../monitor/monitordocks.cpp" line="+159"/>
+        <location filename="../../monitor/monitordocks.cpp" line="+161"/>
         <source>Function</source>
         <translation>功能</translation>
     </message>
@@ -9775,7 +9794,7 @@ Calibration</source>
         <translation>编码器1/2 容差</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>编码器3/4 容差</translation>
     </message>
