@@ -784,7 +784,7 @@
     <message>
         <location line="+31"/>
         <source>Area sequence rows</source>
-        <translation>Bereichsfolge: Zeilen</translation>
+        <translation>Bereichsfolge: Anzahl der Zeilen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1993,7 +1993,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+3"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3216,49 +3216,49 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>Encoder-Muster %1: Verwendung</translation>
+        <translation>Encodermuster %1: Verwendung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Encoder pattern %1 static area</source>
-        <translation>Encoder-Muster %1: statischer Bereich</translation>
+        <translation>Encodermuster %1: statischer Bereich</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
-        <translation>Encoder-Muster %1: Geschwindigkeit</translation>
+        <translation>Encodermuster %1: Geschwindigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder pattern %1 angular speed</source>
-        <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
+        <translation>Encodermuster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Encoder patterns</source>
-        <translation>Encoder-Muster</translation>
+        <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Encoder pattern %1 speed table rows</source>
-        <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
+        <translation>Encodermuster %1: Zeilen der Geschwindigkeitstabelle</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
+        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Encoder pattern %1 comment</source>
-        <translation>Encoder-Muster %1: Kommentar</translation>
+        <translation>Encodermuster %1: Kommentar</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
-        <translation>Encoder-Muster %1: Bereich</translation>
+        <translation>Encodermuster %1: Bereich</translation>
     </message>
 </context>
 <context>
@@ -4367,12 +4367,12 @@ bis [cm/s]</translation>
     <message>
         <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
+        <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>Gesamtzahl der Warnfelder in den Feldköpfen</translation>
+        <translation>Gesamtzahl der Warnfelder in den Kopfdaten der Felder</translation>
     </message>
 </context>
 <context>
@@ -5094,25 +5094,25 @@ bis [cm/s]</translation>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Bereich %1, Schutzfeld %2: Ausschaltverzögerung (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Bereich %1, Schutzfeld %2: Einschaltverzögerung (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Anzahl übersprungener Scans von Bereich %1</translation>
+        <translation>Bereich %1: Anzahl übersprungener Scans (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>Gehaltener Bereichsdatensatz der Gruppe %1</translation>
+        <translation>Gehaltener Bereichsdatensatz, Gruppe %1</translation>
     </message>
 </context>
 <context>
@@ -5141,7 +5141,7 @@ bis [cm/s]</translation>
         <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltener Encoder-Datensatz %1</translation>
+        <translation>Gehaltener Encoderdatensatz %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5387,12 +5387,12 @@ bis [cm/s]</translation>
     <message>
         <location line="+8"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
-        <translation>Invertierte Encoder-Musternummer</translation>
+        <translation>Invertierte Encodermusternummer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5410,7 +5410,7 @@ bis [cm/s]</translation>
     <message>
         <location filename="../../wiring/inputbitassign_rtvq_encoder.cpp" line="+33"/>
         <source>Encoder Pattern Input</source>
-        <translation>Encoder-Mustereingang</translation>
+        <translation>Encodermustereingang</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7361,12 +7361,12 @@ starten</translation>
     <message>
         <location line="+1"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
-        <translation>Invertierte Encoder-Musternummer</translation>
+        <translation>Invertierte Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7896,7 +7896,7 @@ starten</translation>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+136"/>
         <source>Kept encoder records, line %1</source>
-        <translation>Gehaltene Encoder-Datensätze, Zeile %1</translation>
+        <translation>Gehaltene Encoderdatensätze, Zeile %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8199,12 +8199,12 @@ starten</translation>
     <message>
         <location filename="../../protocol/readflagfields.cpp" line="+33"/>
         <source>Interlock input %1 wired</source>
-        <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
+        <translation>Wiederanlaufsperren-Eingang %1: verdrahtet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Muting input %1 wired</source>
-        <translation>Muting Eingang %1: verdrahtet</translation>
+        <translation>Muting-Eingang %1: verdrahtet</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8254,7 +8254,7 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Encoder input enabled</source>
-        <translation>Encodereingang aktiviert</translation>
+        <translation>Encodereingang: aktiviert</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8264,12 +8264,12 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 speed check</source>
-        <translation>Encoder-Muster %1: Geschwindigkeitsüberwachung</translation>
+        <translation>Encodermuster %1: Geschwindigkeitsüberwachung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 independent check</source>
-        <translation>Encoder-Muster %1: unabhängige Prüfung</translation>
+        <translation>Encodermuster %1: unabhängige Prüfung</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8279,12 +8279,12 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>Slave-Ausgänge verwenden</translation>
+        <translation>Slave-Ausgänge: verwendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>UDP-Ausgabe aktiviert</translation>
+        <translation>UDP-Ausgabe: aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8294,7 +8294,7 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>Slave-OSSD an den Master senden</translation>
+        <translation>Slave-OSSD: an den Master gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9795,7 +9795,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location line="+40"/>
         <source>Encoder pattern count</source>
-        <translation>Anzahl der Encoder-Muster</translation>
+        <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+18"/>

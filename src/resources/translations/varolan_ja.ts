@@ -3216,7 +3216,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>エンコーダパターン%1 使用方法</translation>
+        <translation>エンコーダパターン%1 使用区分</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3247,7 +3247,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
+        <translation>エンコーダパターン%1がエリア%2を複数回選択しています。書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -4365,12 +4365,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>ゾーンヘッダーの保護ゾーン合計</translation>
+        <translation>ゾーンヘッダの保護ゾーン合計</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>ゾーンヘッダーの警告ゾーン合計</translation>
+        <translation>ゾーンヘッダの警告ゾーン合計</translation>
     </message>
 </context>
 <context>
@@ -5092,25 +5092,25 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 保護ゾーン%2 のオフ遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オフ遅延 (保持レコード)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 保護ゾーン%2 のオン遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オン遅延 (保持レコード)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 のスキャンスキップ数</translation>
+        <translation>エリア%1 スキャンスキップ数 (保持レコード)</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>保持されたエリアレコード (グループ %1)</translation>
+        <translation>保持エリアレコード グループ%1</translation>
     </message>
 </context>
 <context>
@@ -5133,19 +5133,19 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
-        <translation>グループ %1</translation>
+        <translation>グループ%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエンコーダレコード %1</translation>
+        <translation>保持エンコーダレコード %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
-        <translation>%1、フィールド %2</translation>
+        <translation>%1 フィールド%2</translation>
     </message>
 </context>
 <context>
@@ -7894,7 +7894,7 @@ Calibration</source>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+136"/>
         <source>Kept encoder records, line %1</source>
-        <translation>保持されたエンコーダレコード、%1 行目</translation>
+        <translation>保持エンコーダレコード %1行目</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7931,7 +7931,7 @@ Calibration</source>
         <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
-        <translation>保持されたエリアレコード、%1 行目</translation>
+        <translation>保持エリアレコード %1行目</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8277,12 +8277,12 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>スレーブ出力を使用</translation>
+        <translation>スレーブ出力 使用</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>UDP出力有効</translation>
+        <translation>UDP出力 有効</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8292,7 +8292,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>スレーブOSSDのマスタへの送信</translation>
+        <translation>スレーブOSSD マスタへの送信</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8302,7 +8302,7 @@ Calibration</source>
     <message>
         <location line="+16"/>
         <source>Area %1 may follow area %2</source>
-        <translation>エリア%2の次にエリア%1</translation>
+        <translation>エリア%2の次にエリア%1を許可</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -8849,7 +8849,7 @@ Calibration</source>
     <message>
         <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
-        <translation>エリア%1 参照ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
+        <translation>エリア%1 基準ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8869,7 +8869,7 @@ Calibration</source>
     <message>
         <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
-        <translation>エリア%1 ミューティングゾーン%2 保護ゾーンの距離がある空ステップ (ステップ%3～%4)</translation>
+        <translation>エリア%1 ミューティングゾーン%2 保護ゾーンに距離がある位置の空ステップ (ステップ%3～%4)</translation>
     </message>
 </context>
 <context>
@@ -9854,7 +9854,7 @@ Calibration</source>
     <message>
         <location line="+32"/>
         <source>Area %1 reference zone range</source>
-        <translation>エリア%1 参照ゾーン 距離</translation>
+        <translation>エリア%1 基準ゾーン 距離</translation>
     </message>
     <message>
         <location line="+2"/>

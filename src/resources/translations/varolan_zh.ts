@@ -3216,7 +3216,7 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>编码器模式%1 用法</translation>
+        <translation>编码器模式%1 使用类型</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3247,7 +3247,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
+        <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -4365,12 +4365,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+162"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>区头中的保护区总数</translation>
+        <translation>区记录头中的保护区总数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>区头中的警告区总数</translation>
+        <translation>区记录头中的警告区总数</translation>
     </message>
 </context>
 <context>
@@ -5092,25 +5092,25 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 保护区%2 断开延迟</translation>
+        <translation>区域%1 保护区%2 断开延迟（保留记录）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 保护区%2 接通延迟</translation>
+        <translation>区域%1 保护区%2 接通延迟（保留记录）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 扫描跳过次数</translation>
+        <translation>区域%1 扫描跳过次数（保留记录）</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>保留的区域记录（组 %1）</translation>
+        <translation>保留的区域记录 组%1</translation>
     </message>
 </context>
 <context>
@@ -5133,7 +5133,7 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
-        <translation>组 %1</translation>
+        <translation>组%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5145,7 +5145,7 @@ Do you want to replace it?</source>
         <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
-        <translation>%1，字段 %2</translation>
+        <translation>%1 字段%2</translation>
     </message>
 </context>
 <context>
@@ -7894,7 +7894,7 @@ Calibration</source>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+136"/>
         <source>Kept encoder records, line %1</source>
-        <translation>保留的编码器记录，第 %1 行</translation>
+        <translation>保留的编码器记录 第%1行</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7931,7 +7931,7 @@ Calibration</source>
         <location filename="../../files/projectheldarearecordssection.cpp" line="+84"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
-        <translation>保留的区域记录，第 %1 行</translation>
+        <translation>保留的区域记录 第%1行</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8252,7 +8252,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Encoder input enabled</source>
-        <translation>编码器输入 已启用</translation>
+        <translation>编码器输入 启用</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8277,12 +8277,12 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>使用从机输出</translation>
+        <translation>从机输出 使用</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>启用UDP输出</translation>
+        <translation>UDP输出 启用</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8292,7 +8292,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>从机OSSD发送至主机</translation>
+        <translation>从机OSSD 发送至主机</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8849,27 +8849,27 @@ Calibration</source>
     <message>
         <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
-        <translation>区域%1 参考区 空步上的顶点标记 (步%2至%3)</translation>
+        <translation>区域%1 参考区 空步上的顶点标记（步%2至%3）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 保护区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 保护区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 警告区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 警告区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 在保护区有距离处为空 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 在保护区有距离处为空（步%3至%4）</translation>
     </message>
 </context>
 <context>
@@ -9874,7 +9874,7 @@ Calibration</source>
     <message>
         <location line="+159"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 超出保护区 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
     <message>
         <location line="+51"/>
