@@ -2,6 +2,7 @@
 #define ENCODERPATTERNRANGES_H
 
 #include "fieldrange.h"
+#include "fieldvaluetexts.h"
 #include "heldencodercells.h"
 #include "patternmembers.h"
 
@@ -33,6 +34,8 @@ public:
         FieldRange range;
         // An area the pattern switches to: one of areas(), whatever `range` says.
         bool switchesArea = false;
+        // How the pages show its values.
+        FieldValueTexts texts = {};
 
         qint64 read(const Pattern &pattern) const;
         // Through the setter, as the editors write it.

@@ -142,7 +142,7 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                         { "DetectionObjectMinWidth", "2" },
                         { "User Name", cut } }
         << QStringList { QStringLiteral("Interlock 1 delay: 9999999 is modified to 5."),
-                         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 0."),
+                         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 1 min."),
                          QStringLiteral("Reference monitor tolerance: 1000000 is modified to "
                                         "10000."),
                          QStringLiteral("FSoE address: 999 is modified to 1."),
