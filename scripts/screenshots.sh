@@ -1274,7 +1274,8 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf" "$XDG_CONFIG_HOME/VarolanLabs/
                 shot "read-warning-$code"
                 xdotool key Return
                 settle
-                xdotool mousemove 628 110 click 1
+                # The Function step, third of the step bar, whose width follows the language.
+                xdotool mousemove 590 110 click 1
                 settle
                 shot "read-warning-function-$code"
             else

@@ -2347,7 +2347,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM-Einstellungen</translation>
     </message>
@@ -2372,7 +2372,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2383,7 +2383,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2398,7 +2398,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
     </message>
@@ -3182,22 +3182,22 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>Statischer Eingang</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>Encodereingang</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>Muster %1</translation>
     </message>
@@ -3219,7 +3219,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1: Verwendung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
         <translation>Encodermuster %1: statischer Bereich</translation>
     </message>
@@ -3250,7 +3250,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encodermuster %1: Kommentar</translation>
     </message>
@@ -4365,7 +4365,7 @@ bis [cm/s]</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
@@ -4879,7 +4879,7 @@ bis [cm/s]</translation>
         <translation>Pinbelegung</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>Mit der Master-Slave-Funktion muss die Wiederanlaufsperre verwendet werden.</translation>
     </message>
@@ -4889,7 +4889,7 @@ bis [cm/s]</translation>
         <translation>Einzelheiten finden Sie im Benutzerhandbuch.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -5679,7 +5679,7 @@ bis [cm/s]</translation>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset-/RES_REQ-Signal</translation>
     </message>
@@ -5694,12 +5694,7 @@ bis [cm/s]</translation>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
@@ -5707,17 +5702,17 @@ bis [cm/s]</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset-/RES_REQ-Signal</translation>
     </message>
@@ -8893,7 +8888,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -9111,7 +9106,7 @@ starten</translation>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>Verschmutzungswarnung</translation>
     </message>
@@ -9121,7 +9116,7 @@ starten</translation>
         <translation>Empfindlichkeit</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
@@ -9158,7 +9153,7 @@ starten</translation>
  mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>Erfassungseinstellungen</translation>
     </message>
@@ -9210,7 +9205,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9235,7 +9230,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>2 s</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>Laser-Aus-Modus (aktiviert)</translation>
     </message>
@@ -9608,7 +9603,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9633,7 +9628,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Wiederanlaufsperre %1: Verzögerung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>Wiederanlaufsperre %1: Anlauf/Wiederanlauf</translation>
     </message>
@@ -9708,7 +9703,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -9723,7 +9718,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungswarnung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
@@ -9743,12 +9738,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Einschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>

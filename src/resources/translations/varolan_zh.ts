@@ -2347,7 +2347,7 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM设置</translation>
     </message>
@@ -2372,7 +2372,7 @@ Do you want to replace it?</source>
         <translation>断开延迟</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2383,7 +2383,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2398,7 +2398,7 @@ Do you want to replace it?</source>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>保护 1 - EDM设置</translation>
     </message>
@@ -3182,22 +3182,22 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>静态输入</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>编码器输入</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>模式 %1</translation>
     </message>
@@ -3219,7 +3219,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 使用类型</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
         <translation>编码器模式%1 静态区域</translation>
     </message>
@@ -3250,7 +3250,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -4363,7 +4363,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -4877,7 +4877,7 @@ Do you want to replace it?</source>
         <translation>引脚分配</translation>
     </message>
     <message>
-        <location filename="../../functionpages/functionselectorreactions.cpp" line="+121"/>
+        <location filename="../../functionpages/functionselectorreactions.cpp" line="+125"/>
         <source>It is necessary to use the Interlock function with Master slave function.</source>
         <translation>使用主从功能时必须使用联锁功能。</translation>
     </message>
@@ -4887,7 +4887,7 @@ Do you want to replace it?</source>
         <translation>详情请参阅用户手册。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+141"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -5677,7 +5677,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>复位/RES_REQ信号</translation>
     </message>
@@ -5692,12 +5692,7 @@ Do you want to replace it?</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
@@ -5705,17 +5700,17 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>复位/RES_REQ信号</translation>
     </message>
@@ -8891,7 +8886,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>激光关闭模式</translation>
     </message>
@@ -9109,7 +9104,7 @@ Calibration</source>
         <translation>倒置配置 (禁用)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>污染警告</translation>
     </message>
@@ -9119,7 +9114,7 @@ Calibration</source>
         <translation>灵敏度</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -9156,7 +9151,7 @@ Calibration</source>
 与所有从机一致。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>检测设置</translation>
     </message>
@@ -9208,7 +9203,7 @@ Calibration</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9233,7 +9228,7 @@ Calibration</source>
         <translation>2秒</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>激光关闭模式 (启用)</translation>
     </message>
@@ -9606,7 +9601,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9631,7 +9626,7 @@ Calibration</source>
         <translation>联锁%1 延迟</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>联锁%1 启动/重启模式</translation>
     </message>
@@ -9706,7 +9701,7 @@ Calibration</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
@@ -9721,7 +9716,7 @@ Calibration</source>
         <translation>污染警告</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>有效区域数</translation>
     </message>
@@ -9741,12 +9736,12 @@ Calibration</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM%1 断开延迟</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
