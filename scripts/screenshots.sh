@@ -1262,3 +1262,57 @@ for language in en_US ja_JP zh_CN de_GR; do
     kill_varolan
     unset VAROLAN_SENSOR_DEVICES
 done
+
+# ---- The warning after a read, in each interface language ----
+# Positions are those of the 1280 x 900 window at the screen's corner.
+#
+# A VNQ 1.4 that holds an area input delay and an EDM on-delay its lists have no code for and a
+# contamination warning level beyond the highest: connected over its pseudo-terminal, the mode
+# bar's Configuration button asks whether to read the sensor (Yes, left of the default No) and
+# for the password. The warning after the read names each value as the Function step's lists
+# show it, in the interface's language; then the Function step itself.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    {
+        echo "# VNQ 1.4: area input delay code 63, contamination warning level F, EDM 1 on delay code 63"
+        echo "pair 2:5"
+        echo "00 1F046300"
+        echo "03 01630C00030A"
+    } >"$work/out-of-range.fix"
+    start_simulator out-of-range --fixture "$work/out-of-range.fix"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs"
+    for language in en_US ja_JP zh_CN de_GR; do
+        code=${language%%_*}
+        printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+        start_connected_varolan
+        boxes=$(message_boxes)
+        xdotool mousemove 310 84 click 1
+        if wait_for_message_box "$boxes" 300; then
+            settle
+            xdotool windowfocus "$box" 2>/dev/null || true
+            xdotool key shift+Tab space
+            sleep 3
+            xdotool type --delay 50 12345678
+            boxes=$(message_boxes)
+            xdotool key Return
+            if wait_for_message_box "$boxes" 300; then
+                settle
+                shot "read-warning-$code"
+                xdotool key Return
+                settle
+                # The Function step, third of the step bar, whose width follows the language.
+                xdotool mousemove 590 110 click 1
+                settle
+                shot "read-warning-function-$code"
+            else
+                echo "screenshots.sh: the read of the $code run showed no warning" >&2
+            fi
+        else
+            echo "screenshots.sh: Configuration asked nothing in the $code run" >&2
+        fi
+        kill_varolan
+    done
+    unset VAROLAN_SENSOR_DEVICES
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+}

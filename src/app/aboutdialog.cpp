@@ -1,8 +1,8 @@
 #include "aboutdialog.h"
 
 #include "catalogue/companywebsiteurls.h"
+#include "catalogue/currentlanguagecode.h"
 #include "platform/resourceicon.h"
-#include "settingfields/currentlanguagecode.h"
 
 #include <QCoreApplication>
 #include <QEvent>

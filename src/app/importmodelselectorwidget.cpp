@@ -1,10 +1,10 @@
 #include "importmodelselectorwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "catalogue/pluginsmanager.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 

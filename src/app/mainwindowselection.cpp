@@ -16,12 +16,12 @@
 #include "welcomewindowwidget.h"
 #include "wiring/wireconnectiondialog.h"
 
+#include "catalogue/localizedjsonstring.h"
 #include "catalogue/pluginsmanager.h"
 #include "files/fileareamanager.h"
 #include "platform/currentfolder.h"
 #include "platform/userinifile.h"
 #include "protocol/safetysensor.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "settings/generalsetting.h"

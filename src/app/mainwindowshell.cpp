@@ -14,10 +14,10 @@
 #include "statusbarindicators.h"
 #include "welcomewindowwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "platform/prompts.h"
 #include "protocol/safetysensor.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settings/generalsetting.h"
 
 #include <QAction>

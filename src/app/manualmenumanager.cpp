@@ -1,10 +1,10 @@
 #include "manualmenumanager.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
+#include "catalogue/localizedjsonstring.h"
 #include "platform/documentopener.h"
 #include "platform/prompts.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "welcomewindowwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "link/ethernetconnectionwidget.h"
 #include "link/serialconnectionwidget.h"
 #include "platform/resourceicon.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 

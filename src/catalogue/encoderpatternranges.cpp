@@ -90,7 +90,9 @@ void EncoderPatternRanges::addFields()
 
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 use"),
                       PatternMembers::use,
-                      { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} } });
+                      { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} },
+                      false,
+                      FieldValueTexts::ofChoice(FieldBounds::EncoderPatternUse) });
     m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
                       PatternMembers::staticArea, areas(1),
                       true });
@@ -278,8 +280,8 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
             continue;
         const int now = range.nearest(found);
         field.write(trial, now);
-        values.append(
-            { tr(field.name).arg(number), patternValueText(found), patternValueText(now) });
+        values.append({ tr(field.name).arg(number), field.texts.text(found),
+                        field.texts.text(now) });
         // The limits a static pattern had in its area's cells are not those of the area it is
         // moved to: it holds none there, and the write gives that area's cells back as held.
         if (field.switchesArea && m_staticLimitsInAreaCells && trial.type() == StaticInput) {

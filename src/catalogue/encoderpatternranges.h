@@ -1,6 +1,7 @@
 #ifndef ENCODERPATTERNRANGES_H
 #define ENCODERPATTERNRANGES_H
 
+#include "fieldvaluetexts.h"
 #include "heldencodercells.h"
 #include "patternmembers.h"
 #include "settings/fieldrange.h"
@@ -32,6 +33,8 @@ public:
         FieldRange range;
         // An area the pattern switches to: one of areas(), whatever `range` says.
         bool switchesArea = false;
+        // How the pages show its values.
+        FieldValueTexts texts = {};
 
         qint64 read(const Pattern &pattern) const;
         // Through the setter, as the editors write it.

@@ -206,8 +206,11 @@ SettingFieldRanges::SettingFieldRanges(const QJsonObject &settingEditionModel, i
     m_mostProtectionZones = ZoneCountLimits::mostProtectionZones(model);
     m_mostWarningZones = ZoneCountLimits::mostWarningZones(model);
     const QString zones = QStringLiteral("area_edition/minimum_detection_width");
-    if (descriptionRange(describedAt(settingEditionModel, zones), &m_zoneWidths))
+    const QJsonObject zoneWidths = describedAt(settingEditionModel, zones);
+    if (descriptionRange(zoneWidths, &m_zoneWidths)) {
         m_zoneWidthsDescription = zones;
+        m_zoneWidthTexts = FieldValueTexts::described(zoneWidths);
+    }
     // The VNQ and RTVQ zone records carry each zone's own width.
     m_zonesFollowSensingWidth = model != SensorTypeInformation::VNQ
         && model != SensorTypeInformation::RTVQ && m_zoneWidths.isOpen()
@@ -231,9 +234,11 @@ QStringList SettingFieldRanges::describedPaths() const
 bool SettingFieldRanges::addDescribed(NumberField field, const QJsonObject &model,
                                       const QString &path)
 {
-    if (!descriptionRange(describedAt(model, path), &field.range))
+    const QJsonObject description = describedAt(model, path);
+    if (!descriptionRange(description, &field.range))
         return false;
     field.description = path;
+    field.texts = FieldValueTexts::described(description);
     m_numbers.append(field);
     return true;
 }
@@ -262,6 +267,7 @@ void SettingFieldRanges::addChannelFields(const QJsonObject &model)
         NumberField delay = partNumber(QT_TR_NOOP("Interlock %1 delay"), index + 1,
                                        &Interlock::delay, &Interlock::setDelay);
         delay.range = boundsRange(FieldBounds::of(FieldBounds::InterlockDelay));
+        delay.texts = FieldValueTexts::ofChoice(FieldBounds::InterlockDelay);
         m_numbers.append(delay);
         addDescribed(partNumber(QT_TR_NOOP("Interlock %1 start/restart mode"), index + 1,
                                 &Interlock::startRestartMode, &Interlock::setStartRestartMode),
@@ -359,6 +365,7 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     NumberField delay = partNumber(QT_TR_NOOP("Area input delay"), 0, &Sensing::areaInputDelay,
                                    &Sensing::setAreaInputDelay);
     delay.range = boundsRange(FieldBounds::of(FieldBounds::AreaInputDelay));
+    delay.texts = FieldValueTexts::ofChoice(FieldBounds::AreaInputDelay);
     delay.follows.minimumWhileSlave
         = !describedAt(model, QStringLiteral("master_slave/current_device")).isEmpty();
     m_numbers.append(delay);
@@ -379,6 +386,7 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
     contamination.range = contaminationShown
         ? boundsRange(FieldBounds::of(FieldBounds::ContaminationWarning))
         : onlyValue(FieldBounds::of(FieldBounds::ContaminationWarning).minimum);
+    contamination.texts = FieldValueTexts::ofChoice(FieldBounds::ContaminationWarning);
     m_numbers.append(contamination);
 
     // As many areas as the inputs the functions leave can switch between.
@@ -430,9 +438,11 @@ void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorM
         NumberField on = partNumber(QT_TR_NOOP("EDM %1 on delay"), index + 1, &EDMSetting::onDelay,
                                     &EDMSetting::setOnDelay);
         on.range = boundsRange(FieldBounds::of(FieldBounds::EdmOnDelay));
+        on.texts = FieldValueTexts::ofChoice(FieldBounds::EdmOnDelay);
         NumberField off = partNumber(QT_TR_NOOP("EDM %1 off delay"), index + 1,
                                      &EDMSetting::offDelay, &EDMSetting::setOffDelay);
         off.range = boundsRange(FieldBounds::of(FieldBounds::EdmOffDelay));
+        off.texts = FieldValueTexts::ofChoice(FieldBounds::EdmOffDelay);
         m_numbers << on << off;
     }
 }
@@ -605,7 +615,7 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
         if (earlier != before.cend())
             found = earlier->value;
         if (now != found)
-            corrections.append({ field.title(), QString::number(found), QString::number(now) });
+            corrections.append({ field.title(), field.texts.text(found), field.texts.text(now) });
     }
     GeneralSetting *general = settings->generalSetting();
     for (const TextField &field : m_texts) {
@@ -718,7 +728,7 @@ SettingFieldRanges::bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaOb
             region->setMinDetectionWidth(now);
             corrections.append(
                 { tr("Area %1 protection zone %2 minimum detection width").arg(number).arg(zone),
-                  QString::number(found), QString::number(now) });
+                  m_zoneWidthTexts.text(found), m_zoneWidthTexts.text(now) });
         }
     }
     return corrections;

@@ -3,6 +3,7 @@
 
 #include "areasequenceranges.h"
 #include "encoderpatternranges.h"
+#include "fieldvaluetexts.h"
 #include "heldarearecordranges.h"
 #include "heldrecordranges.h"
 #include "settingnumber.h"
@@ -76,6 +77,8 @@ public:
         QString description;
         // The number of areas, which the areas loaded with the configuration bound too.
         bool countsAreas = false;
+        // How the pages show its values, which the warning after a load names them by.
+        FieldValueTexts texts = {};
 
         QString title() const;
         // False: the configuration lacks the part.
@@ -159,6 +162,8 @@ public:
     int modelAreas() const { return m_sequence.modelAreas(); }
     // The widths protection zones take; an open range where the catalogue gives none.
     const Range &zoneWidths() const { return m_zoneWidths; }
+    // How the area page shows those widths.
+    const FieldValueTexts &zoneWidthTexts() const { return m_zoneWidthTexts; }
     // The catalogue descriptions the ranges come from, as NumberField::description gives them.
     QStringList describedPaths() const;
 
@@ -212,6 +217,7 @@ private:
     int m_mostProtectionZones = 0;
     int m_mostWarningZones = 0;
     QString m_zoneWidthsDescription;
+    FieldValueTexts m_zoneWidthTexts;
     // The zones hold no width of their own: the configuration's detection width sets the
     // reach of every protection zone.
     bool m_zonesFollowSensingWidth = false;

@@ -1,8 +1,8 @@
 #include "diagnostics/encoderdiagnosticwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "diagnostics/displayratepacer.h"
 #include "diagnostics/encoderdiagnosticoncewidget.h"
-#include "settingfields/currentlanguagecode.h"
 
 #include <QEvent>
 #include <QGroupBox>

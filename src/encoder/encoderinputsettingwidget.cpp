@@ -1,5 +1,6 @@
 #include "encoderinputsettingwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/encoderpatternranges.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/patterncountlimits.h"
@@ -9,7 +10,6 @@
 #include "encoderpatternstackedwidget.h"
 #include "encoderpatterntable.h"
 #include "encoderterminalcontrols.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"

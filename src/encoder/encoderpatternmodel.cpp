@@ -1,5 +1,7 @@
 #include "encoderpatternmodel.h"
 
+#include "settings/fieldchoicetexts.h"
+
 #include <QFontMetrics>
 #include <QSize>
 
@@ -14,16 +16,7 @@ int EncoderPatternModel::rowCount(const QModelIndex &parent) const
 
 QString EncoderPatternModel::useTypeText(int type)
 {
-    switch (type) {
-    case NotUsed:
-        return tr("Not Used");
-    case StaticInput:
-        return tr("Static input");
-    case EncoderInput:
-        return tr("Encoder input");
-    default:
-        return QString();
-    }
+    return FieldChoiceTexts::textOf(FieldBounds::EncoderPatternUse, type);
 }
 
 QVariant EncoderPatternModel::data(const QModelIndex &index, int role) const

@@ -1,8 +1,8 @@
 #include "encoderterminalcontrols.h"
 
+#include "catalogue/localizedjsonstring.h"
 #include "formstyle.h"
 #include "settingfields/functionexecutionsupport.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"

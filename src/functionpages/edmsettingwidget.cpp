@@ -1,6 +1,7 @@
 #include "edmsettingwidget.h"
 
 #include "settings/fieldbounds.h"
+#include "settings/fieldchoicetexts.h"
 #include "functionpageform.h"
 
 #include <iterator>
@@ -15,18 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The choices of the delay codes from 0.
-const char *const edmOnDelayTexts[] = { QT_TRANSLATE_NOOP("EDMSettingWidget", "90 ms"),
-                                        QT_TRANSLATE_NOOP("EDMSettingWidget", "120 ms"),
-                                        QT_TRANSLATE_NOOP("EDMSettingWidget", "300 ms") };
-const char *const edmOffDelayTexts[] = { QT_TRANSLATE_NOOP("EDMSettingWidget", "300 ms"),
-                                         QT_TRANSLATE_NOOP("EDMSettingWidget", "330 ms"),
-                                         QT_TRANSLATE_NOOP("EDMSettingWidget", "360 ms") };
-static_assert(std::size(edmOnDelayTexts) == FieldBounds::of(FieldBounds::EdmOnDelay).count(),
-              "one choice per on-delay code");
-static_assert(std::size(edmOffDelayTexts) == FieldBounds::of(FieldBounds::EdmOffDelay).count(),
-              "one choice per off-delay code");
 
 QWidget *edmPageDelayRow(const char *name, const char *labelName, const char *boxName,
                          QLabel **label, QComboBox **box, QWidget *parent)
@@ -117,11 +106,11 @@ void EDMSettingWidget::retranslate()
         group.onLabel->setText(tr("On delay"));
         group.offLabel->setText(tr("Off delay"));
         group.onDelay->clear();
-        for (const char *text : edmOnDelayTexts)
-            group.onDelay->addItem(tr(text));
+        for (int code = 0; code < FieldBounds::of(FieldBounds::EdmOnDelay).count(); ++code)
+            group.onDelay->addItem(FieldChoiceTexts::textOf(FieldBounds::EdmOnDelay, code));
         group.offDelay->clear();
-        for (const char *text : edmOffDelayTexts)
-            group.offDelay->addItem(tr(text));
+        for (int code = 0; code < FieldBounds::of(FieldBounds::EdmOffDelay).count(); ++code)
+            group.offDelay->addItem(FieldChoiceTexts::textOf(FieldBounds::EdmOffDelay, code));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "areaedit/areasequencesettingwidget.h"
 #include "areaedit/areasequencetable.h"
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
 #include "edmsettingwidget.h"
 #include "encoder/encoderinputsettingwidget.h"
@@ -17,7 +18,6 @@
 #include "masterslavesettingwidget.h"
 #include "mutingsettingwidget.h"
 #include "sensingsettingwidget.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settingfields/referencemonitorsettingwidget.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/settingsmetatypes.h"

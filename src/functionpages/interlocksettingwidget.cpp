@@ -1,13 +1,14 @@
 #include "interlocksettingwidget.h"
 
 #include "settings/fieldbounds.h"
+#include "settings/fieldchoicetexts.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "definitioneditor.h"
 #include "functionpageform.h"
-#include "settingfields/currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "settingfields/functionexecutionsupport.h"
-#include "settingfields/localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/settingsmetatypes.h"
@@ -160,10 +161,9 @@ void InterlockSettingWidget::retranslate()
         protection.restartLabel->clear();
         protection.delayLabel->setText(tr("Delay"));
         protection.delay->clear();
-        // Code 0 is one second.
         const FieldBounds::Bounds delays = FieldBounds::of(FieldBounds::InterlockDelay);
         for (int code = delays.minimum; code <= delays.maximum; ++code)
-            protection.delay->addItem(tr("%1 sec").arg(code + 1));
+            protection.delay->addItem(FieldChoiceTexts::textOf(FieldBounds::InterlockDelay, code));
     }
     for (ProtectionType type = 0; type < CommunicationErrorCount; ++type) {
         m_hardwareInputs[type].label->setText(tr("Reset/RES_REQ signal"));

@@ -1,8 +1,8 @@
 #include "masterslavesettingwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "catalogue/pluginsmanager.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"

@@ -1,7 +1,7 @@
 #include "mutingsettingoncewidget.h"
 
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settingfields/widgetmanagerfactory.h"
 #include "settings/jsondescriptionvalues.h"

@@ -1,10 +1,10 @@
 #include "sensingsettingwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/auxiliaryoutputform.h"
 #include "settingfields/contaminationwarningform.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settingfields/operationmodeform.h"
 #include "settingfields/sensinggroupform.h"
 #include "settingfields/sensordisplayform.h"

@@ -1,7 +1,7 @@
 #include "auxiliarysettingwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settings/safetysensorsettings.h"
 
 #include <QEvent>

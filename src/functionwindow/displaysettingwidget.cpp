@@ -1,7 +1,7 @@
 #include "displaysettingwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settingfields/sensordisplayform.h"
 #include "settings/safetysensorsettings.h"
 

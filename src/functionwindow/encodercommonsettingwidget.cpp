@@ -4,7 +4,7 @@
 #include "catalogue/settingfieldranges.h"
 #include "encodercommonfsoesettingwidget.h"
 #include "encodercommonzebsettingwidget.h"
-#include "settingfields/currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
 #include "settingfields/widgetmanagerfactory.h"
 #include "settings/encoderinputsetting.h"

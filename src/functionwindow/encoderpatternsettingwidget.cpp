@@ -1,6 +1,7 @@
 #include "encoderpatternsettingwidget.h"
 
 #include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/firmwareprofile.h"
 #include "encoder/encoderpattern2encodertablewidget.h"
 #include "encoder/encoderpattern4encodertablewidget.h"
@@ -13,7 +14,6 @@
 #include "encoder/encoderpatternstatic_4inputwidget.h"
 #include "encoder/encoderpatterntable.h"
 #include "encoder/formstyle.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settings/abstractencoderspeedtablechecker.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"

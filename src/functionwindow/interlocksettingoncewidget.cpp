@@ -1,10 +1,11 @@
 #include "interlocksettingoncewidget.h"
 
 #include "settings/fieldbounds.h"
+#include "settings/fieldchoicetexts.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/cataloguecontrol.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/safetysensorsettings.h"
 
@@ -110,10 +111,9 @@ void InterlockSettingOnceWidget::retranslate()
     m_hardwareInputCheckBox->setText(tr("Use hardware IO"));
     m_delayLabel->setText(tr("Delay"));
     m_delayComboBox->clear();
-    // Code 0 is one second.
     const FieldBounds::Bounds delays = FieldBounds::of(FieldBounds::InterlockDelay);
     for (int code = delays.minimum; code <= delays.maximum; ++code)
-        m_delayComboBox->addItem(tr("%1 sec").arg(code + 1));
+        m_delayComboBox->addItem(FieldChoiceTexts::textOf(FieldBounds::InterlockDelay, code));
 }
 
 void InterlockSettingOnceWidget::refreshTitle()

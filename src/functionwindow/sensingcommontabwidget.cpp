@@ -1,13 +1,13 @@
 #include "sensingcommontabwidget.h"
 
 #include "auxiliarysettingwidget.h"
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
+#include "catalogue/localizedjsonstring.h"
 #include "contamiwarningsettingwidget.h"
 #include "displaysettingwidget.h"
 #include "operationmodesettingwidget.h"
 #include "sensingcommonsettingwidget.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 
 SensingCommonTabWidget::SensingCommonTabWidget(QWidget *parent)
     : CompositeSettingTabWidget(parent, "sensingPage", "sensingTabWidget")

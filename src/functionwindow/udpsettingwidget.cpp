@@ -4,7 +4,7 @@
 #include "catalogue/jsonvalues.h"
 #include "settingfields/addresslineedit.h"
 #include "settingfields/cataloguecontrol.h"
-#include "settingfields/currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/udpcommunicationsetting.h"

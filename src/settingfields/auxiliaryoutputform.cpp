@@ -1,9 +1,9 @@
 #include "auxiliaryoutputform.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
-#include "currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "formchild.h"
-#include "localizedjsonstring.h"
 #include "pagefieldtable.h"
 #include "settings/safetysensorsettings.h"
 #include "widgetmanager.h"

@@ -1,6 +1,6 @@
 #include "catalogueselectorwidget.h"
 
-#include "currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "widgetmanager.h"
 #include "widgetmanagerfactory.h"
 

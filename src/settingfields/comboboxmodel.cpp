@@ -1,6 +1,6 @@
 #include "comboboxmodel.h"
 
-#include "localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"
 

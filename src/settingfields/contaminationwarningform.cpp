@@ -1,6 +1,7 @@
 #include "contaminationwarningform.h"
 
 #include "settings/fieldbounds.h"
+#include "settings/fieldchoicetexts.h"
 #include "catalogue/jsonvalues.h"
 #include "formchild.h"
 #include "pagefieldtable.h"
@@ -15,18 +16,6 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-
-namespace {
-// The choices of the warning levels from 0.
-const char *const contaminationLevelTexts[] = {
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "Low"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "Medium"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "High"),
-};
-static_assert(std::size(contaminationLevelTexts)
-                  == FieldBounds::of(FieldBounds::ContaminationWarning).count(),
-              "one choice per warning level");
-} // namespace
 
 ContaminationWarningForm::ContaminationWarningForm(QWidget *parent) : QGroupBox(parent)
 {
@@ -56,8 +45,9 @@ void ContaminationWarningForm::retranslate()
     setTitle(SensingPageText::tr("Contamination warning"));
     m_label->setText(SensingPageText::tr("Sensitivity"));
     m_sensitivity->clear();
-    for (const char *text : contaminationLevelTexts)
-        m_sensitivity->addItem(SensingPageText::tr(text));
+    const FieldBounds::Bounds levels = FieldBounds::of(FieldBounds::ContaminationWarning);
+    for (int code = levels.minimum; code <= levels.maximum; ++code)
+        m_sensitivity->addItem(FieldChoiceTexts::textOf(FieldBounds::ContaminationWarning, code));
     m_sensitivity->setCurrentIndex(kept);
 }
 

@@ -1,9 +1,9 @@
 #include "ethernetaddressform.h"
 
 #include "addresslineedit.h"
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
 #include "cataloguecontrol.h"
-#include "currentlanguagecode.h"
 #include "pagefieldtable.h"
 #include "settings/safetysensorsettings.h"
 #include "widgetmanager.h"

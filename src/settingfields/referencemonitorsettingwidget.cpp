@@ -1,9 +1,9 @@
 #include "referencemonitorsettingwidget.h"
 
 #include "settings/fieldbounds.h"
-#include "currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "formchild.h"
-#include "localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settings/safetysensorsettings.h"
 #include "widgetmanager.h"

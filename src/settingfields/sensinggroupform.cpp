@@ -1,12 +1,13 @@
 #include "sensinggroupform.h"
 
 #include "settings/fieldbounds.h"
+#include "settings/fieldchoicetexts.h"
 #include "catalogue/jsonvalues.h"
 #include "cataloguecontrol.h"
-#include "currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "formchild.h"
 #include "isensorsettingwidget.h"
-#include "localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "pagefieldtable.h"
 #include "sensingpagetext.h"
 #include "settings/safetysensorsettings.h"
@@ -37,18 +38,6 @@ const SensingGroupForm::Host SensingGroupForm::SettingWindowHost
 namespace {
 
 const QString SensingGroupWarningStyle = QStringLiteral("color: rgb(255, 0, 0);");
-
-// The choices of the area input delay codes from 0.
-const char *const areaInputDelayTexts[] = {
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "30 ms"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "120 ms"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "270 ms"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "1 sec"),
-    QT_TRANSLATE_NOOP("SensingSettingWidget", "2 sec"),
-};
-static_assert(std::size(areaInputDelayTexts)
-                  == FieldBounds::of(FieldBounds::AreaInputDelay).count(),
-              "one choice per area input delay code");
 
 // A row of controls side by side, without margins, added to the parent's layout.
 QWidget *sensingGroupRow(const char *name, QWidget *parent, QBoxLayout *into)
@@ -210,8 +199,9 @@ void SensingGroupForm::retranslate()
         "Warning: Active areas of the master unit should\n match with all the salve units."));
     m_areaInputDelayLabel->setText(SensingPageText::tr("Area input delay"));
     m_areaInputDelay->clear();
-    for (const char *text : areaInputDelayTexts)
-        m_areaInputDelay->addItem(SensingPageText::tr(text));
+    const FieldBounds::Bounds delays = FieldBounds::of(FieldBounds::AreaInputDelay);
+    for (int code = delays.minimum; code <= delays.maximum; ++code)
+        m_areaInputDelay->addItem(FieldChoiceTexts::textOf(FieldBounds::AreaInputDelay, code));
     refreshLaserOffText();
 }
 

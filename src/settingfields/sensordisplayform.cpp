@@ -1,10 +1,10 @@
 #include "sensordisplayform.h"
 
 #include "catalogue/jsonvalues.h"
-#include "currentlanguagecode.h"
+#include "catalogue/currentlanguagecode.h"
 #include "formchild.h"
 #include "isensorsettingwidget.h"
-#include "localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "pagefieldtable.h"
 #include "settings/safetysensorsettings.h"
 

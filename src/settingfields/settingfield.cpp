@@ -1,7 +1,7 @@
 #include "settingfield.h"
 
-#include "currentlanguagecode.h"
-#include "localizedjsonstring.h"
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "platform/resourceicon.h"
 #include "settings/jsondescriptionvalues.h"
 #include "settingvalueequal.h"

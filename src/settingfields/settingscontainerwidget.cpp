@@ -1,9 +1,9 @@
 #include "settingscontainerwidget.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvariant.h"
-#include "currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "functionexecutionsupport.h"
-#include "localizedjsonstring.h"
 #include "parameterprovider.h"
 #include "platform/prompts.h"
 #include "settingfield.h"

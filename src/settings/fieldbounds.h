@@ -33,6 +33,7 @@ enum Field {
     ScanSkipCount, // scans an area skips
     EncoderSpeed, // cm/s, either way: the fastest pulse count's limit
     EncoderAngularSpeed, // deg/s, either way
+    EncoderPatternUse, // not used, static input, encoder input
     FieldCount
 };
 
@@ -60,6 +61,7 @@ constexpr Row FieldTable[] = {
     { ScanSkipCount, { 0, 3 } },
     { EncoderSpeed, { -2000, 2000 } },
     { EncoderAngularSpeed, { -360, 360 } },
+    { EncoderPatternUse, { 0, 2 } },
 };
 constexpr int RowCount = int(sizeof(FieldTable) / sizeof(FieldTable[0]));
 

@@ -1,11 +1,11 @@
 #include "wireconnectiondialog.h"
 #include "ui_wireconnectiondialog.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/pluginsmanager.h"
 #include "platform/currentfolder.h"
 #include "platform/prompts.h"
 #include "platform/replacingfilewriter.h"
-#include "settingfields/currentlanguagecode.h"
 #include "wirecolormap.h"
 
 #include <QAction>

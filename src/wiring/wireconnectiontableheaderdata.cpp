@@ -1,7 +1,7 @@
 #include "wireconnectiontableheaderdata.h"
 
 #include "catalogue/jsonvalues.h"
-#include "settingfields/localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 
 WireConnectionTableHeaderData::WireConnectionTableHeaderData(QObject *parent) : QObject(parent)
 { }

@@ -1,7 +1,7 @@
 #include "wireconnectiontableitemdata.h"
 
 #include "catalogue/jsonvalues.h"
-#include "settingfields/localizedjsonstring.h"
+#include "catalogue/localizedjsonstring.h"
 #include "wirecolormap.h"
 
 #include <QJsonArray>

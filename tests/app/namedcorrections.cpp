@@ -5,6 +5,10 @@
 #include "simfieldlayout.h"
 #include "simfullconfiguration.h"
 
+#include "catalogue/abstractcheckunsupportsettings.h"
+#include "catalogue/firmwareprofile.h"
+#include "catalogue/settingfieldranges.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -336,14 +340,56 @@ const QRegularExpression &correctionLine()
     return correction;
 }
 
-// Whether a line of the warning ("<field>: <found> is modified to <now>.") names the field
-// brought from one value to the other. A drawn field has no words of its own: the values named
-// must be its own.
-bool correctionNamed(const QStringList &lines, const NamedField &field, int found, int now)
+// A value of a warning's line as the code it stands for: the number itself, or the code whose
+// text the page shows for the field the line names.
+bool shownCode(const SettingFieldRanges &ranges, const QString &field, const QString &shown,
+               int *code)
 {
+    bool number = false;
+    *code = shown.toInt(&number);
+    if (number)
+        return true;
+    const auto listed = [&](const FieldValueTexts &texts, const FieldRange &range) {
+        QVector<int> codes = range.codes;
+        for (int value = range.minimum; codes.isEmpty() && value <= range.maximum; ++value) {
+            if (texts.text(value) == shown)
+                *code = value;
+        }
+        for (int value : codes) {
+            if (texts.text(value) == shown)
+                *code = value;
+        }
+        return texts.text(*code) == shown;
+    };
+    for (const SettingFieldRanges::NumberField &ranged : ranges.numberFields()) {
+        if (ranged.title() == field && listed(ranged.texts, ranged.range))
+            return true;
+    }
+    static const QRegularExpression pattern(QStringLiteral("^Encoder pattern (\\d+) "));
+    const QRegularExpressionMatch patternNumber = pattern.match(field);
+    for (const EncoderPatternRanges::PatternField &ranged : ranges.patternRanges().fields()) {
+        if (patternNumber.hasMatch()
+            && EncoderPatternRanges::tr(ranged.name).arg(patternNumber.captured(1)) == field
+            && listed(ranged.texts, ranged.range))
+            return true;
+    }
+    static const QRegularExpression zoneWidth(
+        QStringLiteral("^Area \\d+ protection zone \\d+ minimum detection width$"));
+    return zoneWidth.match(field).hasMatch()
+        && listed(ranges.zoneWidthTexts(), ranges.zoneWidths());
+}
+
+// Whether a line of the warning ("<field>: <found> is modified to <now>.", the values as the
+// page shows them) names the field brought from one value to the other. A drawn field has no
+// words of its own: the values named must be its own.
+bool correctionNamed(const QStringList &lines, const NamedField &field, int found, int now,
+                     const SettingFieldRanges &ranges)
+{
+    static const QRegularExpression shownLine(
+        QStringLiteral("^(.*): (.+) is modified to (.+)\\.$"));
     const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
     for (const QString &line : lines) {
-        const QRegularExpressionMatch match = correctionLine().match(line);
+        const QRegularExpressionMatch match = shownLine.match(line);
         const bool words = !field.exactName.isEmpty()
             ? match.captured(1).compare(field.exactName, Qt::CaseInsensitive) == 0
                 || (!field.heldName.isEmpty() && match.captured(1) == field.heldName)
@@ -351,8 +397,12 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
                 || (match.captured(1).contains(field.words, Qt::CaseInsensitive)
                     && (field.number < 0 || match.captured(1).contains(number)))
                 || (!field.heldName.isEmpty() && match.captured(1) == field.heldName);
-        if (match.hasMatch() && words && match.captured(2).toInt() == found
-            && match.captured(3).toInt() == now)
+        int foundNamed = 0;
+        int nowNamed = 0;
+        if (match.hasMatch() && words
+            && shownCode(ranges, match.captured(1), match.captured(2), &foundNamed)
+            && shownCode(ranges, match.captured(1), match.captured(3), &nowNamed)
+            && foundNamed == found && nowNamed == now)
             return true;
     }
     return false;
@@ -421,12 +471,19 @@ QVector<NamedField> undrawnFieldsOf(const SensorPair &pair, const QByteArray &re
     }
     return fields;
 }
+SettingFieldRanges rangesOfPair(const SensorPair &pair)
+{
+    const AbstractCheckUnSupportSettings *checker
+        = FirmwareProfile::of(pair.version, pair.model).unSupportChecker();
+    return checker ? checker->fieldRanges() : SettingFieldRanges();
+}
 } // namespace
 
 NamedCorrections::NamedCorrections(const SensorPair &pair, const SimDrawnFields &drawn)
     : m_pair(pair),
       m_drawn(drawn),
-      m_places(SimConfigurationDraw(pair.model, pair.version).places(drawn))
+      m_places(SimConfigurationDraw(pair.model, pair.version).places(drawn)),
+      m_ranges(rangesOfPair(pair))
 { }
 
 // The EtherCAT UDP record's addresses (twelve decimal digits each, from character 9): an address
@@ -710,7 +767,7 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
             bool nowRead = false;
             const int found = fieldValue(read.mid(field.offset, field.width), field, &foundRead);
             const int now = fieldValue(written.mid(field.offset, field.width), field, &nowRead);
-            return foundRead && nowRead && correctionNamed(m_lines, field, found, now);
+            return foundRead && nowRead && correctionNamed(m_lines, field, found, now, m_ranges);
         };
         auto field = std::find_if(fields.cbegin(), fields.cend(), named);
         if (field == fields.cend()) {

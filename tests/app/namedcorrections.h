@@ -5,6 +5,8 @@
 #include "simdrawnfield.h"
 #include "simdrawnplace.h"
 
+#include "catalogue/settingfieldranges.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QStringList>
@@ -57,6 +59,8 @@ private:
     SensorPair m_pair;
     SimDrawnFields m_drawn;
     SimDrawnPlaces m_places;
+    // The pair's ranges, whose texts the warning names list values by.
+    SettingFieldRanges m_ranges;
     QStringList m_lines;
 };
 

@@ -7,8 +7,8 @@
 #include "welcomewindowwidget.h"
 #include "windowform.h"
 
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/pluginsmanager.h"
-#include "settingfields/currentlanguagecode.h"
 #include "settingfields/modelselectionwidget.h"
 #include "settingfields/versionselectionwidget.h"
 #include "settings/sensingsetting.h"

@@ -141,13 +141,13 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                         { "FsoeSlaveAddress", "1" },
                         { "DetectionObjectMinWidth", "2" },
                         { "User Name", cut } }
-        << QStringList { QStringLiteral("Interlock 1 delay: 9999999 is modified to 5."),
-                         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 0."),
+        << QStringList { QStringLiteral("Interlock 1 delay: 9999999 is modified to 6 sec."),
+                         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 1 min."),
                          QStringLiteral("Reference monitor tolerance: 1000000 is modified to "
                                         "10000."),
                          QStringLiteral("FSoE address: 999 is modified to 1."),
                          // The width the areas share, which the sensing width follows.
-                         QStringLiteral("Minimum detection width: 9999 is modified to 2."),
+                         QStringLiteral("Minimum detection width: 9999 is modified to 70 mm."),
                          userNameLine }
         << QStringList();
     QTest::newRow("VNQ")
@@ -166,18 +166,19 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                         { "LaserOffModeAreaNumber", "0" }, { "ResponseTime", "67" },
                         { "EDM0 On Delay", "2" },          { "EDM1 Off Delay", "0" },
                         { "CurrentDevice", "3" },          { "User Name", cut } }
-        << QStringList { QStringLiteral("Master/slave device: 999 is modified to 3."),
+        << QStringList { QStringLiteral("Master/slave device: 999 is modified to Slave 3."),
                          QStringLiteral("TCP retransmission time: 7000 is modified to 250."),
                          // With the coupling off, as New leaves it, a slave device keeps a
                          // delay of its own.
-                         QStringLiteral("Area input delay: 99 is modified to 4."),
-                         QStringLiteral("Contamination warning: 7 is modified to 2."),
+                         QStringLiteral("Area input delay: 99 is modified to 2 sec."),
+                         QStringLiteral("Contamination warning: 7 is modified to High."),
                          // No more than the areas the file holds.
                          QStringLiteral("Active areas: 999 is modified to 1."),
                          QStringLiteral("Laser off area: 999 is modified to 0."),
                          QStringLiteral("Reference monitor response time: 99 is modified to 67."),
-                         QStringLiteral("EDM 1 on delay: 9 is modified to 2."),
-                         QStringLiteral("EDM 2 off delay: -3 is modified to 0."), userNameLine }
+                         QStringLiteral("EDM 1 on delay: 9 is modified to 300 ms."),
+                         QStringLiteral("EDM 2 off delay: -3 is modified to 300 ms."),
+                         userNameLine }
         << QStringList { QStringLiteral("Reference monitor response time"),
                          QStringLiteral("Laser off area") };
     // The encoder's values are bounded while it is used; a configuration whose encoder has no

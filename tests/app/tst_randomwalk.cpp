@@ -277,19 +277,22 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("undrawn field named by its words")
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" } }
-        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << true;
+        << QStringList { QStringLiteral("Area input delay: 120 ms is modified to 30 ms.") } << true;
     QTest::newRow("undrawn field named from another value")
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" } }
-        << QStringList { QStringLiteral("Area input delay: 2 is modified to 0.") } << false;
+        << QStringList { QStringLiteral("Area input delay: 270 ms is modified to 30 ms.") }
+        << false;
     QTest::newRow("undrawn field's values named for another field")
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" } }
-        << QStringList { QStringLiteral("Minimum detection width: 1 is modified to 0.") } << false;
+        << QStringList { QStringLiteral("Minimum detection width: 50 mm is modified to 30 mm.") }
+        << false;
     QTest::newRow("undrawn field changed beside the one named")
         << QByteArray("RTV 1") << SimDrawnFields() << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "01" }, { 0, "01" } }
-        << QStringList { QStringLiteral("Area input delay: 1 is modified to 0.") } << false;
+        << QStringList { QStringLiteral("Area input delay: 120 ms is modified to 30 ms.") }
+        << false;
     // Zones beyond an area's most are cut where the load names them: the area's count in the
     // zone counts record (area 2's protection count at 2, its warning count at 354).
     const SimDrawnFields crowded { { "base", 0, "03", "active areas", {} },

@@ -246,9 +246,9 @@ void TestSettingFieldRanges::valuesComeToTheNearestInRange()
     for (const SettingFieldRanges::Correction &correction : corrections)
         named << SettingFieldRanges::correctionText(correction);
     QStringList expected = {
-        QStringLiteral("Interlock 1 delay: 9999999 is modified to 5."),
-        QStringLiteral("Muting 1 maximum muting period: -5 is modified to 0."),
-        QStringLiteral("Muting 2 maximum override period: 7 is modified to 2."),
+        QStringLiteral("Interlock 1 delay: 9999999 is modified to 6 sec."),
+        QStringLiteral("Muting 1 maximum muting period: -5 is modified to 1 min."),
+        QStringLiteral("Muting 2 maximum override period: 7 is modified to 12 min."),
         QStringLiteral("Reference monitor tolerance: 1000000 is modified to 10000."),
         QStringLiteral("User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
                        "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (50 characters)."),
@@ -276,7 +276,7 @@ void TestSettingFieldRanges::checkerNamesEachCorrectionOnce()
     QVERIFY(flags & C::ValuesBroughtIntoRange);
     const QStringList lines = checker->messages(flags);
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.first(), QStringLiteral("  - Interlock 1 delay: 9999999 is modified to 5."));
+    QCOMPARE(lines.first(), QStringLiteral("  - Interlock 1 delay: 9999999 is modified to 6 sec."));
     QCOMPARE(checker->messages(flags).size(), 0);
 }
 
@@ -352,11 +352,12 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
                 const int bound = step < 0 ? range.minimum : range.maximum;
                 QCOMPARE(field.read(settings.encoderInputSetting()->patterns().at(1)),
                          qint64(bound));
+                // The values as the pattern page shows them, where it lists them.
                 QCOMPARE(lines,
                          QStringList(QStringLiteral("%1: %2 is modified to %3.")
                                          .arg(QString(field.name).arg(2))
-                                         .arg(beyond(range, step))
-                                         .arg(bound)));
+                                         .arg(field.texts.text(beyond(range, step)))
+                                         .arg(field.texts.text(bound))));
                 // A value that says "none" stays.
                 for (const int none : range.none) {
                     field.write(pattern, none);
@@ -483,7 +484,7 @@ void TestSettingFieldRanges::masterSlaveHeldOffKeepsWhatItHolds_data()
     // A slave switches areas as its master does: its first delay, while the coupling is on.
     QTest::newRow("slave, on") << true << 1 << 2
                                << QStringList { QStringLiteral(
-                                      "Area input delay: 3 is modified to 0.") };
+                                      "Area input delay: 1 sec is modified to 30 ms.") };
     QTest::newRow("slave, off") << false << 1 << 2 << QStringList();
     QTest::newRow("master, on") << true << 0 << 2 << QStringList();
     // A sensor never coupled holds no slaves; a coupling on has one at least.

@@ -110,14 +110,14 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                { "SR01", 256, longName }, // user name
            }
         << QStringList {
-               QStringLiteral("Master/slave device: 99 is modified to 3."),
+               QStringLiteral("Master/slave device: 99 is modified to Slave 3."),
                QStringLiteral("TCP retransmission time: 5 is modified to 10."),
-               QStringLiteral("Area input delay: -1 is modified to 0."),
-               QStringLiteral("Contamination warning: 15 is modified to 2."),
+               QStringLiteral("Area input delay: -1 is modified to 30 ms."),
+               QStringLiteral("Contamination warning: 15 is modified to High."),
                QStringLiteral("Laser off area: 254 is modified to 3."),
                QStringLiteral("Reference monitor response time: 99 is modified to 67."),
-               QStringLiteral("EDM 1 on delay: -1 is modified to 0."),
-               QStringLiteral("EDM 2 off delay: -1 is modified to 0."),
+               QStringLiteral("EDM 1 on delay: -1 is modified to 90 ms."),
+               QStringLiteral("EDM 2 off delay: -1 is modified to 300 ms."),
                QStringLiteral("Encoder 1/2 tolerance: 99 is modified to 80."),
                QStringLiteral("Encoder 1 pulse count: 5 is modified to 50."),
                QStringLiteral("Encoder 2 pulse count: 65529 is modified to 1000."),
@@ -198,7 +198,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                { "SR00", 0, "63" }, // detection width
                { "SR09", 0, "192168300010" }, // IP address, a part beyond 255
            }
-        << QStringList { QStringLiteral("Minimum detection width: 99 is modified to 4."),
+        << QStringList { QStringLiteral("Minimum detection width: 99 is modified to 40 mm."),
                          QStringLiteral("IP address: 192.168.300.10 is modified to "
                                         "192.168.255.10.") }
         << FieldValues() << QVector<RecordValue>();
@@ -290,10 +290,10 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                              }
                           << QStringList {
                                  QStringLiteral("Area 1 protection zone 1 minimum detection "
-                                                "width: 9 is modified to 4."),
-                                 QStringLiteral("Contamination warning: 7 is modified to 2."),
+                                                "width: 9 is modified to 40 mm."),
+                                 QStringLiteral("Contamination warning: 7 is modified to High."),
                                  QStringLiteral("Reference monitor response time: 3 is modified "
-                                                "to 1."),
+                                                "to Operating area response time."),
                              }
                           << FieldValues() << QVector<RecordValue>();
     // Manual start and restart flags that are flags are a mode the sensor holds, also an

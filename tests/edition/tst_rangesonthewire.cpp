@@ -305,12 +305,12 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // table (RTV pattern 3: all "no value", no band; VN 0.9 pattern 3: 100 to 200 in area 1).
     QTest::newRow("RTV pattern use 84")
         << QByteArray("RTV 1") << RecordTexts { { "SR19", 84, "54" } }
-        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2.") }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to Encoder input.") }
         << RecordTexts { { "SR19", 84, "02" } };
     QTest::newRow("VN 0.9 pattern use 84 with a band")
         << QByteArray("VN 0")
         << RecordTexts { { "SR08", 24, "54" }, { "SR08", 292, "0064" }, { "SR08", 804, "00C8" } }
-        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to 2.") }
+        << QStringList { QStringLiteral("Encoder pattern 3 use: 84 is modified to Encoder input.") }
         << RecordTexts { { "SR08", 24, "02" } };
     // A static area beyond the active areas (VN 0.9: pattern 1's area 6 of 4, where it holds
     // -300 to 300) is brought to the last area and named once; that area's cells, which hold no
@@ -490,7 +490,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // (none) and written as the first.
     QTest::newRow("RTV interlock 2 restart delay code 55")
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 14, "37" } }
-        << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock 2 delay: -1 is modified to 1 sec.") }
         << RecordTexts { { "SR04", 14, "22" } };
     // A step beyond what the zone reaches (width index 1: 3300 mm) is brought within reach
     // by the load and named, not cut by the write without a word.
@@ -509,7 +509,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")
         << QByteArray("VN 6")
         << RecordTexts { { "SR00", 0, "89" }, { "PR002", 130 * 4, "A406" } }
-        << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 4."),
+        << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 40 mm."),
                          QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
         << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
     // The same where each zone takes the width as its own and is brought into range with it:
@@ -522,17 +522,17 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          { "PR0000", 8 + 130 * 4, "1000" },
                          { "MR0000", 8 + 130 * 4, "0F00" } }
         << QStringList { QStringLiteral("Area 1 protection zone 1 minimum detection width: 162 is "
-                                        "modified to 4."),
+                                        "modified to 40 mm."),
                          QStringLiteral("Area 1 protection zone 2 minimum detection width: 162 is "
-                                        "modified to 4."),
+                                        "modified to 40 mm."),
                          QStringLiteral("Area 2 protection zone 1 minimum detection width: 162 is "
-                                        "modified to 4."),
+                                        "modified to 40 mm."),
                          QStringLiteral("Area 3 protection zone 1 minimum detection width: 162 is "
-                                        "modified to 4."),
+                                        "modified to 40 mm."),
                          QStringLiteral(
                              "Area 1 protection zone 1 range: 4096 is modified to 2800."),
                          QStringLiteral("Area 1 muting zone 1 range: 3840 is modified to 2800."),
-                         QStringLiteral("Minimum detection width: 162 is modified to 4.") }
+                         QStringLiteral("Minimum detection width: 162 is modified to 40 mm.") }
         << RecordTexts { { "SR00", 0, "04" },
                          { "PR0000", 8 + 130 * 4, "0AF0" },
                          { "MR0000", 8 + 130 * 4, "0AF0" } };

@@ -1,6 +1,6 @@
+#include "catalogue/currentlanguagecode.h"
+#include "catalogue/localizedjsonstring.h"
 #include "settingfields/comboboxmanager.h"
-#include "settingfields/currentlanguagecode.h"
-#include "settingfields/localizedjsonstring.h"
 #include "settingfields/parameterprovider.h"
 #include "settingfields/settingvalueequal.h"
 #include "settingfields/widgetmanagerfactory.h"

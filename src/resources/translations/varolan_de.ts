@@ -790,7 +790,7 @@
     <message>
         <location line="+42"/>
         <source>Area sequence rows</source>
-        <translation>Bereichsfolge: Zeilen</translation>
+        <translation>Bereichsfolge: Anzahl der Zeilen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2004,7 +2004,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+3"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2358,7 +2358,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM-Einstellungen</translation>
     </message>
@@ -2383,7 +2383,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2394,7 +2394,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2409,7 +2409,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>Schutzfeld 1 - EDM-Einstellungen</translation>
     </message>
@@ -3193,22 +3193,22 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>Statischer Eingang</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>Encodereingang</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>Muster %1</translation>
     </message>
@@ -3227,49 +3227,49 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>Encoder-Muster %1: Verwendung</translation>
+        <translation>Encodermuster %1: Verwendung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
-        <translation>Encoder-Muster %1: statischer Bereich</translation>
+        <translation>Encodermuster %1: statischer Bereich</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
         <source>Encoder pattern %1 speed</source>
-        <translation>Encoder-Muster %1: Geschwindigkeit</translation>
+        <translation>Encodermuster %1: Geschwindigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder pattern %1 angular speed</source>
-        <translation>Encoder-Muster %1: Winkelgeschwindigkeit</translation>
+        <translation>Encodermuster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Encoder patterns</source>
-        <translation>Encoder-Muster</translation>
+        <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Encoder pattern %1 speed table rows</source>
-        <translation>Encoder-Muster %1: Zeilen der Geschwindigkeitstabelle</translation>
+        <translation>Encodermuster %1: Zeilen der Geschwindigkeitstabelle</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: vor dem Schreiben die Bereiche neu zuweisen.</translation>
+        <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
-        <translation>Encoder-Muster %1: Kommentar</translation>
+        <translation>Encodermuster %1: Kommentar</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+19"/>
         <source>Encoder pattern %1 area</source>
-        <translation>Encoder-Muster %1: Bereich</translation>
+        <translation>Encodermuster %1: Bereich</translation>
     </message>
 </context>
 <context>
@@ -4378,12 +4378,12 @@ bis [cm/s]</translation>
     <message>
         <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>Gesamtzahl der Schutzfelder in den Feldköpfen</translation>
+        <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>Gesamtzahl der Warnfelder in den Feldköpfen</translation>
+        <translation>Gesamtzahl der Warnfelder in den Kopfdaten der Felder</translation>
     </message>
 </context>
 <context>
@@ -5105,25 +5105,25 @@ bis [cm/s]</translation>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Bereich %1, Schutzfeld %2: Ausschaltverzögerung (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Bereich %1, Schutzfeld %2: Einschaltverzögerung (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltene Anzahl übersprungener Scans von Bereich %1</translation>
+        <translation>Bereich %1: Anzahl übersprungener Scans (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>Gehaltener Bereichsdatensatz der Gruppe %1</translation>
+        <translation>Gehaltener Bereichsdatensatz, Gruppe %1</translation>
     </message>
 </context>
 <context>
@@ -5152,7 +5152,7 @@ bis [cm/s]</translation>
         <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
-        <translation>Gehaltener Encoder-Datensatz %1</translation>
+        <translation>Gehaltener Encoderdatensatz %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5398,12 +5398,12 @@ bis [cm/s]</translation>
     <message>
         <location line="+8"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
-        <translation>Invertierte Encoder-Musternummer</translation>
+        <translation>Invertierte Encodermusternummer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5421,7 +5421,7 @@ bis [cm/s]</translation>
     <message>
         <location filename="../../wiring/inputbitassign_rtvq_encoder.cpp" line="+33"/>
         <source>Encoder Pattern Input</source>
-        <translation>Encoder-Mustereingang</translation>
+        <translation>Encodermustereingang</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5690,7 +5690,7 @@ bis [cm/s]</translation>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset-/RES_REQ-Signal</translation>
     </message>
@@ -5705,12 +5705,7 @@ bis [cm/s]</translation>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>Schutzfeld</translation>
     </message>
@@ -5718,17 +5713,17 @@ bis [cm/s]</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset-/RES_REQ-Signal</translation>
     </message>
@@ -7372,12 +7367,12 @@ starten</translation>
     <message>
         <location line="+1"/>
         <source>Encoder Pattern Number</source>
-        <translation>Encoder-Musternummer</translation>
+        <translation>Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inverted Encoder Pattern Number</source>
-        <translation>Invertierte Encoder-Musternummer</translation>
+        <translation>Invertierte Encodermusternummer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7907,7 +7902,7 @@ starten</translation>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
-        <translation>Gehaltene Encoder-Datensätze, Zeile %1</translation>
+        <translation>Gehaltene Encoderdatensätze, Zeile %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8242,12 +8237,12 @@ starten</translation>
     <message>
         <location line="+6"/>
         <source>Interlock input %1 wired</source>
-        <translation>Wiederanlaufsperre Eingang %1: verdrahtet</translation>
+        <translation>Wiederanlaufsperren-Eingang %1: verdrahtet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Muting input %1 wired</source>
-        <translation>Muting Eingang %1: verdrahtet</translation>
+        <translation>Muting-Eingang %1: verdrahtet</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8297,7 +8292,7 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Encoder input enabled</source>
-        <translation>Encodereingang aktiviert</translation>
+        <translation>Encodereingang: aktiviert</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8307,12 +8302,12 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 speed check</source>
-        <translation>Encoder-Muster %1: Geschwindigkeitsüberwachung</translation>
+        <translation>Encodermuster %1: Geschwindigkeitsüberwachung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 independent check</source>
-        <translation>Encoder-Muster %1: unabhängige Prüfung</translation>
+        <translation>Encodermuster %1: unabhängige Prüfung</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8322,12 +8317,12 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>Slave-Ausgänge verwenden</translation>
+        <translation>Slave-Ausgänge: verwendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>UDP-Ausgabe aktiviert</translation>
+        <translation>UDP-Ausgabe: aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8337,7 +8332,7 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>Slave-OSSD an den Master senden</translation>
+        <translation>Slave-OSSD: an den Master gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8936,7 +8931,7 @@ starten</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>Laser-Aus-Modus</translation>
     </message>
@@ -9154,7 +9149,7 @@ starten</translation>
         <translation>Überkopf-Konfiguration (deaktiviert)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>Verschmutzungswarnung</translation>
     </message>
@@ -9164,7 +9159,7 @@ starten</translation>
         <translation>Empfindlichkeit</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
@@ -9201,7 +9196,7 @@ starten</translation>
  mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>Erfassungseinstellungen</translation>
     </message>
@@ -9253,7 +9248,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9278,7 +9273,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>2 s</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>Laser-Aus-Modus (aktiviert)</translation>
     </message>
@@ -9651,7 +9646,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9676,7 +9671,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Wiederanlaufsperre %1: Verzögerung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>Wiederanlaufsperre %1: Anlauf/Wiederanlauf</translation>
     </message>
@@ -9751,7 +9746,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereichseingangsverzögerung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>Hilfsausgang 1</translation>
     </message>
@@ -9766,7 +9761,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Verschmutzungswarnung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
@@ -9786,12 +9781,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>EDM %1: Einschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM %1: Ausschaltverzögerung</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2: Toleranz</translation>
     </message>
@@ -9838,7 +9833,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location line="+40"/>
         <source>Encoder pattern count</source>
-        <translation>Anzahl der Encoder-Muster</translation>
+        <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+18"/>

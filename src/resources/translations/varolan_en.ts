@@ -2358,7 +2358,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM settings</translation>
     </message>
@@ -2383,7 +2383,7 @@ Do you want to replace it?</translation>
         <translation>Off delay</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2394,7 +2394,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2409,7 +2409,7 @@ Do you want to replace it?</translation>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>Protection 1 - EDM settings</translation>
     </message>
@@ -3193,22 +3193,22 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>Not Used</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>Static input</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>Encoder input</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>Pattern %1</translation>
     </message>
@@ -3230,7 +3230,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 use</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
         <translation>Encoder pattern %1 static area</translation>
     </message>
@@ -5688,7 +5688,7 @@ Do you want to replace it?</translation>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset/RES_REQ signal</translation>
     </message>
@@ -5703,12 +5703,7 @@ Do you want to replace it?</translation>
         <translation>Delay</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1 sec</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>Protection</translation>
     </message>
@@ -5716,17 +5711,17 @@ Do you want to replace it?</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>Delay</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1 sec</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>Reset/RES_REQ signal</translation>
     </message>
@@ -8934,7 +8929,7 @@ Calibration</translation>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>Laser off mode</translation>
     </message>
@@ -9152,7 +9147,7 @@ Calibration</translation>
         <translation>Upside down configuration (Disabled)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>Contamination warning</translation>
     </message>
@@ -9162,7 +9157,7 @@ Calibration</translation>
         <translation>Sensitivity</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>Low</translation>
     </message>
@@ -9199,7 +9194,7 @@ Calibration</translation>
  match with all the slave units.</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>Sensing settings</translation>
     </message>
@@ -9251,7 +9246,7 @@ match with all the slave units.</translation>
         <translation>Area input delay</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9276,7 +9271,7 @@ match with all the slave units.</translation>
         <translation>2 sec</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>Laser off mode (Enabled)</translation>
     </message>
@@ -9649,7 +9644,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9674,7 +9669,7 @@ match with all the slave units.</translation>
         <translation>Interlock %1 delay</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>Interlock %1 start/restart mode</translation>
     </message>
@@ -9749,7 +9744,7 @@ match with all the slave units.</translation>
         <translation>Area input delay</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>Auxiliary output 1</translation>
     </message>
@@ -9764,7 +9759,7 @@ match with all the slave units.</translation>
         <translation>Contamination warning</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>Active areas</translation>
     </message>
@@ -9784,12 +9779,12 @@ match with all the slave units.</translation>
         <translation>EDM %1 on delay</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM %1 off delay</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>

@@ -2358,7 +2358,7 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM設定</translation>
     </message>
@@ -2383,7 +2383,7 @@ Do you want to replace it?</source>
         <translation>オフ遅延</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2394,7 +2394,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2409,7 +2409,7 @@ Do you want to replace it?</source>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>保護 1 - EDM設定</translation>
     </message>
@@ -3193,22 +3193,22 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>静的入力</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>パターン %1</translation>
     </message>
@@ -3227,10 +3227,10 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>エンコーダパターン%1 使用方法</translation>
+        <translation>エンコーダパターン%1 使用区分</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
         <translation>エンコーダパターン%1 静的エリア</translation>
     </message>
@@ -3258,7 +3258,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>エンコーダパターン%1がエリア%2を複数回選択しています: 書き込む前にエリアを割り当て直してください。</translation>
+        <translation>エンコーダパターン%1がエリア%2を複数回選択しています。書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -4376,12 +4376,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>ゾーンヘッダーの保護ゾーン合計</translation>
+        <translation>ゾーンヘッダの保護ゾーン合計</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>ゾーンヘッダーの警告ゾーン合計</translation>
+        <translation>ゾーンヘッダの警告ゾーン合計</translation>
     </message>
 </context>
 <context>
@@ -5103,25 +5103,25 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 保護ゾーン%2 のオフ遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オフ遅延 (保持レコード)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 保護ゾーン%2 のオン遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オン遅延 (保持レコード)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエリア%1 のスキャンスキップ数</translation>
+        <translation>エリア%1 スキャンスキップ数 (保持レコード)</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>保持されたエリアレコード (グループ %1)</translation>
+        <translation>保持エリアレコード グループ%1</translation>
     </message>
 </context>
 <context>
@@ -5144,19 +5144,19 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
-        <translation>グループ %1</translation>
+        <translation>グループ%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Kept encoder record %1</source>
         <extracomment>The name of an encoder record a sensor held, kept with the configuration.</extracomment>
-        <translation>保持されたエンコーダレコード %1</translation>
+        <translation>保持エンコーダレコード %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
-        <translation>%1、フィールド %2</translation>
+        <translation>%1 フィールド%2</translation>
     </message>
 </context>
 <context>
@@ -5688,7 +5688,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>リセット/RES_REQ信号</translation>
     </message>
@@ -5703,12 +5703,7 @@ Do you want to replace it?</source>
         <translation>遅延</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>保護</translation>
     </message>
@@ -5716,17 +5711,17 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>遅延</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>リセット/RES_REQ信号</translation>
     </message>
@@ -7905,7 +7900,7 @@ Calibration</source>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
-        <translation>保持されたエンコーダレコード、%1 行目</translation>
+        <translation>保持エンコーダレコード %1行目</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7962,7 +7957,7 @@ Calibration</source>
         <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
-        <translation>保持されたエリアレコード、%1 行目</translation>
+        <translation>保持エリアレコード %1行目</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8320,12 +8315,12 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>スレーブ出力を使用</translation>
+        <translation>スレーブ出力 使用</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>UDP出力有効</translation>
+        <translation>UDP出力 有効</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8335,7 +8330,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>スレーブOSSDのマスタへの送信</translation>
+        <translation>スレーブOSSD マスタへの送信</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8345,7 +8340,7 @@ Calibration</source>
     <message>
         <location line="+16"/>
         <source>Area %1 may follow area %2</source>
-        <translation>エリア%2の次にエリア%1</translation>
+        <translation>エリア%2の次にエリア%1を許可</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -8892,7 +8887,7 @@ Calibration</source>
     <message>
         <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
-        <translation>エリア%1 参照ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
+        <translation>エリア%1 基準ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8912,7 +8907,7 @@ Calibration</source>
     <message>
         <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
-        <translation>エリア%1 ミューティングゾーン%2 保護ゾーンの距離がある空ステップ (ステップ%3～%4)</translation>
+        <translation>エリア%1 ミューティングゾーン%2 保護ゾーンに距離がある位置の空ステップ (ステップ%3～%4)</translation>
     </message>
 </context>
 <context>
@@ -8934,7 +8929,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>レーザオフモード</translation>
     </message>
@@ -9152,7 +9147,7 @@ Calibration</source>
         <translation>上下反転設定 (無効)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>汚れ警告</translation>
     </message>
@@ -9162,7 +9157,7 @@ Calibration</source>
         <translation>感度</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -9199,7 +9194,7 @@ Calibration</source>
  すべてのスレーブユニットと一致させてください。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>検出設定</translation>
     </message>
@@ -9251,7 +9246,7 @@ Calibration</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9276,7 +9271,7 @@ Calibration</source>
         <translation>2秒</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>レーザオフモード (有効)</translation>
     </message>
@@ -9649,7 +9644,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9674,7 +9669,7 @@ Calibration</source>
         <translation>インターロック%1 遅延</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>インターロック%1 起動/再起動モード</translation>
     </message>
@@ -9749,7 +9744,7 @@ Calibration</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
@@ -9764,7 +9759,7 @@ Calibration</source>
         <translation>汚れ警告</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
@@ -9784,12 +9779,12 @@ Calibration</source>
         <translation>EDM%1 オン遅延</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM%1 オフ遅延</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
@@ -9897,7 +9892,7 @@ Calibration</source>
     <message>
         <location line="+32"/>
         <source>Area %1 reference zone range</source>
-        <translation>エリア%1 参照ゾーン 距離</translation>
+        <translation>エリア%1 基準ゾーン 距離</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -2358,7 +2358,7 @@ Do you want to replace it?</source>
 <context>
     <name>EDMSettingWidget</name>
     <message>
-        <location filename="../../functionpages/edmsettingwidget.cpp" line="+103"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+92"/>
         <source>EDM settings</source>
         <translation>EDM设置</translation>
     </message>
@@ -2383,7 +2383,7 @@ Do you want to replace it?</source>
         <translation>断开延迟</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+22"/>
         <source>90 ms</source>
         <translation>90 ms</translation>
     </message>
@@ -2394,7 +2394,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>300 ms</source>
         <translation>300 ms</translation>
     </message>
@@ -2409,7 +2409,7 @@ Do you want to replace it?</source>
         <translation>360 ms</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location filename="../../functionpages/edmsettingwidget.cpp" line="+12"/>
         <source>Protection 1 - EDM settings</source>
         <translation>保护 1 - EDM设置</translation>
     </message>
@@ -3193,22 +3193,22 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternModel</name>
     <message>
-        <location filename="../../encoder/encoderpatternmodel.cpp" line="+19"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+3"/>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Static input</source>
         <translation>静态输入</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Encoder input</source>
         <translation>编码器输入</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../../encoder/encoderpatternmodel.cpp" line="+28"/>
         <source>Pattern %1</source>
         <translation>模式 %1</translation>
     </message>
@@ -3227,10 +3227,10 @@ Do you want to replace it?</source>
     <message>
         <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
         <source>Encoder pattern %1 use</source>
-        <translation>编码器模式%1 用法</translation>
+        <translation>编码器模式%1 使用类型</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
         <translation>编码器模式%1 静态区域</translation>
     </message>
@@ -3258,7 +3258,7 @@ Do you want to replace it?</source>
     <message>
         <location line="+48"/>
         <source>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</source>
-        <translation>编码器模式%1多次选择了区域%2: 写入前请重新分配其区域。</translation>
+        <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -4376,12 +4376,12 @@ Do you want to replace it?</source>
     <message>
         <location line="+158"/>
         <source>Total of protection zones in the zone headers</source>
-        <translation>区头中的保护区总数</translation>
+        <translation>区记录头中的保护区总数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
-        <translation>区头中的警告区总数</translation>
+        <translation>区记录头中的警告区总数</translation>
     </message>
 </context>
 <context>
@@ -5103,25 +5103,25 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 保护区%2 断开延迟</translation>
+        <translation>区域%1 保护区%2 断开延迟（保留记录）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 保护区%2 接通延迟</translation>
+        <translation>区域%1 保护区%2 接通延迟（保留记录）</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>保留的区域%1 扫描跳过次数</translation>
+        <translation>区域%1 扫描跳过次数（保留记录）</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Kept area record of group %1</source>
         <extracomment>A kept per-area record that no write can use is dropped: its group, its length as found, and none.</extracomment>
-        <translation>保留的区域记录（组 %1）</translation>
+        <translation>保留的区域记录 组%1</translation>
     </message>
 </context>
 <context>
@@ -5144,7 +5144,7 @@ Do you want to replace it?</source>
         <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
-        <translation>组 %1</translation>
+        <translation>组%1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5156,7 +5156,7 @@ Do you want to replace it?</source>
         <location line="+6"/>
         <source>%1, field %2</source>
         <extracomment>A field of a kept encoder record: the record&apos;s name, the field&apos;s number.</extracomment>
-        <translation>%1，字段 %2</translation>
+        <translation>%1 字段%2</translation>
     </message>
 </context>
 <context>
@@ -5688,7 +5688,7 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingOnceWidget</name>
     <message>
-        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+109"/>
+        <location filename="../../functionwindow/interlocksettingoncewidget.cpp" line="+110"/>
         <source>Reset/RES_REQ signal</source>
         <translation>复位/RES_REQ信号</translation>
     </message>
@@ -5703,12 +5703,7 @@ Do you want to replace it?</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 sec</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Protection</source>
         <translation>保护</translation>
     </message>
@@ -5716,17 +5711,17 @@ Do you want to replace it?</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+161"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+162"/>
         <source>Delay</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../functionpages/interlocksettingwidget.cpp" line="+7"/>
         <source>Reset/RES_REQ signal</source>
         <translation>复位/RES_REQ信号</translation>
     </message>
@@ -7905,7 +7900,7 @@ Calibration</source>
     <message>
         <location filename="../../files/projectencodersection.cpp" line="+145"/>
         <source>Kept encoder records, line %1</source>
-        <translation>保留的编码器记录，第 %1 行</translation>
+        <translation>保留的编码器记录 第%1行</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7962,7 +7957,7 @@ Calibration</source>
         <location filename="../../files/projectheldarearecordssection.cpp" line="+94"/>
         <source>Kept area records, line %1</source>
         <extracomment>A line of the per-area records kept in a project file that the open passed by: its place in the section.</extracomment>
-        <translation>保留的区域记录，第 %1 行</translation>
+        <translation>保留的区域记录 第%1行</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -8295,7 +8290,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Encoder input enabled</source>
-        <translation>编码器输入 已启用</translation>
+        <translation>编码器输入 启用</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8320,12 +8315,12 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>使用从机输出</translation>
+        <translation>从机输出 使用</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>启用UDP输出</translation>
+        <translation>UDP输出 启用</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8335,7 +8330,7 @@ Calibration</source>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>从机OSSD发送至主机</translation>
+        <translation>从机OSSD 发送至主机</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8892,27 +8887,27 @@ Calibration</source>
     <message>
         <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
-        <translation>区域%1 参考区 空步上的顶点标记 (步%2至%3)</translation>
+        <translation>区域%1 参考区 空步上的顶点标记（步%2至%3）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 保护区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 保护区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 警告区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 警告区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 空步上的顶点标记 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 空步上的顶点标记（步%3至%4）</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Area %1 muting zone %2 empty where its protection zone reaches (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 在保护区有距离处为空 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 在保护区有距离处为空（步%3至%4）</translation>
     </message>
 </context>
 <context>
@@ -8934,7 +8929,7 @@ Calibration</source>
 <context>
     <name>SensingCommonSettingWidget</name>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="+223"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+213"/>
         <source>Laser off mode</source>
         <translation>激光关闭模式</translation>
     </message>
@@ -9152,7 +9147,7 @@ Calibration</source>
         <translation>倒置配置 (禁用)</translation>
     </message>
     <message>
-        <location filename="../../settingfields/contaminationwarningform.cpp" line="+56"/>
+        <location filename="../../settingfields/contaminationwarningform.cpp" line="+45"/>
         <source>Contamination warning</source>
         <translation>污染警告</translation>
     </message>
@@ -9162,7 +9157,7 @@ Calibration</source>
         <translation>灵敏度</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-48"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -9199,7 +9194,7 @@ Calibration</source>
 与所有从机一致。</translation>
     </message>
     <message>
-        <location filename="../../settingfields/sensinggroupform.cpp" line="-23"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="-24"/>
         <source>Sensing settings</source>
         <translation>检测设置</translation>
     </message>
@@ -9251,7 +9246,7 @@ Calibration</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="-168"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-9"/>
         <source>30 ms</source>
         <translation>30 ms</translation>
     </message>
@@ -9276,7 +9271,7 @@ Calibration</source>
         <translation>2秒</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location filename="../../settingfields/sensinggroupform.cpp" line="+16"/>
         <source>Laser off mode (Enabled)</source>
         <translation>激光关闭模式 (启用)</translation>
     </message>
@@ -9649,7 +9644,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+251"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9674,7 +9669,7 @@ Calibration</source>
         <translation>联锁%1 延迟</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
         <translation>联锁%1 启动/重启模式</translation>
     </message>
@@ -9749,7 +9744,7 @@ Calibration</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
@@ -9764,7 +9759,7 @@ Calibration</source>
         <translation>污染警告</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Active areas</source>
         <translation>有效区域数</translation>
     </message>
@@ -9784,12 +9779,12 @@ Calibration</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>EDM %1 off delay</source>
         <translation>EDM%1 断开延迟</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
@@ -9917,7 +9912,7 @@ Calibration</source>
     <message>
         <location line="+159"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
-        <translation>区域%1 屏蔽区%2 超出保护区 (步%3至%4)</translation>
+        <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
     <message>
         <location line="+51"/>

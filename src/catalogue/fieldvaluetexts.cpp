@@ -1,0 +1,72 @@
+#include "fieldvaluetexts.h"
+
+#include "currentlanguagecode.h"
+#include "localizedjsonstring.h"
+
+#include "settings/fieldchoicetexts.h"
+
+#include <limits>
+#include <QJsonArray>
+
+namespace {
+// A code of a list item: an integer, or a text of one ("0x" hexadecimal).
+bool listedCode(const QJsonValue &value, int *code)
+{
+    if (value.isDouble()) {
+        *code = value.toInt();
+        return true;
+    }
+    bool parsed = false;
+    const int number = value.toString().toInt(&parsed, 0);
+    if (value.isString() && parsed)
+        *code = number;
+    return value.isString() && parsed;
+}
+} // namespace
+
+FieldValueTexts FieldValueTexts::ofChoice(FieldBounds::Field field)
+{
+    FieldValueTexts texts;
+    if (FieldChoiceTexts::isChoice(field))
+        texts.m_choice = field;
+    return texts;
+}
+
+FieldValueTexts FieldValueTexts::described(const QJsonObject &description)
+{
+    FieldValueTexts texts;
+    const auto addItems = [&texts](const QJsonArray &items) {
+        for (const QJsonValue &entry : items) {
+            const QJsonObject item = entry.toObject();
+            const QJsonValue title = item.value(QStringLiteral("title"));
+            int code = 0;
+            if ((title.isString() || title.isObject())
+                && listedCode(item.value(QStringLiteral("value")), &code)
+                && !texts.m_titles.contains(code))
+                texts.m_titles.insert(code, title);
+        }
+    };
+    const QJsonArray values = description.value(QStringLiteral("values")).toArray();
+    // The pages show a list of a choice whose lists follow other settings by the same titles
+    // as far as the lists share codes.
+    for (const QJsonValue &entry : values) {
+        const QJsonObject item = entry.toObject();
+        if (item.value(QStringLiteral("model")).isArray())
+            addItems(item.value(QStringLiteral("model")).toArray());
+    }
+    addItems(values);
+    return texts;
+}
+
+QString FieldValueTexts::text(qint64 value) const
+{
+    const bool code
+        = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    const QString listed
+        = code && m_choice ? FieldChoiceTexts::textOf(*m_choice, int(value)) : QString();
+    if (!listed.isEmpty())
+        return listed;
+    const QString title
+        = code ? localizedText(m_titles.value(int(value)), currentLanguageCode()) : QString();
+    return title.isEmpty() ? QString::number(value) : title;
+}
