@@ -11,6 +11,10 @@ void MovieLabel::setAnimation(QMovie *movie)
     if (m_animation)
         m_animation->stop();
     m_animation = movie;
+    // Each frame is decoded once: uncached, a movie reads its file again whenever it starts or
+    // loops and decodes every frame again as it is shown (a busy label starts at every request).
+    if (movie)
+        movie->setCacheMode(QMovie::CacheAll);
     setMovie(movie);
     if (movie && isVisible())
         movie->start();

@@ -61,10 +61,6 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
     m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
-    // Each frame is decoded once: uncached, a movie reads its file again at every loop and
-    // decodes every frame again as it is shown.
-    m_sending->setCacheMode(QMovie::CacheAll);
-    m_receiving->setCacheMode(QMovie::CacheAll);
     // Four frames a second tell a transfer as well as the picture's eight, at half the repaints
     // of a panel that may stand for minutes.
     m_sending->setSpeed(50);
