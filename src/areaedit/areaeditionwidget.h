@@ -62,6 +62,8 @@ public:
     const FirmwareProfile &profile() const { return m_profile; }
     // The table, sized for the attached sensor (sized on this first use when waiting).
     AreaTableModel *areaTableModel();
+    // The table as it stands, not laid out yet: a load marks it before it brings the layout.
+    AreaTableModel *unsizedAreaTableModel() const { return m_model.data(); }
     PlotAreaForm *plot() const;
     AreaView *areaView() const;
     AreaTableView *areaTable() const;

@@ -165,7 +165,7 @@ void EditionCollector::load(const SafetySensorSettings &settings,
     // the load either (the editors are filled quietly), so nothing collects before it is whole.
     // What the configuration gives the areas (ranges, widths, muting) is part of the load: no
     // undo step of its own.
-    const AreaTableLoad areas(m_pages.areas->areaTableModel());
+    const AreaTableLoad areas(m_pages.areas->unsizedAreaTableModel());
     const QSignalBlocker areaPage(m_pages.areas);
     if (alongside)
         alongside();

@@ -593,7 +593,7 @@ void SensorEditionWidget::loadSettings(SafetySensorSettings *settings)
 void SensorEditionWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     // The areas and what the configuration gives them on the way in are one load.
-    const AreaTableLoad load(m_pages.areas->areaTableModel());
+    const AreaTableLoad load(m_pages.areas->unsizedAreaTableModel());
     if (putAllAreas(areas, [this] { updateEditMutingEnabled(); }))
         changeAreaSettings();
 }
@@ -635,7 +635,7 @@ void SensorEditionWidget::initSensorSettings()
     m_collector->resetToDefaults();
     const SafetySensorSettings *settings = &m_collector->loadedSettings();
     // Defaults are a load: the area count they give takes no undo step either.
-    const AreaTableLoad load(m_pages.areas->areaTableModel());
+    const AreaTableLoad load(m_pages.areas->unsizedAreaTableModel());
     m_pages.areas->setActiveArea(settings->sensingSetting()->activeAreas(), false);
     m_collector->load(*settings);
     m_pages.stepBar->setFunctionDirty(false);
@@ -775,7 +775,7 @@ void SensorEditionWidget::takeRead(SafetySensorSettings *settings,
 {
     const bool settingsFirst = order == ReadLoadOrder::SettingsFirst;
     // The settings and the areas of a read are one load, in whichever order they come.
-    const AreaTableLoad load(m_pages.areas->areaTableModel());
+    const AreaTableLoad load(m_pages.areas->unsizedAreaTableModel());
     // Checked in the order they are loaded, so that the warning names them so.
     if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker()) {
         if (settings && settingsFirst)

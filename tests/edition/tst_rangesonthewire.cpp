@@ -350,17 +350,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 9, "3" } }
         << QStringList { QStringLiteral("Muting input 1 wired: 3 is modified to 0.") }
         << RecordTexts { { "SR00", 9, "0" } };
-    QTest::newRow("RTV interlock 1 restart manual without manual start, interlock 3 on as CE")
+    // A manual restart flag without the manual start flag is a mode the sensor holds (manual
+    // start, automatic restart): kept as read, unnamed.
+    QTest::newRow("RTV interlock 1 restart flag without the start flag, interlock 3 on as CE")
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "CE" } }
-        << QStringList { QStringLiteral("Interlock 1 manual start: 0 is modified to 1."),
-                         QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
-        << RecordTexts { { "SR04", 0, "01010122" }, { "SR04", 16, "00" } };
+        << QStringList { QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
+        << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "00" } };
     QTest::newRow("RTVQ interlock 2 start flag 2, interlock 3 restart flag 7")
         << QByteArray("RTVQ 1")
         << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
+        // A flag that is neither 0 nor 1 is read by the decoder's table (manual start,
+        // automatic restart for both) and written as that mode's flags, each change named.
         << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
+                         QStringLiteral("Interlock 2 manual restart: 1 is modified to 0."),
                          QStringLiteral("Interlock 3 manual restart: 7 is modified to 0.") }
-        << RecordTexts { { "SR04", 8, "01010122" }, { "SR04", 16, "01010022" } };
+        << RecordTexts { { "SR04", 8, "01010022" }, { "SR04", 16, "01010022" } };
     QTest::newRow("RTV laser off, display, reference monitoring and muting 1 flags")
         << QByteArray("RTV 1")
         << RecordTexts { { "SR00", 4, "7F" }, { "SR00", 8, "A8" }, { "SR06", 0, "06" } }
