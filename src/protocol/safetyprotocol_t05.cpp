@@ -4,6 +4,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/areatablemodel.h"
+#include "protocol/commands/safetycommandgenerator_t05.h"
 #include "protocol/commands/safetycommandgeneratorfactory.h"
 #include "protocol/commands/safetyrequests.h"
 #include "settings/mutingsetting.h"
@@ -28,6 +29,14 @@ void SafetyProtocol_t05::createCommandGenerator()
 SafetyCommandGenerator *SafetyProtocol_t05::commandGenerator() const
 {
     return m_generator;
+}
+
+int SafetyProtocol_t05::modelAreas() const
+{
+    // The first message set numbers 32 areas, the later ones 128: a count past them would have
+    // the read ask for areas the sensor does not hold.
+    const auto *generator = qobject_cast<const SafetyCommandGenerator_t05 *>(m_generator.data());
+    return generator ? generator->userAreaCount() : WiredRecords::Areas;
 }
 
 bool SafetyProtocol_t05::queueBuilt(

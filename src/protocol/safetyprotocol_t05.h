@@ -71,7 +71,8 @@ public:
     // names as it brings it into range).
     void setActiveAreaCount(int count) { m_activeAreaCount = qBound(0, count, modelAreas()); }
     // The user areas a sensor of this message set holds at most.
-    virtual int modelAreas() const { return WiredRecords::Areas; }
+    // The areas the firmware's records number: a read takes no more.
+    virtual int modelAreas() const;
 
     // The operating status of a scan reply's status part, by firmware.
     virtual SafetyData::SafetyOperatingStatus parseSensorData(const QByteArray &data) = 0;

@@ -149,6 +149,13 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // A count past the 128 areas the model holds, in lower-case digits (read as the field
     // readers read any hexadecimal digits): the read takes the areas the model holds, no more,
     // and names the count it took, which the inputs then bring down.
+    // The first message set numbers 32 areas: a count past them is the firmware's, not the
+    // model's, most.
+    QTest::newRow("VN 2.3 active areas past the first message set's")
+        << QByteArray("VN 5") << QVector<RecordValue> { { "SR00", 2, "28" } }
+        << QStringList { QStringLiteral("Active areas: 40 is modified to 32."),
+                         QStringLiteral("Active areas: 32 is modified to 4.") }
+        << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VNQ 1.4 active areas past the model's")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "f4" } }
         << QStringList { QStringLiteral("Active areas: 244 is modified to 128."),

@@ -4,6 +4,7 @@
 #include "safetycommandgenerator.h"
 
 #include "areas/regionpoint.h"
+#include "protocol/replyrecordsizes.h"
 
 class EncoderInputSetting;
 class EncoderPatternSetting;
@@ -19,6 +20,9 @@ class SafetyCommandGenerator_t05 : public SafetyCommandGenerator
     Q_OBJECT
 public:
     explicit SafetyCommandGenerator_t05(QObject *parent = nullptr);
+
+    // The areas the firmware's records number (area-indexed payloads hold this many).
+    virtual int userAreaCount() const { return FirstSetRecords::Areas; }
 
     QByteArray writeCommand(const SensorParamType &group,
                             SafetyData::SafetySensorSettings *settings, const AreaList &areas,
@@ -161,8 +165,6 @@ protected:
     virtual char textFill() const { return ' '; }
     // The sensing fields before the active area count.
     virtual QByteArray sensingLead(SafetyData::SafetySensorSettings *settings) const;
-    // Areas per block of area-indexed payloads.
-    virtual int userAreaCount() const { return 32; }
     virtual QByteArray projectInfoSubHeader(int part) const;
     virtual QByteArray areaSequenceSubHeader(int part) const;
     virtual QByteArray encoderSubHeader(int part) const;

@@ -11,6 +11,7 @@ class SafetyCommandGenerator_t05_Ver2_4_X : public SafetyCommandGenerator_t05_Ve
     Q_OBJECT
 public:
     explicit SafetyCommandGenerator_t05_Ver2_4_X(QObject *parent = nullptr);
+    int userAreaCount() const override { return WiredRecords::Areas; }
 
     QByteArray writeCommand(const SensorParamType &group,
                             SafetyData::SafetySensorSettings *settings, const AreaList &areas,
@@ -35,7 +36,6 @@ public:
     virtual void appendEmptyInterlockCommErrorRecord(QByteArray &data) const;
 
 protected:
-    int userAreaCount() const override { return 128; }
     QByteArray projectInfoSubHeader(int part) const override;
     QByteArray areaSequenceSubHeader(int part) const override;
     QByteArray encoderSubHeader(int part) const override;
