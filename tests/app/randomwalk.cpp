@@ -1427,6 +1427,7 @@ bool RandomWalk::pasteBandsBack(QWidget *root, bool &made)
     if (!edits.isEmpty())
         return fail(QStringLiteral("the bands copied were counted as an edit"));
     QToolButton *paste = pastes.first();
+    const int told = m_prompter.asked().size();
     // The shortcut where it names one button; the button itself where two tables are shown.
     const bool byShortcut = pastes.size() == 1;
     if (byShortcut) {
@@ -1437,8 +1438,15 @@ bool RandomWalk::pasteBandsBack(QWidget *root, bool &made)
     }
     note(QStringLiteral("edit: the bands copied and pasted back with the %1")
              .arg(byShortcut ? QStringLiteral("shortcut") : QStringLiteral("button")));
-    if (!waitUntil([&] { return !edits.isEmpty(); }, WalkWaitMs))
+    if (!waitUntil([&] { return !edits.isEmpty() || m_prompter.asked().size() > told; },
+                   WalkWaitMs))
         return fail(QStringLiteral("the bands pasted were not counted as an edit"));
+    // A paste the table refuses (the copy holds more rows than fit below the current one, or
+    // values the table does not take) changes nothing and is no edit.
+    if (edits.isEmpty()) {
+        note(QStringLiteral("  refused, no edit"));
+        return true;
+    }
     made = true;
     return true;
 }
