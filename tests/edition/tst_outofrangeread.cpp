@@ -240,6 +240,11 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                  .arg(QLatin1String(record)) }
             << FieldValues()
             << QVector<RecordValue> { { record, 28, "00" }, { record, 42, "02" } };
+        // An input E switch that is neither 0 nor 1 is off, as written.
+        QTest::addRow("%s encoder input E neither on nor off", pair)
+            << QByteArray(pair) << QVector<RecordValue> { { record, 2, "26" } }
+            << QStringList { QStringLiteral("Encoder input E enabled: 38 is modified to 0.") }
+            << FieldValues() << QVector<RecordValue> { { record, 2, "00" } };
     }
     // A cell of an encoder pattern out of range is named once, by the copy the write takes it
     // from: the pattern while the sensor uses it, the kept record where the sensor does not
