@@ -3,9 +3,11 @@
 #include <algorithm>
 
 namespace {
+// Hexadecimal digits of either case, as the reply readers read every field: a value in
+// lower-case digits is that number, named by it, not a text that is no number.
 bool isHeldRecordDigit(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 // The value of a field of hexadecimal digits, a signed one as a number of its width.
@@ -104,7 +106,10 @@ QByteArray HeldRecordLayouts::recordInRange(int group, const QByteArray &record,
             } else {
                 const qint64 value
                     = digits ? heldRecordFieldValue(text, rule.signedValue) : rule.notANumber;
-                fixed = heldRecordFieldText(heldRecordInRange(rule, value), run.width);
+                // A value in range goes back as the sensor held it, in its own digits.
+                const qint64 now = heldRecordInRange(rule, value);
+                if (!digits || now != value)
+                    fixed = heldRecordFieldText(now, run.width);
             }
             if (fixed == text)
                 continue;

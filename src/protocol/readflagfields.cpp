@@ -92,6 +92,11 @@ bool ReadFlagFields::encoderInputEnabled(Corrections &corrections, int found)
     return takeReadFlag(corrections, tr("Encoder input enabled"), found);
 }
 
+bool ReadFlagFields::encoderInputEEnabled(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Encoder input E enabled"), found);
+}
+
 bool ReadFlagFields::encoderSignalsOverFieldbus(Corrections &corrections, int found)
 {
     // The wired inputs only as 0: the record's other values carry the signals on the fieldbus.

@@ -46,6 +46,8 @@ public:
     // (0 the wired inputs; any other value is the fieldbus, written 1), and the speed check
     // and the independent check of a pattern (from 1).
     static bool encoderInputEnabled(Corrections &corrections, int found);
+    // The wired models' input E of the eight-pattern encoder records (patterns 5 to 8 in use).
+    static bool encoderInputEEnabled(Corrections &corrections, int found);
     static bool encoderSignalsOverFieldbus(Corrections &corrections, int found);
     static bool encoderSpeedCheck(Corrections &corrections, int pattern, int found);
     static bool encoderIndependentCheck(Corrections &corrections, int pattern, int found);

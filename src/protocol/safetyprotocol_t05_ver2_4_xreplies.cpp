@@ -7,6 +7,8 @@
 
 #include "protocol/commands/safetycommandgenerator_t05_v02.h"
 
+#include <QScopeGuard>
+
 #include "areas/areaobject.h"
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
@@ -179,7 +181,13 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
     EncoderInputSetting *encoder = sensorSettings()->encoderInputSetting();
     encoder->init();
     ReplyFieldReader rest(data);
-    encoder->setEnabled(rest.flag(2));
+    // A switch of another value than 0 or 1 is off, and the read's warning says so.
+    ReadFlagFields::Corrections corrections;
+    encoder->setEnabled(ReadFlagFields::encoderInputEnabled(corrections, rest.value(2)));
+    const auto named = qScopeGuard([&] {
+        sensorSettings()->setReadCorrections(
+            SafetyCommandGenerator_t05_v02::encoderPartGroup(0), corrections);
+    });
     // Kept whether the input is on or off; without fields the model's defaults stand.
     if (rest.atEnd())
         return;
@@ -189,7 +197,7 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
         pattern.setIndepend1_or_Static12_FromSpeed_2Input(-2000);
         pattern.setIndepend1_or_Static12_ToSpeed_2Input(2000);
     }
-    const bool inputE = rest.flag(2);
+    const bool inputE = ReadFlagFields::encoderInputEEnabled(corrections, rest.value(2));
     encoder->setInputEEnabled(inputE);
     encoder->setInputPattern(inputE ? EncoderPatterns : EncoderPatterns / 2);
     encoder->setEncoderPulse(0, rest.value(4));

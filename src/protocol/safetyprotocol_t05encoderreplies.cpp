@@ -3,6 +3,7 @@
 #include "protocol/commands/generatorshortname.h"
 #include "safetyprotocol_t05.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 
 #include "settings/safetysensorsettings.h"
@@ -78,7 +79,10 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
     ReplyFieldReader fields(data);
     encoder->init();
     encoder->setHeldRecord(G::EncoderInput, data);
-    encoder->setEnabled(fields.flag(G::Enable_Size));
+    // A switch of another value than 0 or 1 is off, and the read's warning says so.
+    ReadFlagFields::Corrections corrections;
+    encoder->setEnabled(
+        ReadFlagFields::encoderInputEnabled(corrections, fields.value(G::Enable_Size)));
     // Kept whether the input is on or off; without fields the model's defaults stand.
     if (!fields.atEnd()) {
         QVector<EncoderPatternSetting> patterns(patternCount, EncoderPatternSetting());
@@ -86,7 +90,8 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
             // Input E puts the second four patterns in use: the count says so, as the later
             // generations' replies give it, so that nothing takes four patterns beside it (a
             // project file carries the count, and its open fits input E to it).
-            const bool inputE = fields.flag(G::Enable_Size);
+            const bool inputE
+                = ReadFlagFields::encoderInputEEnabled(corrections, fields.value(G::Enable_Size));
             encoder->setInputEEnabled(inputE);
             encoder->setInputPattern(inputE ? patternCount : patternCount / 2);
         }
@@ -114,5 +119,6 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
         }
         encoder->setPatterns(patterns);
     }
+    settings->setReadCorrections(G::EncoderInput, corrections);
     emit encoderInputReady(encoder);
 }

@@ -271,6 +271,7 @@ void SensorReadMachine::setEncoderInput(EncoderInputSetting *data)
 {
     m_settings->setEncoderInputSetting(data);
     takeReadCorrections(SafetyCommandGenerator::EncoderBasic);
+    takeReadCorrections(SafetyCommandGenerator::EncoderInput);
 }
 
 void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,
@@ -287,6 +288,7 @@ void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,
     encoder->setPatterns(data->patterns());
     encoder->setHeldRecords(data->heldRecords());
     m_settings->setEncoderInputSetting(encoder);
+    takeReadCorrections(SafetyCommandGenerator::ExtendedEncoderInput1);
 }
 
 void SensorReadMachine::setConfigrationId(GeneralSetting *data)

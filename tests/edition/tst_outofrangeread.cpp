@@ -231,6 +231,28 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 46, "63" } }
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
         << FieldValues() << QVector<RecordValue>();
+    // Fields of the eight-pattern records in lower-case digits, read as the numbers they are
+    // (input E on): pattern 7's use, which the write takes from the pattern, and the speed
+    // check of pattern 8, not used, which it gives back from the kept record.
+    for (const char *pair : { "VN 5", "VN 7" }) {
+        const char *record = qstrcmp(pair, "VN 5") == 0 ? "SR0B" : "SR15";
+        QTest::addRow("%s encoder fields in lower-case digits", pair)
+            << QByteArray(pair)
+            << QVector<RecordValue> { { record, 2, "01" }, { record, 28, "6e" },
+                                      { record, 42, "7a" } }
+            << QStringList { QStringLiteral("Encoder pattern 7 use: 122 is modified to Encoder "
+                                            "input."),
+                             QStringLiteral("Kept encoder record %1, field 9: 110 is modified to "
+                                            "0.")
+                                 .arg(QLatin1String(record)) }
+            << FieldValues()
+            << QVector<RecordValue> { { record, 28, "00" }, { record, 42, "02" } };
+        // An input E switch that is neither 0 nor 1 is off, as written.
+        QTest::addRow("%s encoder input E neither on nor off", pair)
+            << QByteArray(pair) << QVector<RecordValue> { { record, 2, "26" } }
+            << QStringList { QStringLiteral("Encoder input E enabled: 38 is modified to 0.") }
+            << FieldValues() << QVector<RecordValue> { { record, 2, "00" } };
+    }
     // A cell of an encoder pattern out of range is named once, by the copy the write takes it
     // from: the pattern while the sensor uses it, the kept record where the sensor does not
     // (VN patterns 5 to 8 without input E, VNQ and RTVQ tables with the input off); the RTV

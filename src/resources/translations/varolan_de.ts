@@ -5129,7 +5129,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordLayouts</name>
     <message>
-        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+85"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
         <source>%1 characters</source>
         <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 Zeichen</translation>
@@ -8293,6 +8293,11 @@ starten</translation>
         <location line="+5"/>
         <source>Encoder input enabled</source>
         <translation>Encodereingang: aktiviert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder input E enabled</source>
+        <translation>Encodereingang E: aktiviert</translation>
     </message>
     <message>
         <location line="+6"/>

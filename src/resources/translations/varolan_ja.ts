@@ -5127,7 +5127,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordLayouts</name>
     <message>
-        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+85"/>
+        <location filename="../../catalogue/heldrecordlayouts.cpp" line="+87"/>
         <source>%1 characters</source>
         <extracomment>A kept record that no write can use is dropped: its length as found, and none.</extracomment>
         <translation>%1 文字</translation>
@@ -8291,6 +8291,11 @@ Calibration</source>
         <location line="+5"/>
         <source>Encoder input enabled</source>
         <translation>エンコーダ入力 有効</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder input E enabled</source>
+        <translation>エンコーダ入力E 有効</translation>
     </message>
     <message>
         <location line="+6"/>
