@@ -31,12 +31,12 @@ SafetyCommandGenerator *SafetyProtocol_t05::commandGenerator() const
     return m_generator;
 }
 
-int SafetyProtocol_t05::modelAreas() const
+int SafetyProtocol_t05::firmwareAreas() const
 {
     // The first message set numbers 32 areas, the later ones 128: a count past them would have
     // the read ask for areas the sensor does not hold.
     const auto *generator = qobject_cast<const SafetyCommandGenerator_t05 *>(m_generator.data());
-    return generator ? generator->userAreaCount() : WiredRecords::Areas;
+    return generator ? qMin(generator->userAreaCount(), modelAreas()) : modelAreas();
 }
 
 bool SafetyProtocol_t05::queueBuilt(

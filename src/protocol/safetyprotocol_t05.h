@@ -71,8 +71,10 @@ public:
     // names as it brings it into range).
     void setActiveAreaCount(int count) { m_activeAreaCount = qBound(0, count, modelAreas()); }
     // The user areas a sensor of this message set holds at most.
-    // The areas the firmware's records number: a read takes no more.
-    virtual int modelAreas() const;
+    virtual int modelAreas() const { return WiredRecords::Areas; }
+    // The areas the firmware's records number (32 in the first message set): a read takes no
+    // more.
+    int firmwareAreas() const;
 
     // The operating status of a scan reply's status part, by firmware.
     virtual SafetyData::SafetyOperatingStatus parseSensorData(const QByteArray &data) = 0;

@@ -194,8 +194,8 @@ void SafetyProtocol_t05::onSensingReadCommandReady(const QByteArray &data)
     sensing->init();
     sensing->setMinimumDetectionWidth(fields.value(G::MinDetectionWidth_Size));
     ReadFlagFields::Corrections corrections;
-    sensing->setActiveAreas(
-        ReadFlagFields::activeAreas(corrections, fields.value(G::MaxUserArea_Size), modelAreas()));
+    sensing->setActiveAreas(ReadFlagFields::activeAreas(
+        corrections, fields.value(G::MaxUserArea_Size), firmwareAreas()));
     sensing->setAreaInputDelay(
         settingIndex(&G::areaInputDelayCode, fields.value(G::InputDelay_Size)));
     const bool dual = ReadFlagFields::dualProtectionEnabled(

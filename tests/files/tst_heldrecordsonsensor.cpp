@@ -335,65 +335,63 @@ void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked_data()
                 lines[line] = withCharacters(lines.at(line), at, characters);
         });
     };
-    QTest::newRow("speed 7FFE")
-        << set(106, QStringLiteral("7FFE"))
-        << QStringLiteral("Kept encoder record SR1A, field 55: 32766 is modified to "
-                                        "2000.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("07D0");
-    QTest::newRow("speed 8000")
-        << set(106, QStringLiteral("8000"))
-        << QStringLiteral("Kept encoder record SR1A, field 55: -32768 is modified "
-                                        "to -2000.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("F830");
+    QTest::newRow("speed 7FFE") << set(106, QStringLiteral("7FFE"))
+                                << QStringLiteral(
+                                       "Kept encoder record SR1A, field 55: 32766 is modified to "
+                                       "2000.")
+                                << QString() << QByteArray("SR1A") << 106 << QByteArray("07D0");
+    QTest::newRow("speed 8000") << set(106, QStringLiteral("8000"))
+                                << QStringLiteral(
+                                       "Kept encoder record SR1A, field 55: -32768 is modified "
+                                       "to -2000.")
+                                << QString() << QByteArray("SR1A") << 106 << QByteArray("F830");
     QTest::newRow("static area FE")
         << set(52, QStringLiteral("FE"))
         << QStringLiteral("Kept encoder record SR1A, field 23: 254 is modified to "
-                                        "3.") << QString()
-        << QByteArray("SR1A") << 52 << QByteArray("03");
-    QTest::newRow("lower-case digit")
-        << set(106, QStringLiteral("7FfF"))
-        << QStringLiteral("Kept encoder record SR1A, field 55: \"7FfF\" is modified "
-                                        "to 32767.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("7FFF");
+                          "3.")
+        << QString() << QByteArray("SR1A") << 52 << QByteArray("03");
+    // Lower-case digits are the number they spell: a value in range is no correction, and goes
+    // out in the digits the records use.
+    QTest::newRow("lower-case digit") << set(106, QStringLiteral("7FfF")) << QString() << QString()
+                                      << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     QTest::newRow("other characters")
         << set(106, QStringLiteral(",#"))
         << QStringLiteral("Kept encoder record SR1A, field 55: \",#FF\" is modified "
-                                        "to 32767.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("7FFF");
+                          "to 32767.")
+        << QString() << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     // A second line of a group is passed by: the first counts.
-    QTest::newRow("repeated line")
-        << LineEdit([general](QStringList &lines) {
-               const int line = lineOf(lines, general);
-               if (line >= 0)
-                   lines.insert(line + 1, withCharacters(lines.at(line), 106, QStringLiteral("8000")));
-           })
-        << QStringLiteral("Kept encoder records, line %1: \"GeneralVexEncoderInput="
-                                        "0020120000006400C...\" is modified to nothing.")
-        << general
-        << QByteArray("SR1A") << 106 << QByteArray("7FFF");
+    QTest::newRow("repeated line") << LineEdit([general](QStringList &lines) {
+        const int line = lineOf(lines, general);
+        if (line >= 0)
+            lines.insert(line + 1, withCharacters(lines.at(line), 106, QStringLiteral("8000")));
+    })
+                                   << QStringLiteral(
+                                          "Kept encoder records, line %1: \"GeneralVexEncoderInput="
+                                          "0020120000006400C...\" is modified to nothing.")
+                                   << general << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     // A record no write could use is named and dropped: the builder writes its own values.
-    QTest::newRow("wrong length")
-        << LineEdit([general](QStringList &lines) {
-               const int line = lineOf(lines, general);
-               if (line >= 0)
-                   lines[line] = withCharacters(lines.at(line), 106, QStringLiteral("8000"))
-                                     .chopped(1);
-           })
-        << QStringLiteral("Kept encoder record SR1A: 461 characters is modified to "
-                                        "nothing.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("7FFF");
+    QTest::newRow("wrong length") << LineEdit([general](QStringList &lines) {
+        const int line = lineOf(lines, general);
+        if (line >= 0)
+            lines[line] = withCharacters(lines.at(line), 106, QStringLiteral("8000")).chopped(1);
+    })
+                                  << QStringLiteral(
+                                         "Kept encoder record SR1A: 461 characters is modified to "
+                                         "nothing.")
+                                  << QString() << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     QTest::newRow("group of another model")
         << LineEdit([](QStringList &lines) {
-               addHeldLine(lines, QStringLiteral("RTVQ_EncoderAngularVelocity=") + QString(3840, 'F'));
+               addHeldLine(lines,
+                           QStringLiteral("RTVQ_EncoderAngularVelocity=") + QString(3840, 'F'));
            })
         << QStringLiteral("Kept encoder record of group 52: 3840 characters is "
-                                        "modified to nothing.") << QString()
-        << QByteArray("SR1A") << 106 << QByteArray("7FFF");
+                          "modified to nothing.")
+        << QString() << QByteArray("SR1A") << 106 << QByteArray("7FFF");
     QTest::newRow("key of no group")
         << LineEdit(
                [](QStringList &lines) { addHeldLine(lines, QStringLiteral("NoSuchGroup=0040")); })
         << QStringLiteral("Kept encoder records, line %1: \"NoSuchGroup=0040\" is "
-                                        "modified to nothing.")
+                          "modified to nothing.")
         << QStringLiteral("NoSuchGroup") << QByteArray("SR1A") << 106 << QByteArray("7FFF");
 }
 
@@ -424,11 +422,13 @@ void TestHeldRecordsOnSensor::heldRecordsOfAFileAreChecked()
         if (lines.at(i).startsWith(passedKey + QLatin1Char('=')))
             passed = i - section;
     }
-    const QStringList expected
-        = { QStringLiteral("  - ") + (passedKey.isEmpty() ? named : named.arg(passed)) };
+    const QStringList expected = named.isEmpty()
+        ? QStringList()
+        : QStringList { QStringLiteral("  - ")
+                        + (passedKey.isEmpty() ? named : named.arg(passed)) };
     QStringList warning;
-    SafetyData::SafetySensorSettings *opened = rig.open(lines, m_dir.filePath("held-opened.kzx"),
-                                                        &warning);
+    SafetyData::SafetySensorSettings *opened
+        = rig.open(lines, m_dir.filePath("held-opened.kzx"), &warning);
     QVERIFY(opened);
     QCOMPARE(warning, expected);
     Records held;
@@ -482,11 +482,13 @@ void TestHeldRecordsOnSensor::heldRecordsOfAReplyAreChecked()
     QVERIFY(rig.read(&asked));
     QCOMPARE(asked.value(record), malformed);
     SafetyData::SafetySensorSettings *settings = rig.readSettings();
-    const QString name = QStringLiteral("  - Kept encoder record %1, field %2: \"%3\" is modified to "
-                                        "32767.");
-    QCOMPARE(rig.checkRead(settings),
-             (QStringList { name.arg(QLatin1String(record)).arg(field - 1).arg(QStringLiteral(",#FF")),
-                            name.arg(QLatin1String(record)).arg(field).arg(QStringLiteral("7FfF")) }));
+    const QString name
+        = QStringLiteral("  - Kept encoder record %1, field %2: \"%3\" is modified to "
+                         "32767.");
+    // Lower-case digits are the number they spell: only the field that is no number is named.
+    QCOMPARE(
+        rig.checkRead(settings),
+        QStringList { name.arg(QLatin1String(record)).arg(field - 1).arg(QStringLiteral(",#FF")) });
     Records held;
     QVERIFY(rig.write(settings, asked, &held));
     QByteArray expected = malformed;
@@ -519,8 +521,7 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
         << QByteArray("SR08") << 2 << QByteArray("0032");
     // A pattern's static area one beyond the count, and two beyond, are both named.
     QTest::newRow("VNQ static areas beyond the count")
-        << QByteArray("VNQ 1.4")
-        << LineEdit([](QStringList &lines) {
+        << QByteArray("VNQ 1.4") << LineEdit([](QStringList &lines) {
                int changed = 0;
                for (QString &line : lines) {
                    if (!line.startsWith(QStringLiteral("PatternId=")) || changed == 2)
@@ -723,14 +724,12 @@ void TestHeldRecordsOnSensor::heldAreaRecordsOfAFileAreChecked_data()
         << QStringLiteral("Kept scan skip count of area 5: \",#\" is modified to 0.")
         << QByteArray("SR14") << 12 << QByteArray("00");
     // A second line of a group is passed by: the first counts.
-    QTest::newRow("repeated line")
-        << LineEdit([times](QStringList &lines) {
-               const int line = lineOf(lines, times);
-               if (line >= 0)
-                   lines.insert(line + 1, withCharacters(lines.at(line), 8, QStringLiteral("3C")));
-           })
-        << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
-        << QByteArray("OR01") << 8 << QByteArray("08");
+    QTest::newRow("repeated line") << LineEdit([times](QStringList &lines) {
+        const int line = lineOf(lines, times);
+        if (line >= 0)
+            lines.insert(line + 1, withCharacters(lines.at(line), 8, QStringLiteral("3C")));
+    }) << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
+                                   << QByteArray("OR01") << 8 << QByteArray("08");
     // A record no write could use is named and dropped: the areas it held get the defaults.
     QTest::newRow("wrong length")
         << LineEdit([times](QStringList &lines) {
@@ -741,14 +740,12 @@ void TestHeldRecordsOnSensor::heldAreaRecordsOfAFileAreChecked_data()
         << QStringLiteral("Kept area record of group 13: 1023 characters is modified to "
                           "nothing.")
         << QByteArray("OR01") << 8 << QByteArray("02");
-    QTest::newRow("key of no group")
-        << LineEdit([](QStringList &lines) {
-               const int section = lines.indexOf(QStringLiteral("[HeldAreaRecords]"));
-               if (section >= 0)
-                   lines.insert(section + 1, QStringLiteral("ResponseTime=02"));
-           })
-        << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
-        << QByteArray("OR01") << 8 << QByteArray("08");
+    QTest::newRow("key of no group") << LineEdit([](QStringList &lines) {
+        const int section = lines.indexOf(QStringLiteral("[HeldAreaRecords]"));
+        if (section >= 0)
+            lines.insert(section + 1, QStringLiteral("ResponseTime=02"));
+    }) << QStringLiteral("Kept area records, line %1: %2 is modified to nothing.")
+                                     << QByteArray("OR01") << 8 << QByteArray("08");
 }
 
 // A file's kept delays and scan skip counts pass the range rule as every other value, each
@@ -789,7 +786,8 @@ void TestHeldRecordsOnSensor::heldAreaRecordsOfAFileAreChecked()
         named = named.arg(passed - section).arg(shown);
     }
     // The firmware rules name the detection width they change on this pair.
-    QCOMPARE(warning.filter(QStringLiteral("Kept")), QStringList { QStringLiteral("  - ") + named });
+    QCOMPARE(warning.filter(QStringLiteral("Kept")),
+             QStringList { QStringLiteral("  - ") + named });
     Records held;
     QVERIFY(rig.write(opened, asked, &held));
     QCOMPARE(held.value(record).mid(at, written.size()), written);
