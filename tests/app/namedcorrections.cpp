@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 // The width of a sensor text (project texts, comments).
@@ -749,6 +750,11 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
     const QVector<int> addresses = namedAddressChanges(m_pair, request, read, written, m_lines);
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at) || inDrawnText(request, at))
+            continue;
+        // A hex digit read in lower case is written in the upper case the program sends: the
+        // same digit, so the same value.
+        if (isxdigit(uchar(read.at(at))) && !isdigit(uchar(read.at(at)))
+            && toupper(uchar(read.at(at))) == uchar(written.at(at)))
             continue;
         if (std::any_of(addresses.cbegin(), addresses.cend(),
                         [at](int address) { return at >= address && at < address + 12; }))
