@@ -1,4 +1,5 @@
 #include "readpage.h"
+#include "recordvalues.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -28,18 +29,7 @@
 namespace {
 using Settings = SafetyData::SafetySensorSettings;
 
-// A value of a record, put in at a place as the sensor keeps it.
-struct RecordValue
-{
-    const char *record;
-    int at;
-    QByteArray text;
-};
-
 using FieldValues = QMap<QString, int>;
-} // namespace
-Q_DECLARE_METATYPE(QVector<RecordValue>)
-namespace {
 
 // The values of the fields the rule names in a configuration.
 QMap<QString, int> namedValues(const SettingFieldRanges &ranges, const Settings &settings,
@@ -389,39 +379,22 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QFETCH(FieldValues, unshown);
     QFETCH(QVector<RecordValue>, cells);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    using S = SensorTypeInformation;
-    SimFixture fixture = sensorPairInUse.model == S::VNQ
-        ? SimWiredConfiguration::vnq(sensorPairInUse.version - 1)
-        : sensorPairInUse.model == S::VN
-        ? SimWiredConfiguration::vn(sensorPairInUse.version)
-        : SimEtherCatConfiguration::fixture(sensorPairInUse.model == S::RTV);
-    for (const RecordValue &value : values) {
-        QByteArray &record = fixture.records[value.record];
-        QVERIFY2(record.size() >= value.at + value.text.size(), value.record);
-        record.replace(value.at, value.text.size(), value.text);
-    }
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
+    identifySensor(sensor, sensorPairInUse);
     for (const char *range : { "max_range", "area_max_range" })
         sensor.information()->setValue(QLatin1String(range), QStringLiteral("20000"));
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    QVERIFY(readSensorConfiguration(sensor));
     // Whatever the sensor counts, the read takes no area past those the model holds.
     QVERIFY(sensor.allAreas().size() - 1 <= sensor.information()->maxAreas());
 
     // Handed to the configuration page as the main window hands a read over.
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList named = target.warnedLines();
     if (named != lines)
         qWarning("%s", qPrintable(named.join(QLatin1Char('\n'))));
@@ -460,9 +433,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QVERIFY(writer->isSucceeded());
     for (const RecordValue &cell : cells)
         QCOMPARE(session.sim()->record(cell.record).mid(cell.at, cell.text.size()), cell.text);
-    QSignalSpy again(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(again.wait(HangGuardMs));
+    QVERIFY(readSensorConfiguration(sensor));
     const Settings *readBack = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(namedValues(ranges, *readBack, fields), namedValues(ranges, *collected, fields));
     QCOMPARE(readBack->generalSetting()->userName(), userName);
@@ -494,19 +465,10 @@ void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut()
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(loaded.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     QCOMPARE(target.warnedLines(),
              (QStringList { QStringLiteral("Area 1 protection zone count: 7 is modified to 5."),
                             QStringLiteral("Area 2 warning zone count: 6 is modified to 4.") }));
@@ -575,27 +537,16 @@ void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead()
     QFETCH(int, pattern);
     QFETCH(int, from);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    SimFixture fixture = sensorPairInUse.model == SensorTypeInformation::VNQ
-        ? SimWiredConfiguration::vnq(sensorPairInUse.version - 1)
-        : SimEtherCatConfiguration::fixture(false);
-    for (const RecordValue &value : values)
-        fixture.records[value.record].replace(value.at, value.text.size(), value.text);
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(loaded.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList named = target.warnedLines();
     QVERIFY2(!named.filter(QStringLiteral("Kept encoder record")).isEmpty()
                  && named.filter(QStringLiteral("Encoder pattern")).isEmpty(),

@@ -1,4 +1,5 @@
 #include "readpage.h"
+#include "recordvalues.h"
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
@@ -33,14 +34,6 @@
 #include <functional>
 
 namespace {
-
-// A value put into a record as the sensor keeps it.
-struct StoredValue
-{
-    const char *record;
-    int at;
-    QByteArray text;
-};
 
 // The editor a page shows a field in, found in the page (or in its function setting window).
 using ShownEditor = std::function<QWidget *(SensorEditionWidget &)>;
@@ -147,17 +140,8 @@ QPair<QString, QString> shownValues(SensorEditionWidget &page, const WarnedField
     return {};
 }
 
-SimFixture fixtureOf(const SensorPair &pair)
-{
-    using S = SensorTypeInformation;
-    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
-        : pair.model == S::VN   ? SimWiredConfiguration::vn(pair.version)
-                                : SimEtherCatConfiguration::fixture(pair.model == S::RTV);
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<StoredValue>)
 Q_DECLARE_METATYPE(QVector<WarnedField>)
 
 // Values a sensor holds outside what the pages offer: the warning after the read names each
@@ -187,7 +171,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
     using F = ShownForm;
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("pair");
-    QTest::addColumn<QVector<StoredValue>>("values");
+    QTest::addColumn<QVector<RecordValue>>("values");
     QTest::addColumn<QVector<WarnedField>>("fields");
     const char *const ranges = "SettingFieldRanges";
     const char *const patterns = "EncoderPatternRanges";
@@ -197,7 +181,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
         // the input E switch the read brings to off itself.
         QTest::addRow("VN 2.4 %s", language)
             << QString::fromLatin1(language) << QByteArray("VN 7")
-            << QVector<StoredValue> { { "SR00", 0, "63" }, { "SR15", 2, "26" } }
+            << QVector<RecordValue> { { "SR00", 0, "63" }, { "SR15", 2, "26" } }
             << QVector<WarnedField> {
                    { ranges, "Minimum detection width", 0, 99, F::ListText,
                      inside<QComboBox>("minDetectWidthWidget") },
@@ -208,7 +192,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
         // area of the first pattern, made a static one.
         QTest::addRow("VNQ 1.4 %s", language)
             << QString::fromLatin1(language) << QByteArray("VNQ 5")
-            << QVector<StoredValue> { { "SR00", 1, "F" },  { "SR00", 4, "63" },
+            << QVector<RecordValue> { { "SR00", 1, "F" },  { "SR00", 4, "63" },
                                       { "SR03", 2, "63" }, { "SR1A", 26, "63" },
                                       { "SR1A", 30, "1" }, { "SR1A", 38, "63" } }
             << QVector<WarnedField> {
@@ -225,7 +209,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
         // code its table does not hold for -1), and an interlock switch neither on nor off.
         QTest::addRow("RTVQ %s", language)
             << QString::fromLatin1(language) << QByteArray("RTVQ 1")
-            << QVector<StoredValue> { { "SR04", 6, "37" }, { "SR04", 0, "05" } }
+            << QVector<RecordValue> { { "SR04", 6, "37" }, { "SR04", 0, "05" } }
             << QVector<WarnedField> {
                    { ranges, "Interlock %1 delay", 1, -1, F::ListText,
                      firstInterlock("delayComboBox") },
@@ -239,7 +223,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem()
 {
     QFETCH(QString, language);
     QFETCH(QByteArray, pair);
-    QFETCH(QVector<StoredValue>, values);
+    QFETCH(QVector<RecordValue>, values);
     QFETCH(QVector<WarnedField>, fields);
     m_locale = QLocale();
     const TranslatedInterface interface(language);
@@ -247,29 +231,17 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem()
     QLocale::setDefault(QLocale(language));
 
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    SimFixture fixture = fixtureOf(sensorPairInUse);
-    for (const StoredValue &value : values) {
-        QByteArray &record = fixture.records[value.record];
-        QVERIFY2(record.size() >= value.at + value.text.size(), value.record);
-        record.replace(value.at, value.text.size(), value.text);
-    }
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
 
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList lines = target.warnedLines();
     if (SensorEditionWidget::usesFunctionWindow(target.profile.settingEditionModel()))
         target.page.openFunctionSettingWindow();
