@@ -1266,18 +1266,24 @@ done
 # ---- The warning after a read, in each interface language ----
 # Positions are those of the 1280 x 900 window at the screen's corner.
 #
-# A VNQ 1.4 that holds an area input delay and an EDM on-delay its lists have no code for and a
-# contamination warning level beyond the highest: connected over its pseudo-terminal, the mode
-# bar's Configuration button asks whether to read the sensor (Yes, left of the default No) and
-# for the password. The warning after the read names each value as the Function step's lists
-# show it, in the interface's language; then the Function step itself.
+# A VNQ 1.4 with its encoder input on that holds an area input delay and an EDM on-delay its
+# lists have no code for, a contamination warning level beyond the highest, an encoder tolerance
+# of 99 % and a first pattern made static with area 100 of its 3: connected over its
+# pseudo-terminal, the mode bar's Configuration button asks whether to read the sensor (Yes, left
+# of the default No) and for the password. The warning after the read names each value as the
+# pages show it, in the interface's language (the lists' texts, the tolerance with its unit, the
+# areas by their names); then the Function step itself. A loaded machine may take a minute to
+# connect and to read.
 {
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
     {
-        echo "# VNQ 1.4: area input delay code 63, contamination warning level F, EDM 1 on delay code 63"
-        echo "pair 2:5"
-        echo "00 1F046300"
+        echo "# VNQ 1.4: area input delay code 63, contamination warning level F, EDM 1 on delay"
+        echo "# code 63, encoder tolerance 63, pattern 1 static in area 63"
+        grep -v '^\(#\|00 \|03 \|1A \)' tests/fixtures/records/vnq14-enc-on-3-aseq-off.fix
+        echo "00 1F036300"
         echo "03 01630C00030A"
+        sed -n 's/^1A \(.\{26\}\)..\(..\).\(.......\)..\(.*\)$/1A \163\21\363\4/p' \
+            tests/fixtures/records/vnq14-enc-on-3-aseq-off.fix
     } >"$work/out-of-range.fix"
     start_simulator out-of-range --fixture "$work/out-of-range.fix"
     export VAROLAN_SENSOR_DEVICES=$simulator_pty
@@ -1288,7 +1294,7 @@ done
         start_connected_varolan
         boxes=$(message_boxes)
         xdotool mousemove 310 84 click 1
-        if wait_for_message_box "$boxes" 300; then
+        if wait_for_message_box "$boxes" 1200; then
             settle
             xdotool windowfocus "$box" 2>/dev/null || true
             xdotool key shift+Tab space
@@ -1296,7 +1302,7 @@ done
             xdotool type --delay 50 12345678
             boxes=$(message_boxes)
             xdotool key Return
-            if wait_for_message_box "$boxes" 300; then
+            if wait_for_message_box "$boxes" 1200; then
                 settle
                 shot "read-warning-$code"
                 xdotool key Return

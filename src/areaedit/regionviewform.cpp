@@ -1,5 +1,7 @@
 #include "regionview.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "areateachingform.h"
 #include "settings/fieldbounds.h"
 #include "controlstable.h"
@@ -181,9 +183,10 @@ void RegionView::retranslate()
     m_filterGroup->setTitle(tr("Filter"));
     m_rainFilterCheck->setText(tr("Rain / Dust Filter"));
     m_toleranceLabel->setText(tr("Tolerance"));
-    m_toleranceUnit->setText(tr("[mm]"));
+    m_toleranceUnit->setText(FieldUnitTexts::unitOf(FieldBounds::ReferenceTolerance));
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
-    m_toleranceRange->setText(tr("%1-%2 mm").arg(tolerance.minimum).arg(tolerance.maximum));
+    m_toleranceRange->setText(FieldUnitTexts::rangeText(FieldBounds::ReferenceTolerance,
+                                                        tolerance.minimum, tolerance.maximum));
     m_responseTimeLabel->setText(tr("Response time"));
     {
         // Refilling the texts must not write the region's response time.

@@ -55,12 +55,18 @@ template<typename Value>
 PatternField patternSpeedField(const char *name, PatternMemberOf<Value> member,
                                FieldBounds::Field bounds)
 {
-    return { name, member, patternSpeedRange(bounds) };
+    return { name, member, patternSpeedRange(bounds), false, FieldValueTexts::ofUnit(bounds) };
 }
 
 QString patternValueText(qint64 value)
 {
     return QString::number(value);
+}
+
+// The areas the patterns switch to, as the area selectors of the pages name them.
+FieldValueTexts patternAreaTexts()
+{
+    return FieldValueTexts::ofArea(Pattern::NoArea);
 }
 } // namespace
 
@@ -93,9 +99,8 @@ void EncoderPatternRanges::addFields()
                       { NotUsed, EncoderInput, { NotUsed, StaticInput, EncoderInput }, {} },
                       false,
                       FieldValueTexts::ofChoice(FieldBounds::EncoderPatternUse) });
-    m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"),
-                      PatternMembers::staticArea, areas(1),
-                      true });
+    m_fields.append({ QT_TR_NOOP("Encoder pattern %1 static area"), PatternMembers::staticArea,
+                      areas(1), true, patternAreaTexts() });
 
     using F = FieldBounds::Field;
     const char *speed = QT_TR_NOOP("Encoder pattern %1 speed");
@@ -138,11 +143,13 @@ void EncoderPatternRanges::addFields()
     const int bands = m_bandRows;
     m_tables = {
         { speed, &Pattern::speeds, &Pattern::setSpeeds, bands, patternSpeedRange(linear),
-          HeldEncoderCells::TwoInputBands },
+          HeldEncoderCells::TwoInputBands, FieldValueTexts::ofUnit(linear) },
         { speed, &Pattern::speeds4Input, &Pattern::setSpeeds4Input, bands,
-          patternSpeedRange(linear), HeldEncoderCells::FourInputBands },
+          patternSpeedRange(linear), HeldEncoderCells::FourInputBands,
+          FieldValueTexts::ofUnit(linear) },
         { angular, &Pattern::angularSpeeds4Input, &Pattern::setAngularSpeeds4Input,
-          PatternAngularBandRows, patternSpeedRange(turning), HeldEncoderCells::AngularBands },
+          PatternAngularBandRows, patternSpeedRange(turning), HeldEncoderCells::AngularBands,
+          FieldValueTexts::ofUnit(turning) },
     };
 }
 
@@ -341,12 +348,13 @@ void EncoderPatternRanges::bringTableIntoRange(Pattern &pattern, const PatternTa
             else
                 row.setToSpeed(now);
             corrections->append(
-                { speedName, patternValueText(speeds[end]), patternValueText(now) });
+                { speedName, table.speedTexts.text(speeds[end]), table.speedTexts.text(now) });
         }
         if (!areas.contains(row.area())) {
             const int now = areas.nearest(row.area());
             corrections->append({ tr("Encoder pattern %1 area").arg(number),
-                                  patternValueText(row.area()), patternValueText(now) });
+                                  patternAreaTexts().text(row.area()),
+                                  patternAreaTexts().text(now) });
             row.setArea(now);
         }
     }
@@ -365,7 +373,8 @@ void EncoderPatternRanges::bringGridIntoRange(Pattern &pattern, int number, cons
                 continue;
             const int now = areas.nearest(cell.area());
             corrections->append({ tr("Encoder pattern %1 area").arg(number),
-                                  patternValueText(cell.area()), patternValueText(now) });
+                                  patternAreaTexts().text(cell.area()),
+                                  patternAreaTexts().text(now) });
             cell.setArea(now);
         }
     }

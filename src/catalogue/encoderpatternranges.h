@@ -51,6 +51,8 @@ public:
         FieldRange speeds;
         // Which of the pattern's tables a write may take.
         HeldEncoderCells::PatternPart part;
+        // How the pages show its speeds.
+        FieldValueTexts speedTexts = {};
     };
 
     // No pair: no pattern is bounded.

@@ -4,6 +4,7 @@
 #include "localizedjsonstring.h"
 
 #include "settings/fieldchoicetexts.h"
+#include "settings/fieldunittexts.h"
 
 #include <limits>
 #include <QJsonArray>
@@ -58,8 +59,26 @@ FieldValueTexts FieldValueTexts::described(const QJsonObject &description)
     return texts;
 }
 
+FieldValueTexts FieldValueTexts::ofUnit(FieldBounds::Field field)
+{
+    FieldValueTexts texts;
+    texts.m_unit = field;
+    return texts;
+}
+
+FieldValueTexts FieldValueTexts::ofArea(int none)
+{
+    FieldValueTexts texts;
+    texts.m_noArea = none;
+    return texts;
+}
+
 QString FieldValueTexts::text(qint64 value) const
 {
+    if (m_unit)
+        return FieldUnitTexts::valueText(*m_unit, value);
+    if (m_noArea)
+        return value == *m_noArea ? QString::number(value) : FieldChoiceTexts::areaText(value);
     const bool code
         = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     const QString listed

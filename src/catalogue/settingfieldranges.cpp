@@ -299,6 +299,7 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
         = partNumber(QT_TR_NOOP("Reference monitor tolerance"), 0,
                      &ReferenceMonitorSetting::tolerance, &ReferenceMonitorSetting::setTolerance);
     tolerance.range = boundsRange(FieldBounds::of(FieldBounds::ReferenceTolerance));
+    tolerance.texts = FieldValueTexts::ofUnit(FieldBounds::ReferenceTolerance);
     m_numbers.append(tolerance);
     // The definitions that hide the address leave it at the editor's first value.
     const FieldBounds::Bounds fsoeBounds = FieldBounds::of(FieldBounds::FsoeAddress);
@@ -414,6 +415,7 @@ void SettingFieldRanges::addSensingFields(const QJsonObject &model, int modelAre
         = PartNumber<SensingSetting, int> { &Sensing::activeAreas, &Sensing::setActiveAreas };
     laserOff.follows.inUseWhile = { &LaserOffModeSetting::enabled };
     laserOff.follows.offValue = -1;
+    laserOff.texts = FieldValueTexts::ofArea(laserOff.follows.offValue);
     m_numbers.append(laserOff);
 }
 
@@ -471,6 +473,7 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
                                        : int(E::MAX_ERROR_TOLERANCE_VER_1_0_X),
                           {},
                           {} };
+    tolerance12.texts = FieldValueTexts::ofUnit(FieldBounds::EncoderTolerance);
     m_numbers.append(tolerance12);
     if (!ownTolerance) {
         addEncoderPulseFields();
@@ -492,6 +495,7 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     for (const auto &field : fixedTolerances) {
         NumberField number = partNumber(field.name, 0, field.get, field.set);
         number.range = boundsRange(tolerance);
+        number.texts = FieldValueTexts::ofUnit(FieldBounds::EncoderTolerance);
         m_numbers.append(number);
     }
     addEncoderPulseFields();
@@ -503,6 +507,7 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.follows.inUseWhile = { &E::encoder34Use };
+    width.texts = FieldValueTexts::ofUnit(FieldBounds::AgvWidth);
     m_numbers.append(width);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
@@ -529,6 +534,7 @@ void SettingFieldRanges::addEncoderPulseFields()
         // A count the builders have nothing to write for goes as 0: a sensor whose encoder
         // (or whose encoders 3 and 4) are not in use may hold that.
         pulse.follows.inUseWhile = { &E::enabled };
+        pulse.texts = FieldValueTexts::ofUnit(FieldBounds::EncoderPulse);
         if (index >= 2)
             pulse.follows.inUseWhile.append(&E::encoder34Use);
         m_numbers.append(pulse);

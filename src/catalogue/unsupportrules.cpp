@@ -1,7 +1,9 @@
 #include "unsupportrules.h"
 
+#include "fieldvaluetexts.h"
 #include "patterncountlimits.h"
 #include "settings/encoderspeedchecks.h"
+#include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
 #include "unsupportarearules.h"
 
@@ -149,6 +151,7 @@ QVector<FieldCorrection> encoderSpeedRange(Variant, Settings *settings)
     const long limit
         = long(maximumEncoderSpeed(encoder->encoderPulse(0), encoder->encoderPulse(1)));
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    const FieldValueTexts shown = FieldValueTexts::ofUnit(FieldBounds::EncoderSpeed);
     for (int index = 0; index < patterns.size(); ++index) {
         EncoderPatternSetting &pattern = patterns[index];
         EncoderPatternSetting::SpeedTable speeds = pattern.speeds();
@@ -158,13 +161,11 @@ QVector<FieldCorrection> encoderSpeedRange(Variant, Settings *settings)
                                                           "Encoder pattern %1 speed")
                                   .arg(index + 1);
         if (speeds.first().fromSpeed() > -limit) {
-            named.append({ field, QString::number(speeds.first().fromSpeed()),
-                           QString::number(-limit) });
+            named.append({ field, shown.text(speeds.first().fromSpeed()), shown.text(-limit) });
             speeds.first().setFromSpeed(-limit);
         }
         if (speeds.last().toSpeed() < limit) {
-            named.append(
-                { field, QString::number(speeds.last().toSpeed()), QString::number(limit) });
+            named.append({ field, shown.text(speeds.last().toSpeed()), shown.text(limit) });
             speeds.last().setToSpeed(limit);
         }
         pattern.setSpeeds(speeds);

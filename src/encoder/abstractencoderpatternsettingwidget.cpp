@@ -1,5 +1,7 @@
 #include "abstractencoderpatternsettingwidget.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "catalogue/patternmembers.h"
 #include "selectareacombobox.h"
 
@@ -14,22 +16,24 @@ AbstractEncoderPatternSettingWidget::~AbstractEncoderPatternSettingWidget() = de
 
 QString AbstractEncoderPatternSettingWidget::fromVelocityCmLabel()
 {
-    return tr("From velocity [cm/sec]");
+    //: %1 the unit of the speeds.
+    return tr("From velocity %1").arg(FieldUnitTexts::unitOf(FieldBounds::EncoderSpeed));
 }
 
 QString AbstractEncoderPatternSettingWidget::toVelocityCmLabel()
 {
-    return tr("To velocity [cm/sec]");
+    //: %1 the unit of the speeds.
+    return tr("To velocity %1").arg(FieldUnitTexts::unitOf(FieldBounds::EncoderSpeed));
 }
 
 QString AbstractEncoderPatternSettingWidget::fromVelocityDegLabel()
 {
-    return tr("From velocity [deg/sec]");
+    return tr("From velocity %1").arg(FieldUnitTexts::unitOf(FieldBounds::EncoderAngularSpeed));
 }
 
 QString AbstractEncoderPatternSettingWidget::toVelocityDegLabel()
 {
-    return tr("To velocity [deg/sec]");
+    return tr("To velocity %1").arg(FieldUnitTexts::unitOf(FieldBounds::EncoderAngularSpeed));
 }
 
 QString AbstractEncoderPatternSettingWidget::encoderNumberLabel(const int &number)

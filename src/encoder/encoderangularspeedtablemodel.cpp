@@ -1,5 +1,7 @@
 #include "encoderangularspeedtablemodel.h"
 
+#include "settings/fieldchoicetexts.h"
+
 EncoderAngularSpeedTableModel::EncoderAngularSpeedTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -40,9 +42,8 @@ QVariant EncoderAngularSpeedTableModel::data(const QModelIndex &index, int role)
     case Qt::DisplayRole:
         if (area == NoArea)
             return tr("--");
-        return tr("Area %1%2")
-            .arg(QString::number(area + 1),
-                 comment.isEmpty() ? QString() : QStringLiteral(" - %1").arg(comment));
+        return FieldChoiceTexts::areaText(area)
+            + (comment.isEmpty() ? QString() : QStringLiteral(" - %1").arg(comment));
     case Qt::EditRole:
         return area;
     case Qt::ToolTipRole:

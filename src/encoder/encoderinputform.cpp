@@ -1,5 +1,7 @@
 #include "encoderinputform.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "settings/fieldbounds.h"
 #include "encoderpatternpanel.h"
 #include "encoderpatternstackedwidget.h"
@@ -340,7 +342,8 @@ void EncoderInputForm::retranslateUi()
         tr("Warning: Encoder pulses must have the same value as master setting."));
     encoder12Group->setTitle(tr("Encoder input 1/2 settings"));
     toleranceLabel12->setText(tr("Error tolerance"));
-    toleranceRange12->setText(tr("0 - %1 [%]").arg(tolerance12->maximum()));
+    toleranceRange12->setText(
+        FieldUnitTexts::rangeText(FieldBounds::EncoderTolerance, 0, tolerance12->maximum()));
     hardwareInputLabel->setText(tr("ENC signal"));
     hardwareInput->setText(tr("Use hardware IO"));
     rightSide12->setText(tr("Right side"));
@@ -348,19 +351,21 @@ void EncoderInputForm::retranslateUi()
         pairs[encoder / 2].pulseLabels[encoder % 2]->setText(
             tr("Encoder%1 pulse").arg(encoder + 1));
     for (PairRows &rows : pairs) {
-        rows.pulseRange->setText(
-            tr("%1 - %2 [count/cm]").arg(rows.pulses[0]->minimum()).arg(rows.pulses[0]->maximum()));
+        rows.pulseRange->setText(FieldUnitTexts::rangeText(
+            FieldBounds::EncoderPulse, rows.pulses[0]->minimum(), rows.pulses[0]->maximum()));
         rows.minVelocityText->setText(tr("Min velocity : "));
         rows.maxVelocityText->setText(tr("Max velocity : "));
     }
     patternCountChoiceLabel->setText(tr("Pattern count"));
     encoder34Group->setTitle(tr("Encoder input 3/4 settings"));
     toleranceLabel34->setText(tr("Error tolerance"));
-    toleranceRange34->setText(tr("0 - %1 [%]").arg(tolerance34->maximum()));
+    toleranceRange34->setText(
+        FieldUnitTexts::rangeText(FieldBounds::EncoderTolerance, 0, tolerance34->maximum()));
     rightSide34->setText(tr("Right side"));
     combinations[0].label->setText(tr("Input for Encoder3"));
     combinations[1].label->setText(tr("Input for Encoder4"));
     baseLineLabel->setText(tr("Base line"));
-    baseLineRange->setText(tr("%1 - %2 [cm]").arg(baseLine->minimum()).arg(baseLine->maximum()));
+    baseLineRange->setText(
+        FieldUnitTexts::rangeText(FieldBounds::AgvWidth, baseLine->minimum(), baseLine->maximum()));
     patternPanel->retranslate();
 }

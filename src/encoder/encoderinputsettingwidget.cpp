@@ -1,5 +1,7 @@
 #include "encoderinputsettingwidget.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "catalogue/currentlanguagecode.h"
 #include "catalogue/encoderpatternranges.h"
 #include "catalogue/firmwareprofile.h"
@@ -247,7 +249,8 @@ int EncoderInputSettingWidget::errorTolerance34() const
 void EncoderInputSettingWidget::setErrorToleMaximum(int maximum)
 {
     m_form.tolerance12->setMaximum(maximum);
-    m_form.toleranceRange12->setText(tr("0 - %1 [%]").arg(maximum));
+    m_form.toleranceRange12->setText(
+        FieldUnitTexts::rangeText(FieldBounds::EncoderTolerance, 0, maximum));
 }
 
 void EncoderInputSettingWidget::updateErrToleUppderLimit()

@@ -225,11 +225,11 @@ void EncoderPatternStatic_4InputWidget::updateTexts()
     m_ranges.value(Encoder4)->setContentText(tr("Encoder4"));
     m_ranges.value(Angular)->setContentText(tr("Angular velocity"));
     for (const auto &range : qAsConst(m_ranges)) {
-        range->setFromText(tr("From velocity [cm/sec]"));
-        range->setToText(tr("To velocity [cm/sec]"));
+        range->setFromText(fromVelocityCmLabel());
+        range->setToText(toVelocityCmLabel());
     }
-    m_ranges.value(Angular)->setFromText(tr("From velocity [deg/sec]"));
-    m_ranges.value(Angular)->setToText(tr("To velocity [deg/sec]"));
+    m_ranges.value(Angular)->setFromText(fromVelocityDegLabel());
+    m_ranges.value(Angular)->setToText(toVelocityDegLabel());
 }
 
 void EncoderPatternStatic_4InputWidget::changeEvent(QEvent *event)

@@ -1,5 +1,8 @@
 #include "encoderspeedtablemodel.h"
 
+#include "settings/fieldchoicetexts.h"
+#include "settings/fieldunittexts.h"
+
 namespace {
 const int LeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -36,9 +39,8 @@ QVariant EncoderSpeedTableModel::data(const QModelIndex &index, int role) const
             return QString::number(args.toSpeed());
         if (column == AreaColumn) {
             const QString comment = areaComment(args.area());
-            return tr("Area %1%2")
-                .arg(QString::number(args.area() + 1),
-                     comment.isEmpty() ? QString() : QStringLiteral(" - %1").arg(comment));
+            return FieldChoiceTexts::areaText(args.area())
+                + (comment.isEmpty() ? QString() : QStringLiteral(" - %1").arg(comment));
         }
         break;
     case Qt::EditRole:
@@ -77,9 +79,13 @@ QVariant EncoderSpeedTableModel::headerData(int section, Qt::Orientation orienta
     // Column headers, which a language may break into lines to fit the narrow columns.
     switch (section) {
     case FromSpeedColumn:
-        return tr("From velocity [cm/sec]", "column header");
+        //: %1 the unit of the speeds.
+        return tr("From velocity %1", "column header")
+            .arg(FieldUnitTexts::unitOf(FieldBounds::EncoderSpeed));
     case ToSpeedColumn:
-        return tr("To velocity [cm/sec]", "column header");
+        //: %1 the unit of the speeds.
+        return tr("To velocity %1", "column header")
+            .arg(FieldUnitTexts::unitOf(FieldBounds::EncoderSpeed));
     case AreaColumn:
         return tr("Select area");
     default:

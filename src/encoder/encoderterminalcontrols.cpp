@@ -40,6 +40,7 @@ void EncoderTerminalControls::createInputE(const QJsonObject &description, QBoxL
         return;
     m_inputEDescription = description;
     QWidget *editor = m_inputE->widget();
+    editor->setObjectName(QStringLiteral("inputE"));
     FormStyle::setFontWeight(editor, FormStyle::Normal);
     row->insertWidget(index, editor);
     m_inputE->setText(terminalControlTitle(description, QStringLiteral("en")));

@@ -1,5 +1,7 @@
 #include "selectareacombobox.h"
 
+#include "settings/fieldchoicetexts.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -61,9 +63,8 @@ void SelectAreaComboBox::appendAreaItems(int count)
     for (int i = 0; i < count; ++i) {
         const QString comment = areaComment(i);
         m_selectAreaCombo->addItem(
-            tr("Area %0%1")
-                .arg(i + 1, 0, 10)
-                .arg(comment.isEmpty() ? QString() : QStringLiteral(" - ") + comment));
+            FieldChoiceTexts::areaText(i)
+            + (comment.isEmpty() ? QString() : QStringLiteral(" - ") + comment));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "encodercommonzebsettingwidget.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "settings/fieldbounds.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderspeedchecks.h"
@@ -121,9 +123,11 @@ void EncoderCommonZEBSettingWidget::retranslateUi()
         pair.pulseGroup->setTitle(tr("Pulse setting"));
         for (int i = 0; i < 2; ++i)
             pair.pulseLabels[i]->setText(tr("Encoder %1 Pulse").arg(2 * p + i + 1));
-        pair.pulseRange->setText(tr("%1 ～ %2 [count/cm]")
+        //: The bounds of the pulse counts and their unit.
+        pair.pulseRange->setText(tr("%1 ～ %2 %3")
                                      .arg(pair.pulses[0]->minimum())
-                                     .arg(pair.pulses[0]->maximum()));
+                                     .arg(pair.pulses[0]->maximum())
+                                     .arg(FieldUnitTexts::unitOf(FieldBounds::EncoderPulse)));
         pair.minLabel->setText(tr("Min Velocity"));
         pair.maxLabel->setText(tr("Max Velocity"));
     }
@@ -175,7 +179,7 @@ void EncoderCommonZEBSettingWidget::setEncoderPulses(QList<int> pulses)
 
 QString EncoderCommonZEBSettingWidget::toleranceRangeText(int maximum)
 {
-    return tr("0 - %1 [%]").arg(maximum);
+    return FieldUnitTexts::rangeText(FieldBounds::EncoderTolerance, 0, maximum);
 }
 
 void EncoderCommonZEBSettingWidget::setMaxTolerance(const int &maximum)

@@ -1,5 +1,7 @@
 #include "readflagfields.h"
 
+#include "settings/fieldchoicetexts.h"
+
 namespace {
 void nameFlagChange(ReadFlagFields::Corrections &corrections, const QString &field, int found,
                     int now)
@@ -8,12 +10,21 @@ void nameFlagChange(ReadFlagFields::Corrections &corrections, const QString &fie
         corrections.append({ field, QString::number(found), QString::number(now) });
 }
 
+// A switch the pages show on or off: named in their words, a value no switch holds as the number.
+void nameSwitchChange(ReadFlagFields::Corrections &corrections, const QString &field, int found,
+                      int now)
+{
+    if (found != now)
+        corrections.append(
+            { field, FieldChoiceTexts::switchText(found), FieldChoiceTexts::switchText(now) });
+}
+
 // A flag is 1 or 0; any other value is read and written as `otherwise`.
 bool takeReadFlag(ReadFlagFields::Corrections &corrections, const QString &field, int found,
                   int otherwise = 0)
 {
     const int now = found == 0 || found == 1 ? found : otherwise;
-    nameFlagChange(corrections, field, found, now);
+    nameSwitchChange(corrections, field, found, now);
     return now == 1;
 }
 
@@ -23,7 +34,7 @@ bool takeOfferedFlag(ReadFlagFields::Corrections &corrections, const QString &fi
 {
     if (offered)
         return takeReadFlag(corrections, field, found);
-    nameFlagChange(corrections, field, found, 0);
+    nameSwitchChange(corrections, field, found, 0);
     return false;
 }
 } // namespace
@@ -158,8 +169,8 @@ bool ReadFlagFields::mayFollow(Corrections &corrections, int area, int next, int
     const int now = next == area || found == 1 ? 1 : 0;
     // Rows and flags count areas from 0; the page and every other warning line from 1.
     if (found != now)
-        nameFlagChange(corrections, tr("Area %1 may follow area %2").arg(next + 1).arg(area + 1),
-                       found, now);
+        nameSwitchChange(corrections, tr("Area %1 may follow area %2").arg(next + 1).arg(area + 1),
+                         found, now);
     return now == 1;
 }
 
@@ -205,7 +216,7 @@ bool ReadFlagFields::communicationError(Corrections &corrections, int channel, i
     if (on)
         *manualRestart = takeReadFlag(corrections, field, manual);
     else
-        nameFlagChange(corrections, field, manual, 0);
+        nameSwitchChange(corrections, field, manual, 0);
     if (!on)
         *manualRestart = false;
     return on;
@@ -219,11 +230,12 @@ ReadFlagFields::referenceResponseTime(Corrections &corrections, const QByteArray
     const auto type = parsed && code >= 1 ? ReferenceMonitorSetting::ActiveResponseTime
                                           : ReferenceMonitorSetting::OneSecond;
     const QString name = tr("Reference response time");
+    // The page lists the type by its time; the wired models' records carry it (no RTVQ's text).
+    const QString now = ReferenceMonitorSetting::responseTimeText(type, -1);
     if (!parsed)
-        corrections.append({ name, QStringLiteral("\"%1\"").arg(QString::fromLatin1(field)),
-                             QString::number(int(type)) });
-    else
-        nameFlagChange(corrections, name, code, type);
+        corrections.append({ name, QStringLiteral("\"%1\"").arg(QString::fromLatin1(field)), now });
+    else if (code != type)
+        corrections.append({ name, QString::number(code), now });
     return type;
 }
 
@@ -240,7 +252,7 @@ void ReadFlagFields::interlockStartRestart(Corrections &corrections, int channel
             interlock->setHeldFlags(start, restart);
         return;
     }
-    nameFlagChange(corrections, tr("Interlock %1 manual start").arg(channel), start, manualStart);
-    nameFlagChange(corrections, tr("Interlock %1 manual restart").arg(channel), restart,
-                   manualRestart);
+    nameSwitchChange(corrections, tr("Interlock %1 manual start").arg(channel), start, manualStart);
+    nameSwitchChange(corrections, tr("Interlock %1 manual restart").arg(channel), restart,
+                     manualRestart);
 }

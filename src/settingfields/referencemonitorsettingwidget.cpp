@@ -1,5 +1,7 @@
 #include "referencemonitorsettingwidget.h"
 
+#include "settings/fieldunittexts.h"
+
 #include "settings/fieldbounds.h"
 #include "catalogue/currentlanguagecode.h"
 #include "formchild.h"
@@ -129,9 +131,10 @@ void ReferenceMonitorSettingWidget::retranslate()
 {
     m_group->setTitle(tr("Reference monitor settings"));
     m_toleranceTitle->setText(tr("Tolerance"));
-    m_toleranceUnit->setText(tr("[mm]"));
+    m_toleranceUnit->setText(FieldUnitTexts::unitOf(FieldBounds::ReferenceTolerance));
     const FieldBounds::Bounds tolerance = FieldBounds::of(FieldBounds::ReferenceTolerance);
-    m_toleranceRange->setText(tr("%1 - %2 [mm]").arg(tolerance.minimum).arg(tolerance.maximum));
+    m_toleranceRange->setText(FieldUnitTexts::rangeText(FieldBounds::ReferenceTolerance,
+                                                        tolerance.minimum, tolerance.maximum));
     if (!m_responseTimeManager)
         m_responseTimeLabel->setText(tr("Response time"));
     m_warningLabel->setText(explanationText());

@@ -104,3 +104,21 @@ QString FieldChoiceTexts::textOf(FieldBounds::Field field, int code)
         ? QCoreApplication::translate(choice->context, choice->texts[index])
         : QString();
 }
+
+QString FieldChoiceTexts::areaText(qint64 code)
+{
+    //: An area as the pages name it, its number counted from 1.
+    return code >= 0 ? QCoreApplication::translate("FieldChoiceTexts", "Area %1").arg(code + 1)
+                     : QString::number(code);
+}
+
+QString FieldChoiceTexts::switchText(qint64 flag)
+{
+    if (flag == 0)
+        //: A function switched off.
+        return QCoreApplication::translate("FieldChoiceTexts", "Disabled");
+    if (flag == 1)
+        //: A function switched on.
+        return QCoreApplication::translate("FieldChoiceTexts", "Enabled");
+    return QString::number(flag);
+}

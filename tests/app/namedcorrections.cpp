@@ -9,10 +9,14 @@
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/settingfieldranges.h"
 
+#include "settings/fieldchoicetexts.h"
+#include "settings/fieldunittexts.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 namespace {
 // The width of a sensor text (project texts, comments).
@@ -337,8 +341,36 @@ NamedField bandFieldOf(const SensorPair &pair, const SimDrawnPlace &place)
 const QRegularExpression &correctionLine()
 {
     static const QRegularExpression correction(
-        QStringLiteral("^(.*): (-?\\d+) is modified to (-?\\d+)\\.$"));
+        QStringLiteral("^(.*): (.+) is modified to (.+)\\.$"));
     return correction;
+}
+
+// A value of a warning's line as the number the configuration holds: the number itself, a
+// number with a unit the pages show, an area by its name, a switch on or off; `fallback` where
+// the text is none of these.
+int shownNumber(const QString &shown, int fallback = std::numeric_limits<int>::min())
+{
+    bool number = false;
+    const int plain = shown.toInt(&number);
+    if (number)
+        return plain;
+    for (int flag = 0; flag <= 1; ++flag) {
+        if (FieldChoiceTexts::switchText(flag) == shown)
+            return flag;
+    }
+    static const QRegularExpression digits(QStringLiteral("-?\\d+"));
+    const QRegularExpressionMatch found = digits.match(shown);
+    if (!found.hasMatch())
+        return fallback;
+    const int value = found.captured().toInt();
+    if (FieldChoiceTexts::areaText(value - 1) == shown)
+        return value - 1;
+    for (int field = 0; field < FieldBounds::FieldCount; ++field) {
+        if (!FieldUnitTexts::unitOf(FieldBounds::Field(field)).isEmpty()
+            && FieldUnitTexts::valueText(FieldBounds::Field(field), value) == shown)
+            return value;
+    }
+    return fallback;
 }
 
 // A value of a warning's line as the code it stands for: the number itself, or the code whose
@@ -346,9 +378,9 @@ const QRegularExpression &correctionLine()
 bool shownCode(const SettingFieldRanges &ranges, const QString &field, const QString &shown,
                int *code)
 {
-    bool number = false;
-    *code = shown.toInt(&number);
-    if (number)
+    constexpr int NotShown = std::numeric_limits<int>::min();
+    *code = shownNumber(shown, NotShown);
+    if (*code != NotShown)
         return true;
     const auto listed = [&](const FieldValueTexts &texts, const FieldRange &range) {
         QVector<int> codes = range.codes;
@@ -610,9 +642,9 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
             && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
         if (!followed
             && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-                || match.captured(2).toInt() != farthest))
+                || shownNumber(match.captured(2)) != farthest))
             continue;
-        reaches.append(match.captured(3).toInt());
+        reaches.append(shownNumber(match.captured(3)));
         anyNamed = true;
     }
     if (!anyNamed)
@@ -651,13 +683,13 @@ const SimDrawnPlace *NamedCorrections::cellMoveNamed(const SimDrawnPlaces &cells
     const int area = cell->area - 1;
     const QByteArray now = written.mid(cell->offset, cell->width);
     static const QRegularExpression move(
-        QStringLiteral("^Encoder pattern (\\d+) (static )?area: (\\d+) is modified to (\\d+)\\.$"));
+        QStringLiteral("^Encoder pattern (\\d+) (static )?area: (.+) is modified to (.+)\\.$"));
     for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = move.match(line);
         if (!match.hasMatch() || match.captured(1).toInt() != cell->number)
             continue;
-        const int from = match.captured(3).toInt();
-        const int to = match.captured(4).toInt();
+        const int from = shownNumber(match.captured(3));
+        const int to = shownNumber(match.captured(4));
         // A band moved away leaves its cell empty; the static area's band stays where it was.
         if (from == area && match.captured(2).isEmpty() && now == NoSpeed)
             return &*cell;
@@ -695,9 +727,9 @@ bool NamedCorrections::speedChangeNamed(int pattern, const QByteArray &found,
         for (int line = 0; line < unused.size(); ++line) {
             const QRegularExpressionMatch match = correctionLine().match(unused.at(line));
             if (!match.hasMatch() || match.captured(1) != words
-                || match.captured(2).toInt() != value)
+                || shownNumber(match.captured(2)) != value)
                 continue;
-            value = match.captured(3).toInt();
+            value = shownNumber(match.captured(3));
             unused.removeAt(line);
             moved = true;
             break;

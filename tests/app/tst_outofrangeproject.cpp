@@ -143,8 +143,8 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                         { "User Name", cut } }
         << QStringList { QStringLiteral("Interlock 1 delay: 9999999 is modified to 6 sec."),
                          QStringLiteral("Muting 1 maximum muting period: -5 is modified to 1 min."),
-                         QStringLiteral("Reference monitor tolerance: 1000000 is modified to "
-                                        "10000."),
+                         QStringLiteral("Reference monitor tolerance: 1000000 [mm] is modified "
+                                        "to 10000 [mm]."),
                          QStringLiteral("FSoE address: 999 is modified to 1."),
                          // The width the areas share, which the sensing width follows.
                          QStringLiteral("Minimum detection width: 9999 is modified to 70 mm."),
@@ -174,7 +174,7 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                          QStringLiteral("Contamination warning: 7 is modified to High."),
                          // No more than the areas the file holds.
                          QStringLiteral("Active areas: 999 is modified to 1."),
-                         QStringLiteral("Laser off area: 999 is modified to 0."),
+                         QStringLiteral("Laser off area: Area 1000 is modified to Area 1."),
                          QStringLiteral("Reference monitor response time: 99 is modified to 67."),
                          QStringLiteral("EDM 1 on delay: 9 is modified to 300 ms."),
                          QStringLiteral("EDM 2 off delay: -3 is modified to 300 ms."),
@@ -189,9 +189,11 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                         { "ErrorTolerance", "200" },
                         { "EncoderPulse", "-7,2000,50,50" } }
         << LineValues()
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 200 is modified to 80."),
-                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50."),
-                         QStringLiteral("Encoder 2 pulse count: 2000 is modified to 1000.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 200 [%] is modified to 80 [%]."),
+                         QStringLiteral(
+                             "Encoder 1 pulse count: -7 [count/cm] is modified to 50 [count/cm]."),
+                         QStringLiteral("Encoder 2 pulse count: 2000 [count/cm] is modified to "
+                                        "1000 [count/cm].") }
         << QStringList();
     // Off, the encoder's values are hidden but kept, and written: they are bounded all the
     // same, and the file saved again holds them in range.
@@ -203,8 +205,9 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
         << LineValues { { "ENCODERINPUT", "0" },
                         { "ErrorTolerance", "80" },
                         { "EncoderPulse", "50,100,100,100" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 is modified to 80."),
-                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 [%] is modified to 80 [%]."),
+                         QStringLiteral(
+                             "Encoder 1 pulse count: -7 [count/cm] is modified to 50 [count/cm].") }
         << QStringList { QStringLiteral("Encoder 1/2 tolerance"),
                          QStringLiteral("Encoder 1 pulse count") };
 }

@@ -235,29 +235,33 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     const auto band = [](const QByteArray &text) {
         return SimDrawnFields { { "bands", 0, text, "speed bands", {} } };
     };
-    const QString fast = QStringLiteral("Encoder pattern 1 speed: 20000 is modified to 2000.");
+    const QString fast
+        = QStringLiteral("Encoder pattern 1 speed: 20000 [cm/sec] is modified to 2000 [cm/sec].");
     QTest::newRow("band speed brought into range")
         << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
         << QList<RecordEdit> { { 0, "07D0" } } << QStringList { fast } << true;
     QTest::newRow("band speed below zero, two's complement")
         << QByteArray("RTVQ 1") << band("01:B1E0:07D0") << QByteArray("SR1B")
         << QList<RecordEdit> { { 0, "F830" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 speed: -20000 is modified to -2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 speed: -20000 [cm/sec] is modified to -2000 [cm/sec].") }
         << true;
     QTest::newRow("band area brought among the active areas")
         << QByteArray("RTVQ 1") << band("05:FE0C:07D0") << QByteArray("SR24")
         << QList<RecordEdit> { { 0, "00" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 area: 5 is modified to 0.") } << true;
+        << QStringList { QStringLiteral("Encoder pattern 1 area: Area 6 is modified to Area 1.") }
+        << true;
     QTest::newRow("band speed of another pattern named")
         << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
         << QList<RecordEdit> { { 0, "07D0" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: 20000 is modified to 2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: 20000 [cm/sec] is modified to 2000 [cm/sec].") }
         << false;
     QTest::newRow("band speed named as an angular speed")
         << QByteArray("RTVQ 1") << band("01:FE0C:4E20") << QByteArray("SR1F")
         << QList<RecordEdit> { { 0, "07D0" } }
         << QStringList { QStringLiteral(
-               "Encoder pattern 1 angular speed: 20000 is modified to 2000.") }
+               "Encoder pattern 1 angular speed: 20000 [deg/sec] is modified to 2000 [deg/sec].") }
         << false;
     // A VN 0.9 pattern's speeds lie in the record the sensor keeps whole, after its 36
     // characters of header (13 fields): pattern 3's lower speed of area 3 is its 81st field.
@@ -327,7 +331,7 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     const SimDrawnFields oneArea { { "base", 0, "01", "active areas", {} },
                                    { "base", 1, "1", "encoder configuration", {} } };
     const QString staticMoved
-        = QStringLiteral("Encoder pattern 1 static area: 2 is modified to 0.");
+        = QStringLiteral("Encoder pattern 1 static area: Area 3 is modified to Area 1.");
     QTest::newRow("static area beyond the drawn areas")
         << QByteArray("RTV 1") << oneArea << QByteArray("SR19")
         << QList<RecordEdit> { { 145, "0" } } << QStringList { staticMoved } << true;
@@ -341,40 +345,47 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("band moved to the area named")
         << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
         << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << true;
+        << QStringList { QStringLiteral("Encoder pattern 2 area: Area 4 is modified to Area 1.") }
+        << true;
     QTest::newRow("band moved, another pattern named")
         << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
         << QList<RecordEdit> { { pattern2, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 area: 3 is modified to 0.") } << false;
+        << QStringList { QStringLiteral("Encoder pattern 1 area: Area 4 is modified to Area 1.") }
+        << false;
     QTest::newRow("band moved to another area than named")
         << QByteArray("RTV 1") << oneArea << QByteArray("SR1A")
         << QList<RecordEdit> { { pattern2 + 4, "FCE0" }, { pattern2 + 3 * 4, "7FFF" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 area: 3 is modified to 0.") } << false;
+        << QStringList { QStringLiteral("Encoder pattern 2 area: Area 4 is modified to Area 1.") }
+        << false;
     // VN 0.9: pattern 2's one band, 872 to 956 cm/s in area 2 (its lower speeds from 164, its
     // upper ones from 676, a cell an area), moved to area 1 by the read; the project opened
     // from that read fits its lower end to the -500 the pulse counts measure. Both are named:
     // the band's cells of area 1 hold -500 and 956, those of area 2 none.
     const SimDrawnFields vnBand { { "bands", 1, "02:0368:03BC", "speed bands", {} } };
     const QList<RecordEdit> movedAndFitted { { 168, "FE0C7FFF" }, { 680, "03BC7FFF" } };
-    const QString vnMoved = QStringLiteral("Encoder pattern 2 area: 2 is modified to 1.");
+    const QString vnMoved = QStringLiteral("Encoder pattern 2 area: Area 3 is modified to Area 2.");
     QTest::newRow("band moved, then its speed brought in as named")
         << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
         << QStringList { vnMoved,
-                         QStringLiteral("Encoder pattern 2 speed: 872 is modified to -500.") }
+                         QStringLiteral("Encoder pattern 2 speed: 872 [cm/sec] is modified to -500 "
+                                        "[cm/sec].") }
         << true;
     QTest::newRow("band moved, its speed brought to another value than named")
         << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
         << QStringList { vnMoved,
-                         QStringLiteral("Encoder pattern 2 speed: 872 is modified to -400.") }
+                         QStringLiteral("Encoder pattern 2 speed: 872 [cm/sec] is modified to -400 "
+                                        "[cm/sec].") }
         << false;
     QTest::newRow("band moved, another pattern's speed named")
         << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
         << QStringList { vnMoved,
-                         QStringLiteral("Encoder pattern 3 speed: 872 is modified to -500.") }
+                         QStringLiteral("Encoder pattern 3 speed: 872 [cm/sec] is modified to -500 "
+                                        "[cm/sec].") }
         << false;
     QTest::newRow("band's speed brought in as named, the move not named")
         << QByteArray("VN 0") << vnBand << QByteArray("SR08") << movedAndFitted
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: 872 is modified to -500.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: 872 [cm/sec] is modified to -500 [cm/sec].") }
         << false;
     // The same at the band's upper end, in one record with pattern 1's static area (at 28)
     // brought from area 2 to 1: pattern 2's band, -968 to 440 cm/s, moved from area 2 to 1 by
@@ -384,8 +395,9 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
                                                  { 168, "FC387FFF" },
                                                  { 680, "01F47FFF" } };
     const QString staticToFirst
-        = QStringLiteral("Encoder pattern 1 static area: 2 is modified to 1.");
-    const QString upperFitted = QStringLiteral("Encoder pattern 2 speed: 440 is modified to 500.");
+        = QStringLiteral("Encoder pattern 1 static area: Area 3 is modified to Area 2.");
+    const QString upperFitted
+        = QStringLiteral("Encoder pattern 2 speed: 440 [cm/sec] is modified to 500 [cm/sec].");
     QTest::newRow("static area and band moved, the band's upper end fitted, all named")
         << QByteArray("VN 0") << vnUpper << QByteArray("SR08") << staticAndBandMoved
         << QStringList { staticToFirst, vnMoved, upperFitted } << true;
@@ -394,7 +406,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { staticToFirst, vnMoved } << false;
     QTest::newRow("static area and band moved, the static area named for the band's pattern")
         << QByteArray("VN 0") << vnUpper << QByteArray("SR08") << staticAndBandMoved
-        << QStringList { QStringLiteral("Encoder pattern 2 static area: 2 is modified to 1."),
+        << QStringList { QStringLiteral(
+                             "Encoder pattern 2 static area: Area 3 is modified to Area 2."),
                          vnMoved, upperFitted }
         << false;
     // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
@@ -458,7 +471,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 speed: 32767 is modified to 2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 speed: 32767 [cm/sec] is modified to 2000 [cm/sec].") }
         << false;
 }
 

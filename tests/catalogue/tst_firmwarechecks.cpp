@@ -486,10 +486,10 @@ const QVector<CheckCase> &checkCases()
               c.encoder()->setPatterns(list);
           },
           C::ValuesBroughtIntoRange,
-          { "Encoder pattern 1 speed: -300 is modified to -4000.",
-            "Encoder pattern 1 speed: 700 is modified to 4000.",
-            "Encoder pattern 4 speed: -2000 is modified to -4000.",
-            "Encoder pattern 4 speed: 2000 is modified to 4000." },
+          { "Encoder pattern 1 speed: -300 [cm/sec] is modified to -4000 [cm/sec].",
+            "Encoder pattern 1 speed: 700 [cm/sec] is modified to 4000 [cm/sec].",
+            "Encoder pattern 4 speed: -2000 [cm/sec] is modified to -4000 [cm/sec].",
+            "Encoder pattern 4 speed: 2000 [cm/sec] is modified to 4000 [cm/sec]." },
           [](Configuration &c) {
               const QVector<EncoderPatternSetting> list = c.encoder()->patterns();
               QCOMPARE(list.at(0).speeds(),

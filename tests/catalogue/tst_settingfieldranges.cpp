@@ -249,7 +249,7 @@ void TestSettingFieldRanges::valuesComeToTheNearestInRange()
         QStringLiteral("Interlock 1 delay: 9999999 is modified to 6 sec."),
         QStringLiteral("Muting 1 maximum muting period: -5 is modified to 1 min."),
         QStringLiteral("Muting 2 maximum override period: 7 is modified to 12 min."),
-        QStringLiteral("Reference monitor tolerance: 1000000 is modified to 10000."),
+        QStringLiteral("Reference monitor tolerance: 1000000 [mm] is modified to 10000 [mm]."),
         QStringLiteral("User name: \"Jo\uFFFDnnnnnnnnnnnnnnnnnnnnn...\" (200 characters) is "
                        "modified to \"Jonnnnnnnnnnnnnnnnnnnnnn...\" (50 characters)."),
     };
@@ -398,7 +398,7 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
             QCOMPARE(band.toSpeed(), long(table.speeds.maximum));
             QCOMPARE(band.area(), ActiveAreas - 1);
             QCOMPARE(lines.size(), 3);
-            QVERIFY2(lines.last().startsWith(QStringLiteral("Encoder pattern 1 area: 3 is")),
+            QVERIFY2(lines.last().startsWith(QStringLiteral("Encoder pattern 1 area: Area 4 is")),
                      qPrintable(lines.last()));
         }
     }
@@ -470,8 +470,12 @@ void TestSettingFieldRanges::laserOffAreaFollowsItsMode()
     const int flags = checker->check(&settings, areas);
     const QStringList lines = checker->messages(flags);
     QCOMPARE(settings.laserOffModeSetting()->areaNumber(), now);
+    // The area page names areas from 1; -1, the mode off, names none.
+    const auto shown = [](int area) {
+        return area >= 0 ? QStringLiteral("Area %1").arg(area + 1) : QString::number(area);
+    };
     const QString named
-        = QStringLiteral("  - Laser off area: %1 is modified to %2.").arg(found).arg(now);
+        = QStringLiteral("  - Laser off area: %1 is modified to %2.").arg(shown(found), shown(now));
     QCOMPARE(lines.contains(named), found != now);
 }
 

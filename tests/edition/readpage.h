@@ -3,12 +3,32 @@
 
 #include "scriptedprompter.h"
 #include "sensorpairs.h"
+#include "waituntil.h"
 
 #include "catalogue/pluginsmanager.h"
 #include "edition/sensoreditionwidget.h"
 #include "protocol/safetysensor.h"
+#include "protocol/sensorreadmachine.h"
 
+#include <QSignalSpy>
 #include <QStringList>
+
+// The sensor of the pair made known as identification makes it known: the catalogue set to the
+// pair, the sensor's identity filled from it.
+inline void identifySensor(SafetySensor &sensor, const SensorPair &pair)
+{
+    PluginsManager::instance()->setModelAndVersion(pair.model, pair.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+}
+
+// The sensor's configuration read; false when the read does not end.
+inline bool readSensorConfiguration(SafetySensor &sensor)
+{
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    return ended.wait(HangGuardMs);
+}
 
 // The configuration page of the pair on the sensor, as the main window sets it up, with the
 // prompts it shows answered by script.
@@ -24,6 +44,19 @@ struct ReadPage
         page.setVersionType(pair.version, pair.model);
         page.updateSensorSettingsModel(profile.settingEditionModel());
         page.initSensorSettings();
+    }
+
+    // The page given what the sensor read, as the main window hands a read over, the password
+    // it asks for given; false when the page's read does not end.
+    bool loadSensorRead(SafetySensor &sensor, const QByteArray &password)
+    {
+        QObject::connect(
+            &page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&sensor, password] { sensor.shiftToSettingMode(QString::fromLatin1(password)); });
+        QSignalSpy loaded(&page, &SensorEditionWidget::editionReadSettingFinished);
+        page.startEditionMachine(sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(),
+                                 nullptr, true, false);
+        return loaded.wait(HangGuardMs);
     }
 
     // The lines of the one warning shown, without their indent; none without a warning, a line

@@ -767,7 +767,7 @@ void TestEditionCollection::readValuesComeIntoRangeWithAWarning()
     QCOMPARE(prompter.askedTexts(),
              QStringList(QStringLiteral(
                  "The connected sensor does not support the current setting.\n"
-                 "  - Reference monitor tolerance: 65535 is modified to 10000.\n"
+                 "  - Reference monitor tolerance: 65535 [mm] is modified to 10000 [mm].\n"
                  "  - FSoE address: 0 is modified to 1.\n"
                  "  - User name: \"J\u00F6\uFFFDrg\" (5 characters) is modified to \"J\u00F6rg\" "
                  "(4 characters).")));

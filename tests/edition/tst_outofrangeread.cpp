@@ -1,4 +1,5 @@
 #include "readpage.h"
+#include "recordvalues.h"
 #include "scriptedprompter.h"
 #include "sensorsession.h"
 #include "sensortables.h"
@@ -28,18 +29,7 @@
 namespace {
 using Settings = SafetyData::SafetySensorSettings;
 
-// A value of a record, put in at a place as the sensor keeps it.
-struct RecordValue
-{
-    const char *record;
-    int at;
-    QByteArray text;
-};
-
 using FieldValues = QMap<QString, int>;
-} // namespace
-Q_DECLARE_METATYPE(QVector<RecordValue>)
-namespace {
 
 // The values of the fields the rule names in a configuration.
 QMap<QString, int> namedValues(const SettingFieldRanges &ranges, const Settings &settings,
@@ -114,13 +104,13 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                QStringLiteral("TCP retransmission time: 5 is modified to 10."),
                QStringLiteral("Area input delay: -1 is modified to 30 ms."),
                QStringLiteral("Contamination warning: 15 is modified to High."),
-               QStringLiteral("Laser off area: 254 is modified to 3."),
+               QStringLiteral("Laser off area: Area 255 is modified to Area 4."),
                QStringLiteral("Reference monitor response time: 99 is modified to 67."),
                QStringLiteral("EDM 1 on delay: -1 is modified to 90 ms."),
                QStringLiteral("EDM 2 off delay: -1 is modified to 300 ms."),
-               QStringLiteral("Encoder 1/2 tolerance: 99 is modified to 80."),
-               QStringLiteral("Encoder 1 pulse count: 5 is modified to 50."),
-               QStringLiteral("Encoder 2 pulse count: 65529 is modified to 1000."),
+               QStringLiteral("Encoder 1/2 tolerance: 99 [%] is modified to 80 [%]."),
+               QStringLiteral("Encoder 1 pulse count: 5 [count/cm] is modified to 50 [count/cm]."),
+               QStringLiteral("Encoder 2 pulse count: 65529 [count/cm] is modified to 1000 [count/cm]."),
                QStringLiteral("User name: \"uuuuuuuuuuuuuuuuuuuuuuuu...\" (100 characters) is "
                               "modified to \"uuuuuuuuuuuuuuuuuuuuuuuu...\" (50 characters)."),
            }
@@ -213,23 +203,27 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // pattern's speed is brought to the bound and named once, not also as a kept field.
     QTest::newRow("VN 1.0 encoder band speed")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 36 + 128 + 3 * 4, "8C63" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: -29597 [cm/sec] is modified to -2000 [cm/sec].") }
         << FieldValues() << QVector<RecordValue>();
     QTest::newRow("VN 2.4 encoder band speed")
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR16", 512 + 3 * 4, "8C63" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: -29597 [cm/sec] is modified to -2000 [cm/sec].") }
         << FieldValues() << QVector<RecordValue>();
     // VNQ on encoders 1 and 2: the first band of the second pattern's two-input table (SR1B,
     // lower speeds of the second pattern from 1280).
     QTest::newRow("VNQ 1.2 encoder band speed")
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1B", 1280, "8C63" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: -29597 is modified to -2000.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: -29597 [cm/sec] is modified to -2000 [cm/sec].") }
         << FieldValues() << QVector<RecordValue>();
     // The static area of the first pattern beyond the active areas (SR15 from 46): the
     // pattern's area, named once.
     QTest::newRow("VN 2.4 encoder static area")
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 46, "63" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 static area: Area 100 is modified to Area 4.") }
         << FieldValues() << QVector<RecordValue>();
     // Fields of the eight-pattern records in lower-case digits, read as the numbers they are
     // (input E on): pattern 7's use, which the write takes from the pattern, and the speed
@@ -250,7 +244,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         // An input E switch that is neither 0 nor 1 is off, as written.
         QTest::addRow("%s encoder input E neither on nor off", pair)
             << QByteArray(pair) << QVector<RecordValue> { { record, 2, "26" } }
-            << QStringList { QStringLiteral("Encoder input E enabled: 38 is modified to 0.") }
+            << QStringList { QStringLiteral(
+                   "Encoder input E enabled: 38 is modified to Disabled.") }
             << FieldValues() << QVector<RecordValue> { { record, 2, "00" } };
     }
     // A cell of an encoder pattern out of range is named once, by the copy the write takes it
@@ -275,16 +270,19 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // The static area of a pattern in use lies in the general record too (SR1A).
     QTest::newRow("VNQ 1.2 static area")
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "63" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 3.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 static area: Area 100 is modified to Area 4.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
     // FF, the records' "no area", is no area a static pattern can switch to.
     QTest::newRow("VNQ 1.2 static pattern without an area")
         << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 38, "FF" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 255 is modified to 3.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 static area: 255 is modified to Area 4.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 38, "03" } };
     QTest::newRow("RTVQ static area")
         << QByteArray("RTVQ 1") << QVector<RecordValue> { { "SR1A", 35, "163" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 static area: Area 100 is modified to Area 3.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
     for (const bool on : { false, true }) {
         QTest::addRow("RTV encoder input %s", on ? "on" : "off")
@@ -293,10 +291,13 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                       { "SR19", 80, "02" },
                                       { "SR1A", 0, "8C63" },
                                       { "SR22", 0, "0064" } }
-            << QStringList { QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000.") }
+            << QStringList { QStringLiteral(
+                   "Encoder pattern 1 speed: -29597 [cm/sec] is modified to -2000 [cm/sec].") }
             << FieldValues() << QVector<RecordValue> { { "SR1A", 0, "F830" } };
-        const QStringList pulses = { QStringLiteral("Encoder 1 pulse count: 0 is modified to 50."),
-                                     QStringLiteral("Encoder 2 pulse count: 0 is modified to 50.") };
+        const QStringList pulses = {
+            QStringLiteral("Encoder 1 pulse count: 0 [count/cm] is modified to 50 [count/cm]."),
+            QStringLiteral("Encoder 2 pulse count: 0 [count/cm] is modified to 50 [count/cm].")
+        };
         QTest::addRow("RTVQ encoder input %s", on ? "on" : "off")
             << QByteArray("RTVQ 1")
             << QVector<RecordValue> { { "SR1A", 0, on ? "1" : "0" },
@@ -304,8 +305,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                                       { "SR1B", 0, "8C63" },
                                       { "SR1F", 0, "0064" },
                                       { "SR24", 0, "00" } }
-            << (on ? QStringList(pulses)
-                        << QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000.")
+            << (on ? QStringList(pulses) << QStringLiteral(
+                         "Encoder pattern 1 speed: -29597 [cm/sec] is modified to -2000 [cm/sec].")
                    : QStringList { kept + "SR1B, field 1: -29597 is modified to -2000." })
             // With the input off the write leaves the encoder tables to the sensor, which keeps
             // what it holds; the configuration holds the value brought into range.
@@ -336,17 +337,17 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // it is bounded by their firmware's limit whether the input is on or off.
     QTest::newRow("VN 0.9 encoder tolerance, input off")
         << QByteArray("VN 0") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "FF" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 255 is modified to 45.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input off")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 is modified to 45.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input on")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "01" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 is modified to 45.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
@@ -354,7 +355,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     QTest::newRow("RTV UDP record")
         << QByteArray("RTV 1")
         << QVector<RecordValue> { { "SR02", 0, "7" }, { "SR02", 21, "524643651642" } }
-        << QStringList { QStringLiteral("UDP output enabled: 7 is modified to 0."),
+        << QStringList { QStringLiteral("UDP output enabled: 7 is modified to Disabled."),
                          QStringLiteral("UDP subnet mask: 524.643.651.642 is modified to "
                                         "255.255.255.255.") }
         << FieldValues() << QVector<RecordValue>();
@@ -378,39 +379,22 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QFETCH(FieldValues, unshown);
     QFETCH(QVector<RecordValue>, cells);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    using S = SensorTypeInformation;
-    SimFixture fixture = sensorPairInUse.model == S::VNQ
-        ? SimWiredConfiguration::vnq(sensorPairInUse.version - 1)
-        : sensorPairInUse.model == S::VN
-        ? SimWiredConfiguration::vn(sensorPairInUse.version)
-        : SimEtherCatConfiguration::fixture(sensorPairInUse.model == S::RTV);
-    for (const RecordValue &value : values) {
-        QByteArray &record = fixture.records[value.record];
-        QVERIFY2(record.size() >= value.at + value.text.size(), value.record);
-        record.replace(value.at, value.text.size(), value.text);
-    }
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
+    identifySensor(sensor, sensorPairInUse);
     for (const char *range : { "max_range", "area_max_range" })
         sensor.information()->setValue(QLatin1String(range), QStringLiteral("20000"));
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    QVERIFY(readSensorConfiguration(sensor));
     // Whatever the sensor counts, the read takes no area past those the model holds.
     QVERIFY(sensor.allAreas().size() - 1 <= sensor.information()->maxAreas());
 
     // Handed to the configuration page as the main window hands a read over.
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList named = target.warnedLines();
     if (named != lines)
         qWarning("%s", qPrintable(named.join(QLatin1Char('\n'))));
@@ -449,9 +433,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     QVERIFY(writer->isSucceeded());
     for (const RecordValue &cell : cells)
         QCOMPARE(session.sim()->record(cell.record).mid(cell.at, cell.text.size()), cell.text);
-    QSignalSpy again(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(again.wait(HangGuardMs));
+    QVERIFY(readSensorConfiguration(sensor));
     const Settings *readBack = sensor.currentReadMachine()->sensorSettings();
     QCOMPARE(namedValues(ranges, *readBack, fields), namedValues(ranges, *collected, fields));
     QCOMPARE(readBack->generalSetting()->userName(), userName);
@@ -483,19 +465,10 @@ void TestOutOfRangeRead::zonesBeyondTheAreasMostAreCut()
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(loaded.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     QCOMPARE(target.warnedLines(),
              (QStringList { QStringLiteral("Area 1 protection zone count: 7 is modified to 5."),
                             QStringLiteral("Area 2 warning zone count: 6 is modified to 4.") }));
@@ -564,27 +537,16 @@ void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead()
     QFETCH(int, pattern);
     QFETCH(int, from);
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    SimFixture fixture = sensorPairInUse.model == SensorTypeInformation::VNQ
-        ? SimWiredConfiguration::vnq(sensorPairInUse.version - 1)
-        : SimEtherCatConfiguration::fixture(false);
-    for (const RecordValue &value : values)
-        fixture.records[value.record].replace(value.at, value.text.size(), value.text);
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(loaded.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList named = target.warnedLines();
     QVERIFY2(!named.filter(QStringLiteral("Kept encoder record")).isEmpty()
                  && named.filter(QStringLiteral("Encoder pattern")).isEmpty(),

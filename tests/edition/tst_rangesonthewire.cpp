@@ -179,28 +179,31 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // scan skip counts; VN 2.4: after 128).
     QTest::newRow("VN 2.1 reference response time code 158")
         << QByteArray("VN 3") << RecordTexts { { "SR0A", 68, "9E" } }
-        << QStringList { QStringLiteral("Reference response time: 158 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Reference response time: 158 is modified to Off response time.") }
         << RecordTexts { { "SR0A", 68, "01" } };
     QTest::newRow("VN 2.4 reference response time code 2")
         << QByteArray("VN 7") << RecordTexts { { "SR14", 260, "02" } }
-        << QStringList { QStringLiteral("Reference response time: 2 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Reference response time: 2 is modified to Off response time.") }
         << RecordTexts { { "SR14", 260, "01" } };
     // The extended functions' display and laser-off flags (the first two characters).
     QTest::newRow("VN 2.0 extended functions display flag 8")
         << QByteArray("VN 2") << RecordTexts { { "SR0A", 0, "8" } }
-        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0.") }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to Disabled.") }
         << RecordTexts { { "SR0A", 0, "0" } };
     QTest::newRow("VNQ 1.4 extended functions display and laser off flags")
         << QByteArray("VNQ 5") << RecordTexts { { "SR14", 0, "8F" } }
-        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0."),
-                         QStringLiteral("Laser off mode enabled: 15 is modified to 0.") }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to Disabled."),
+                         QStringLiteral("Laser off mode enabled: 15 is modified to Disabled.") }
         << RecordTexts { { "SR14", 0, "00" } };
     // Encoders 3 and 4 not in use: their tolerance and pulse counts are hidden, but the sensor
     // keeps them and shows them when the encoders are taken into use.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 hidden")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 18, "0005" }, { "SR1A", 28, "63" } }
-        << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 is modified to 80."),
-                         QStringLiteral("Encoder 3 pulse count: 5 is modified to 50.") }
+        << QStringList { QStringLiteral("Encoder 3/4 tolerance: 99 [%] is modified to 80 [%]."),
+                         QStringLiteral(
+                             "Encoder 3 pulse count: 5 [count/cm] is modified to 50 [count/cm].") }
         << RecordTexts { { "SR1A", 18, "0032" }, { "SR1A", 28, "50" } };
     // Two patterns in use of the eight the sensor keeps: the fifth keeps its comment.
     QTest::newRow("VNQ 1.4 a pattern beyond the count")
@@ -256,7 +259,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // the first band of each area.
     QTest::newRow("VN 0.9 band area beyond the active areas")
         << QByteArray("VN 0") << RecordTexts { { "SR08", 184, "0640" }, { "SR08", 696, "06A4" } }
-        << QStringList { QStringLiteral("Encoder pattern 2 area: 5 is modified to 3."),
+        << QStringList { QStringLiteral("Encoder pattern 2 area: Area 6 is modified to Area 4."),
                          QStringLiteral("Encoder pattern 2 selects area 4 more than once: assign "
                                         "its areas again before writing.") }
         << RecordTexts { { "SR08", 184, "7FFF" }, { "SR08", 696, "7FFF" } };
@@ -318,7 +321,8 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VN 0.9 static area beyond the active areas")
         << QByteArray("VN 0")
         << RecordTexts { { "SR08", 28, "05" }, { "SR08", 56, "FED4" }, { "SR08", 568, "012C" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 5 is modified to 3.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 static area: Area 6 is modified to Area 4.") }
         << RecordTexts { { "SR08", 28, "03" } };
     // RTVQ, encoder input on with two encoders: pattern 1 by speed holds a band whose area is
     // "none" (FF); it stays none.
@@ -340,63 +344,69 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("RTV static pattern speed check 72")
         << QByteArray("RTV 1")
         << RecordTexts { { "SR19", 16, "48" }, { "SR19", 80, "01" }, { "SR19", 144, "01" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 speed check: 72 is modified to 0.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 speed check: 72 is modified to Disabled.") }
         << RecordTexts { { "SR19", 16, "00" } };
     QTest::newRow("RTV interlock input 2 wired as 3")
         << QByteArray("RTV 1") << RecordTexts { { "SR00", 21, "3" } }
-        << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock input 2 wired: 3 is modified to Disabled.") }
         << RecordTexts { { "SR00", 21, "0" } };
     QTest::newRow("RTVQ muting input 1 wired as 3")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 9, "3" } }
-        << QStringList { QStringLiteral("Muting input 1 wired: 3 is modified to 0.") }
+        << QStringList { QStringLiteral("Muting input 1 wired: 3 is modified to Disabled.") }
         << RecordTexts { { "SR00", 9, "0" } };
     // A manual restart flag without the manual start flag is a mode the sensor holds (manual
     // start, automatic restart): kept as read, unnamed.
     QTest::newRow("RTV interlock 1 restart flag without the start flag, interlock 3 on as CE")
         << QByteArray("RTV 1") << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "CE" } }
-        << QStringList { QStringLiteral("Interlock 3 enabled: 206 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock 3 enabled: 206 is modified to Disabled.") }
         << RecordTexts { { "SR04", 0, "01000122" }, { "SR04", 16, "00" } };
     QTest::newRow("RTVQ interlock 2 start flag 2, interlock 3 restart flag 7")
         << QByteArray("RTVQ 1")
         << RecordTexts { { "SR04", 8, "01020122" }, { "SR04", 16, "01010722" } }
         // A flag that is neither 0 nor 1 is read by the decoder's table (manual start,
         // automatic restart for both) and written as that mode's flags, each change named.
-        << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to 1."),
-                         QStringLiteral("Interlock 2 manual restart: 1 is modified to 0."),
-                         QStringLiteral("Interlock 3 manual restart: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock 2 manual start: 2 is modified to Enabled."),
+                         QStringLiteral(
+                             "Interlock 2 manual restart: Enabled is modified to Disabled."),
+                         QStringLiteral("Interlock 3 manual restart: 7 is modified to Disabled.") }
         << RecordTexts { { "SR04", 8, "01010022" }, { "SR04", 16, "01010022" } };
     QTest::newRow("RTV laser off, display, reference monitoring and muting 1 flags")
         << QByteArray("RTV 1")
         << RecordTexts { { "SR00", 4, "7F" }, { "SR00", 8, "A8" }, { "SR06", 0, "06" } }
-        << QStringList { QStringLiteral("Laser off mode enabled: 7 is modified to 0."),
-                         QStringLiteral("Upside down configuration enabled: 15 is modified to 0."),
-                         QStringLiteral("Reference monitoring enabled: 168 is modified to 0."),
-                         QStringLiteral("Muting 1 enabled: 6 is modified to 0.") }
+        << QStringList { QStringLiteral("Laser off mode enabled: 7 is modified to Disabled."),
+                         QStringLiteral(
+                             "Upside down configuration enabled: 15 is modified to Disabled."),
+                         QStringLiteral(
+                             "Reference monitoring enabled: 168 is modified to Disabled."),
+                         QStringLiteral("Muting 1 enabled: 6 is modified to Disabled.") }
         << RecordTexts { { "SR00", 4, "00" }, { "SR00", 8, "00" }, { "SR06", 0, "00" } };
     QTest::newRow("RTVQ display and reference monitoring flags")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR00", 2, "9" }, { "SR05", 0, "02" } }
-        << QStringList { QStringLiteral("Upside down configuration enabled: 9 is modified to 0."),
-                         QStringLiteral("Reference monitoring enabled: 2 is modified to 0.") }
+        << QStringList { QStringLiteral(
+                             "Upside down configuration enabled: 9 is modified to Disabled."),
+                         QStringLiteral(
+                             "Reference monitoring enabled: 2 is modified to Disabled.") }
         << RecordTexts { { "SR00", 2, "0" }, { "SR05", 0, "00" } };
     // The same for the wired models' flags: EDM, interlock, muting, dual protection and the area
     // sequence rows (two characters a flag on the first VN records, one on the later ones).
     QTest::newRow("VN 1.0 interlock 1 on as 5, interlock 2 restart flag 3")
         << QByteArray("VN 1") << RecordTexts { { "SR04", 0, "05" }, { "SR04", 8, "03" } }
-        << QStringList { QStringLiteral("Interlock 1 enabled: 5 is modified to 0."),
-                         QStringLiteral("Interlock 2 manual restart: 3 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock 1 enabled: 5 is modified to Disabled."),
+                         QStringLiteral("Interlock 2 manual restart: 3 is modified to Disabled.") }
         << RecordTexts { { "SR04", 0, "00" }, { "SR04", 8, "00" } };
     QTest::newRow("VN 1.0 EDM 2 and muting 2 flags")
         << QByteArray("VN 1") << RecordTexts { { "SR03", 6, "02" }, { "SR06", 16, "5A" } }
-        << QStringList { QStringLiteral("EDM 2 enabled: 2 is modified to 0."),
-                         QStringLiteral("Muting 2 enabled: 90 is modified to 0.") }
+        << QStringList { QStringLiteral("EDM 2 enabled: 2 is modified to Disabled."),
+                         QStringLiteral("Muting 2 enabled: 90 is modified to Disabled.") }
         << RecordTexts { { "SR03", 6, "00" }, { "SR06", 16, "00" } };
     QTest::newRow("VN 1.0 dual protection flag")
         << QByteArray("VN 1") << RecordTexts { { "SR00", 6, "09" } }
-        << QStringList { QStringLiteral("Dual protection enabled: 9 is modified to 0.") }
+        << QStringList { QStringLiteral("Dual protection enabled: 9 is modified to Disabled.") }
         << RecordTexts { { "SR00", 6, "00" } };
     QTest::newRow("VN 1.0 area sequence flag")
         << QByteArray("VN 1") << RecordTexts { { "SR02", 2 + 2 * 3, "04" } }
-        << QStringList { QStringLiteral("Area 4 may follow area 1: 4 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 4 may follow area 1: 4 is modified to Disabled.") }
         << RecordTexts { { "SR02", 2 + 2 * 3, "00" } };
     QTest::newRow("VN 2.4 interlock 2 automatic start with a manual restart")
         << QByteArray("VN 7") << RecordTexts { { "SR04", 6, "0201" } }
@@ -404,12 +414,12 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR04", 6, "0101" } };
     QTest::newRow("VN 2.4 interlock 1 communication error restart without the watch")
         << QByteArray("VN 7") << RecordTexts { { "SR04", 12, "0001" } }
-        << QStringList { QStringLiteral(
-               "Interlock 1 manual restart after a communication error: 1 is modified to 0.") }
+        << QStringList { QStringLiteral("Interlock 1 manual restart after a communication error: "
+                                        "Enabled is modified to Disabled.") }
         << RecordTexts { { "SR04", 12, "0000" } };
     QTest::newRow("VN 2.4 area sequence flag")
         << QByteArray("VN 7") << RecordTexts { { "SR10", 2 + 3, "7" } }
-        << QStringList { QStringLiteral("Area 4 may follow area 1: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 4 may follow area 1: 7 is modified to Disabled.") }
         << RecordTexts { { "SR10", 2 + 3, "0" } };
     // The check and the encoder input on, area 5 no pattern's: its row holds a flag no row can
     // hold and otherwise the area itself alone. The flag is named as read; the write opens the
@@ -417,60 +427,67 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VNQ 1.4 area sequence row of an area no pattern uses, a flag out of range")
         << QByteArray("VNQ 5")
         << RecordTexts { { "SR10", 2 + 5 * 128, "E00001" + QByteArray(122, '0') } }
-        << QStringList { QStringLiteral("Area 1 may follow area 6: 14 is modified to 0.") }
+        << QStringList { QStringLiteral("Area 1 may follow area 6: 14 is modified to Disabled.") }
         << RecordTexts { { "SR10", 2 + 5 * 128, QByteArray(128, '1') } };
     QTest::newRow("VNQ 1.4 dual protection and muting 2 flags")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 6, "05" }, { "SR06", 16, "07" } }
-        << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to 0."),
-                         QStringLiteral("Muting 2 enabled: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Dual protection enabled: 5 is modified to Disabled."),
+                         QStringLiteral("Muting 2 enabled: 7 is modified to Disabled.") }
         << RecordTexts { { "SR00", 6, "00" }, { "SR06", 16, "00" } };
     for (const char *pair : { "VN 7", "VN 8" })
         QTest::newRow(qPrintable(QStringLiteral("%1 slave outputs flag").arg(pair)))
             << QByteArray(pair) << RecordTexts { { "SR07", 6, "84" } }
-            << QStringList { QStringLiteral("Slave outputs used: 132 is modified to 0.") }
+            << QStringList { QStringLiteral("Slave outputs used: 132 is modified to Disabled.") }
             << RecordTexts { { "SR07", 6, "00" } };
     // The VNQ's later master/slave switches and the area input mode: 1.0 has no fixed input
     // mode and writes 0 in its place.
     QTest::newRow("VNQ 1.2 VN compatible mode and slave OSSD flags")
         << QByteArray("VNQ 3") << RecordTexts { { "SR07", 8, "3C" } }
-        << QStringList { QStringLiteral("VN compatible mode enabled: 3 is modified to 0."),
-                         QStringLiteral("Slave OSSD sent to the master: 12 is modified to 0.") }
+        << QStringList { QStringLiteral("VN compatible mode enabled: 3 is modified to Disabled."),
+                         QStringLiteral(
+                             "Slave OSSD sent to the master: 12 is modified to Disabled.") }
         << RecordTexts { { "SR07", 8, "00" } };
     // The extended functions' switches, with the reference response time after them (VN 2.4)
     // and without (VNQ).
     QTest::newRow("VN 2.4 7 segment display and laser-off flags")
         << QByteArray("VN 7") << RecordTexts { { "SR14", 0, "87" } }
-        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to 0."),
-                         QStringLiteral("Laser off mode enabled: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("7 segment display enabled: 8 is modified to Disabled."),
+                         QStringLiteral("Laser off mode enabled: 7 is modified to Disabled.") }
         << RecordTexts { { "SR14", 0, "00" } };
     QTest::newRow("VNQ 1.4 laser-off flag")
         << QByteArray("VNQ 5") << RecordTexts { { "SR14", 1, "6" } }
-        << QStringList { QStringLiteral("Laser off mode enabled: 6 is modified to 0.") }
+        << QStringList { QStringLiteral("Laser off mode enabled: 6 is modified to Disabled.") }
         << RecordTexts { { "SR14", 1, "0" } };
     QTest::newRow("VNQ 1.0 master/slave record's places of both switches")
         << QByteArray("VNQ 1") << RecordTexts { { "SR07", 8, "11" } }
-        << QStringList { QStringLiteral("VN compatible mode enabled: 1 is modified to 0."),
-                         QStringLiteral("Slave OSSD sent to the master: 1 is modified to 0.") }
+        << QStringList { QStringLiteral(
+                             "VN compatible mode enabled: Enabled is modified to Disabled."),
+                         QStringLiteral(
+                             "Slave OSSD sent to the master: Enabled is modified to Disabled.") }
         << RecordTexts { { "SR07", 8, "00" } };
     QTest::newRow("VNQ 1.1 master/slave record's place of the slave OSSD switch")
         << QByteArray("VNQ 2") << RecordTexts { { "SR07", 9, "5" } }
-        << QStringList { QStringLiteral("Slave OSSD sent to the master: 5 is modified to 0.") }
+        << QStringList { QStringLiteral(
+               "Slave OSSD sent to the master: 5 is modified to Disabled.") }
         << RecordTexts { { "SR07", 9, "0" } };
     QTest::newRow("VNQ 1.4 input mode")
         << QByteArray("VNQ 5") << RecordTexts { { "SR00", 0, "3" } }
-        << QStringList { QStringLiteral("Fixed input mode enabled: 3 is modified to 0.") }
+        << QStringList { QStringLiteral("Fixed input mode enabled: 3 is modified to Disabled.") }
         << RecordTexts { { "SR00", 0, "0" } };
     QTest::newRow("VNQ 1.0 input mode")
         << QByteArray("VNQ 1") << RecordTexts { { "SR00", 0, "1" } }
-        << QStringList { QStringLiteral("Fixed input mode enabled: 1 is modified to 0.") }
+        << QStringList { QStringLiteral(
+               "Fixed input mode enabled: Enabled is modified to Disabled.") }
         << RecordTexts { { "SR00", 0, "0" } };
     QTest::newRow("RTV area sequence check flag")
         << QByteArray("RTV 1") << RecordTexts { { "SR10", 0, "58" } }
-        << QStringList { QStringLiteral("Area sequence check enabled: 88 is modified to 0.") }
+        << QStringList { QStringLiteral(
+               "Area sequence check enabled: 88 is modified to Disabled.") }
         << RecordTexts { { "SR10", 0, "00" } };
     QTest::newRow("RTVQ area sequence check flag")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR10", 0, "6A" } }
-        << QStringList { QStringLiteral("Area sequence check enabled: 106 is modified to 0.") }
+        << QStringList { QStringLiteral(
+               "Area sequence check enabled: 106 is modified to Disabled.") }
         << RecordTexts { { "SR10", 0, "00" } };
     // Dual protection with its second protection zones. The first VN generations cannot take it
     // with master/slave, and with muting on as well the inputs switch two areas alone (a count
@@ -656,9 +673,9 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTV 1")
         << RecordTexts { { "SR19", 2, "05" }, { "SR19", 16, "AB" }, { "SR19", 210, "07" } }
         << QStringList {
-               QStringLiteral("Encoder signals over the fieldbus: 5 is modified to 1."),
-               QStringLiteral("Encoder pattern 1 speed check: 171 is modified to 0."),
-               QStringLiteral("Encoder pattern 2 independent check: 7 is modified to 0."),
+               QStringLiteral("Encoder signals over the fieldbus: 5 is modified to Enabled."),
+               QStringLiteral("Encoder pattern 1 speed check: 171 is modified to Disabled."),
+               QStringLiteral("Encoder pattern 2 independent check: 7 is modified to Disabled."),
            }
         << RecordTexts { { "SR19", 2, "01" }, { "SR19", 16, "00" }, { "SR19", 210, "00" } };
     // A static pattern whose basics say area 0 while speeds lie at area 2: the record's
@@ -779,8 +796,9 @@ void TestRangesOnTheWire::openedAndWritten_data()
     QTest::newRow("VNQ 1.4 encoder off")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "0" } }
         << LineValues { { "ErrorTolerance", "99999" }, { "EncoderPulse", "-7,200,300,400" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 is modified to 80."),
-                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 99999 [%] is modified to 80 [%]."),
+                         QStringLiteral(
+                             "Encoder 1 pulse count: -7 [count/cm] is modified to 50 [count/cm].") }
         << RecordTexts { { "SR1A", 10, "0032" }, { "SR1A", 26, "50" } };
     // A count no record can hold, with the coupling off as a sensor never coupled holds it.
     QTest::newRow("VN 2.4 master/slave never coupled")
@@ -893,12 +911,14 @@ void TestRangesOnTheWire::openedAndWritten_data()
     // names each end moved (pattern 2: its first band from -412, its last band to 400).
     QTest::newRow("VN 0.9 first band short of the speed limit")
         << QByteArray("VN 0") << RecordTexts { { "SR08", 176, "FE64" } } << LineValues()
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: -412 is modified to -500.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: -412 [cm/sec] is modified to -500 [cm/sec].") }
         << RecordTexts { { "SR08", 176, "FE0C" } };
     QTest::newRow("VN 1.0 last band short of the speed limit")
         << QByteArray("VN 1")
         << RecordTexts { { "SR08", 164, "0064" }, { "SR08", 676, "01900064" } } << LineValues()
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: 400 is modified to 500.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 2 speed: 400 [cm/sec] is modified to 500 [cm/sec].") }
         << RecordTexts { { "SR08", 676, "01F4" } };
     // Encoders 3 and 4 off: the sensor keeps their tolerance and inputs for when they are on.
     QTest::newRow("VNQ 1.4 encoders 3 and 4 off")

@@ -1,4 +1,5 @@
 #include "readpage.h"
+#include "recordvalues.h"
 #include "sensorsession.h"
 #include "sensortables.h"
 #include "testregistry.h"
@@ -11,83 +12,142 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/settingfieldranges.h"
 #include "edition/sensoreditionwidget.h"
+#include "encoder/encoderpatternstackedwidget.h"
+#include "encoder/selectareacombobox.h"
 #include "functionwindow/functionsettingwindow.h"
 #include "functionwindow/interlocksettingoncewidget.h"
 #include "protocol/kltinformation.h"
 #include "protocol/sensorreadmachine.h"
 #include "settings/sensortypeinformation.h"
 
+#include "settings/fieldchoicetexts.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
 
-// A value put into a record as the sensor keeps it.
-struct StoredValue
-{
-    const char *record;
-    int at;
-    QByteArray text;
-};
+// The editor a page shows a field in, found in the page (or in its function setting window).
+using ShownEditor = std::function<QWidget *(SensorEditionWidget &)>;
 
-// The list a page shows a field in, found in the page (or in its function setting window).
-using ShownList = std::function<QComboBox *(SensorEditionWidget &)>;
+// How a page shows a field's value: a text of its list, a number in a spin box with the unit
+// its label gives, an area in an area selector ("Area 3 - comment"), a switch on or off.
+enum class ShownForm { ListText, NumberWithUnit, AreaName, Switch };
 
-// A field the read brings into range: its name in the range rule, the number it was read as,
-// and where the page shows it.
+// A field the read brings into range: its name in the warning (a source text of the context,
+// %1 the channel where there is one), the number the sensor held, how and where the page
+// shows it; for a number with a unit, the label beside its editor that names the unit.
 struct WarnedField
 {
+    const char *context;
     const char *name;
     int channel;
-    QString found;
-    ShownList list;
+    qint64 found;
+    ShownForm form;
+    ShownEditor editor;
+    ShownEditor unitLabel = {};
 };
 
-ShownList namedList(const char *name)
+ShownEditor named(const char *name)
 {
     return [name](SensorEditionWidget &page) {
-        return page.findChild<QComboBox *>(QLatin1String(name));
+        return page.findChild<QWidget *>(QLatin1String(name));
     };
 }
 
-// The list of the detection width, which the catalogue describes and the sensing form builds.
-QComboBox *detectionWidthList(SensorEditionWidget &page)
+// The first editor of a kind inside a named part of the page.
+template<typename Editor> ShownEditor inside(const char *name)
 {
-    QWidget *row = page.findChild<QWidget *>(QStringLiteral("minDetectWidthWidget"));
-    return row ? row->findChild<QComboBox *>() : nullptr;
+    return [name](SensorEditionWidget &page) -> QWidget * {
+        QWidget *part = page.findChild<QWidget *>(QLatin1String(name));
+        return part ? part->findChild<Editor *>() : nullptr;
+    };
 }
 
-// The delay list of the first interlock of the function setting window.
-QComboBox *firstInterlockDelayList(SensorEditionWidget &page)
+// An editor of the first interlock of the function setting window.
+ShownEditor firstInterlock(const char *name)
 {
-    FunctionSettingWindow *window = page.functionSettingWindow();
-    if (!window)
-        return nullptr;
-    const auto interlocks = window->findChildren<InterlockSettingOnceWidget *>();
-    return interlocks.isEmpty()
-        ? nullptr
-        : interlocks.first()->findChild<QComboBox *>(QStringLiteral("delayComboBox"));
+    return [name](SensorEditionWidget &page) -> QWidget * {
+        FunctionSettingWindow *window = page.functionSettingWindow();
+        const auto interlocks = window ? window->findChildren<InterlockSettingOnceWidget *>()
+                                       : QList<InterlockSettingOnceWidget *>();
+        return interlocks.isEmpty() ? nullptr
+                                    : interlocks.first()->findChild<QWidget *>(QLatin1String(name));
+    };
 }
 
-SimFixture fixtureOf(const SensorPair &pair)
+// The static area selector of the encoder page's pattern, made as the page shows it.
+QWidget *staticAreaSelector(SensorEditionWidget &page)
 {
-    using S = SensorTypeInformation;
-    return pair.model == S::VNQ ? SimWiredConfiguration::vnq(pair.version - 1)
-        : pair.model == S::VN   ? SimWiredConfiguration::vn(pair.version)
-                                : SimEtherCatConfiguration::fixture(pair.model == S::RTV);
+    auto *patterns = page.findChild<EncoderPatternStackedWidget *>();
+    return patterns ? patterns->selectArea() : nullptr;
+}
+
+// The texts the warning's line holds for the value found and the value now, as the page shows
+// the value now; empty where the editor is not there.
+QPair<QString, QString> shownValues(SensorEditionWidget &page, const WarnedField &field)
+{
+    QWidget *editor = field.editor(page);
+    const QString found = QString::number(field.found);
+    switch (field.form) {
+    case ShownForm::ListText: {
+        auto *list = qobject_cast<QComboBox *>(editor);
+        // The page shows a text of its list, not the code the configuration stores.
+        if (!list || list->currentText() == QString::number(list->currentIndex()))
+            return {};
+        return { found, list->currentText() };
+    }
+    case ShownForm::NumberWithUnit: {
+        auto *box = qobject_cast<QSpinBox *>(editor);
+        auto *label = field.unitLabel ? qobject_cast<QLabel *>(field.unitLabel(page)) : nullptr;
+        // The unit the label puts after the editor or its range.
+        static const QRegularExpression unitAtEnd(QStringLiteral("(\\[[^\\]]+\\])$"));
+        const QRegularExpressionMatch unit
+            = label ? unitAtEnd.match(label->text()) : QRegularExpressionMatch();
+        if (!box || !unit.hasMatch())
+            return {};
+        const QString shownUnit = QLatin1Char(' ') + unit.captured(1);
+        return { found + shownUnit, QString::number(box->value()) + shownUnit };
+    }
+    case ShownForm::AreaName: {
+        auto *list = editor ? editor->findChild<QComboBox *>() : nullptr;
+        if (!list || list->currentIndex() < 0)
+            return {};
+        // The selector names the area and, after " - ", its comment; the area found, which it
+        // does not offer, is named as the selector names its areas.
+        return { FieldChoiceTexts::areaText(field.found),
+                 list->currentText().section(QStringLiteral(" - "), 0, 0) };
+    }
+    case ShownForm::Switch: {
+        auto *box = qobject_cast<QAbstractButton *>(editor);
+        auto *group = qobject_cast<QGroupBox *>(editor);
+        if (!box && editor)
+            box = editor->findChild<QCheckBox *>();
+        if (!box && !group)
+            return {};
+        return { found,
+                 FieldChoiceTexts::switchText(group ? group->isChecked() : box->isChecked()) };
+    }
+    }
+    return {};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(QVector<StoredValue>)
 Q_DECLARE_METATYPE(QVector<WarnedField>)
 
-// Values a sensor holds outside what the pages list: the warning after the read names each
-// value it is brought to by the text the page shows for it, in the interface's language, and
-// the value found, which no list holds, as the number the configuration held.
+// Values a sensor holds outside what the pages offer: the warning after the read names each
+// value it is brought to as the page shows it (the text of a list, a number with its unit, an
+// area by its name, a switch on or off), in the interface's language, and the value found as
+// the page would show it where it can, else as the number the configuration held.
 class TestWarnedValuesAsShown : public QObject
 {
     Q_OBJECT
@@ -108,39 +168,54 @@ void TestWarnedValuesAsShown::cleanup()
 
 void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
 {
+    using F = ShownForm;
     QTest::addColumn<QString>("language");
     QTest::addColumn<QByteArray>("pair");
-    QTest::addColumn<QVector<StoredValue>>("values");
+    QTest::addColumn<QVector<RecordValue>>("values");
     QTest::addColumn<QVector<WarnedField>>("fields");
+    const char *const ranges = "SettingFieldRanges";
+    const char *const patterns = "EncoderPatternRanges";
+    const char *const flags = "ReadFlagFields";
     for (const char *language : { "en", "ja", "zh", "de" }) {
-        // The sensing lists the catalogue describes (the detection width, in millimetres)
-        // and those the page builds itself (the area input delay, EDM delays and the
-        // contamination warning's levels).
+        // The sensing lists the catalogue describes (the detection width, in millimetres);
+        // the input E switch the read brings to off itself.
         QTest::addRow("VN 2.4 %s", language)
             << QString::fromLatin1(language) << QByteArray("VN 7")
-            << QVector<StoredValue> { { "SR00", 0, "63" } }
-            << QVector<WarnedField> { { "Minimum detection width", 0, QStringLiteral("99"),
-                                        detectionWidthList } };
+            << QVector<RecordValue> { { "SR00", 0, "63" }, { "SR15", 2, "26" } }
+            << QVector<WarnedField> {
+                   { ranges, "Minimum detection width", 0, 99, F::ListText,
+                     inside<QComboBox>("minDetectWidthWidget") },
+                   { flags, "Encoder input E enabled", 0, 38, F::Switch, named("inputE") },
+               };
+        // The lists the page builds itself (the area input delay, EDM delays and the
+        // contamination warning's levels), the encoder tolerance in percent and the static
+        // area of the first pattern, made a static one.
         QTest::addRow("VNQ 1.4 %s", language)
             << QString::fromLatin1(language) << QByteArray("VNQ 5")
-            << QVector<StoredValue> { { "SR00", 1, "F" }, { "SR00", 4, "63" }, { "SR03", 2, "63" } }
+            << QVector<RecordValue> { { "SR00", 1, "F" },  { "SR00", 4, "63" },
+                                      { "SR03", 2, "63" }, { "SR1A", 26, "63" },
+                                      { "SR1A", 30, "1" }, { "SR1A", 38, "63" } }
             << QVector<WarnedField> {
-                   { "Area input delay", 0, QStringLiteral("-1"), namedList("areaInputDelay") },
-                   { "Contamination warning", 0, QStringLiteral("15"),
-                     [](SensorEditionWidget &page) {
-                         QWidget *box
-                             = page.findChild<QWidget *>(QStringLiteral("contamiWarningGroupBox"));
-                         return box ? box->findChild<QComboBox *>() : nullptr;
-                     } },
-                   { "EDM %1 on delay", 1, QStringLiteral("-1"), namedList("edm1OnDelay") }
+                   { ranges, "Area input delay", 0, -1, F::ListText, named("areaInputDelay") },
+                   { ranges, "Contamination warning", 0, 15, F::ListText,
+                     inside<QComboBox>("contamiWarningGroupBox") },
+                   { ranges, "EDM %1 on delay", 1, -1, F::ListText, named("edm1OnDelay") },
+                   { ranges, "Encoder 1/2 tolerance", 0, 99, F::NumberWithUnit,
+                     named("errorTolerance"), named("errTolelabel") },
+                   { patterns, "Encoder pattern %1 static area", 1, 99, F::AreaName,
+                     staticAreaSelector },
                };
-        // The interlock delays of the function setting window, in seconds; the read takes a
-        // code its table does not hold for -1.
+        // The interlock delays of the function setting window, in seconds (the read takes a
+        // code its table does not hold for -1), and an interlock switch neither on nor off.
         QTest::addRow("RTVQ %s", language)
             << QString::fromLatin1(language) << QByteArray("RTVQ 1")
-            << QVector<StoredValue> { { "SR04", 6, "37" } }
-            << QVector<WarnedField> { { "Interlock %1 delay", 1, QStringLiteral("-1"),
-                                        firstInterlockDelayList } };
+            << QVector<RecordValue> { { "SR04", 6, "37" }, { "SR04", 0, "05" } }
+            << QVector<WarnedField> {
+                   { ranges, "Interlock %1 delay", 1, -1, F::ListText,
+                     firstInterlock("delayComboBox") },
+                   { flags, "Interlock %1 enabled", 1, 5, F::Switch,
+                     firstInterlock("interlockGroupBoxCheckBox") },
+               };
     }
 }
 
@@ -148,7 +223,7 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem()
 {
     QFETCH(QString, language);
     QFETCH(QByteArray, pair);
-    QFETCH(QVector<StoredValue>, values);
+    QFETCH(QVector<RecordValue>, values);
     QFETCH(QVector<WarnedField>, fields);
     m_locale = QLocale();
     const TranslatedInterface interface(language);
@@ -156,51 +231,33 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem()
     QLocale::setDefault(QLocale(language));
 
     const SensorPair &sensorPairInUse = sensorPair(pair.constData());
-    SimFixture fixture = fixtureOf(sensorPairInUse);
-    for (const StoredValue &value : values) {
-        QByteArray &record = fixture.records[value.record];
-        QVERIFY2(record.size() >= value.at + value.text.size(), value.record);
-        record.replace(value.at, value.text.size(), value.text);
-    }
+    const char *tooShort = nullptr;
+    const SimFixture fixture = fixtureWithValues(sensorPairInUse, values, &tooShort);
+    QVERIFY2(!tooShort, tooShort);
     SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
     SafetySensor &sensor = session.sensor();
-    PluginsManager::instance()->setModelAndVersion(sensorPairInUse.model, sensorPairInUse.version);
-    sensor.information()->fill(PluginsManager::instance()->productName(),
-                               PluginsManager::instance()->productInformation());
-    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
-    sensor.readConfiguration();
-    QVERIFY(ended.wait(HangGuardMs));
+    identifySensor(sensor, sensorPairInUse);
+    QVERIFY(readSensorConfiguration(sensor));
 
     ReadPage target(sensor, sensorPairInUse);
-    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
-            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
-    QSignalSpy read(&target.page, &SensorEditionWidget::editionReadSettingFinished);
-    target.page.startEditionMachine(
-        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
-    QVERIFY(read.wait(HangGuardMs));
+    QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     const QStringList lines = target.warnedLines();
     if (SensorEditionWidget::usesFunctionWindow(target.profile.settingEditionModel()))
         target.page.openFunctionSettingWindow();
 
-    const SettingFieldRanges &ranges = target.profile.unSupportChecker()->fieldRanges();
     for (const WarnedField &field : fields) {
-        const auto number = std::find_if(
-            ranges.numberFields().cbegin(), ranges.numberFields().cend(),
-            [&field](const SettingFieldRanges::NumberField &ranged) {
-                return qstrcmp(ranged.name, field.name) == 0 && ranged.channel == field.channel;
-            });
-        QVERIFY2(number != ranges.numberFields().cend(), field.name);
-        QComboBox *list = field.list(target.page);
-        QVERIFY2(list, field.name);
-        const QString shown = list->currentText();
-        // The page shows a text of its list, not the code the configuration stores.
-        QVERIFY2(!shown.isEmpty() && shown != QString::number(list->currentIndex()),
-                 qPrintable(shown));
+        QString title = QCoreApplication::translate(field.context, field.name);
+        if (field.channel > 0)
+            title = title.arg(field.channel);
+        const QPair<QString, QString> shown = shownValues(target.page, field);
+        QVERIFY2(!shown.second.isEmpty(), field.name);
         const QString line
-            = SettingFieldRanges::correctionText({ number->title(), field.found, shown });
+            = SettingFieldRanges::correctionText({ title, shown.first, shown.second });
         QVERIFY2(lines.contains(line),
                  qPrintable(line + QStringLiteral(" not in:\n") + lines.join(QLatin1Char('\n'))));
+        // One colon parts the field from its values, whatever the language.
+        QCOMPARE(line.count(QLatin1Char(':')) + line.count(QChar(0xFF1A)), 1);
     }
     if (SensorEditionWidget::usesFunctionWindow(target.profile.settingEditionModel()))
         target.page.closeFunctionSettingWindow();

@@ -515,9 +515,12 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
     // The record of VN 1.0 carries the counts; the catalogue describes no encoder input there.
     QTest::newRow("VN 1.0 pulse count")
         << QByteArray("VN 1.0") << setLine(QStringLiteral("EncoderPulse"), QStringLiteral("-7,50"))
-        << QStringList { QStringLiteral("Encoder pattern 2 speed: -800 is modified to -2000."),
-                         QStringLiteral("Encoder pattern 2 speed: 1600 is modified to 2000."),
-                         QStringLiteral("Encoder 1 pulse count: -7 is modified to 50.") }
+        << QStringList { QStringLiteral("Encoder pattern 2 speed: -800 [cm/sec] is modified to "
+                                        "-2000 [cm/sec]."),
+                         QStringLiteral("Encoder pattern 2 speed: 1600 [cm/sec] is modified to "
+                                        "2000 [cm/sec]."),
+                         QStringLiteral(
+                             "Encoder 1 pulse count: -7 [count/cm] is modified to 50 [count/cm].") }
         << QByteArray("SR08") << 2 << QByteArray("0032");
     // A pattern's static area one beyond the count, and two beyond, are both named.
     QTest::newRow("VNQ static areas beyond the count")
@@ -530,8 +533,10 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
                                 QStringLiteral(":StaticArea=%1").arg(4 + changed++));
                }
            })
-        << QStringList { QStringLiteral("Encoder pattern 1 static area: 4 is modified to 3."),
-                         QStringLiteral("Encoder pattern 2 static area: 5 is modified to 3.") }
+        << QStringList { QStringLiteral(
+                             "Encoder pattern 1 static area: Area 5 is modified to Area 4."),
+                         QStringLiteral(
+                             "Encoder pattern 2 static area: Area 6 is modified to Area 4.") }
         << QByteArray() << 0 << QByteArray();
 }
 

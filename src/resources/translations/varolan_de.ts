@@ -203,24 +203,18 @@
 <context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+17"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>Geschwindigkeit von [cm/s]</translation>
+        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+20"/>
+        <location line="+11"/>
+        <source>From velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>Geschwindigkeit von %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>Geschwindigkeit bis [cm/s]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>Geschwindigkeit von [°/s]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>Geschwindigkeit bis [°/s]</translation>
+        <location line="-5"/>
+        <location line="+10"/>
+        <source>To velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>Geschwindigkeit bis %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -790,12 +784,12 @@
     <message>
         <location line="+42"/>
         <source>Area sequence rows</source>
-        <translation>Bereichsfolge: Anzahl der Zeilen</translation>
+        <translation>Zeilen der Bereichsfolge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Area sequence rows all assigned</source>
-        <translation>Bereichsfolge: Zeilen mit allen Bereichen</translation>
+        <translation>Zeilen der Bereichsfolge mit allen Bereichen</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2469,14 +2463,9 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderAngularSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+42"/>
+        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+44"/>
         <source>--</source>
         <translation>--</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area %1%2</source>
-        <translation>Bereich %1%2</translation>
     </message>
 </context>
 <context>
@@ -2566,7 +2555,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+116"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+118"/>
         <source>Encoder 1/2 setting</source>
         <translation>Einstellung Encoder 1/2</translation>
     </message>
@@ -2591,12 +2580,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encoder %1 Impulse</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1 ～ %2 [count/cm]</source>
-        <translation>%1 ～ %2 [count/cm]</translation>
+        <location line="+2"/>
+        <source>%1 ～ %2 %3</source>
+        <extracomment>The bounds of the pulse counts and their unit.</extracomment>
+        <translation>%1 ～ %2 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Min Velocity</source>
         <translation>Min. Geschwindigkeit</translation>
     </message>
@@ -2604,11 +2594,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>Max Velocity</source>
         <translation>Max. Geschwindigkeit</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -2964,12 +2949,12 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+128"/>
         <source>%1 patterns</source>
         <translation>%1 Muster</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+338"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encodereingangseinstellungen (aktiviert)</translation>
     </message>
@@ -2990,19 +2975,12 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error tolerance</source>
         <translation>Fehlertoleranz</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="-14"/>
         <source>ENC signal</source>
         <translation>ENC-Signal</translation>
     </message>
@@ -3013,22 +2991,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Right side</source>
         <translation>Rechte Seite</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Encoder%1 pulse</source>
         <translation>Encoder%1 Impulse</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 - %2 [cm]</source>
-        <translation>%1 - %2 [cm]</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+4"/>
         <source>Min velocity : </source>
         <translation>Min. Geschwindigkeit : </translation>
     </message>
@@ -3038,23 +3011,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Max. Geschwindigkeit : </translation>
     </message>
     <message>
-        <location line="-235"/>
-        <location line="+237"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Pattern count</source>
         <translation>Anzahl der Muster</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>%1 - %2 [count/cm]</source>
-        <translation>%1 - %2 [count/cm]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Encoder input 3/4 settings</source>
         <translation>Einstellungen Encodereingang 3/4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Input for Encoder3</source>
         <translation>Eingang für Encoder3</translation>
     </message>
@@ -3069,7 +3037,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Basislinie</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-247"/>
         <source>Pattern selection</source>
         <translation>Musterauswahl</translation>
     </message>
@@ -3225,35 +3193,35 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
         <source>Encoder pattern %1 use</source>
-        <translation>Encodermuster %1: Verwendung</translation>
+        <translation>Verwendung von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 static area</source>
-        <translation>Encodermuster %1: statischer Bereich</translation>
+        <translation>Statischer Bereich von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
-        <translation>Encodermuster %1: Geschwindigkeit</translation>
+        <translation>Geschwindigkeit von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder pattern %1 angular speed</source>
-        <translation>Encodermuster %1: Winkelgeschwindigkeit</translation>
+        <translation>Winkelgeschwindigkeit von Encodermuster %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Encoder patterns</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Encoder pattern %1 speed table rows</source>
-        <translation>Encodermuster %1: Zeilen der Geschwindigkeitstabelle</translation>
+        <translation>Zeilen der Geschwindigkeitstabelle von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3263,13 +3231,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+81"/>
         <source>Encoder pattern %1 comment</source>
-        <translation>Encodermuster %1: Kommentar</translation>
+        <translation>Kommentar von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder pattern %1 area</source>
-        <translation>Encodermuster %1: Bereich</translation>
+        <translation>Bereich von Encodermuster %1</translation>
     </message>
 </context>
 <context>
@@ -3452,50 +3420,27 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Angular velocity</source>
         <translation>Winkelgeschwindigkeit</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>Geschwindigkeit von [cm/s]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>Geschwindigkeit bis [cm/s]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>Geschwindigkeit von [°/s]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>Geschwindigkeit bis [°/s]</translation>
-    </message>
 </context>
 <context>
     <name>EncoderSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+39"/>
-        <source>Area %1%2</source>
-        <translation>Bereich %1%2</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>From velocity [cm/sec]</source>
+        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+83"/>
+        <source>From velocity %1</source>
         <comment>column header</comment>
+        <extracomment>%1 the unit of the speeds.</extracomment>
         <translation>Geschwindigkeit
-von [cm/s]</translation>
+von %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>To velocity [cm/sec]</source>
+        <location line="+4"/>
+        <source>To velocity %1</source>
         <comment>column header</comment>
+        <extracomment>%1 the unit of the speeds.</extracomment>
         <translation>Geschwindigkeit
-bis [cm/s]</translation>
+bis %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Select area</source>
         <translation>Bereich wählen</translation>
     </message>
@@ -4460,6 +4405,72 @@ bis [cm/s]</translation>
     </message>
 </context>
 <context>
+    <name>FieldChoiceTexts</name>
+    <message>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+77"/>
+        <source>Area %1</source>
+        <extracomment>An area as the pages name it, its number counted from 1.</extracomment>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disabled</source>
+        <extracomment>A function switched off.</extracomment>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enabled</source>
+        <extracomment>A function switched on.</extracomment>
+        <translation>Aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>FieldUnitTexts</name>
+    <message>
+        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[count/cm]</source>
+        <translation>[Impulse/cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm/sec]</source>
+        <translation>[cm/s]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[deg/sec]</source>
+        <translation>[°/s]</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 %2</source>
+        <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 - %2 %3</source>
+        <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
+        <translation>%1 - %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>FileTransmitWidget</name>
     <message>
         <location filename="../../edition/filetransmitwidget.cpp" line="+175"/>
@@ -5105,19 +5116,19 @@ bis [cm/s]</translation>
         <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Bereich %1, Schutzfeld %2: Ausschaltverzögerung (gehaltener Datensatz)</translation>
+        <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2 (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept on delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
-        <translation>Bereich %1, Schutzfeld %2: Einschaltverzögerung (gehaltener Datensatz)</translation>
+        <translation>Einschaltverzögerung von Bereich %1, Schutzfeld %2 (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Kept scan skip count of area %1</source>
         <extracomment>A field of the scan skip counts a sensor held, kept with the configuration.</extracomment>
-        <translation>Bereich %1: Anzahl übersprungener Scans (gehaltener Datensatz)</translation>
+        <translation>Anzahl übersprungener Scans von Bereich %1 (gehaltener Datensatz)</translation>
     </message>
     <message>
         <location line="-19"/>
@@ -5718,7 +5729,7 @@ bis [cm/s]</translation>
         <translation>Verzögerung</translation>
     </message>
     <message>
-        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-57"/>
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
@@ -7150,7 +7161,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7945,7 +7956,7 @@ starten</translation>
     <message>
         <location filename="../../files/projectfunctionsections.cpp" line="+374"/>
         <source>Area sequence rows all assigned, line %1</source>
-        <translation>Bereichsfolge: Zeilen mit allen Bereichen, Zeile %1</translation>
+        <translation>Zeilen der Bereichsfolge mit allen Bereichen, Zeile %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8230,74 +8241,74 @@ starten</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+45"/>
         <source>Active areas</source>
         <translation>Aktive Bereiche</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Interlock input %1 wired</source>
-        <translation>Wiederanlaufsperren-Eingang %1: verdrahtet</translation>
+        <translation>Wiederanlaufsperren-Eingang %1 verdrahtet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Muting input %1 wired</source>
-        <translation>Muting-Eingang %1: verdrahtet</translation>
+        <translation>Muting-Eingang %1 verdrahtet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Interlock %1 enabled</source>
-        <translation>Wiederanlaufsperre %1: aktiviert</translation>
+        <translation>Wiederanlaufsperre %1 aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Muting %1 enabled</source>
-        <translation>Muting %1: aktiviert</translation>
+        <translation>Muting %1 aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Laser off mode enabled</source>
-        <translation>Laser-Aus-Modus: aktiviert</translation>
+        <translation>Laser-Aus-Modus aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upside down configuration enabled</source>
-        <translation>Überkopf-Konfiguration: aktiviert</translation>
+        <translation>Überkopf-Konfiguration aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reference monitoring enabled</source>
-        <translation>Referenzüberwachung: aktiviert</translation>
+        <translation>Referenzüberwachung aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>7 segment display enabled</source>
-        <translation>7-Segment-Anzeige: aktiviert</translation>
+        <translation>7-Segment-Anzeige aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>EDM %1 enabled</source>
-        <translation>EDM %1: aktiviert</translation>
+        <translation>EDM %1 aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Dual protection enabled</source>
-        <translation>Doppelter Schutz: aktiviert</translation>
+        <translation>Doppelter Schutz aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area sequence check enabled</source>
-        <translation>Bereichsfolgeprüfung: aktiviert</translation>
+        <translation>Bereichsfolgeprüfung aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder input enabled</source>
-        <translation>Encodereingang: aktiviert</translation>
+        <translation>Encodereingang aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder input E enabled</source>
-        <translation>Encodereingang E: aktiviert</translation>
+        <translation>Encodereingang E aktiviert</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8307,67 +8318,67 @@ starten</translation>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 speed check</source>
-        <translation>Encodermuster %1: Geschwindigkeitsüberwachung</translation>
+        <translation>Geschwindigkeitsüberwachung von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Encoder pattern %1 independent check</source>
-        <translation>Encodermuster %1: unabhängige Prüfung</translation>
+        <translation>Unabhängige Prüfung von Encodermuster %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Master-slave enabled</source>
-        <translation>Master-Slave: aktiviert</translation>
+        <translation>Master-Slave aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slave outputs used</source>
-        <translation>Slave-Ausgänge: verwendet</translation>
+        <translation>Slave-Ausgänge verwendet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>UDP output enabled</source>
-        <translation>UDP-Ausgabe: aktiviert</translation>
+        <translation>UDP-Ausgabe aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VN compatible mode enabled</source>
-        <translation>VN-Kompatibilitätsmodus: aktiviert</translation>
+        <translation>VN-Kompatibilitätsmodus aktiviert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Slave OSSD sent to the master</source>
-        <translation>Slave-OSSD: an den Master gesendet</translation>
+        <translation>Slave-OSSD an den Master gesendet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fixed input mode enabled</source>
-        <translation>Festeingangsmodus: aktiviert</translation>
+        <translation>Festeingangsmodus aktiviert</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Interlock %1 start</source>
-        <translation>Wiederanlaufsperre %1: Anlauf</translation>
+        <translation>Anlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interlock %1 restart</source>
-        <translation>Wiederanlaufsperre %1: Wiederanlauf</translation>
+        <translation>Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Interlock %1 communication error</source>
-        <translation>Wiederanlaufsperre %1: Kommunikationsfehler</translation>
+        <translation>Kommunikationsfehler von Wiederanlaufsperre %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Interlock %1 manual restart after a communication error</source>
-        <translation>Wiederanlaufsperre %1: manueller Wiederanlauf nach einem Kommunikationsfehler</translation>
+        <translation>Manueller Wiederanlauf von Wiederanlaufsperre %1 nach einem Kommunikationsfehler</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -8375,15 +8386,15 @@ starten</translation>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Interlock %1 manual start</source>
-        <translation>Wiederanlaufsperre %1: manueller Anlauf</translation>
+        <translation>Manueller Anlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+95"/>
         <source>Interlock %1 manual restart</source>
-        <translation>Wiederanlaufsperre %1: manueller Wiederanlauf</translation>
+        <translation>Manueller Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>
 </context>
 <context>
@@ -8445,7 +8456,7 @@ starten</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+115"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+117"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Die Ansprechzeit des Geräts ändert sich mit der Anzahl übersprungener Scans.</translation>
     </message>
@@ -8475,17 +8486,7 @@ starten</translation>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 - %2 [mm]</source>
-        <translation>%1 - %2 [mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Response time</source>
         <translation>Ansprechzeit</translation>
     </message>
@@ -8555,7 +8556,7 @@ starten</translation>
         <translation>2,8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
         <source>Region Settings</source>
         <translation>Regioneinstellungen</translation>
     </message>
@@ -8575,17 +8576,7 @@ starten</translation>
         <translation>Toleranz</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1-%2 mm</source>
-        <translation>%1-%2 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Response time</source>
         <translation>Ansprechzeit</translation>
     </message>
@@ -8894,22 +8885,22 @@ starten</translation>
     <message>
         <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
-        <translation>Bereich %1, Referenzfeld: Eckpunktmarke auf einem leeren Schritt (Schritte %2 bis %3)</translation>
+        <translation>Eckpunktmarke auf einem leeren Schritt in Bereich %1, Referenzfeld (Schritte %2 bis %3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Area %1 protection zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>Bereich %1, Schutzfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+        <translation>Eckpunktmarke auf einem leeren Schritt in Bereich %1, Schutzfeld %2 (Schritte %3 bis %4)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 warning zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>Bereich %1, Warnfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+        <translation>Eckpunktmarke auf einem leeren Schritt in Bereich %1, Warnfeld %2 (Schritte %3 bis %4)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 muting zone %2 vertex mark on an empty step (steps %3 to %4)</source>
-        <translation>Bereich %1, Mutingfeld %2: Eckpunktmarke auf einem leeren Schritt (Schritte %3 bis %4)</translation>
+        <translation>Eckpunktmarke auf einem leeren Schritt in Bereich %1, Mutingfeld %2 (Schritte %3 bis %4)</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -8923,14 +8914,6 @@ starten</translation>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>Projektdatei</translation>
-    </message>
-</context>
-<context>
-    <name>SelectAreaComboBox</name>
-    <message>
-        <location filename="../../encoder/selectareacombobox.cpp" line="+64"/>
-        <source>Area %0%1</source>
-        <translation>Bereich %0%1</translation>
     </message>
 </context>
 <context>
@@ -9653,37 +9636,37 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
         <source>Muting %1 input sequence</source>
-        <translation>Muting %1: Eingangsreihenfolge</translation>
+        <translation>Eingangsreihenfolge von Muting %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Muting %1 time interval between inputs</source>
-        <translation>Muting %1: Zeitabstand zwischen den Eingängen</translation>
+        <translation>Zeitabstand zwischen den Eingängen von Muting %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Muting %1 maximum muting period</source>
-        <translation>Muting %1: maximale Muting-Dauer</translation>
+        <translation>Maximale Muting-Dauer von Muting %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Muting %1 maximum override period</source>
-        <translation>Muting %1: maximale Override-Dauer</translation>
+        <translation>Maximale Override-Dauer von Muting %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interlock %1 delay</source>
-        <translation>Wiederanlaufsperre %1: Verzögerung</translation>
+        <translation>Verzögerung von Wiederanlaufsperre %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interlock %1 start/restart mode</source>
-        <translation>Wiederanlaufsperre %1: Anlauf/Wiederanlauf</translation>
+        <translation>Anlauf/Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Interlock %1 restart after a communication error</source>
-        <translation>Wiederanlaufsperre %1: Wiederanlauf nach Kommunikationsfehler</translation>
+        <translation>Wiederanlauf von Wiederanlaufsperre %1 nach Kommunikationsfehler</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -9691,7 +9674,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>FSoE address</source>
         <translation>FSoE-Adresse</translation>
     </message>
@@ -9776,74 +9759,74 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Laser-Aus-Bereich</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Reference monitor response time</source>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>EDM %1 on delay</source>
-        <translation>EDM %1: Einschaltverzögerung</translation>
+        <translation>Einschaltverzögerung von EDM %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>EDM %1 off delay</source>
-        <translation>EDM %1: Ausschaltverzögerung</translation>
+        <translation>Ausschaltverzögerung von EDM %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Encoder 1/2 tolerance</source>
-        <translation>Encoder 1/2: Toleranz</translation>
+        <translation>Toleranz von Encoder 1/2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder 3/4 tolerance</source>
-        <translation>Encoder 3/4: Toleranz</translation>
+        <translation>Toleranz von Encoder 3/4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FSoE encoder 1/2 tolerance</source>
-        <translation>FSoE-Encoder 1/2: Toleranz</translation>
+        <translation>Toleranz von FSoE-Encoder 1/2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FSoE encoder 3/4 tolerance</source>
-        <translation>FSoE-Encoder 3/4: Toleranz</translation>
+        <translation>Toleranz von FSoE-Encoder 3/4</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Encoder %1 pulse count</source>
-        <translation>Encoder %1: Impulszahl</translation>
+        <translation>Impulszahl von Encoder %1</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Encoder area switching type</source>
-        <translation>Encoder: Art der Bereichsumschaltung</translation>
+        <translation>Art der Bereichsumschaltung des Encoders</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Encoder 3 input</source>
-        <translation>Encoder 3: Eingang</translation>
+        <translation>Eingang von Encoder 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder 4 input</source>
-        <translation>Encoder 4: Eingang</translation>
+        <translation>Eingang von Encoder 4</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Area %1 scan skip count</source>
-        <translation>Bereich %1: Anzahl übersprungener Scans</translation>
+        <translation>Anzahl übersprungener Scans von Bereich %1</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -9879,42 +9862,42 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <location line="+47"/>
         <location line="+297"/>
         <source>Area %1 comment</source>
-        <translation>Bereich %1: Kommentar</translation>
+        <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
         <location line="-256"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
-        <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
+        <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Area %1 protection zone count</source>
-        <translation>Bereich %1: Anzahl der Schutzfelder</translation>
+        <translation>Anzahl der Schutzfelder von Bereich %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area %1 warning zone count</source>
-        <translation>Bereich %1: Anzahl der Warnfelder</translation>
+        <translation>Anzahl der Warnfelder von Bereich %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Area %1 reference zone range</source>
-        <translation>Bereich %1, Referenzfeld: Reichweite</translation>
+        <translation>Reichweite von Bereich %1, Referenzfeld</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area %1 protection zone %2 range</source>
-        <translation>Bereich %1, Schutzfeld %2: Reichweite</translation>
+        <translation>Reichweite von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area %1 warning zone %2 range</source>
-        <translation>Bereich %1, Warnfeld %2: Reichweite</translation>
+        <translation>Reichweite von Bereich %1, Warnfeld %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Area %1 muting zone %2 range</source>
-        <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
+        <translation>Reichweite von Bereich %1, Mutingfeld %2</translation>
     </message>
     <message>
         <location line="+159"/>

@@ -203,24 +203,18 @@
 <context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+17"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>From velocity [cm/sec]</translation>
+        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+20"/>
+        <location line="+11"/>
+        <source>From velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>From velocity %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>To velocity [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>From velocity [deg/sec]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>To velocity [deg/sec]</translation>
+        <location line="-5"/>
+        <location line="+10"/>
+        <source>To velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>To velocity %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2469,14 +2463,9 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderAngularSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+42"/>
+        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+44"/>
         <source>--</source>
         <translation>--</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area %1%2</source>
-        <translation>Area %1%2</translation>
     </message>
 </context>
 <context>
@@ -2566,7 +2555,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+116"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+118"/>
         <source>Encoder 1/2 setting</source>
         <translation>Encoder 1/2 setting</translation>
     </message>
@@ -2591,12 +2580,13 @@ Do you want to replace it?</translation>
         <translation>Encoder %1 Pulse</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1 ～ %2 [count/cm]</source>
-        <translation>%1 ～ %2 [count/cm]</translation>
+        <location line="+2"/>
+        <source>%1 ～ %2 %3</source>
+        <extracomment>The bounds of the pulse counts and their unit.</extracomment>
+        <translation>%1 ～ %2 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Min Velocity</source>
         <translation>Min Velocity</translation>
     </message>
@@ -2604,11 +2594,6 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <source>Max Velocity</source>
         <translation>Max Velocity</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -2964,12 +2949,12 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+128"/>
         <source>%1 patterns</source>
         <translation>%1 patterns</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+338"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>Encoder input settings (Enabled)</translation>
     </message>
@@ -2990,19 +2975,12 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error tolerance</source>
         <translation>Error tolerance</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="-14"/>
         <source>ENC signal</source>
         <translation>ENC signal</translation>
     </message>
@@ -3013,22 +2991,17 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Right side</source>
         <translation>Right side</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Encoder%1 pulse</source>
         <translation>Encoder%1 pulse</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 - %2 [cm]</source>
-        <translation>%1 - %2 [cm]</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+4"/>
         <source>Min velocity : </source>
         <translation>Min velocity : </translation>
     </message>
@@ -3038,23 +3011,18 @@ Do you want to replace it?</translation>
         <translation>Max velocity : </translation>
     </message>
     <message>
-        <location line="-235"/>
-        <location line="+237"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Pattern count</source>
         <translation>Pattern count</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>%1 - %2 [count/cm]</source>
-        <translation>%1 - %2 [count/cm]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Encoder input 3/4 settings</source>
         <translation>Encoder input 3/4 settings</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Input for Encoder3</source>
         <translation>Input for Encoder3</translation>
     </message>
@@ -3069,7 +3037,7 @@ Do you want to replace it?</translation>
         <translation>Base line</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-247"/>
         <source>Pattern selection</source>
         <translation>Pattern selection</translation>
     </message>
@@ -3225,7 +3193,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
@@ -3236,7 +3204,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Encoder pattern %1 speed</translation>
     </message>
@@ -3246,7 +3214,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -3267,7 +3235,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder pattern %1 area</source>
         <translation>Encoder pattern %1 area</translation>
     </message>
@@ -3452,48 +3420,25 @@ Do you want to replace it?</translation>
         <source>Angular velocity</source>
         <translation>Angular velocity</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>From velocity [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>To velocity [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>From velocity [deg/sec]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>To velocity [deg/sec]</translation>
-    </message>
 </context>
 <context>
     <name>EncoderSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+39"/>
-        <source>Area %1%2</source>
-        <translation>Area %1%2</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>From velocity [cm/sec]</source>
+        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+83"/>
+        <source>From velocity %1</source>
         <comment>column header</comment>
-        <translation>From velocity [cm/sec]</translation>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>From velocity %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>To velocity [cm/sec]</source>
+        <location line="+4"/>
+        <source>To velocity %1</source>
         <comment>column header</comment>
-        <translation>To velocity [cm/sec]</translation>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>To velocity %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Select area</source>
         <translation>Select area</translation>
     </message>
@@ -4455,6 +4400,72 @@ Do you want to replace it?</translation>
         <location line="+58"/>
         <source>Save measurement file</source>
         <translation>Save measurement file</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChoiceTexts</name>
+    <message>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+77"/>
+        <source>Area %1</source>
+        <extracomment>An area as the pages name it, its number counted from 1.</extracomment>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disabled</source>
+        <extracomment>A function switched off.</extracomment>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enabled</source>
+        <extracomment>A function switched on.</extracomment>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>FieldUnitTexts</name>
+    <message>
+        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[deg/sec]</source>
+        <translation>[deg/sec]</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 %2</source>
+        <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 - %2 %3</source>
+        <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
+        <translation>%1 - %2 %3</translation>
     </message>
 </context>
 <context>
@@ -5716,7 +5727,7 @@ Do you want to replace it?</translation>
         <translation>Delay</translation>
     </message>
     <message>
-        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-57"/>
         <source>%1 sec</source>
         <translation>%1 sec</translation>
     </message>
@@ -7148,7 +7159,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -8228,7 +8239,7 @@ Calibration</translation>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+45"/>
         <source>Active areas</source>
         <translation>Active areas</translation>
     </message>
@@ -8343,12 +8354,12 @@ Calibration</translation>
         <translation>Fixed input mode enabled</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Interlock %1 start</source>
         <translation>Interlock %1 start</translation>
     </message>
@@ -8373,13 +8384,13 @@ Calibration</translation>
         <translation>Reference response time</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+95"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>
@@ -8443,7 +8454,7 @@ Calibration</translation>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+115"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+117"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>Response time of the device will change with the scan skip count setting.</translation>
     </message>
@@ -8473,17 +8484,7 @@ Calibration</translation>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 - %2 [mm]</source>
-        <translation>%1 - %2 [mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Response time</source>
         <translation>Response time</translation>
     </message>
@@ -8553,7 +8554,7 @@ Calibration</translation>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
         <source>Region Settings</source>
         <translation>Region Settings</translation>
     </message>
@@ -8573,17 +8574,7 @@ Calibration</translation>
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1-%2 mm</source>
-        <translation>%1-%2 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Response time</source>
         <translation>Response time</translation>
     </message>
@@ -8921,14 +8912,6 @@ Calibration</translation>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>Project File</translation>
-    </message>
-</context>
-<context>
-    <name>SelectAreaComboBox</name>
-    <message>
-        <location filename="../../encoder/selectareacombobox.cpp" line="+64"/>
-        <source>Area %0%1</source>
-        <translation>Area %0%1</translation>
     </message>
 </context>
 <context>
@@ -9689,7 +9672,7 @@ match with all the slave units.</translation>
         <translation>Reference monitor tolerance</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>FSoE address</source>
         <translation>FSoE address</translation>
     </message>
@@ -9774,7 +9757,7 @@ match with all the slave units.</translation>
         <translation>Laser off area</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Reference monitor response time</source>
         <translation>Reference monitor response time</translation>
     </message>
@@ -9794,7 +9777,7 @@ match with all the slave units.</translation>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>Encoder 3/4 tolerance</translation>
     </message>
@@ -9809,12 +9792,12 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
@@ -9824,7 +9807,7 @@ match with all the slave units.</translation>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>
@@ -9834,7 +9817,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>

@@ -203,24 +203,18 @@
 <context>
     <name>AbstractEncoderPatternSettingWidget</name>
     <message>
-        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+17"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>開始速度 [cm/sec]</translation>
+        <location filename="../../encoder/abstractencoderpatternsettingwidget.cpp" line="+20"/>
+        <location line="+11"/>
+        <source>From velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>開始速度 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>終了速度 [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>開始速度 [deg/sec]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>終了速度 [deg/sec]</translation>
+        <location line="-5"/>
+        <location line="+10"/>
+        <source>To velocity %1</source>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>終了速度 %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2469,14 +2463,9 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderAngularSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+42"/>
+        <location filename="../../encoder/encoderangularspeedtablemodel.cpp" line="+44"/>
         <source>--</source>
         <translation>--</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Area %1%2</source>
-        <translation>エリア%1%2</translation>
     </message>
 </context>
 <context>
@@ -2566,7 +2555,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderCommonZEBSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+116"/>
+        <location filename="../../functionwindow/encodercommonzebsettingwidget.cpp" line="+118"/>
         <source>Encoder 1/2 setting</source>
         <translation>エンコーダ1/2設定</translation>
     </message>
@@ -2591,12 +2580,13 @@ Do you want to replace it?</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1 ～ %2 [count/cm]</source>
-        <translation>%1 ～ %2 [count/cm]</translation>
+        <location line="+2"/>
+        <source>%1 ～ %2 %3</source>
+        <extracomment>The bounds of the pulse counts and their unit.</extracomment>
+        <translation>%1 ～ %2 %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Min Velocity</source>
         <translation>最小速度</translation>
     </message>
@@ -2604,11 +2594,6 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Max Velocity</source>
         <translation>最大速度</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
     </message>
 </context>
 <context>
@@ -2964,12 +2949,12 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderInputSettingWidget</name>
     <message>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+126"/>
+        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+128"/>
         <source>%1 patterns</source>
         <translation>%1 パターン</translation>
     </message>
     <message>
-        <location filename="../../encoder/encoderinputform.cpp" line="+336"/>
+        <location filename="../../encoder/encoderinputform.cpp" line="+338"/>
         <source>Encoder input settings (Enabled)</source>
         <translation>エンコーダ入力設定（有効）</translation>
     </message>
@@ -2990,19 +2975,12 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Error tolerance</source>
         <translation>誤差許容値</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
-        <location filename="../../encoder/encoderinputsettingwidget.cpp" line="+124"/>
-        <source>0 - %1 [%]</source>
-        <translation>0 - %1 [%]</translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="-14"/>
         <source>ENC signal</source>
         <translation>ENC信号</translation>
     </message>
@@ -3013,22 +2991,17 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Right side</source>
         <translation>右側</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-12"/>
         <source>Encoder%1 pulse</source>
         <translation>エンコーダ%1パルス</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>%1 - %2 [cm]</source>
-        <translation>%1 - %2 [cm]</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+4"/>
         <source>Min velocity : </source>
         <translation>最小速度 : </translation>
     </message>
@@ -3038,23 +3011,18 @@ Do you want to replace it?</source>
         <translation>最大速度 : </translation>
     </message>
     <message>
-        <location line="-235"/>
-        <location line="+237"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Pattern count</source>
         <translation>パターン数</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <source>%1 - %2 [count/cm]</source>
-        <translation>%1 - %2 [count/cm]</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Encoder input 3/4 settings</source>
         <translation>エンコーダ入力3/4設定</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Input for Encoder3</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -3069,7 +3037,7 @@ Do you want to replace it?</source>
         <translation>ベースライン</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-247"/>
         <source>Pattern selection</source>
         <translation>パターン選択</translation>
     </message>
@@ -3225,7 +3193,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+91"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用区分</translation>
     </message>
@@ -3236,7 +3204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+157"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>エンコーダパターン%1 速度</translation>
     </message>
@@ -3246,7 +3214,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -3267,7 +3235,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+38"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder pattern %1 area</source>
         <translation>エンコーダパターン%1 エリア</translation>
     </message>
@@ -3452,48 +3420,25 @@ Do you want to replace it?</source>
         <source>Angular velocity</source>
         <translation>角速度</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [cm/sec]</source>
-        <translation>開始速度 [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [cm/sec]</source>
-        <translation>終了速度 [cm/sec]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>From velocity [deg/sec]</source>
-        <translation>開始速度 [deg/sec]</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>To velocity [deg/sec]</source>
-        <translation>終了速度 [deg/sec]</translation>
-    </message>
 </context>
 <context>
     <name>EncoderSpeedTableModel</name>
     <message>
-        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+39"/>
-        <source>Area %1%2</source>
-        <translation>エリア%1%2</translation>
-    </message>
-    <message>
-        <location line="+41"/>
-        <source>From velocity [cm/sec]</source>
+        <location filename="../../encoder/encoderspeedtablemodel.cpp" line="+83"/>
+        <source>From velocity %1</source>
         <comment>column header</comment>
-        <translation>開始速度 [cm/sec]</translation>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>開始速度 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>To velocity [cm/sec]</source>
+        <location line="+4"/>
+        <source>To velocity %1</source>
         <comment>column header</comment>
-        <translation>終了速度 [cm/sec]</translation>
+        <extracomment>%1 the unit of the speeds.</extracomment>
+        <translation>終了速度 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Select area</source>
         <translation>エリア選択</translation>
     </message>
@@ -4455,6 +4400,72 @@ Do you want to replace it?</source>
         <location line="+58"/>
         <source>Save measurement file</source>
         <translation>測定ファイルの保存</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChoiceTexts</name>
+    <message>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="+77"/>
+        <source>Area %1</source>
+        <extracomment>An area as the pages name it, its number counted from 1.</extracomment>
+        <translation>エリア%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disabled</source>
+        <extracomment>A function switched off.</extracomment>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enabled</source>
+        <extracomment>A function switched on.</extracomment>
+        <translation>有効</translation>
+    </message>
+</context>
+<context>
+    <name>FieldUnitTexts</name>
+    <message>
+        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[cm/sec]</source>
+        <translation>[cm/秒]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[deg/sec]</source>
+        <translation>[度/秒]</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 %2</source>
+        <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 - %2 %3</source>
+        <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
+        <translation>%1 - %2 %3</translation>
     </message>
 </context>
 <context>
@@ -5716,7 +5727,7 @@ Do you want to replace it?</source>
         <translation>遅延</translation>
     </message>
     <message>
-        <location filename="../../settings/fieldchoicetexts.cpp" line="+31"/>
+        <location filename="../../settings/fieldchoicetexts.cpp" line="-57"/>
         <source>%1 sec</source>
         <translation>%1秒</translation>
     </message>
@@ -7148,7 +7159,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -8228,7 +8239,7 @@ Calibration</source>
 <context>
     <name>ReadFlagFields</name>
     <message>
-        <location filename="../../protocol/readflagfields.cpp" line="+34"/>
+        <location filename="../../protocol/readflagfields.cpp" line="+45"/>
         <source>Active areas</source>
         <translation>有効エリア数</translation>
     </message>
@@ -8343,12 +8354,12 @@ Calibration</source>
         <translation>固定入力モード 有効</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1を許可</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Interlock %1 start</source>
         <translation>インターロック%1 起動</translation>
     </message>
@@ -8373,13 +8384,13 @@ Calibration</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+92"/>
+        <location line="-93"/>
+        <location line="+95"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>
@@ -8443,7 +8454,7 @@ Calibration</source>
 <context>
     <name>ReferenceMonitorSettingWidget</name>
     <message>
-        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+115"/>
+        <location filename="../../settingfields/referencemonitorsettingwidget.cpp" line="+117"/>
         <source>Response time of the device will change with the scan skip count setting.</source>
         <translation>デバイスの応答時間はスキャンスキップ回数の設定によって変わります。</translation>
     </message>
@@ -8473,17 +8484,7 @@ Calibration</source>
         <translation>許容値</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 - %2 [mm]</source>
-        <translation>%1 - %2 [mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
@@ -8553,7 +8554,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+180"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
@@ -8573,17 +8574,7 @@ Calibration</source>
         <translation>許容値</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>[mm]</source>
-        <translation>[mm]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1-%2 mm</source>
-        <translation>%1-%2 mm</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Response time</source>
         <translation>応答時間</translation>
     </message>
@@ -8921,14 +8912,6 @@ Calibration</source>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
-    </message>
-</context>
-<context>
-    <name>SelectAreaComboBox</name>
-    <message>
-        <location filename="../../encoder/selectareacombobox.cpp" line="+64"/>
-        <source>Area %0%1</source>
-        <translation>エリア%0%1</translation>
     </message>
 </context>
 <context>
@@ -9689,7 +9672,7 @@ Calibration</source>
         <translation>基準監視の許容値</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>FSoE address</source>
         <translation>FSoEアドレス</translation>
     </message>
@@ -9774,7 +9757,7 @@ Calibration</source>
         <translation>レーザオフエリア</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Reference monitor response time</source>
         <translation>基準監視の応答時間</translation>
     </message>
@@ -9794,7 +9777,7 @@ Calibration</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Encoder 3/4 tolerance</source>
         <translation>エンコーダ3/4 許容値</translation>
     </message>
@@ -9809,12 +9792,12 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
@@ -9824,7 +9807,7 @@ Calibration</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -9834,7 +9817,7 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>

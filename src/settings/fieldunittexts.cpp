@@ -1,0 +1,47 @@
+#include "fieldunittexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+struct FieldUnit
+{
+    FieldBounds::Field field;
+    const char *unit;
+};
+
+const FieldUnit fieldUnits[] = {
+    { FieldBounds::ReferenceTolerance, QT_TRANSLATE_NOOP("FieldUnitTexts", "[mm]") },
+    { FieldBounds::EncoderPulse, QT_TRANSLATE_NOOP("FieldUnitTexts", "[count/cm]") },
+    { FieldBounds::EncoderTolerance, QT_TRANSLATE_NOOP("FieldUnitTexts", "[%]") },
+    { FieldBounds::AgvWidth, QT_TRANSLATE_NOOP("FieldUnitTexts", "[cm]") },
+    { FieldBounds::EncoderSpeed, QT_TRANSLATE_NOOP("FieldUnitTexts", "[cm/sec]") },
+    { FieldBounds::EncoderAngularSpeed, QT_TRANSLATE_NOOP("FieldUnitTexts", "[deg/sec]") },
+};
+} // namespace
+
+QString FieldUnitTexts::unitOf(FieldBounds::Field field)
+{
+    for (const FieldUnit &entry : fieldUnits) {
+        if (entry.field == field)
+            return QCoreApplication::translate("FieldUnitTexts", entry.unit);
+    }
+    return QString();
+}
+
+QString FieldUnitTexts::valueText(FieldBounds::Field field, qint64 value)
+{
+    const QString unit = unitOf(field);
+    if (unit.isEmpty())
+        return QString::number(value);
+    //: A value and its unit, as an editor and the unit beside it read together: "300 [mm]".
+    return QCoreApplication::translate("FieldUnitTexts", "%1 %2").arg(value).arg(unit);
+}
+
+QString FieldUnitTexts::rangeText(FieldBounds::Field field, qint64 minimum, qint64 maximum)
+{
+    //: The bounds of an editor and its unit: "100 - 10000 [mm]".
+    return QCoreApplication::translate("FieldUnitTexts", "%1 - %2 %3")
+        .arg(minimum)
+        .arg(maximum)
+        .arg(unitOf(field));
+}
