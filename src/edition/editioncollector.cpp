@@ -217,9 +217,12 @@ void EditionCollector::loadSettingsIntoWindow(const SafetySensorSettings &settin
         return;
     // What the window announces while it is filled is no change of the functions to follow.
     const QSignalBlocker window(m_functionWindow);
-    m_windowSettings->assignValues(settings);
+    // The protection count first: the interlock and muting tabs rebuilt for it take what
+    // their editors show into the window's configuration (still the last load's), which the
+    // values of this load then replace.
     m_functionWindow->setProtectionCount(
         EditionCollectorRules::protectionOutputsInUse(settings, m_pages.areas->protectionCount()));
+    m_windowSettings->assignValues(settings);
     m_functionWindow->setSensorSettings(m_windowSettings.get());
     m_functionWindow->setAreaComments(m_pages.areas->areaComments());
 }

@@ -38,6 +38,7 @@
 #include "protocol/safetyprotocol.h"
 #include "protocol/sensorreadmachine.h"
 #include "protocol/sensorwritemachine.h"
+#include "settingfields/isensorsettingwidget.h"
 #include "settings/generalsetting.h"
 #include "settings/mutingsetting.h"
 #include "settings/safetysensorsettings.h"
@@ -45,6 +46,7 @@
 
 #include <algorithm>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -671,10 +673,86 @@ void TestFunctionsTheWindowDoesNotShow::windowAndAreaStepWriteEveryRecordAsRead(
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
 }
 
+// A read taken while the function setting window stands made over the page's defaults (the
+// window opened before the read, as after File > New and Read from the sensor): the window
+// shows the read, and the user who picks "30 ms" for the area input delay it shows as read
+// gets 30 ms written; every other record stays as read.
+class TestReadIntoTheMadeWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanupTestCase() { PluginsManager::instance()->setModelAndVersion(0, -1); }
+    void windowShowsTheReadAndWritesThePick_data();
+    void windowShowsTheReadAndWritesThePick();
+};
+
+void TestReadIntoTheMadeWindow::windowShowsTheReadAndWritesThePick_data()
+{
+    QTest::addColumn<QByteArray>("pair");
+    for (const SensorPair &pair : etherCatPairs())
+        QTest::newRow(pair.name) << QByteArray(pair.name);
+}
+
+void TestReadIntoTheMadeWindow::windowShowsTheReadAndWritesThePick()
+{
+    QFETCH(QByteArray, pair);
+    const SensorPair &sensorPairInUse = sensorPair(pair.constData());
+    const bool rtv = sensorPairInUse.model == S::RTV;
+    // An area input delay of 120 ms (code 04), where the sensing record holds it.
+    SimFixture held = SimFullConfiguration::interlockAndMuting(rtv);
+    held.records["SR00"].replace(rtv ? 2 : 0, 2, "04");
+    SensorSession session(sensorPairInUse, SimLink::Tcp, protocolTableForTests(),
+                          datedToday(held));
+    SafetySensor &sensor = session.sensor();
+    QMap<QByteArray, QByteArray> stored;
+    openReadThenSettingMode(session, sensorPairInUse, stored);
+    if (QTest::currentTestFailed())
+        return;
+    const int readDelay
+        = sensor.currentReadMachine()->sensorSettings()->sensingSetting()->areaInputDelay();
+    QCOMPARE(readDelay, 1);
+
+    EditionPageOnSensor edition(sensor, sensorPairInUse);
+    edition.page.transmitPage()->sensorPage()->setRestartWaitInterval(1);
+    edition.page.openFunctionSettingWindow(SensingPage);
+    QVERIFY(edition.page.functionSettingWindow());
+    edition.page.closeFunctionSettingWindow();
+    edition.takeRead(sensor, PageOnSensor::AreasFirst);
+    edition.showAreaStep();
+    QVERIFY(edition.page.isAreaEditionPage());
+
+    edition.page.openFunctionSettingWindow(SensingPage);
+    auto *delay = edition.page.functionSettingWindow()->tab(SensingPage)->findChild<QComboBox *>(
+        QStringLiteral("areaInputDelay"));
+    QVERIFY(delay && delay->isVisible() && delay->isEnabled());
+    QCOMPARE(delay->currentIndex(), readDelay);
+    delay->setFocus();
+    QTest::keyClick(delay, Qt::Key_Home);
+    QCOMPARE(delay->currentIndex(), 0);
+    edition.page.closeFunctionSettingWindow();
+    QCOMPARE(edition.page.collectSettings()->sensingSetting()->areaInputDelay(), 0);
+
+    for (const char *step : { "detailedButton", "confirmButton" })
+        edition.clickStep(step);
+    QVERIFY(edition.page.confirmPage()->isVisible());
+    edition.visitConfirmSheets();
+    QVERIFY(edition.transmit());
+    QMap<QByteArray, QByteArray> written = recordsRead(session, stored.keys());
+    stored.remove("SR18");
+    written.remove("SR18");
+    // The delay's record alone changed.
+    QVERIFY(written.value("SR00") != stored.value("SR00"));
+    stored.remove("SR00");
+    written.remove("SR00");
+    const QString changed = differences(stored, written);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed));
+}
+
 VAROLAN_TEST(TestUnchangedWriteVn)
 VAROLAN_TEST(TestUnchangedWriteVnq)
 VAROLAN_TEST(TestUnchangedWriteEtherCat)
 VAROLAN_TEST(TestUnchangedWriteBlocksOff)
 VAROLAN_TEST(TestUnchangedWriteZonesPastTheBudget)
 VAROLAN_TEST(TestFunctionsTheWindowDoesNotShow)
+VAROLAN_TEST(TestReadIntoTheMadeWindow)
 #include "tst_unchangedwrite.moc"
