@@ -6,13 +6,6 @@
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
 
-uint qHash(const FieldCorrection &correction, uint seed)
-{
-    uint hash = qHash(correction.field, seed);
-    hash = 31 * hash + qHash(correction.found, seed);
-    return 31 * hash + qHash(correction.now, seed);
-}
-
 namespace {
 using C = AbstractCheckUnSupportSettings;
 
@@ -184,11 +177,10 @@ AbstractCheckUnSupportSettings::letGoAreasBeyond(UnSupportAreaList &areas, int k
 int AbstractCheckUnSupportSettings::tellCorrections(
     const QVector<SettingFieldRanges::Correction> &corrections)
 {
-    // A correction told twice (by two passes over the same value) is listed once.
-    for (const SettingFieldRanges::Correction &correction : corrections) {
-        if (!m_untoldCorrections.contains(correction))
-            m_untoldCorrections.insert(correction, m_untoldCorrections.size());
-    }
+    // A correction told twice (by two passes over the same value) is listed once, and a field
+    // brought into range in steps is named from the value found to the value kept.
+    for (const SettingFieldRanges::Correction &correction : corrections)
+        m_untoldCorrections.tell(correction);
     return corrections.isEmpty() ? 0 : int(ValuesBroughtIntoRange);
 }
 
@@ -207,12 +199,8 @@ QStringList AbstractCheckUnSupportSettings::messages(int flags) const
             lines.append(QStringLiteral("  - ") + tr(message.text));
     }
     if (flags & ValuesBroughtIntoRange) {
-        QVector<const SettingFieldRanges::Correction *> told(m_untoldCorrections.size());
-        for (auto it = m_untoldCorrections.cbegin(); it != m_untoldCorrections.cend(); ++it)
-            told[it.value()] = &it.key();
-        for (const SettingFieldRanges::Correction *correction : qAsConst(told))
-            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(*correction));
-        m_untoldCorrections.clear();
+        for (const SettingFieldRanges::Correction &correction : m_untoldCorrections.take())
+            lines.append(QStringLiteral("  - ") + SettingFieldRanges::correctionText(correction));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 #define ABSTRACTCHECKUNSUPPORTSETTINGS_H
 
 #include "settingfieldranges.h"
+#include "untoldcorrections.h"
 
 #include <array>
 #include <cstddef>
@@ -17,9 +18,6 @@ class SafetySensorSettings;
 }
 
 using UnSupportAreaList = QVector<QSharedPointer<AreaObject>>;
-
-// Corrections are told once each, looked up by their text.
-uint qHash(const FieldCorrection &correction, uint seed = 0);
 
 // Corrects a configuration in place to what one firmware generation of one model can take and
 // reports each kind of correction as a flag bit. Which rules apply, and in which variant, is the
@@ -186,9 +184,8 @@ private:
     int m_versionType;
     RuleTable m_rules;
     SettingFieldRanges m_ranges;
-    // Told by the next warning that lists them, each once, in the order first told (the
-    // value): looked up by hash, so that a load telling thousands takes time in proportion.
-    mutable QHash<SettingFieldRanges::Correction, int> m_untoldCorrections;
+    // Told by the next warning that lists them.
+    mutable UntoldCorrections m_untoldCorrections;
 };
 
 #endif // ABSTRACTCHECKUNSUPPORTSETTINGS_H

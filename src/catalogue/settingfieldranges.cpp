@@ -705,6 +705,9 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         = m_zonesFollowSensingWidth && configuration && configuration->sensingSetting()
         ? configuration->sensingSetting()->minimumDetectionWidth()
         : -1;
+    // Steps the area model cannot hold go first: what lies outside the marks is not measured
+    // against the reach.
+    corrections += bringZoneStepsWithinMarks(areas, configuration);
     // The steps are cut before a zone's own width is brought into range, to the reach that
     // width will give: setting the width sets the zone's reach, which cuts its steps at once,
     // without a word and without the care a muting zone needs.
@@ -833,6 +836,84 @@ double reachOnceInRange(const AbstractRegionObject &zone, int sharedWidth, const
                       : zone.maxRange();
 }
 } // namespace
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaObject>> &areas,
+                                              const Settings *configuration)
+{
+    // A sensor may hold ranges on steps outside a zone's vertex marks; the area model keeps a
+    // zone's outline between its first and last mark and empties the rest as soon as the zone
+    // is copied or edited, so the write would send them empty. They are emptied here, where the
+    // warning names each stretch with its farthest range. A muting zone keeps its own steps
+    // (an empty step of it follows its protection zone).
+    QVector<Correction> corrections;
+    for (int number = 0; number < areas.size(); ++number) {
+        const QSharedPointer<AreaObject> &area = areas.at(number);
+        int counts[std::size(reachedZones)] = {};
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
+            if (!region || region->zoneType() == RegionType::MutingRegionType)
+                continue;
+            const auto kind = std::find_if(
+                std::begin(reachedZones), std::end(reachedZones),
+                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
+            if (kind == std::end(reachedZones))
+                continue;
+            const int zone = ++counts[kind - std::begin(reachedZones)];
+            const RegionSteps steps = region->steps();
+            if (ClearedSteps::isShared(steps) || !writeCarriesZone(*area, *region, configuration))
+                continue;
+            int firstMark = int(steps.size());
+            int lastMark = -1;
+            for (int step = 0; step < steps.size(); ++step) {
+                if (steps.at(step).isVertex) {
+                    firstMark = qMin(firstMark, step);
+                    lastMark = step;
+                }
+            }
+            // The stretch before the first mark (all steps without one), then after the last.
+            const QPair<int, int> stretches[]
+                = { { 0, firstMark }, { qMax(lastMark + 1, firstMark), int(steps.size()) } };
+            bool emptied = false;
+            for (const auto &stretch : stretches) {
+                int first = -1;
+                int last = -1;
+                int farthest = 0;
+                for (int step = stretch.first; step < stretch.second; ++step) {
+                    if (steps.at(step).range == 0)
+                        continue;
+                    first = first < 0 ? step : first;
+                    last = step;
+                    farthest = qMax(farthest, steps.at(step).range);
+                    region->pointRef(step).clear();
+                }
+                if (first < 0)
+                    continue;
+                emptied = true;
+                const QString name = region->zoneType() == RegionType::ReferenceRegionType
+                    ? tr("Area %1 reference zone outside its vertex marks (steps %2 to %3)")
+                          .arg(number)
+                          .arg(first)
+                          .arg(last)
+                    : region->zoneType() == RegionType::ProtectionRegionType
+                    ? tr("Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)")
+                          .arg(number)
+                          .arg(zone)
+                          .arg(first)
+                          .arg(last)
+                    : tr("Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)")
+                          .arg(number)
+                          .arg(zone)
+                          .arg(first)
+                          .arg(last);
+                corrections.append({ name, QString::number(farthest), QStringLiteral("0") });
+            }
+            if (emptied)
+                region->updateVertexIndexes();
+        }
+    }
+    return corrections;
+}
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,

@@ -186,6 +186,12 @@ private:
     // protection zone).
     QVector<Correction>
     bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // Empties the steps before the first and after the last vertex mark of every zone a write
+    // carries (all of them in a zone without a mark): the area model holds none there, and the
+    // write would send them empty.
+    static QVector<Correction>
+    bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaObject>> &areas,
+                              const Settings *configuration);
     // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
     // where the protection zones follow the configuration's detection width (sharedWidth not
     // negative), the reach of that width; a protection zone whose own width lies outside

@@ -1,6 +1,7 @@
 #include "namedcorrections.h"
 
 #include "simconfigurationdraw.h"
+#include "simdrawnzones.h"
 #include "simethercatconfiguration.h"
 #include "simfieldlayout.h"
 #include "simfullconfiguration.h"
@@ -613,9 +614,32 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         = QStringLiteral("Area %1 protection zone %2 range").arg(zone.area).arg(zone.number);
     const QVector<int> found = zoneStepsOf(read, zone);
     const QVector<int> now = zoneStepsOf(written, zone);
+    // Steps outside a protection or warning zone's vertex marks, which the area model holds
+    // none of, written empty as the read names them: "... zone N outside its vertex marks
+    // (steps a to b)". The zone's reach is named from its farthest step among the others.
+    static const QRegularExpression outside(
+        QStringLiteral("^Area (\\d+) (protection|warning) zone (\\d+) outside its vertex marks "
+                       "\\(steps (\\d+) to (\\d+)\\)$"));
+    QVector<QPair<int, int>> emptiedOutside;
+    for (const QString &line : m_lines) {
+        const QRegularExpressionMatch match = correctionLine().match(line);
+        const QRegularExpressionMatch stretch
+            = match.hasMatch() ? outside.match(match.captured(1)) : QRegularExpressionMatch();
+        if (stretch.hasMatch() && match.captured(3).toInt() == 0
+            && stretch.captured(1).toInt() == zone.area && stretch.captured(2) == kind
+            && stretch.captured(3).toInt() == zone.number)
+            emptiedOutside.append({ stretch.captured(4).toInt(), stretch.captured(5).toInt() });
+    }
+    const auto outsideMarks = [&emptiedOutside](int step) {
+        return std::any_of(
+            emptiedOutside.cbegin(), emptiedOutside.cend(),
+            [step](const auto &range) { return step >= range.first && step <= range.second; });
+    };
     int farthest = 0;
-    for (const int step : found)
-        farthest = qMax(farthest, step & ZoneRangeMask);
+    for (int step = 0; step < found.size(); ++step) {
+        if (!outsideMarks(step))
+            farthest = qMax(farthest, found.at(step) & ZoneRangeMask);
+    }
     // The reaches the lines name for this zone: each step changed was beyond one of them and is
     // at it now, its vertex mark kept.
     QVector<int> reaches;
@@ -625,7 +649,7 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         QStringLiteral("^Area (\\d+) muting zone (\\d+) empty where its protection zone reaches "
                        "\\(steps (\\d+) to (\\d+)\\)$"));
     QVector<QPair<int, int>> filled;
-    bool anyNamed = false;
+    bool anyNamed = !emptiedOutside.isEmpty();
     for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
         if (!match.hasMatch())
@@ -651,6 +675,8 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         return false;
     for (int step = 0; step < found.size(); ++step) {
         if (found.at(step) == now.value(step))
+            continue;
+        if (outsideMarks(step) && now.value(step) == 0 && !(found.at(step) & ZoneVertexMark))
             continue;
         if ((found.at(step) & ZoneVertexMark) != (now.value(step) & ZoneVertexMark))
             return false;
@@ -759,10 +785,15 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
     }
     // A zone cut to its reach as named (drawn or not); a value of a drawn band as named.
     QVector<const SimDrawnPlace *> cutZones;
-    const SimDrawnPlaces zones
-        = request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR")
-        ? SimConfigurationDraw(m_pair.model, m_pair.version).zonePlaces(m_drawn)
-        : SimDrawnPlaces();
+    // A wired sensor answers for every area it numbers, past those the draw placed zones in
+    // (with what its memory gives): a zone of any of them is cut as named.
+    const bool zoneRecord
+        = request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR");
+    const SimConfigurationDraw draw(m_pair.model, m_pair.version);
+    const SimDrawnPlaces zones = !zoneRecord ? SimDrawnPlaces()
+        : isEtherCat(m_pair)                 ? draw.zonePlaces(m_drawn)
+                                             : SimDrawnZones(draw.generation())
+                                   .allPlaces(SimDrawnZones::Counts(draw.generation().areas));
     for (const SimDrawnPlace &zone : zones) {
         if (zone.request == request && zoneCutNamed(zone, read, written))
             cutZones.append(&zone);

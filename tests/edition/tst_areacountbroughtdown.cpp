@@ -60,7 +60,29 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
         QStringLiteral("  - Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): "
                        "5300 is modified to 291."),
     };
+    // Its warning zones hold ranges outside their vertex marks, where the area model holds
+    // none: named first, and written empty.
+    const struct
+    {
+        int area;
+        int zone;
+        int first;
+        int last;
+        int found;
+    } outside[] = {
+        { 5, 1, 0, 0, 22136 },       { 5, 1, 1080, 1080, 13398 }, { 5, 2, 0, 0, 26505 },
+        { 5, 2, 1079, 1080, 17767 }, { 6, 1, 0, 0, 26505 },       { 6, 1, 1079, 1080, 17767 },
+        { 6, 2, 0, 0, 30874 },       { 6, 2, 1079, 1080, 22136 },
+    };
     QStringList named;
+    for (const auto &stretch : outside)
+        named << QStringLiteral("  - Area %1 warning zone %2 outside its vertex marks (steps %3 to "
+                                "%4): %5 is modified to 0.")
+                     .arg(stretch.area)
+                     .arg(stretch.zone)
+                     .arg(stretch.first)
+                     .arg(stretch.last)
+                     .arg(stretch.found);
     for (const int area : { 5, 6 }) {
         for (const char *zone :
              { "protection zone 1", "muting zone 1", "warning zone 1", "warning zone 2" }) {

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void zonesBeyondTheAreasMostAreCut();
     void patternTablesNoWriteTakesStayAsRead_data();
     void patternTablesNoWriteTakesStayAsRead();
+    void zonesGoBackAsReadOrAsNamed_data();
+    void zonesGoBackAsReadOrAsNamed();
 };
 
 void TestOutOfRangeRead::readValuesComeIntoRange_data()
@@ -117,6 +119,35 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << FieldValues { { QStringLiteral("Laser off area"), 3 },
                                 { QStringLiteral("Reference monitor response time"), 67 } }
         << QVector<RecordValue>();
+    // What the memory of a VNQ 1.4 sensor gives for areas 5 and 6, past its own four: warning
+    // zones with ranges outside their vertex marks, where the area model holds none (named, and
+    // written empty), and steps beyond reach.
+    const QStringList pastTheSensorsOwn = {
+        QStringLiteral("Area 5 warning zone 1 outside its vertex marks (steps 0 to 0): 22136 is "
+                       "modified to 0."),
+        QStringLiteral("Area 5 warning zone 1 outside its vertex marks (steps 1080 to 1080): 13398 "
+                       "is modified to 0."),
+        QStringLiteral("Area 5 warning zone 2 outside its vertex marks (steps 0 to 0): 26505 is "
+                       "modified to 0."),
+        QStringLiteral("Area 5 warning zone 2 outside its vertex marks (steps 1079 to 1080): 17767 "
+                       "is modified to 0."),
+        QStringLiteral("Area 6 warning zone 1 outside its vertex marks (steps 0 to 0): 26505 is "
+                       "modified to 0."),
+        QStringLiteral("Area 6 warning zone 1 outside its vertex marks (steps 1079 to 1080): 17767 "
+                       "is modified to 0."),
+        QStringLiteral("Area 6 warning zone 2 outside its vertex marks (steps 0 to 0): 30874 is "
+                       "modified to 0."),
+        QStringLiteral("Area 6 warning zone 2 outside its vertex marks (steps 1079 to 1080): 22136 "
+                       "is modified to 0."),
+        QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to 5300."),
+        QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
+        QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): 5300 is "
+                       "modified to 4660."),
+        QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to 5300."),
+        QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
+        QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): 5300 is "
+                       "modified to 291."),
+    };
     // More areas than the input mode and the functions switch between. The sensor holds no
     // zones of areas 5 to 99 but what its memory gives, whose muting steps lie beyond reach:
     // those of the areas kept are named, those the count leaves out are not written at all.
@@ -124,42 +155,21 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // protection zones' steps beyond the reach of their headers' width are named too.
     QTest::newRow("VNQ 1.4 active areas")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "63" } }
-        << QStringList { QStringLiteral("Active areas: 99 is modified to 6."),
-                         QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
-                                        "5300."),
-                         QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
-                         QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
-                                        "to 1074): 5300 is modified to 4660."),
-                         QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
-                                        "5300."),
-                         QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
-                         QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
-                                        "to 1079): 5300 is modified to 291.") }
+        << QStringList { QStringLiteral("Active areas: 99 is modified to 6.") } + pastTheSensorsOwn
         << FieldValues() << QVector<RecordValue>();
     // A count past the 128 areas the model holds, in lower-case digits (read as the field
     // readers read any hexadecimal digits): the read takes the areas the model holds, no more,
-    // and names the count it took, which the inputs then bring down.
+    // and the inputs then bring the count down: one change, named from the count held to the
+    // count kept (the user is not told of a count the sensor never held).
     // The first message set numbers 32 areas: a count past them is the firmware's, not the
     // model's, most.
     QTest::newRow("VN 2.3 active areas past the first message set's")
         << QByteArray("VN 5") << QVector<RecordValue> { { "SR00", 2, "28" } }
-        << QStringList { QStringLiteral("Active areas: 40 is modified to 32."),
-                         QStringLiteral("Active areas: 32 is modified to 4.") }
-        << FieldValues() << QVector<RecordValue>();
+        << QStringList { QStringLiteral("Active areas: 40 is modified to 4.") } << FieldValues()
+        << QVector<RecordValue>();
     QTest::newRow("VNQ 1.4 active areas past the model's")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "f4" } }
-        << QStringList { QStringLiteral("Active areas: 244 is modified to 128."),
-                         QStringLiteral("Active areas: 128 is modified to 6."),
-                         QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
-                                        "5300."),
-                         QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
-                         QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
-                                        "to 1074): 5300 is modified to 4660."),
-                         QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
-                                        "5300."),
-                         QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
-                         QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
-                                        "to 1079): 5300 is modified to 291.") }
+        << QStringList { QStringLiteral("Active areas: 244 is modified to 6.") } + pastTheSensorsOwn
         << FieldValues() << QVector<RecordValue>();
     // Parts of an address that are no three decimal digits: each is named as found (a control
     // character shown as a mark), and what is no number at all comes to 0.
@@ -556,6 +566,125 @@ void TestOutOfRangeRead::patternTablesNoWriteTakesStayAsRead()
     const QVector<EncoderPatternSetting> patterns = collected->encoderInputSetting()->patterns();
     QVERIFY(pattern < patterns.size() && !patterns.at(pattern).speeds().isEmpty());
     QCOMPARE(patterns.at(pattern).speeds().first().fromSpeed(), long(from));
+}
+
+void TestOutOfRangeRead::zonesGoBackAsReadOrAsNamed_data()
+{
+    // The active areas the sensor counts (two hexadecimal digits), whether EDM 1 and muting 1
+    // are on (leaving the inputs 4 areas to switch), the line naming the count, and the areas
+    // the write takes.
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<bool>("functions");
+    QTest::addColumn<QString>("countLine");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("every area the message set numbers")
+        << QByteArray("20") << false << QString() << 32;
+    QTest::newRow("a count past them, brought down to the inputs'")
+        << QByteArray("a7") << true << QStringLiteral("Active areas: 167 is modified to 4.") << 4;
+}
+
+// A VN 0.9 sensor holds zones of four areas; for the others it counts, its memory gives what it
+// holds, ranges outside the vertex marks and beyond reach among them. A write gives each zone of
+// an area it takes back as read but where the warning named it (steps outside the marks empty,
+// steps beyond a reach at it, their marks kept), and leaves the zones of the areas a count
+// brought down let go as the sensor holds them.
+void TestOutOfRangeRead::zonesGoBackAsReadOrAsNamed()
+{
+    QFETCH(QByteArray, count);
+    QFETCH(bool, functions);
+    QFETCH(QString, countLine);
+    QFETCH(int, kept);
+    constexpr int Areas = 32;
+    const SensorPair &pairInUse = sensorPair("VN 0");
+    SimFixture fixture = SimWiredConfiguration::vn(0);
+    fixture.records["SR00"].replace(2, 2, count);
+    if (!functions) {
+        fixture.records["SR03"].replace(0, 2, "00");
+        fixture.records["SR06"].replace(0, 2, "00");
+    }
+    SensorSession session(pairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(pairInUse.model, pairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    // The reach of the sensor's areas, as the monitor gives it to the sensor's area model.
+    sensor.areaModel()->setMaxRange(20000);
+    sensor.areaModel()->setWarningRange(20000);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    // Protection, warning and muting zones: the record, and the words the warning names it by.
+    struct Zone
+    {
+        QByteArray request;
+        QString name;
+        QByteArray read;
+    };
+    QVector<Zone> zones;
+    for (int area = 0; area < Areas; ++area) {
+        const QByteArray number = QByteArray::number(area, 16).toUpper().rightJustified(2, '0');
+        const QString named = QStringLiteral("Area %1 ").arg(area + 1);
+        zones.append({ "PR0" + number, named + QStringLiteral("protection zone 1"), {} });
+        zones.append({ "WR1" + number, named + QStringLiteral("warning zone 1"), {} });
+        zones.append({ "WR2" + number, named + QStringLiteral("warning zone 2"), {} });
+        zones.append({ "MR0" + number, named + QStringLiteral("muting zone 1"), {} });
+    }
+    for (Zone &zone : zones)
+        zone.read = session.sim()->record(zone.request);
+
+    ReadPage target(sensor, pairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    const QStringList lines = target.warnedLines();
+    QCOMPARE(lines.filter(QStringLiteral("Active areas")),
+             countLine.isEmpty() ? QStringList() : QStringList { countLine });
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+    QCOMPARE(session.sim()->record("SR00").mid(2, 2).toInt(nullptr, 16), kept);
+
+    static const QRegularExpression outside(QStringLiteral(
+        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ is modified "
+        "to 0\\.$"));
+    static const QRegularExpression reach(
+        QStringLiteral("^(.*) range: \\d+ is modified to (\\d+)\\.$"));
+    for (const Zone &zone : qAsConst(zones)) {
+        QByteArray expected = zone.read;
+        const int area = zone.request.mid(3, 2).toInt(nullptr, 16);
+        for (const QString &line : area < kept ? lines : QStringList()) {
+            const QRegularExpressionMatch emptied = outside.match(line);
+            if (emptied.hasMatch() && emptied.captured(1) == zone.name) {
+                for (int step = emptied.captured(2).toInt(); step <= emptied.captured(3).toInt();
+                     ++step)
+                    expected.replace(4 * step, 4, "0000");
+            }
+            const QRegularExpressionMatch cut = reach.match(line);
+            if (!cut.hasMatch() || cut.captured(1) != zone.name)
+                continue;
+            const int most = cut.captured(2).toInt();
+            for (int step = 0; 4 * step + 4 <= expected.size(); ++step) {
+                const int word = expected.mid(4 * step, 4).toInt(nullptr, 16);
+                if ((word & 0x7FFF) > most)
+                    expected.replace(4 * step, 4,
+                                     QByteArray::number((word & 0x8000) | most, 16)
+                                         .toUpper()
+                                         .rightJustified(4, '0'));
+            }
+        }
+        QCOMPARE(session.sim()->record(zone.request), expected);
+    }
+    // The areas past the sensor's own four were taken, and held steps outside the marks.
+    QCOMPARE(!lines.filter(QStringLiteral("Area 5 protection zone 1 outside its vertex marks"))
+                  .isEmpty(),
+             kept > 4);
 }
 
 #include "tst_outofrangeread.moc"

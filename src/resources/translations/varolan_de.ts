@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -9860,12 +9860,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+378"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-334"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -9900,7 +9900,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Reichweite von Bereich %1, Mutingfeld %2</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+95"/>
+        <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
+        <translation>Bereich %1, Referenzfeld: außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>Bereich %1, Schutzfeld %2: außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>Bereich %1, Warnfeld %2: außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -9858,12 +9858,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+378"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-334"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9898,7 +9898,22 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+95"/>
+        <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
+        <translation>Area %1 reference zone outside its vertex marks (steps %2 to %3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>動作モードを「保護1 + 警告1, 2」に変更し、マスタスレーブ機能を無効にしました。</translation>
     </message>
@@ -9858,12 +9858,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+378"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-334"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9898,7 +9898,22 @@ Calibration</source>
         <translation>エリア%1 ミューティングゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+95"/>
+        <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
+        <translation>エリア%1 基準ゾーン 頂点マークの外側 (ステップ%2～%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>エリア%1 保護ゾーン%2 頂点マークの外側 (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>エリア%1 警告ゾーン%2 頂点マークの外側 (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+28"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -9858,12 +9858,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+378"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-334"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9898,7 +9898,22 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+95"/>
+        <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
+        <translation>区域%1 参考区 顶点标记之外（步%2至%3）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>区域%1 保护区%2 顶点标记之外（步%3至%4）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</source>
+        <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
