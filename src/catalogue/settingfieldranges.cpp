@@ -778,17 +778,37 @@ struct ReachedZone
     RegionType::RegionTypeEnum type;
     const char *name; // a source text of SettingFieldRanges; %1 the area, %2 the zone of its kind
     bool numbered; // the name takes the zone's number
+    // The name of the steps outside the zone's first and last vertex mark, then the steps'
+    // first and last index; none for a muting zone, which keeps them.
+    const char *outsideName;
 };
 const ReachedZone reachedZones[] = {
     { RegionType::ReferenceRegionType,
-      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range"), false },
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 reference zone range"), false,
+      QT_TRANSLATE_NOOP("SettingFieldRanges",
+                        "Area %1 reference zone outside its first and last vertex (steps %2 to "
+                        "%3)") },
     { RegionType::ProtectionRegionType,
-      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range"), true },
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 protection zone %2 range"), true,
+      QT_TRANSLATE_NOOP("SettingFieldRanges",
+                        "Area %1 protection zone %2 outside its first and last vertex (steps %3 "
+                        "to %4)") },
     { RegionType::WarningRegionType,
-      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range"), true },
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 warning zone %2 range"), true,
+      QT_TRANSLATE_NOOP("SettingFieldRanges",
+                        "Area %1 warning zone %2 outside its first and last vertex (steps %3 to "
+                        "%4)") },
     { RegionType::MutingRegionType,
-      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range"), true },
+      QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range"), true, nullptr },
 };
+
+const ReachedZone *reachedZoneOf(const AbstractRegionObject &region)
+{
+    const auto kind = std::find_if(
+        std::begin(reachedZones), std::end(reachedZones),
+        [&region](const ReachedZone &zone) { return zone.type == region.zoneType(); });
+    return kind == std::end(reachedZones) ? nullptr : kind;
+}
 
 // Whether a write of the configuration carries the zone, as the zone writers decide: a zone
 // of an enabled area; the reference zone of the reference area while the reference is
@@ -855,10 +875,8 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
             if (!region)
                 continue;
-            const auto kind = std::find_if(
-                std::begin(reachedZones), std::end(reachedZones),
-                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
-            if (kind == std::end(reachedZones))
+            const ReachedZone *kind = reachedZoneOf(*region);
+            if (!kind)
                 continue;
             const int zone = ++counts[kind - std::begin(reachedZones)];
             // A muting zone reaches as far as its protection zone, whose reach it takes when
@@ -902,12 +920,78 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
             else
                 cut.insert(zone.region, steps);
         }
-        if (area)
-            corrections += bringMutingZonesWithinProtection(*area, number, configuration, cut);
-        for (const Beyond &zone : qAsConst(beyond)) {
-            if (cut.contains(zone.region))
-                zone.region->setPoints(cut.value(zone.region));
+        if (!area)
+            continue;
+        // Emptied outside their vertices before the muting zones are measured against them:
+        // a muting step beyond its protection zone's empty step would be emptied with it on
+        // the page, marking the steps beside it as vertices nobody set.
+        corrections += emptyZonesOutsideTheirVertices(*area, number, configuration, &cut);
+        corrections += bringMutingZonesWithinProtection(*area, number, configuration, cut);
+        for (int index = 0; index < area->regionCount(); ++index) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
+            if (region && cut.contains(region))
+                region->setPoints(cut.value(region));
         }
+    }
+    return corrections;
+}
+
+QVector<SettingFieldRanges::Correction>
+SettingFieldRanges::emptyZonesOutsideTheirVertices(const AreaObject &area, int number,
+                                                   const Settings *configuration, CutSteps *cut)
+{
+    // A polygon zone runs from its first vertex mark to its last: the page lays every zone
+    // it takes out again, and empties what a sensor or a file holds outside them (all of a
+    // zone without a mark). It is emptied here, where the warning names it, so that what is
+    // written is what is shown.
+    QVector<Correction> corrections;
+    int counts[std::size(reachedZones)] = {};
+    for (int index = 0; index < area.regionCount(); ++index) {
+        auto *region = qobject_cast<RegionObject *>(area.regionAt(index));
+        const ReachedZone *kind = region ? reachedZoneOf(*region) : nullptr;
+        if (!kind)
+            continue;
+        const int zone = ++counts[kind - std::begin(reachedZones)];
+        RegionSteps steps = cut->value(region, region->steps());
+        if (!kind->outsideName || ClearedSteps::isShared(steps)
+            || !writeCarriesZone(area, *region, configuration))
+            continue;
+        const auto marked
+            = [&steps](int step) { return steps.at(step).isVertex && steps.at(step).range >= 1; };
+        int first = 0;
+        while (first < steps.size() && !marked(first))
+            ++first;
+        int last = steps.size() - 1;
+        while (last > first && !marked(last))
+            --last;
+        // The stretch before the first mark, then the one after the last (none when the zone
+        // holds no mark: the first stretch is the whole zone).
+        const QPair<int, int> stretches[]
+            = { { 0, first - 1 }, { last + 1, first < steps.size() ? int(steps.size()) - 1 : -1 } };
+        bool emptied = false;
+        for (const auto &stretch : stretches) {
+            int from = -1;
+            int to = -1;
+            int farthest = 0;
+            for (int step = stretch.first; step <= stretch.second; ++step) {
+                if (steps.at(step).range == 0)
+                    continue;
+                from = from < 0 ? step : from;
+                to = step;
+                farthest = qMax(farthest, steps.at(step).range);
+                steps[step].clear();
+            }
+            if (from < 0)
+                continue;
+            emptied = true;
+            QString name = tr(kind->outsideName).arg(number);
+            if (kind->numbered)
+                name = name.arg(zone);
+            corrections.append(
+                { name.arg(from).arg(to), QString::number(farthest), QStringLiteral("0") });
+        }
+        if (emptied)
+            cut->insert(region, steps);
     }
     return corrections;
 }

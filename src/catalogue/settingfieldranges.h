@@ -193,10 +193,17 @@ private:
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                           const Settings *configuration, int sharedWidth, const Range &zoneWidths);
+    // Empties the steps of the area's polygon zones a write carries that lie before their first
+    // or after their last vertex mark (their steps as cut, for a zone about to be cut to its
+    // reach), as laying the zone out again on the page would; `cut` takes the steps of each
+    // zone changed.
+    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
+    static QVector<Correction> emptyZonesOutsideTheirVertices(const AreaObject &area, int number,
+                                                              const Settings *configuration,
+                                                              CutSteps *cut);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
     // protection zone's to its range (its steps as cut, for a protection zone about to be cut
-    // to its reach).
-    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
+    // to its reach, or emptied outside its vertices).
     static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area, int number,
                                                                 const Settings *configuration,
                                                                 const CutSteps &cut);

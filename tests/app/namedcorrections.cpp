@@ -388,6 +388,8 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
     static const QRegularExpression shownLine(
         QStringLiteral("^(.*): (.+) is modified to (.+)\\.$"));
     const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
+    // The lines that name the field, each as the values it names.
+    QVector<QPair<int, int>> changes;
     for (const QString &line : lines) {
         const QRegularExpressionMatch match = shownLine.match(line);
         const bool words = !field.exactName.isEmpty()
@@ -401,11 +403,25 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
         int nowNamed = 0;
         if (match.hasMatch() && words
             && shownCode(ranges, match.captured(1), match.captured(2), &foundNamed)
-            && shownCode(ranges, match.captured(1), match.captured(3), &nowNamed)
-            && foundNamed == found && nowNamed == now)
-            return true;
+            && shownCode(ranges, match.captured(1), match.captured(3), &nowNamed))
+            changes.append({ foundNamed, nowNamed });
     }
-    return false;
+    if (changes.contains({ found, now }))
+        return true;
+    // Or in steps, each named by a load that took the value on (the read bounds a count to
+    // what the records hold, the page to what the model takes); no line is followed twice.
+    int value = found;
+    for (bool moved = true; moved && value != now;) {
+        moved = false;
+        for (int change = 0; change < changes.size(); ++change) {
+            if (changes.at(change).first != value)
+                continue;
+            value = changes.takeAt(change).second;
+            moved = true;
+            break;
+        }
+    }
+    return value == now && found != now;
 }
 
 int fieldValue(const QByteArray &text, const NamedField &field, bool *ok)
@@ -567,8 +583,10 @@ bool NamedCorrections::textChangeNamed(const SimDrawnField &drawn, const QByteAr
 }
 
 bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read,
-                                    const QByteArray &written) const
+                                    const QByteArray &written, const QByteArray &protectionRead,
+                                    const QByteArray &protectionWritten) const
 {
+    const bool muting = zone.kind == SimDrawnPlace::MutingZone;
     const QString kind = zone.kind == SimDrawnPlace::ProtectionZone ? QStringLiteral("protection")
         : zone.kind == SimDrawnPlace::WarningZone                   ? QStringLiteral("warning")
                                                                     : QStringLiteral("muting");
@@ -577,59 +595,114 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     // A muting zone's steps are written from its protection zone's: a cut named for the
     // protection zone reaches the muting zone's steps beyond it too.
     const QString protection
-        = QStringLiteral("Area %1 protection zone %2 range").arg(zone.area).arg(zone.number);
+        = QStringLiteral("Area %1 protection zone %2 ").arg(zone.area).arg(zone.number);
     const QVector<int> found = zoneStepsOf(read, zone);
     const QVector<int> now = zoneStepsOf(written, zone);
+    // The protection zone's steps, step for step.
+    SimDrawnPlace protectionPlace = zone;
+    protectionPlace.offset = 0;
+    const QVector<int> masterFound = zoneStepsOf(protectionRead, protectionPlace);
+    const QVector<int> masterNow = zoneStepsOf(protectionWritten, protectionPlace);
+    const bool masterKnown
+        = muting && masterFound.size() == found.size() && masterNow.size() == found.size();
     int farthest = 0;
     for (const int step : found)
         farthest = qMax(farthest, step & ZoneRangeMask);
     // The reaches the lines name for this zone: each step changed was beyond one of them and is
     // at it now, its vertex mark kept.
     QVector<int> reaches;
+    // Steps a line names by their places: "... (steps a to b)".
+    const auto stretchOf = [](const QRegularExpressionMatch &match, int first) {
+        return QPair<int, int>(match.captured(first).toInt(), match.captured(first + 1).toInt());
+    };
     // Empty muting steps the write gives their protection zone's range, as the read names
     // them: "... muting zone N empty where its protection zone reaches (steps a to b)".
     static const QRegularExpression empty(
         QStringLiteral("^Area (\\d+) muting zone (\\d+) empty where its protection zone reaches "
                        "\\(steps (\\d+) to (\\d+)\\)$"));
+    // Steps outside a zone's first and last vertex mark, emptied: "Area A <kind> zone N outside
+    // its first and last vertex (steps a to b)".
+    static const QRegularExpression outside(
+        QStringLiteral("^Area (\\d+) (\\w+) zone (\\d+) outside its first and last vertex "
+                       "\\(steps (\\d+) to (\\d+)\\)$"));
+    // Muting steps beyond the protection zone, brought to its range each keeping its own mark
+    // (none at range 0): "Area A muting zone N beyond its protection zone (steps a to b)".
+    static const QRegularExpression beyond(
+        QStringLiteral("^Area (\\d+) muting zone (\\d+) beyond its protection zone "
+                       "\\(steps (\\d+) to (\\d+)\\)$"));
     QVector<QPair<int, int>> filled;
+    QVector<QPair<int, int>> emptied;
+    QVector<QPair<int, int>> broughtIn;
     bool anyNamed = false;
     for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
         if (!match.hasMatch())
             continue;
-        const QRegularExpressionMatch emptied = empty.match(match.captured(1));
-        if (zone.kind == SimDrawnPlace::MutingZone && emptied.hasMatch()
-            && emptied.captured(1).toInt() == zone.area
-            && emptied.captured(2).toInt() == zone.number) {
-            filled.append({ emptied.captured(3).toInt(), emptied.captured(4).toInt() });
+        const QString field = match.captured(1);
+        const QRegularExpressionMatch emptyMatch = empty.match(field);
+        if (muting && emptyMatch.hasMatch() && emptyMatch.captured(1).toInt() == zone.area
+            && emptyMatch.captured(2).toInt() == zone.number) {
+            filled.append(stretchOf(emptyMatch, 3));
             anyNamed = true;
             continue;
         }
-        const bool followed = zone.kind == SimDrawnPlace::MutingZone
-            && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
-        if (!followed
-            && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-                || match.captured(2).toInt() != farthest))
+        const QRegularExpressionMatch outsideMatch = outside.match(field);
+        if (outsideMatch.hasMatch() && outsideMatch.captured(1).toInt() == zone.area
+            && outsideMatch.captured(2) == kind && outsideMatch.captured(3).toInt() == zone.number
+            && match.captured(3).toInt() == 0) {
+            emptied.append(stretchOf(outsideMatch, 4));
+            anyNamed = true;
+            continue;
+        }
+        const QRegularExpressionMatch beyondMatch = beyond.match(field);
+        if (muting && beyondMatch.hasMatch() && beyondMatch.captured(1).toInt() == zone.area
+            && beyondMatch.captured(2).toInt() == zone.number) {
+            broughtIn.append(stretchOf(beyondMatch, 3));
+            anyNamed = true;
+            continue;
+        }
+        // A line of the protection zone a muting zone follows.
+        const bool followed = muting && field.startsWith(protection, Qt::CaseInsensitive);
+        if (followed)
+            anyNamed = true;
+        if (followed ? !field.endsWith(QLatin1String(" range"))
+                     : field.compare(name, Qt::CaseInsensitive) != 0
+                    || match.captured(2).toInt() != farthest)
             continue;
         reaches.append(match.captured(3).toInt());
         anyNamed = true;
     }
     if (!anyNamed)
         return false;
+    const auto within = [](const QVector<QPair<int, int>> &stretches, int step) {
+        return std::any_of(stretches.cbegin(), stretches.cend(), [step](const auto &stretch) {
+            return step >= stretch.first && step <= stretch.second;
+        });
+    };
     for (int step = 0; step < found.size(); ++step) {
         if (found.at(step) == now.value(step))
             continue;
-        if ((found.at(step) & ZoneVertexMark) != (now.value(step) & ZoneVertexMark))
-            return false;
         const int was = found.at(step) & ZoneRangeMask;
         const int is = now.value(step) & ZoneRangeMask;
+        const bool wasMarked = found.at(step) & ZoneVertexMark;
+        const bool isMarked = now.value(step) & ZoneVertexMark;
+        if (within(emptied, step) && now.value(step) == 0)
+            continue;
+        if (masterKnown) {
+            const int masterIs = masterNow.at(step) & ZoneRangeMask;
+            // Brought to the protection zone's range as named, its own mark kept.
+            if (within(broughtIn, step) && is == masterIs && isMarked == (wasMarked && is > 0))
+                continue;
+            // An unmarked step at the protection zone's range follows it.
+            if (!wasMarked && !isMarked && was == (masterFound.at(step) & ZoneRangeMask)
+                && is == masterIs)
+                continue;
+        }
+        if (wasMarked != isMarked)
+            return false;
         const bool cut = std::any_of(reaches.cbegin(), reaches.cend(),
                                      [&](int reach) { return was > reach && is == reach; });
-        const bool emptied
-            = was == 0 && std::any_of(filled.cbegin(), filled.cend(), [step](const auto &range) {
-                  return step >= range.first && step <= range.second;
-              });
-        if (!cut && !emptied)
+        if (!cut && !(was == 0 && within(filled, step)))
             return false;
     }
     return true;
@@ -706,7 +779,9 @@ bool NamedCorrections::speedChangeNamed(int pattern, const QByteArray &found,
 }
 
 bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read,
-                               const QByteArray &written) const
+                               const QByteArray &written,
+                               const QMap<QByteArray, QByteArray> &readRecords,
+                               const QMap<QByteArray, QByteArray> &writtenRecords) const
 {
     if (read.size() != written.size())
         return false;
@@ -731,7 +806,19 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         ? SimConfigurationDraw(m_pair.model, m_pair.version).zonePlaces(m_drawn)
         : SimDrawnPlaces();
     for (const SimDrawnPlace &zone : zones) {
-        if (zone.request == request && zoneCutNamed(zone, read, written))
+        if (zone.request != request)
+            continue;
+        // A muting zone follows the protection zone of its area and number.
+        const auto master = std::find_if(zones.cbegin(), zones.cend(), [&](const SimDrawnPlace &p) {
+            return zone.kind == SimDrawnPlace::MutingZone && p.kind == SimDrawnPlace::ProtectionZone
+                && p.area == zone.area && p.number == zone.number;
+        });
+        const auto stepsOf = [&](const QMap<QByteArray, QByteArray> &records) {
+            return master == zones.cend()
+                ? QByteArray()
+                : records.value(master->request).mid(master->offset, master->width);
+        };
+        if (zoneCutNamed(zone, read, written, stepsOf(readRecords), stepsOf(writtenRecords)))
             cutZones.append(&zone);
     }
     for (const SimDrawnPlace &place : m_places) {

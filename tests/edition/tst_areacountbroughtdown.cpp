@@ -54,6 +54,26 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     // The sensor holds no zones of areas 5 to 99 but what its memory gives, with steps beyond
     // reach: those of the areas kept are named, none of the areas left out. Cut to its reach,
     // each muting zone still lies beyond its protection zone as that is cut, and is named so.
+    // Nor do the warning zones those steps give end at vertex marks: what lies outside their
+    // first and last mark is emptied, as the page would, and named.
+    const QStringList outside[] = {
+        { QStringLiteral("  - Area 5 warning zone 1 outside its first and last vertex (steps 0 to "
+                         "0): 20000 is modified to 0."),
+          QStringLiteral("  - Area 5 warning zone 1 outside its first and last vertex (steps 1080 "
+                         "to 1080): 13398 is modified to 0."),
+          QStringLiteral("  - Area 5 warning zone 2 outside its first and last vertex (steps 0 to "
+                         "0): 20000 is modified to 0."),
+          QStringLiteral("  - Area 5 warning zone 2 outside its first and last vertex (steps 1079 "
+                         "to 1080): 17767 is modified to 0.") },
+        { QStringLiteral("  - Area 6 warning zone 1 outside its first and last vertex (steps 0 to "
+                         "0): 20000 is modified to 0."),
+          QStringLiteral("  - Area 6 warning zone 1 outside its first and last vertex (steps 1079 "
+                         "to 1080): 17767 is modified to 0."),
+          QStringLiteral("  - Area 6 warning zone 2 outside its first and last vertex (steps 0 to "
+                         "0): 20000 is modified to 0."),
+          QStringLiteral("  - Area 6 warning zone 2 outside its first and last vertex (steps 1079 "
+                         "to 1080): 20000 is modified to 0.") },
+    };
     const QString beyond[] = {
         QStringLiteral("  - Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): "
                        "5300 is modified to 4660."),
@@ -71,7 +91,7 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
                          .arg(zone[0] == 'm' ? 30874 : 31147)
                          .arg(protective ? 5300 : 20000);
         }
-        named << beyond[area - 5];
+        named << outside[area - 5] << beyond[area - 5];
     }
     QCOMPARE(edition.prompter.askedTexts(),
              QStringList((QStringList { QStringLiteral("The connected sensor does not support "

@@ -138,11 +138,27 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
                                         "5300."),
                          QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 5 warning zone 1 outside its first and last vertex "
+                                        "(steps 0 to 0): 22136 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 1 outside its first and last vertex "
+                                        "(steps 1080 to 1080): 13398 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 2 outside its first and last vertex "
+                                        "(steps 0 to 0): 26505 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 2 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 17767 is modified to 0."),
                          QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
                                         "to 1074): 5300 is modified to 4660."),
                          QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
                                         "5300."),
                          QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 6 warning zone 1 outside its first and last vertex "
+                                        "(steps 0 to 0): 26505 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 1 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 17767 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 2 outside its first and last vertex "
+                                        "(steps 0 to 0): 30874 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 2 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 22136 is modified to 0."),
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }
         << FieldValues() << QVector<RecordValue>();
@@ -163,11 +179,27 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                          QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to "
                                         "5300."),
                          QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 5 warning zone 1 outside its first and last vertex "
+                                        "(steps 0 to 0): 22136 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 1 outside its first and last vertex "
+                                        "(steps 1080 to 1080): 13398 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 2 outside its first and last vertex "
+                                        "(steps 0 to 0): 26505 is modified to 0."),
+                         QStringLiteral("Area 5 warning zone 2 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 17767 is modified to 0."),
                          QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 "
                                         "to 1074): 5300 is modified to 4660."),
                          QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to "
                                         "5300."),
                          QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
+                         QStringLiteral("Area 6 warning zone 1 outside its first and last vertex "
+                                        "(steps 0 to 0): 26505 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 1 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 17767 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 2 outside its first and last vertex "
+                                        "(steps 0 to 0): 30874 is modified to 0."),
+                         QStringLiteral("Area 6 warning zone 2 outside its first and last vertex "
+                                        "(steps 1079 to 1080): 22136 is modified to 0."),
                          QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 "
                                         "to 1079): 5300 is modified to 291.") }
         << FieldValues() << QVector<RecordValue>();

@@ -7150,7 +7150,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -9877,12 +9877,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+384"/>
         <source>Area %1 comment</source>
         <translation>Bereich %1: Kommentar</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-343"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Bereich %1, Schutzfeld %2: minimale Erkennungsbreite</translation>
     </message>
@@ -9897,27 +9897,42 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1: Anzahl der Warnfelder</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Area %1 reference zone range</source>
         <translation>Bereich %1, Referenzfeld: Reichweite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 reference zone outside its first and last vertex (steps %2 to %3)</source>
+        <translation>Bereich %1, Referenzfeld: außerhalb des ersten und letzten Eckpunkts (Schritte %2 bis %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 protection zone %2 range</source>
         <translation>Bereich %1, Schutzfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>Bereich %1, Schutzfeld %2: außerhalb des ersten und letzten Eckpunkts (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 warning zone %2 range</source>
         <translation>Bereich %1, Warnfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>Bereich %1, Warnfeld %2: außerhalb des ersten und letzten Eckpunkts (Schritte %3 bis %4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 muting zone %2 range</source>
         <translation>Bereich %1, Mutingfeld %2: Reichweite</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+234"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>

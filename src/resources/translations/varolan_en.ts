@@ -7148,7 +7148,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -9875,12 +9875,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+384"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-343"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9895,27 +9895,42 @@ match with all the slave units.</translation>
         <translation>Area %1 warning zone count</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Area %1 reference zone range</source>
         <translation>Area %1 reference zone range</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 reference zone outside its first and last vertex (steps %2 to %3)</source>
+        <translation>Area %1 reference zone outside its first and last vertex (steps %2 to %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 protection zone %2 range</source>
         <translation>Area %1 protection zone %2 range</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>Area %1 protection zone %2 outside its first and last vertex (steps %3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 warning zone %2 range</source>
         <translation>Area %1 warning zone %2 range</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>Area %1 warning zone %2 outside its first and last vertex (steps %3 to %4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 muting zone %2 range</source>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+234"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>

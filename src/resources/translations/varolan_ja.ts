@@ -7148,7 +7148,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -9875,12 +9875,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+384"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-343"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9895,27 +9895,42 @@ Calibration</source>
         <translation>エリア%1 警告ゾーン数</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Area %1 reference zone range</source>
         <translation>エリア%1 基準ゾーン 距離</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 reference zone outside its first and last vertex (steps %2 to %3)</source>
+        <translation>エリア%1 基準ゾーン 最初と最後の頂点の外側 (ステップ%2～%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 protection zone %2 range</source>
         <translation>エリア%1 保護ゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>エリア%1 保護ゾーン%2 最初と最後の頂点の外側 (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 warning zone %2 range</source>
         <translation>エリア%1 警告ゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>エリア%1 警告ゾーン%2 最初と最後の頂点の外側 (ステップ%3～%4)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 muting zone %2 range</source>
         <translation>エリア%1 ミューティングゾーン%2 距離</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+234"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
     </message>

@@ -7148,7 +7148,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -9875,12 +9875,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+297"/>
+        <location line="+384"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-343"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9895,27 +9895,42 @@ Calibration</source>
         <translation>区域%1 警告区数量</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Area %1 reference zone range</source>
         <translation>区域%1 参考区 距离</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 reference zone outside its first and last vertex (steps %2 to %3)</source>
+        <translation>区域%1 参考区 首末顶点之外（步%2至%3）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 protection zone %2 range</source>
         <translation>区域%1 保护区%2 距离</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 protection zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>区域%1 保护区%2 首末顶点之外（步%3至%4）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 warning zone %2 range</source>
         <translation>区域%1 警告区%2 距离</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 outside its first and last vertex (steps %3 to %4)</source>
+        <translation>区域%1 警告区%2 首末顶点之外（步%3至%4）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Area %1 muting zone %2 range</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+234"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
