@@ -674,9 +674,12 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     }
     if (!anyNamed)
         return false;
-    const auto within = [](const QVector<QPair<int, int>> &stretches, int step) {
-        return std::any_of(stretches.cbegin(), stretches.cend(), [step](const auto &stretch) {
-            return step >= stretch.first && step <= stretch.second;
+    // The lines name steps of the zone as the areas hold it, at full resolution; a record read
+    // at a coarser resolution holds every second or fourth of them.
+    const int factor = found.size() > 1 ? qMax(1, qRound(1080.0 / (found.size() - 1))) : 1;
+    const auto within = [factor](const QVector<QPair<int, int>> &stretches, int step) {
+        return std::any_of(stretches.cbegin(), stretches.cend(), [&](const auto &stretch) {
+            return step * factor >= stretch.first && step * factor <= stretch.second;
         });
     };
     for (int step = 0; step < found.size(); ++step) {
@@ -805,8 +808,14 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         = request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR")
         ? SimConfigurationDraw(m_pair.model, m_pair.version).zonePlaces(m_drawn)
         : SimDrawnPlaces();
+    // A zone read at a coarser resolution: its request's last digit says which.
+    const auto readsZone = [&request](const SimDrawnPlace &zone) {
+        return zone.request == request
+            || (zone.request.size() == 6 && request.size() == 6 && !request.startsWith("MR")
+                && zone.request.left(5) == request.left(5));
+    };
     for (const SimDrawnPlace &zone : zones) {
-        if (zone.request != request)
+        if (!readsZone(zone))
             continue;
         // A muting zone follows the protection zone of its area and number.
         const auto master = std::find_if(zones.cbegin(), zones.cend(), [&](const SimDrawnPlace &p) {
