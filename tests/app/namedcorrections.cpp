@@ -846,6 +846,11 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
     for (int at = 0; at < read.size(); ++at) {
         if (read.at(at) == written.at(at) || inDrawnText(request, at))
             continue;
+        // A lower-case digit is read as the number it spells and written in the sensor's
+        // upper case: the value is the same.
+        const char found = read.at(at);
+        if (found >= 'a' && found <= 'f' && written.at(at) == found - 'a' + 'A')
+            continue;
         if (std::any_of(addresses.cbegin(), addresses.cend(),
                         [at](int address) { return at >= address && at < address + 12; }))
             continue;

@@ -439,6 +439,15 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("count brought in by two loads, the second named")
         << QByteArray("VN 0") << areaCount << QByteArray("SR00")
         << QList<RecordEdit> { { 2, "10" } } << QStringList { countShown } << false;
+    // A lower-case digit of a value written back in upper case is the same value; another
+    // digit is not.
+    const SimDrawnFields tolerance { { "SR08", 10, "4e", "encoder tolerance", {} } };
+    QTest::newRow("lower-case digit written in upper case")
+        << QByteArray("VN 3") << tolerance << QByteArray("SR08")
+        << QList<RecordEdit> { { 11, "E" } } << QStringList() << true;
+    QTest::newRow("lower-case digit written as another digit")
+        << QByteArray("VN 3") << tolerance << QByteArray("SR08")
+        << QList<RecordEdit> { { 11, "F" } } << QStringList() << false;
     // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
     QTest::newRow("kept record's undrawn field named")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
@@ -528,8 +537,9 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed()
     for (const QString &line : named)
         corrections.add(line);
     QCOMPARE(corrections.explain(request, read, now, records, writtenRecords), explained);
-    // Nothing named explains no change.
-    QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
+    // Nothing named explains no change the lines explain.
+    if (!named.isEmpty())
+        QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
 }
 
 // Area 1 holds 8 protection and 7 warning zones, areas 2 and 3 the configuration's own (1 and
