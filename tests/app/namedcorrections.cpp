@@ -603,8 +603,20 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     protectionPlace.offset = 0;
     const QVector<int> masterFound = zoneStepsOf(protectionRead, protectionPlace);
     const QVector<int> masterNow = zoneStepsOf(protectionWritten, protectionPlace);
+    // A protection zone read at a coarser resolution holds every second or fourth step: a
+    // step between two it holds lies between their ranges.
+    const int masterFactor = masterNow.size() > 1 && masterFound.size() == masterNow.size()
+        ? qMax(1, qRound(double(found.size() - 1) / (masterNow.size() - 1)))
+        : 0;
     const bool masterKnown
-        = muting && masterFound.size() == found.size() && masterNow.size() == found.size();
+        = muting && masterFactor > 0 && (masterNow.size() - 1) * masterFactor == found.size() - 1;
+    const auto atMaster = [masterFactor](const QVector<int> &master, int step, int range) {
+        const int before = master.at(step / masterFactor) & ZoneRangeMask;
+        const int after
+            = master.at(qMin(int(master.size()) - 1, (step + masterFactor - 1) / masterFactor))
+            & ZoneRangeMask;
+        return range >= qMin(before, after) && range <= qMax(before, after);
+    };
     int farthest = 0;
     for (const int step : found)
         farthest = qMax(farthest, step & ZoneRangeMask);
@@ -692,13 +704,13 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
         if (within(emptied, step) && now.value(step) == 0)
             continue;
         if (masterKnown) {
-            const int masterIs = masterNow.at(step) & ZoneRangeMask;
             // Brought to the protection zone's range as named, its own mark kept.
-            if (within(broughtIn, step) && is == masterIs && isMarked == (wasMarked && is > 0))
+            if (within(broughtIn, step) && atMaster(masterNow, step, is)
+                && isMarked == (wasMarked && is > 0))
                 continue;
             // An unmarked step at the protection zone's range follows it.
-            if (!wasMarked && !isMarked && was == (masterFound.at(step) & ZoneRangeMask)
-                && is == masterIs)
+            if (!wasMarked && !isMarked && atMaster(masterFound, step, was)
+                && atMaster(masterNow, step, is))
                 continue;
         }
         if (wasMarked != isMarked)
@@ -822,10 +834,17 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
             return zone.kind == SimDrawnPlace::MutingZone && p.kind == SimDrawnPlace::ProtectionZone
                 && p.area == zone.area && p.number == zone.number;
         });
+        // Read at the resolution of its area, whichever the request's last digit says.
         const auto stepsOf = [&](const QMap<QByteArray, QByteArray> &records) {
-            return master == zones.cend()
-                ? QByteArray()
-                : records.value(master->request).mid(master->offset, master->width);
+            if (master == zones.cend())
+                return QByteArray();
+            for (auto it = records.cbegin(); it != records.cend(); ++it) {
+                if (it.key() == master->request
+                    || (it.key().size() == 6 && master->request.size() == 6
+                        && it.key().left(5) == master->request.left(5)))
+                    return it.value().mid(master->offset, master->width);
+            }
+            return QByteArray();
         };
         if (zoneCutNamed(zone, read, written, stepsOf(readRecords), stepsOf(writtenRecords)))
             cutZones.append(&zone);
