@@ -707,12 +707,13 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         : -1;
     // Steps the area model cannot hold go first: what lies outside the marks is not measured
     // against the reach.
-    corrections += bringZoneStepsWithinMarks(areas, configuration);
+    CutSteps emptied;
+    corrections += bringZoneStepsWithinMarks(areas, configuration, &emptied);
     // The steps are cut before a zone's own width is brought into range, to the reach that
     // width will give: setting the width sets the zone's reach, which cuts its steps at once,
     // without a word and without the care a muting zone needs.
     const QVector<Correction> reached
-        = bringZonesWithinReach(areas, configuration, sharedWidth, m_zoneWidths);
+        = bringZonesWithinReach(areas, configuration, sharedWidth, m_zoneWidths, emptied);
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
     return corrections + reached;
@@ -839,7 +840,7 @@ double reachOnceInRange(const AbstractRegionObject &zone, int sharedWidth, const
 
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaObject>> &areas,
-                                              const Settings *configuration)
+                                              const Settings *configuration, CutSteps *emptied)
 {
     // A sensor may hold ranges on steps outside a zone's vertex marks; the area model keeps a
     // zone's outline between its first and last mark and empties the rest as soon as the zone
@@ -860,7 +861,7 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
             if (kind == std::end(reachedZones))
                 continue;
             const int zone = ++counts[kind - std::begin(reachedZones)];
-            const RegionSteps steps = region->steps();
+            RegionSteps steps = region->steps();
             if (ClearedSteps::isShared(steps) || !writeCarriesZone(*area, *region, configuration))
                 continue;
             int firstMark = int(steps.size());
@@ -874,7 +875,7 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
             // The stretch before the first mark (all steps without one), then after the last.
             const QPair<int, int> stretches[]
                 = { { 0, firstMark }, { qMax(lastMark + 1, firstMark), int(steps.size()) } };
-            bool emptied = false;
+            bool emptiedAny = false;
             for (const auto &stretch : stretches) {
                 int first = -1;
                 int last = -1;
@@ -885,11 +886,11 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
                     first = first < 0 ? step : first;
                     last = step;
                     farthest = qMax(farthest, steps.at(step).range);
-                    region->pointRef(step).clear();
+                    steps[step].clear();
                 }
                 if (first < 0)
                     continue;
-                emptied = true;
+                emptiedAny = true;
                 const QString name = region->zoneType() == RegionType::ReferenceRegionType
                     ? tr("Area %1 reference zone outside its vertex marks (steps %2 to %3)")
                           .arg(number)
@@ -908,8 +909,8 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
                           .arg(last);
                 corrections.append({ name, QString::number(farthest), QStringLiteral("0") });
             }
-            if (emptied)
-                region->updateVertexIndexes();
+            if (emptiedAny)
+                emptied->insert(region, steps);
         }
     }
     return corrections;
@@ -918,7 +919,7 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
 QVector<SettingFieldRanges::Correction>
 SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
                                           const Settings *configuration, int sharedWidth,
-                                          const Range &zoneWidths)
+                                          const Range &zoneWidths, const CutSteps &emptied)
 {
     // A sensor or a file may hold steps beyond a zone's reach; the write would cut them. They are
     // cut here, where the warning names the zone, so that what is written is what is shown. A
@@ -956,7 +957,7 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
                 : AreaObject::RegionPointer();
             const AbstractRegionObject *bounding = partner ? partner.data() : region;
             const double reach = reachOnceInRange(*bounding, sharedWidth, zoneWidths);
-            const RegionSteps &steps = region->steps();
+            const RegionSteps steps = emptied.value(region, region->steps());
             if (reach <= 0.0 || ClearedSteps::isShared(steps)
                 || !writeCarriesZone(*area, *region, configuration))
                 continue;
@@ -980,9 +981,16 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
         std::stable_partition(beyond.begin(), beyond.end(), [](const Beyond &zone) {
             return zone.region->zoneType() == RegionType::MutingRegionType;
         });
+        // The zones emptied outside their marks are set with the others, after the muting
+        // zones are measured against them.
         CutSteps cut;
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            const auto *region = qobject_cast<const RegionObject *>(area->regionAt(index));
+            if (region && emptied.contains(region))
+                cut.insert(region, emptied.value(region));
+        }
         for (const Beyond &zone : qAsConst(beyond)) {
-            RegionSteps steps = zone.region->steps();
+            RegionSteps steps = cut.value(zone.region, zone.region->steps());
             RegionStepLayout::clampRanges(steps, zone.reach);
             if (zone.region->zoneType() == RegionType::MutingRegionType)
                 zone.region->setPoints(steps);
@@ -991,9 +999,10 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
         }
         if (area)
             corrections += bringMutingZonesWithinProtection(*area, number, configuration, cut);
-        for (const Beyond &zone : qAsConst(beyond)) {
-            if (cut.contains(zone.region))
-                zone.region->setPoints(cut.value(zone.region));
+        for (int index = 0; area && index < area->regionCount(); ++index) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
+            if (region && cut.contains(region))
+                region->setPoints(cut.value(region));
         }
     }
     return corrections;

@@ -186,23 +186,27 @@ private:
     // protection zone).
     QVector<Correction>
     bringZoneCountsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;
+    // Steps of zones about to be set, by zone: set once every rule has measured them, since a
+    // muting zone follows its protection zone as soon as that is set.
+    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
     // Empties the steps before the first and after the last vertex mark of every zone a write
-    // carries (all of them in a zone without a mark): the area model holds none there, and the
-    // write would send them empty.
+    // carries (all of them in a zone without a mark) into `emptied`: the area model holds none
+    // there, and the write would send them empty.
     static QVector<Correction>
     bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaObject>> &areas,
-                              const Settings *configuration);
-    // Cuts the steps of every zone a write carries to the zone's reach: its maximum range, or
-    // where the protection zones follow the configuration's detection width (sharedWidth not
-    // negative), the reach of that width; a protection zone whose own width lies outside
-    // `zoneWidths`, the reach of the width it is brought to.
+                              const Settings *configuration, CutSteps *emptied);
+    // Cuts the steps of every zone a write carries (as `emptied` holds them) to the zone's
+    // reach: its maximum range, or where the protection zones follow the configuration's
+    // detection width (sharedWidth not negative), the reach of that width; a protection zone
+    // whose own width lies outside `zoneWidths`, the reach of the width it is brought to. Sets
+    // every zone `emptied` holds.
     static QVector<Correction>
     bringZonesWithinReach(const QVector<QSharedPointer<AreaObject>> &areas,
-                          const Settings *configuration, int sharedWidth, const Range &zoneWidths);
+                          const Settings *configuration, int sharedWidth, const Range &zoneWidths,
+                          const CutSteps &emptied);
     // Brings the steps of the area's muting zones a write carries that lie beyond their
     // protection zone's to its range (its steps as cut, for a protection zone about to be cut
     // to its reach).
-    using CutSteps = QHash<const RegionObject *, QVector<RegionPoint>>;
     static QVector<Correction> bringMutingZonesWithinProtection(const AreaObject &area, int number,
                                                                 const Settings *configuration,
                                                                 const CutSteps &cut);

@@ -422,6 +422,8 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
     static const QRegularExpression shownLine(
         QStringLiteral("^(.*): (.+) is modified to (.+)\\.$"));
     const QRegularExpression number(QStringLiteral("\\b%1\\b").arg(field.number));
+    // The lines that name the field, each as the values it names.
+    QVector<QPair<int, int>> changes;
     for (const QString &line : lines) {
         const QRegularExpressionMatch match = shownLine.match(line);
         const bool words = !field.exactName.isEmpty()
@@ -435,11 +437,25 @@ bool correctionNamed(const QStringList &lines, const NamedField &field, int foun
         int nowNamed = 0;
         if (match.hasMatch() && words
             && shownCode(ranges, match.captured(1), match.captured(2), &foundNamed)
-            && shownCode(ranges, match.captured(1), match.captured(3), &nowNamed)
-            && foundNamed == found && nowNamed == now)
-            return true;
+            && shownCode(ranges, match.captured(1), match.captured(3), &nowNamed))
+            changes.append({ foundNamed, nowNamed });
     }
-    return false;
+    if (changes.contains({ found, now }))
+        return true;
+    // Or in steps, each named by a load that took the value on (the read bounds a count to
+    // what the records hold, the page to what the model takes); no line is followed twice.
+    int value = found;
+    for (bool moved = true; moved && value != now;) {
+        moved = false;
+        for (int change = 0; change < changes.size(); ++change) {
+            if (changes.at(change).first != value)
+                continue;
+            value = changes.takeAt(change).second;
+            moved = true;
+            break;
+        }
+    }
+    return value == now && found != now;
 }
 
 int fieldValue(const QByteArray &text, const NamedField &field, bool *ok)
@@ -601,8 +617,10 @@ bool NamedCorrections::textChangeNamed(const SimDrawnField &drawn, const QByteAr
 }
 
 bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read,
-                                    const QByteArray &written) const
+                                    const QByteArray &written, const QByteArray &protectionRead,
+                                    const QByteArray &protectionWritten) const
 {
+    const bool muting = zone.kind == SimDrawnPlace::MutingZone;
     const QString kind = zone.kind == SimDrawnPlace::ProtectionZone ? QStringLiteral("protection")
         : zone.kind == SimDrawnPlace::WarningZone                   ? QStringLiteral("warning")
                                                                     : QStringLiteral("muting");
@@ -611,62 +629,106 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     // A muting zone's steps are written from its protection zone's: a cut named for the
     // protection zone reaches the muting zone's steps beyond it too.
     const QString protection
-        = QStringLiteral("Area %1 protection zone %2 range").arg(zone.area).arg(zone.number);
+        = QStringLiteral("Area %1 protection zone %2 ").arg(zone.area).arg(zone.number);
     const QVector<int> found = zoneStepsOf(read, zone);
     const QVector<int> now = zoneStepsOf(written, zone);
-    // Steps outside a protection or warning zone's vertex marks, which the area model holds
-    // none of, written empty as the read names them: "... zone N outside its vertex marks
-    // (steps a to b)". The zone's reach is named from its farthest step among the others.
+    // The protection zone's steps, step for step.
+    SimDrawnPlace protectionPlace = zone;
+    protectionPlace.offset = 0;
+    const QVector<int> masterFound = zoneStepsOf(protectionRead, protectionPlace);
+    const QVector<int> masterNow = zoneStepsOf(protectionWritten, protectionPlace);
+    // A protection zone read at a coarser resolution holds every second or fourth step: a
+    // step between two it holds lies between their ranges.
+    const int masterFactor = masterNow.size() > 1 && masterFound.size() == masterNow.size()
+        ? qMax(1, qRound(double(found.size() - 1) / (masterNow.size() - 1)))
+        : 0;
+    const bool masterKnown
+        = muting && masterFactor > 0 && (masterNow.size() - 1) * masterFactor == found.size() - 1;
+    const auto atMaster = [masterFactor](const QVector<int> &master, int step, int range) {
+        const int before = master.at(step / masterFactor) & ZoneRangeMask;
+        const int after
+            = master.at(qMin(int(master.size()) - 1, (step + masterFactor - 1) / masterFactor))
+            & ZoneRangeMask;
+        return range >= qMin(before, after) && range <= qMax(before, after);
+    };
+    // The lines name steps of the zone as the areas hold it, at full resolution; a record read
+    // at a coarser resolution holds every second or fourth of them.
+    const int factor = found.size() > 1 ? qMax(1, qRound(1080.0 / (found.size() - 1))) : 1;
+    const auto within = [factor](const QVector<QPair<int, int>> &stretches, int step) {
+        return std::any_of(stretches.cbegin(), stretches.cend(), [&](const auto &stretch) {
+            return step * factor >= stretch.first && step * factor <= stretch.second;
+        });
+    };
+    // Steps outside a zone's first and last vertex mark, emptied as the read names them: "Area A
+    // <kind> zone N outside its vertex marks (steps a to b)". The zone's reach is named from the
+    // farthest of its other steps.
     static const QRegularExpression outside(
-        QStringLiteral("^Area (\\d+) (protection|warning) zone (\\d+) outside its vertex marks "
+        QStringLiteral("^Area (\\d+) (\\w+) zone (\\d+) outside its vertex marks "
                        "\\(steps (\\d+) to (\\d+)\\)$"));
-    QVector<QPair<int, int>> emptiedOutside;
+    QVector<QPair<int, int>> emptied;
     for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
-        const QRegularExpressionMatch stretch
+        const QRegularExpressionMatch outsideMatch
             = match.hasMatch() ? outside.match(match.captured(1)) : QRegularExpressionMatch();
-        if (stretch.hasMatch() && match.captured(3).toInt() == 0
-            && stretch.captured(1).toInt() == zone.area && stretch.captured(2) == kind
-            && stretch.captured(3).toInt() == zone.number)
-            emptiedOutside.append({ stretch.captured(4).toInt(), stretch.captured(5).toInt() });
+        if (outsideMatch.hasMatch() && outsideMatch.captured(1).toInt() == zone.area
+            && outsideMatch.captured(2) == kind && outsideMatch.captured(3).toInt() == zone.number
+            && shownNumber(match.captured(3)) == 0)
+            emptied.append({ outsideMatch.captured(4).toInt(), outsideMatch.captured(5).toInt() });
     }
-    const auto outsideMarks = [&emptiedOutside](int step) {
-        return std::any_of(
-            emptiedOutside.cbegin(), emptiedOutside.cend(),
-            [step](const auto &range) { return step >= range.first && step <= range.second; });
-    };
     int farthest = 0;
     for (int step = 0; step < found.size(); ++step) {
-        if (!outsideMarks(step))
+        if (!within(emptied, step))
             farthest = qMax(farthest, found.at(step) & ZoneRangeMask);
     }
     // The reaches the lines name for this zone: each step changed was beyond one of them and is
     // at it now, its vertex mark kept.
     QVector<int> reaches;
+    // Steps a line names by their places: "... (steps a to b)".
+    const auto stretchOf = [](const QRegularExpressionMatch &match, int first) {
+        return QPair<int, int>(match.captured(first).toInt(), match.captured(first + 1).toInt());
+    };
     // Empty muting steps the write gives their protection zone's range, as the read names
     // them: "... muting zone N empty where its protection zone reaches (steps a to b)".
     static const QRegularExpression empty(
         QStringLiteral("^Area (\\d+) muting zone (\\d+) empty where its protection zone reaches "
                        "\\(steps (\\d+) to (\\d+)\\)$"));
+    // Muting steps beyond the protection zone, brought to its range each keeping its own mark
+    // (none at range 0): "Area A muting zone N beyond its protection zone (steps a to b)".
+    static const QRegularExpression beyond(
+        QStringLiteral("^Area (\\d+) muting zone (\\d+) beyond its protection zone "
+                       "\\(steps (\\d+) to (\\d+)\\)$"));
     QVector<QPair<int, int>> filled;
-    bool anyNamed = !emptiedOutside.isEmpty();
+    QVector<QPair<int, int>> broughtIn;
+    bool anyNamed = !emptied.isEmpty();
     for (const QString &line : m_lines) {
         const QRegularExpressionMatch match = correctionLine().match(line);
         if (!match.hasMatch())
             continue;
-        const QRegularExpressionMatch emptied = empty.match(match.captured(1));
-        if (zone.kind == SimDrawnPlace::MutingZone && emptied.hasMatch()
-            && emptied.captured(1).toInt() == zone.area
-            && emptied.captured(2).toInt() == zone.number) {
-            filled.append({ emptied.captured(3).toInt(), emptied.captured(4).toInt() });
+        const QString field = match.captured(1);
+        const QRegularExpressionMatch emptyMatch = empty.match(field);
+        if (muting && emptyMatch.hasMatch() && emptyMatch.captured(1).toInt() == zone.area
+            && emptyMatch.captured(2).toInt() == zone.number) {
+            filled.append(stretchOf(emptyMatch, 3));
             anyNamed = true;
             continue;
         }
-        const bool followed = zone.kind == SimDrawnPlace::MutingZone
-            && match.captured(1).compare(protection, Qt::CaseInsensitive) == 0;
-        if (!followed
-            && (match.captured(1).compare(name, Qt::CaseInsensitive) != 0
-                || shownNumber(match.captured(2)) != farthest))
+        // Counted above.
+        if (outside.match(field).hasMatch())
+            continue;
+        const QRegularExpressionMatch beyondMatch = beyond.match(field);
+        if (muting && beyondMatch.hasMatch() && beyondMatch.captured(1).toInt() == zone.area
+            && beyondMatch.captured(2).toInt() == zone.number) {
+            broughtIn.append(stretchOf(beyondMatch, 3));
+            anyNamed = true;
+            continue;
+        }
+        // A line of the protection zone a muting zone follows.
+        const bool followed = muting && field.startsWith(protection, Qt::CaseInsensitive);
+        if (followed)
+            anyNamed = true;
+        if (followed ? !field.endsWith(QLatin1String(" range"))
+                     : field.compare(name, Qt::CaseInsensitive) != 0
+                    || shownNumber(match.captured(2)) != farthest)
             continue;
         reaches.append(shownNumber(match.captured(3)));
         anyNamed = true;
@@ -676,19 +738,27 @@ bool NamedCorrections::zoneCutNamed(const SimDrawnPlace &zone, const QByteArray 
     for (int step = 0; step < found.size(); ++step) {
         if (found.at(step) == now.value(step))
             continue;
-        if (outsideMarks(step) && now.value(step) == 0 && !(found.at(step) & ZoneVertexMark))
-            continue;
-        if ((found.at(step) & ZoneVertexMark) != (now.value(step) & ZoneVertexMark))
-            return false;
         const int was = found.at(step) & ZoneRangeMask;
         const int is = now.value(step) & ZoneRangeMask;
+        const bool wasMarked = found.at(step) & ZoneVertexMark;
+        const bool isMarked = now.value(step) & ZoneVertexMark;
+        if (within(emptied, step) && now.value(step) == 0)
+            continue;
+        if (masterKnown) {
+            // Brought to the protection zone's range as named, its own mark kept.
+            if (within(broughtIn, step) && atMaster(masterNow, step, is)
+                && isMarked == (wasMarked && is > 0))
+                continue;
+            // An unmarked step at the protection zone's range follows it.
+            if (!wasMarked && !isMarked && atMaster(masterFound, step, was)
+                && atMaster(masterNow, step, is))
+                continue;
+        }
+        if (wasMarked != isMarked)
+            return false;
         const bool cut = std::any_of(reaches.cbegin(), reaches.cend(),
                                      [&](int reach) { return was > reach && is == reach; });
-        const bool emptied
-            = was == 0 && std::any_of(filled.cbegin(), filled.cend(), [step](const auto &range) {
-                  return step >= range.first && step <= range.second;
-              });
-        if (!cut && !emptied)
+        if (!cut && !(was == 0 && within(filled, step)))
             return false;
     }
     return true;
@@ -765,7 +835,9 @@ bool NamedCorrections::speedChangeNamed(int pattern, const QByteArray &found,
 }
 
 bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read,
-                               const QByteArray &written) const
+                               const QByteArray &written,
+                               const QMap<QByteArray, QByteArray> &readRecords,
+                               const QMap<QByteArray, QByteArray> &writtenRecords) const
 {
     if (read.size() != written.size())
         return false;
@@ -794,8 +866,33 @@ bool NamedCorrections::explain(const QByteArray &request, const QByteArray &read
         : isEtherCat(m_pair)                 ? draw.zonePlaces(m_drawn)
                                              : SimDrawnZones(draw.generation())
                                    .allPlaces(SimDrawnZones::Counts(draw.generation().areas));
+    // A zone read at a coarser resolution: its request's last digit says which.
+    const auto readsZone = [&request](const SimDrawnPlace &zone) {
+        return zone.request == request
+            || (zone.request.size() == 6 && request.size() == 6 && !request.startsWith("MR")
+                && zone.request.left(5) == request.left(5));
+    };
     for (const SimDrawnPlace &zone : zones) {
-        if (zone.request == request && zoneCutNamed(zone, read, written))
+        if (!readsZone(zone))
+            continue;
+        // A muting zone follows the protection zone of its area and number.
+        const auto master = std::find_if(zones.cbegin(), zones.cend(), [&](const SimDrawnPlace &p) {
+            return zone.kind == SimDrawnPlace::MutingZone && p.kind == SimDrawnPlace::ProtectionZone
+                && p.area == zone.area && p.number == zone.number;
+        });
+        // Read at the resolution of its area, whichever the request's last digit says.
+        const auto stepsOf = [&](const QMap<QByteArray, QByteArray> &records) {
+            if (master == zones.cend())
+                return QByteArray();
+            for (auto it = records.cbegin(); it != records.cend(); ++it) {
+                if (it.key() == master->request
+                    || (it.key().size() == 6 && master->request.size() == 6
+                        && it.key().left(5) == master->request.left(5)))
+                    return it.value().mid(master->offset, master->width);
+            }
+            return QByteArray();
+        };
+        if (zoneCutNamed(zone, read, written, stepsOf(readRecords), stepsOf(writtenRecords)))
             cutZones.append(&zone);
     }
     for (const SimDrawnPlace &place : m_places) {

@@ -26,8 +26,11 @@ public:
     bool add(const QString &line);
     const QStringList &lines() const { return m_lines; }
     // Whether every difference of the record written from the one read is a correction named.
-    bool explain(const QByteArray &request, const QByteArray &read,
-                 const QByteArray &written) const;
+    // The records read and written (`readRecords`, `writtenRecords`) give a muting zone's the
+    // steps of its protection zone, which it follows.
+    bool explain(const QByteArray &request, const QByteArray &read, const QByteArray &written,
+                 const QMap<QByteArray, QByteArray> &readRecords = {},
+                 const QMap<QByteArray, QByteArray> &writtenRecords = {}) const;
     // The records read as a write gives them back where the warning named zones cut from
     // areas (an EtherCAT model numbers its zones of a kind over all areas): the zones kept,
     // numbered on from 0, their headers' totals less the zones cut; the records beyond the
@@ -43,9 +46,13 @@ private:
     bool inDrawnText(const QByteArray &request, int at) const;
     bool textChangeNamed(const SimDrawnField &drawn, const QByteArray &written) const;
     // The zone's steps beyond one range were cut to it, and the warning named the zone so,
-    // from its farthest step.
-    bool zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read,
-                      const QByteArray &written) const;
+    // from its farthest step; or its steps outside its vertex marks were emptied, a
+    // muting zone's steps beyond its protection zone brought to it, as named. A muting zone's
+    // steps that follow its protection zone (the steps of which, read and written, are
+    // `protectionRead` and `protectionWritten`; empty when not known) change with it.
+    bool zoneCutNamed(const SimDrawnPlace &zone, const QByteArray &read, const QByteArray &written,
+                      const QByteArray &protectionRead = {},
+                      const QByteArray &protectionWritten = {}) const;
     // A cell of a table with a cell per area changed as a named move of a band (or of the
     // static area) from one area to another: the cell moved from is empty now, the cell moved
     // to holds what the other held. The cell's place, or null when no move explains it.

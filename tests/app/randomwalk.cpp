@@ -1018,7 +1018,7 @@ bool RandomWalk::checkUnchanged()
         if (now == it.value())
             continue;
         // A zone moved is named as it was read.
-        if (m_named.explain(movedFrom.value(it.key(), it.key()), it.value(), now)) {
+        if (m_named.explain(movedFrom.value(it.key(), it.key()), it.value(), now, read, written)) {
             note(QStringLiteral("  changed as the warning named: %1")
                      .arg(QString::fromLatin1(it.key())));
             continue;

@@ -230,6 +230,34 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { QStringLiteral(
                "Area 3 protection zone 1 range: 9000 is modified to 3300.") }
         << false;
+    // Steps emptied outside the zone's vertex marks, as named by their places.
+    const QString outside = QStringLiteral("Area 3 protection zone 1 outside its vertex marks "
+                                           "(steps 129 to 130): 9222 is modified to 0.");
+    QTest::newRow("zone emptied outside its vertices as named")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "0000" } } << QStringList { outside } << true;
+    QTest::newRow("zone emptied beside the steps named")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130 + 4, "0000" } } << QStringList { outside } << false;
+    QTest::newRow("zone emptied as named for its warning zone")
+        << QByteArray("VN 2") << zone << QByteArray("PR002")
+        << QList<RecordEdit> { { step130, "0000" } }
+        << QStringList { QString(outside).replace(QLatin1String("protection"),
+                                                  QLatin1String("warning")) }
+        << false;
+    // A muting step beyond its protection zone is brought to the protection zone's range as
+    // written (9222 mm at step 130), keeping its own mark (none).
+    const QString broughtIn = QStringLiteral("Area 3 muting zone 1 beyond its protection zone "
+                                             "(steps 130 to 130): 9300 is modified to 9222.");
+    QTest::newRow("muting step brought to its protection zone as named")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "2406" } } << QStringList { broughtIn } << true;
+    QTest::newRow("muting step brought to another range than its protection zone's")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "2405" } } << QStringList { broughtIn } << false;
+    QTest::newRow("muting step brought in with a vertex mark it did not hold")
+        << QByteArray("VN 2") << zone << QByteArray("MR002")
+        << QList<RecordEdit> { { step130, "A406" } } << QStringList { broughtIn } << false;
 
     // Pattern 1's first band (its from speed in SR1B, its to speed in SR1F, its area in SR24).
     const auto band = [](const QByteArray &text) {
@@ -410,6 +438,29 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
                              "Encoder pattern 2 static area: Area 3 is modified to Area 2."),
                          vnMoved, upperFitted }
         << false;
+    // A count past the records' 32 areas: the read takes 32, the page the model's 16, and each
+    // step is named.
+    const SimDrawnFields areaCount { { "SR00", 2, "EA", "active areas", {} } };
+    const QString countRead = QStringLiteral("Active areas: 234 is modified to 32.");
+    const QString countShown = QStringLiteral("Active areas: 32 is modified to 16.");
+    QTest::newRow("count brought in by two loads, each named")
+        << QByteArray("VN 0") << areaCount << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "10" } } << QStringList { countRead, countShown } << true;
+    QTest::newRow("count brought in by two loads, the first named")
+        << QByteArray("VN 0") << areaCount << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "10" } } << QStringList { countRead } << false;
+    QTest::newRow("count brought in by two loads, the second named")
+        << QByteArray("VN 0") << areaCount << QByteArray("SR00")
+        << QList<RecordEdit> { { 2, "10" } } << QStringList { countShown } << false;
+    // A lower-case digit of a value written back in upper case is the same value; another
+    // digit is not.
+    const SimDrawnFields tolerance { { "SR08", 10, "4e", "encoder tolerance", {} } };
+    QTest::newRow("lower-case digit written in upper case")
+        << QByteArray("VN 3") << tolerance << QByteArray("SR08")
+        << QList<RecordEdit> { { 11, "E" } } << QStringList() << true;
+    QTest::newRow("lower-case digit written as another digit")
+        << QByteArray("VN 3") << tolerance << QByteArray("SR08")
+        << QList<RecordEdit> { { 11, "F" } } << QStringList() << false;
     // VN 0.9's pattern 1 static area, field 10 of the record the sensor keeps.
     QTest::newRow("kept record's undrawn field named")
         << QByteArray("VN 0") << SimDrawnFields() << QByteArray("SR08")
@@ -485,20 +536,24 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed()
     QFETCH(QStringList, named);
     QFETCH(bool, explained);
     const SensorPair &walked = sensorPair(pair.constData());
-    const QByteArray read
-        = SimConfigurationDraw(walked.model, walked.version).fixture(drawn).records.value(request);
+    const QMap<QByteArray, QByteArray> records
+        = SimConfigurationDraw(walked.model, walked.version).fixture(drawn).records;
+    const QByteArray read = records.value(request);
     QVERIFY(!read.isEmpty());
     QByteArray now = read;
     for (const RecordEdit &edit : written) {
         QVERIFY(now.mid(edit.offset, edit.text.size()) != edit.text);
         now.replace(edit.offset, edit.text.size(), edit.text);
     }
+    QMap<QByteArray, QByteArray> writtenRecords = records;
+    writtenRecords.insert(request, now);
     NamedCorrections corrections(walked, drawn);
     for (const QString &line : named)
         corrections.add(line);
-    QCOMPARE(corrections.explain(request, read, now), explained);
-    // Nothing named explains no change.
-    QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
+    QCOMPARE(corrections.explain(request, read, now, records, writtenRecords), explained);
+    // Nothing named explains no change the lines explain.
+    if (!named.isEmpty())
+        QVERIFY(!NamedCorrections(walked, drawn).explain(request, read, now));
 }
 
 // Area 1 holds 8 protection and 7 warning zones, areas 2 and 3 the configuration's own (1 and

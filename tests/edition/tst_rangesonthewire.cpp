@@ -609,6 +609,24 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                "Area 3 muting zone 1 empty where its protection zone reaches (steps 130 to 131): "
                "0 is modified to 537.") }
         << RecordTexts { { "MR002", 130 * 4, "02190219" } };
+    // Steps outside a zone's first and last vertex mark: the page keeps nothing there, so the
+    // load empties them and names them. A muting step of its own there is brought to its
+    // protection zone's range as emptied (named too); its unmarked neighbour keeps no mark.
+    QTest::newRow("VN 2.0 protection zone steps before its first vertex")
+        << QByteArray("VN 2")
+        << RecordTexts { { "PR002", 98 * 4, "09C409C4" }, { "MR002", 98 * 4, "09C484B004B084B0" } }
+        << QStringList { QStringLiteral("Area 3 protection zone 1 outside its vertex "
+                                        "marks (steps 98 to 99): 2500 is modified to 0."),
+                         QStringLiteral("Area 3 muting zone 1 beyond its protection zone (steps "
+                                        "99 to 99): 1200 is modified to 0.") }
+        << RecordTexts { { "PR002", 98 * 4, "00000000" }, { "MR002", 98 * 4, "00000000" } };
+    // A zone without any vertex mark keeps nothing at all.
+    QTest::newRow("VN 2.0 warning zone without a vertex mark")
+        << QByteArray("VN 2")
+        << RecordTexts { { "WR102", 150 * 4, "0DAC" }, { "WR102", 930 * 4, "0DAC" } }
+        << QStringList { QStringLiteral("Area 3 warning zone 1 outside its vertex marks "
+                                        "(steps 150 to 930): 3500 is modified to 0.") }
+        << RecordTexts { { "WR102", 150 * 4, QByteArray(781 * 4, '0') } };
     // What that write leaves, read again: a muting step at its protection zone's range that
     // carries a vertex mark of its own ends a run of the zone and goes back with its mark; the
     // unmarked step beside it follows the protection zone as before.

@@ -305,7 +305,17 @@ SimDrawnPlaces SimConfigurationDraw::places(const SimDrawnFields &fields) const
 
 SimDrawnPlaces SimConfigurationDraw::zonePlaces(const SimDrawnFields &fields) const
 {
-    return SimDrawnZones(*m_generation).allPlaces(countsOf(fields));
+    SimDrawnZones::Counts counts = countsOf(fields);
+    // A wired sensor's count of active areas drawn past the starting configuration's takes in
+    // the zones it kept for the areas beyond (its own stored records).
+    for (const SimDrawnField &field : fields) {
+        bool isNumber = false;
+        const int areas = field.text.toInt(&isNumber, 16);
+        if (m_model != 1 && m_model != 3 && field.request == "SR00" && field.offset == 2 && isNumber
+            && areas > counts.size())
+            counts = SimDrawnZones::Counts(qMin(areas, m_generation->areas));
+    }
+    return SimDrawnZones(*m_generation).allPlaces(counts);
 }
 
 SimDrawnPlaces SimConfigurationDraw::tablePlaces() const

@@ -3203,7 +3203,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Statischer Bereich von Encodermuster %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Geschwindigkeit von Encodermuster %1</translation>
@@ -8356,12 +8356,12 @@ starten</translation>
         <translation>Festeingangsmodus aktiviert</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Interlock %1 start</source>
         <translation>Anlauf von Wiederanlaufsperre %1</translation>
     </message>
@@ -8386,13 +8386,13 @@ starten</translation>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Manueller Anlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>Manueller Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>

@@ -3203,7 +3203,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 static area</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Encoder pattern %1 speed</translation>
@@ -8354,12 +8354,12 @@ Calibration</translation>
         <translation>Fixed input mode enabled</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>Area %1 may follow area %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Interlock %1 start</source>
         <translation>Interlock %1 start</translation>
     </message>
@@ -8384,13 +8384,13 @@ Calibration</translation>
         <translation>Reference response time</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>

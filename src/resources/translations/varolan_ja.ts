@@ -3203,7 +3203,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 静的エリア</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>エンコーダパターン%1 速度</translation>
@@ -8354,12 +8354,12 @@ Calibration</source>
         <translation>固定入力モード 有効</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>エリア%2の次にエリア%1を許可</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Interlock %1 start</source>
         <translation>インターロック%1 起動</translation>
     </message>
@@ -8384,13 +8384,13 @@ Calibration</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>

@@ -3203,7 +3203,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 静态区域</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
         <source>Encoder pattern %1 speed</source>
         <translation>编码器模式%1 速度</translation>
@@ -8354,12 +8354,12 @@ Calibration</source>
         <translation>固定输入模式 启用</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Area %1 may follow area %2</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Interlock %1 start</source>
         <translation>联锁%1 启动</translation>
     </message>
@@ -8384,13 +8384,13 @@ Calibration</source>
         <translation>参考监视的响应时间</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Interlock %1 manual start</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+95"/>
+        <location line="-92"/>
+        <location line="+93"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
