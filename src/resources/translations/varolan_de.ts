@@ -3246,7 +3246,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1: Winkelgeschwindigkeit</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>Encoder patterns</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>
@@ -3261,7 +3261,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encodermuster %1: Kommentar</translation>
     </message>
@@ -5143,7 +5143,7 @@ bis [cm/s]</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
@@ -7150,7 +7150,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -8316,6 +8316,46 @@ starten</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>Encoder 3 und 4: verwendet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>Encodersignale über die Eingänge des Sensors</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>Encodermuster %1: Winkelgeschwindigkeitsüberwachung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>Encodermuster %1: FSoE-Geschwindigkeitsüberwachung der Encoder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>Encodermuster %1: FSoE-Geschwindigkeitsüberwachung der Steuerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>Encodermuster %1: FSoE-Winkelgeschwindigkeitsüberwachung der Encoder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>Encodermuster %1: FSoE-Winkelgeschwindigkeitsüberwachung der Steuerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>Encodermuster %1: unabhängige FSoE-Prüfung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>Master-Slave: aktiviert</translation>
     </message>

@@ -3246,7 +3246,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -5141,7 +5141,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>of group %1</translation>
@@ -7148,7 +7148,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -8314,6 +8314,46 @@ Calibration</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>Encoders 3 and 4 used</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>Encoder signals on the sensor&apos;s inputs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>Encoder pattern %1 angular speed check</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>Encoder pattern %1 FSoE speed check of the encoders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>Encoder pattern %1 FSoE speed check of the controller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>Encoder pattern %1 FSoE angular speed check of the encoders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>Encoder pattern %1 FSoE angular speed check of the controller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>Encoder pattern %1 FSoE independent check</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>Master-slave enabled</translation>
     </message>

@@ -3246,7 +3246,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています。書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -5141,7 +5141,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>グループ%1</translation>
@@ -7148,7 +7148,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>実行中</translation>
     </message>
@@ -8314,6 +8314,46 @@ Calibration</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>エンコーダ3,4 使用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>エンコーダ信号をセンサの入力で受信</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>エンコーダパターン%1 角速度監視</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>エンコーダパターン%1 FSoE速度監視（エンコーダ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>エンコーダパターン%1 FSoE速度監視（コントローラ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>エンコーダパターン%1 FSoE角速度監視（エンコーダ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>エンコーダパターン%1 FSoE角速度監視（コントローラ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>エンコーダパターン%1 FSoE独立チェック</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>マスタスレーブ 有効</translation>
     </message>

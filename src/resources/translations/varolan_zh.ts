@@ -3246,7 +3246,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 角速度</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+77"/>
         <source>Encoder patterns</source>
         <translation>编码器模式数</translation>
     </message>
@@ -3261,7 +3261,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -5141,7 +5141,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组%1</translation>
@@ -7148,7 +7148,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+183"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -8314,6 +8314,46 @@ Calibration</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>编码器3,4 使用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>编码器信号经传感器输入传输</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>编码器模式%1 角速度监视</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>编码器模式%1 FSoE速度监视（编码器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>编码器模式%1 FSoE速度监视（控制器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>编码器模式%1 FSoE角速度监视（编码器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>编码器模式%1 FSoE角速度监视（控制器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>编码器模式%1 FSoE独立检查</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>主从 启用</translation>
     </message>
