@@ -287,10 +287,11 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
     // The checks and limits of a static pattern in use go out from the pattern only where its
-    // checks use them: each value out of range is named once, as the pattern's field where the
-    // write takes it from the pattern, as the kept record's where it gives the record back
-    // (VN, VNQ: pattern 1 static in area 3, its speed check on, pattern 2 by speed; RTVQ:
-    // pattern 1 made static in area 3 on the sensor's own inputs).
+    // checks use them, the side and width of encoders 3 and 4 only while they are used: each
+    // value out of range is named once, as the page's field where the write takes it from the
+    // configuration, as the kept record's where it gives the record back (VN, VNQ: pattern 1
+    // static in area 3, its speed check on, pattern 2 by speed; RTVQ: pattern 1 made static
+    // in area 3 on the sensor's own inputs).
     const struct
     {
         const char *name;
@@ -299,7 +300,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         QString line;
         RecordValue written;
         QString nextLine = {};
-    } staticPatternCells[] = {
+    } encoderCells[] = {
         { "VN 1.0 speed check",
           "VN 1",
           { { "SR08", 12, "02" } },
@@ -383,8 +384,33 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
           { { "SR1A", 35, "102" }, { "SR1A", 45, "3" } },
           QStringLiteral("Encoder pattern 1 FSoE independent check: 3 is modified to 0."),
           { "SR1A", 45, "0" } },
+        { "VNQ 1.2 vehicle width without encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 6, "FFFF" } },
+          kept + "SR1A, field 6: 65535 is modified to 500.",
+          { "SR1A", 6, "01F4" } },
+        { "VNQ 1.2 vehicle width of encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 1, "1" }, { "SR1A", 6, "FFFF" } },
+          QStringLiteral("AGV width: 65535 is modified to 500."),
+          { "SR1A", 6, "01F4" } },
+        { "VNQ 1.2 right side of encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 1, "1" }, { "SR1A", 3, "7" }, { "SR1A", 6, "0064" } },
+          QStringLiteral("Right side encoders: 7 is modified to 2."),
+          { "SR1A", 3, "2" } },
+        { "RTVQ right side of encoders 3 and 4",
+          "RTVQ 1",
+          { { "SR1A", 3, "1" }, { "SR1A", 6, "70064" } },
+          QStringLiteral("Right side encoders: 7 is modified to 2."),
+          { "SR1A", 6, "2" } },
+        { "RTVQ encoder signals on the sensor's inputs",
+          "RTVQ 1",
+          { { "SR1A", 1, "5" } },
+          QStringLiteral("Encoder signals on the sensor's inputs: 5 is modified to 0."),
+          { "SR1A", 1, "0" } },
     };
-    for (const auto &cell : staticPatternCells) {
+    for (const auto &cell : encoderCells) {
         QStringList lines { cell.line };
         if (!cell.nextLine.isEmpty())
             lines << cell.nextLine;

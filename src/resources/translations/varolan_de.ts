@@ -9691,7 +9691,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1: Eingangsreihenfolge</translation>
     </message>
@@ -9851,22 +9851,27 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+22"/>
+        <source>Right side encoders</source>
+        <translation>Encoder rechts</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-28"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>

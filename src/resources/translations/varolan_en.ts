@@ -9689,7 +9689,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9849,22 +9849,27 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+22"/>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-28"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>

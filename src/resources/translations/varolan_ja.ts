@@ -9689,7 +9689,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9849,22 +9849,27 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+22"/>
+        <source>Right side encoders</source>
+        <translation>右側エンコーダ</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-28"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>

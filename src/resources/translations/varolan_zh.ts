@@ -9689,7 +9689,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9849,22 +9849,27 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+22"/>
+        <source>Right side encoders</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-28"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
