@@ -77,8 +77,8 @@ public:
                                  const EncoderPatternSetting &pattern, PatternLimits limits);
 
     // Where each field of the record of that sub-header starts that a write takes from the
-    // configuration in its stead (the patterns, and the input's own switches, side and width
-    // in the general records); none for another record.
+    // configuration in its stead (the patterns, and the input's own switches and the width of
+    // encoders 3 and 4 in the general records); none for another record.
     static QSet<int> takenFromPatterns(int subHeader, const EncoderInputSetting &encoder);
 };
 

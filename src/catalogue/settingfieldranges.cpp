@@ -508,20 +508,14 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
                             &E::setAreaSwitchType),
                  model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
     // Without encoders 3 and 4 the sensors hold no vehicle width: 0. The general encoder
-    // record carries the width and the side of encoders 3 and 4 only while they are used;
-    // otherwise a write gives back what the sensor held there.
+    // record carries the width only while they are used; otherwise a write gives back what the
+    // sensor held there.
     NumberField width = partNumber(QT_TR_NOOP("AGV width"), 0, &E::baseLine, &E::setBaseLine);
     const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.follows.inUseWhile = { &E::encoder34Use };
     width.follows.keptAsHeldWhileOff = true;
     m_numbers.append(width);
-    NumberField side
-        = partNumber(QT_TR_NOOP("Right side encoders"), 0, &E::rightSide, &E::setRightSide);
-    side.range = { E::ENCODER_34_NOT_USED, E::ENCODER_34_ARE_RIGHT, {}, {} };
-    side.follows.inUseWhile = { &E::encoder34Use };
-    side.follows.keptAsHeldWhileOff = true;
-    m_numbers.append(side);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
         { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },

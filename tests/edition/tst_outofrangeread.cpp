@@ -287,7 +287,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QStringList { QStringLiteral("Encoder pattern 1 static area: 99 is modified to 2.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
     // The checks and limits of a static pattern in use go out from the pattern only where its
-    // checks use them, the side and width of encoders 3 and 4 only while they are used: each
+    // checks use them, the width of encoders 3 and 4 only while they are used: each
     // value out of range is named once, as the page's field where the write takes it from the
     // configuration, as the kept record's where it gives the record back (VN, VNQ: pattern 1
     // static in area 3, its speed check on, pattern 2 by speed; RTVQ: pattern 1 made static
@@ -391,19 +391,9 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
           { "SR1A", 6, "01F4" } },
         { "VNQ 1.2 vehicle width of encoders 3 and 4",
           "VNQ 3",
-          { { "SR1A", 1, "1" }, { "SR1A", 6, "FFFF" } },
+          { { "SR1A", 1, "1" }, { "SR1A", 3, "1" }, { "SR1A", 6, "FFFF" } },
           QStringLiteral("AGV width: 65535 is modified to 500."),
           { "SR1A", 6, "01F4" } },
-        { "VNQ 1.2 right side of encoders 3 and 4",
-          "VNQ 3",
-          { { "SR1A", 1, "1" }, { "SR1A", 3, "7" }, { "SR1A", 6, "0064" } },
-          QStringLiteral("Right side encoders: 7 is modified to 2."),
-          { "SR1A", 3, "2" } },
-        { "RTVQ right side of encoders 3 and 4",
-          "RTVQ 1",
-          { { "SR1A", 3, "1" }, { "SR1A", 6, "70064" } },
-          QStringLiteral("Right side encoders: 7 is modified to 2."),
-          { "SR1A", 6, "2" } },
         { "RTVQ encoder signals on the sensor's inputs",
           "RTVQ 1",
           { { "SR1A", 1, "5" } },

@@ -9851,17 +9851,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>FSoE-Encoder 3/4: Toleranz</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Right side encoders</source>
-        <translation>Encoder rechts</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+37"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1: Impulszahl</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
@@ -9871,7 +9866,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Encoder: Art der Bereichsumschaltung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3: Eingang</translation>
     </message>

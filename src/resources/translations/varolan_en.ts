@@ -9849,17 +9849,12 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Right side encoders</source>
-        <translation>Right side encoders</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+37"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
@@ -9869,7 +9864,7 @@ match with all the slave units.</translation>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>

@@ -9849,17 +9849,12 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Right side encoders</source>
-        <translation>右側エンコーダ</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+37"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
@@ -9869,7 +9864,7 @@ Calibration</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>

@@ -9849,17 +9849,12 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Right side encoders</source>
-        <translation>右侧编码器</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+37"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-22"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
@@ -9869,7 +9864,7 @@ Calibration</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+13"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
