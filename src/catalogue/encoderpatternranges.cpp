@@ -53,9 +53,10 @@ FieldRange patternSpeedRange(FieldBounds::Field field)
 
 template<typename Value>
 PatternField patternSpeedField(const char *name, PatternMemberOf<Value> member,
-                               FieldBounds::Field bounds)
+                               FieldBounds::Field bounds, HeldEncoderCells::PatternLimits limits)
 {
-    return { name, member, patternSpeedRange(bounds), false, FieldValueTexts::ofUnit(bounds) };
+    return { name, member, patternSpeedRange(bounds), false, FieldValueTexts::ofUnit(bounds),
+             limits };
 }
 
 QString patternValueText(qint64 value)
@@ -107,38 +108,51 @@ void EncoderPatternRanges::addFields()
     const char *angular = QT_TR_NOOP("Encoder pattern %1 angular speed");
     const F linear = FieldBounds::EncoderSpeed;
     const F turning = FieldBounds::EncoderAngularSpeed;
-    m_fields << patternSpeedField(speed, PatternMembers::independ1_or_Static12_FromSpeed_2Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ1_or_Static12_ToSpeed_2Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ2_FromSpeed_2Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ2_ToSpeed_2Input, linear)
-             << patternSpeedField(speed, PatternMembers::static1234_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::static1234_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ1_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ1_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ2_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ2_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ3_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ3_ToSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ4_FromSpeed_4Input, linear)
-             << patternSpeedField(speed, PatternMembers::independ4_ToSpeed_4Input, linear)
-             << patternSpeedField(angular, PatternMembers::staticAngularFromSpeed_4Input, turning)
-             << patternSpeedField(angular, PatternMembers::staticAngularToSpeed_4Input, turning)
-             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_To, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_To, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder1_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder1_To, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder2_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder2_To, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder3_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder3_To, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder4_From, linear)
-             << patternSpeedField(speed, PatternMembers::fsoeIndepend_Encoder4_To, linear)
-             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_From, turning)
-             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_To, turning)
-             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_From, turning)
-             << patternSpeedField(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_To, turning);
+    using H = HeldEncoderCells;
+    // Each limit with the pair it belongs to, which decides whether a write takes it.
+    const auto limit = [this](const char *name, auto member, F bounds, H::PatternLimits pair) {
+        m_fields << patternSpeedField(name, member, bounds, pair);
+    };
+    limit(speed, PatternMembers::independ1_or_Static12_FromSpeed_2Input, linear, H::StaticLimits12);
+    limit(speed, PatternMembers::independ1_or_Static12_ToSpeed_2Input, linear, H::StaticLimits12);
+    limit(speed, PatternMembers::independ2_FromSpeed_2Input, linear, H::Encoder2Limits12);
+    limit(speed, PatternMembers::independ2_ToSpeed_2Input, linear, H::Encoder2Limits12);
+    limit(speed, PatternMembers::static1234_FromSpeed_4Input, linear, H::StaticLimits1234);
+    limit(speed, PatternMembers::static1234_ToSpeed_4Input, linear, H::StaticLimits1234);
+    limit(speed, PatternMembers::independ1_FromSpeed_4Input, linear, H::Encoder1Limits);
+    limit(speed, PatternMembers::independ1_ToSpeed_4Input, linear, H::Encoder1Limits);
+    limit(speed, PatternMembers::independ2_FromSpeed_4Input, linear, H::Encoder2Limits);
+    limit(speed, PatternMembers::independ2_ToSpeed_4Input, linear, H::Encoder2Limits);
+    limit(speed, PatternMembers::independ3_FromSpeed_4Input, linear, H::Encoder3Limits);
+    limit(speed, PatternMembers::independ3_ToSpeed_4Input, linear, H::Encoder3Limits);
+    limit(speed, PatternMembers::independ4_FromSpeed_4Input, linear, H::Encoder4Limits);
+    limit(speed, PatternMembers::independ4_ToSpeed_4Input, linear, H::Encoder4Limits);
+    limit(angular, PatternMembers::staticAngularFromSpeed_4Input, turning, H::StaticAngularLimits);
+    limit(angular, PatternMembers::staticAngularToSpeed_4Input, turning, H::StaticAngularLimits);
+    limit(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_From, linear,
+          H::FsoeVelocityEncoderLimits);
+    limit(speed, PatternMembers::fsoeVelocityMonitoring_Encoder_To, linear,
+          H::FsoeVelocityEncoderLimits);
+    limit(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_From, linear,
+          H::FsoeVelocityMainDeviceLimits);
+    limit(speed, PatternMembers::fsoeVelocityMonitoring_MainDevice_To, linear,
+          H::FsoeVelocityMainDeviceLimits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder1_From, linear, H::FsoeEncoder1Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder1_To, linear, H::FsoeEncoder1Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder2_From, linear, H::FsoeEncoder2Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder2_To, linear, H::FsoeEncoder2Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder3_From, linear, H::FsoeEncoder3Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder3_To, linear, H::FsoeEncoder3Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder4_From, linear, H::FsoeEncoder4Limits);
+    limit(speed, PatternMembers::fsoeIndepend_Encoder4_To, linear, H::FsoeEncoder4Limits);
+    limit(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_From, turning,
+          H::FsoeAngularEncoderLimits);
+    limit(angular, PatternMembers::fsoeAngularVelocityMonitoring_Encoder_To, turning,
+          H::FsoeAngularEncoderLimits);
+    limit(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_From, turning,
+          H::FsoeAngularMainDeviceLimits);
+    limit(angular, PatternMembers::fsoeAngularVelocityMonitoring_MainDevice_To, turning,
+          H::FsoeAngularMainDeviceLimits);
 
     const int bands = m_bandRows;
     m_tables = {
@@ -276,6 +290,10 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
     Pattern trial = pattern;
     QVector<FieldCorrection> values;
     for (const PatternField &field : m_fields) {
+        // A limit the write gives back from the record held, where the pattern's checks do not
+        // use it, stays as found: the kept record's range names what the write changes.
+        if (!builtFromPatterns && Cells::limitsKeptAsHeld(encoder, index, trial, field.limits))
+            continue;
         // The static area is one of the areas the configuration switches between. "No area"
         // stands only where the pattern does not switch by it: a static pattern's area is one
         // the sensor selects, and the sensor takes one it does not hold for an area in range.

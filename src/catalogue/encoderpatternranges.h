@@ -35,6 +35,8 @@ public:
         bool switchesArea = false;
         // How the pages show its values.
         FieldValueTexts texts = {};
+        // The pair of a static pattern's limits it belongs to.
+        HeldEncoderCells::PatternLimits limits = HeldEncoderCells::NoLimits;
 
         qint64 read(const Pattern &pattern) const;
         // Through the setter, as the editors write it.

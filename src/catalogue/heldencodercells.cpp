@@ -8,15 +8,20 @@ using S = SensorTypeInformation;
 constexpr int HeldCellWidth = 4;
 constexpr int HeldAreaWidth = 2;
 
-// Where a record's use types, static areas, lower and upper speed tables start (-1: the record
-// holds none of them), its first pattern, its patterns and the areas of each table: the VN's
-// records by generation here, the RTV's speed records of four patterns (lower speeds in 1A to
-// 21, upper speeds in 22 to 29) made alike.
+// Where a record's speed checks, use types, static areas, independent checks, encoder 2 limits
+// of a static pattern (lower, upper), lower and upper speed tables start (-1: the record holds
+// none of them), its first pattern, its patterns and the areas of each table: the VN's records
+// by generation here, the RTV's speed records of four patterns (lower speeds in 1A to 21,
+// upper speeds in 22 to 29) made alike.
 struct AreaSpeedTables
 {
     int subHeader;
+    int speedChecks;
     int useTypes;
     int staticAreas;
+    int independentChecks;
+    int encoder2Lower;
+    int encoder2Upper;
     int lower;
     int upper;
     int firstPattern;
@@ -28,29 +33,41 @@ constexpr int RtvSpeedRecords = 16;
 constexpr int RtvAreas = 176;
 constexpr int RtvPatternsARecord = 4;
 constexpr AreaSpeedTables AreaSpeedTablesOfRecords[] = {
-    { 0x08, 20, 28, 36, 36 + 4 * 32 * HeldCellWidth, 0, 4, 32 },
-    { 0x0B, 30, 46, 62, 62 + 8 * 32 * HeldCellWidth, 0, 8, 32 },
-    { 0x15, 30, 46, -1, -1, 0, 8, 128 },
-    { 0x16, -1, -1, 0, -1, 0, 8, 128 },
-    { 0x17, -1, -1, -1, 0, 0, 8, 128 },
+    { 0x08, 12, 20, 28, -1, -1, -1, 36, 36 + 4 * 32 * HeldCellWidth, 0, 4, 32 },
+    { 0x0B, 14, 30, 46, -1, -1, -1, 62, 62 + 8 * 32 * HeldCellWidth, 0, 8, 32 },
+    { 0x15, 14, 30, 46, 62, 78, 110, -1, -1, 0, 8, 128 },
+    { 0x16, -1, -1, -1, -1, -1, -1, 0, -1, 0, 8, 128 },
+    { 0x17, -1, -1, -1, -1, -1, -1, -1, 0, 0, 8, 128 },
 };
 
-// The general records of the VNQ and the RTVQ (1A): where the use type of the first pattern
-// lies, how far apart the patterns' use types lie, and where the static area of a pattern lies
-// from its use type (VNQ: the eight use types, one character each, then the static areas).
-struct GeneralPatternFields
-{
-    int model;
-    int firstUseType;
-    int patternStep;
-    int staticAreaStep;
-    int staticAreaFromUseType;
-};
+// The general records of the VNQ and the RTVQ (1A).
 constexpr int GeneralRecord = 0x1A;
-constexpr GeneralPatternFields GeneralPatternFieldsOfModels[] = {
-    { S::VNQ, 30, 1, 2, 8 },
-    { S::RTVQ, 35, 123, 123, 1 },
-};
+// The VNQ's: its header (the input on, encoders 3 and 4 used, the pattern count, the side of
+// encoders 3 and 4, their terminals, the vehicle width, ...), the eight use types (one
+// character each), static areas, speed checks, angular checks and independent checks (one
+// character each), then twelve blocks of eight limits: static, angular, encoders 1 to 4, each
+// lower then upper.
+constexpr int VnqPatterns = 8;
+constexpr int VnqUseTypes = 30;
+constexpr int VnqStaticAreas = 38;
+constexpr int VnqChecks = 54;
+constexpr int VnqLimitBlocks = 78;
+constexpr int VnqEnabled = 0;
+constexpr int VnqFourEncoders = 1;
+constexpr int VnqVehicleWidth = 6;
+// The RTVQ's: its header (the input on, its signals on the hardware inputs, the area switching,
+// encoders 3 and 4 used, the pattern count, their side, the vehicle width, ...), then one
+// record of 123 characters a pattern: its use, static area, eight checks of one character and
+// fourteen pairs of limits.
+constexpr int RtvqEnabled = 0;
+constexpr int RtvqHardwareInputs = 1;
+constexpr int RtvqFourEncoders = 3;
+constexpr int RtvqVehicleWidth = 7;
+constexpr int RtvqFirstPatternRecord = 35;
+constexpr int RtvqPatternRecord = 123;
+constexpr int RtvqPatternChecks = 3;
+constexpr int RtvqPatternLimits = 11;
+constexpr int RtvqPatternChecksCount = 8;
 
 // The VNQ's tables: the two-input tables of two patterns a record (1B to 1E), each 128 lower
 // and 128 upper speeds, then 128 areas, by entry; the four-input tables of one pattern a record
@@ -109,8 +126,19 @@ void takeAreaSpeeds(const AreaSpeedTables &tables, const EncoderInputSetting &en
             continue;
         if (tables.useTypes >= 0)
             taken->insert(tables.useTypes + slot * HeldAreaWidth);
-        if (pattern.type() == StaticInput && tables.staticAreas >= 0)
-            taken->insert(tables.staticAreas + slot * HeldAreaWidth);
+        // A static pattern's own fields: its area, its checks, and the limits of encoder 2
+        // while its independent check uses them.
+        if (pattern.type() == StaticInput) {
+            for (const int start :
+                 { tables.staticAreas, tables.speedChecks, tables.independentChecks }) {
+                if (start >= 0)
+                    taken->insert(start + slot * HeldAreaWidth);
+            }
+            for (const int start : { tables.encoder2Lower, tables.encoder2Upper }) {
+                if (start >= 0 && pattern.checkIndepend())
+                    taken->insert(start + slot * HeldCellWidth);
+            }
+        }
         for (const bool lower : { true, false }) {
             const int start = lower ? tables.lower : tables.upper;
             if (start < 0)
@@ -149,22 +177,124 @@ void takeGrid(const EncoderInputSetting &encoder, int p, int start, int rows, QS
         insertCells(taken, start + row * AngularRows * HeldAreaWidth, angularRows, HeldAreaWidth);
 }
 
-// The use type of every pattern the general record takes from the patterns, and the static
-// area of each such static pattern.
-void takeGeneralPatternFields(const EncoderInputSetting &encoder, QSet<int> *taken)
+// The VNQ's limit blocks a write takes from a static pattern in the count: static, angular,
+// encoders 1 to 4, as it writes them (the static block and encoder 1's hold the limits of two
+// encoders by the pattern's checks).
+bool vnqBlockWritten(int block, const EncoderPatternSetting &pattern, bool four)
 {
-    for (const GeneralPatternFields &fields : GeneralPatternFieldsOfModels) {
-        if (fields.model != encoder.model())
+    const bool speed = pattern.checkSpeed();
+    const bool independent = pattern.checkIndepend();
+    switch (block) {
+    case 0:
+        return speed && (four || !independent);
+    case 1:
+        return four && pattern.checkAngularSpeed();
+    case 2:
+    case 3:
+        return independent && (four || speed);
+    default:
+        return independent && four;
+    }
+}
+
+// The VNQ's general record: the input's own switches, and the width of encoders 3 and 4 while
+// they are used; of each pattern in the count its use, and of a static one its area,
+// checks and the limits its checks use.
+void takeVnqGeneral(const EncoderInputSetting &encoder, QSet<int> *taken)
+{
+    const bool four = encoder.encoder34Use();
+    taken->insert(VnqEnabled);
+    taken->insert(VnqFourEncoders);
+    if (four)
+        taken->insert(VnqVehicleWidth);
+    const QVector<EncoderPatternSetting> patterns = encoder.patterns();
+    for (int p = 0; p < qMin(VnqPatterns, patterns.size()); ++p) {
+        if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))
             continue;
-        const QVector<EncoderPatternSetting> patterns = encoder.patterns();
-        for (int p = 0; p < patterns.size(); ++p) {
-            if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))
+        taken->insert(VnqUseTypes + p);
+        const EncoderPatternSetting &pattern = patterns.at(p);
+        if (pattern.type() != StaticInput)
+            continue;
+        taken->insert(VnqStaticAreas + p * HeldAreaWidth);
+        taken->insert(VnqChecks + p);
+        if (four)
+            taken->insert(VnqChecks + VnqPatterns + p);
+        taken->insert(VnqChecks + 2 * VnqPatterns + p);
+        for (int block = 0; block < 6; ++block) {
+            if (!vnqBlockWritten(block, pattern, four))
                 continue;
-            const int useType = fields.firstUseType + p * fields.patternStep;
-            taken->insert(useType);
-            if (patterns.at(p).type() == StaticInput)
-                taken->insert(fields.firstUseType + fields.staticAreaFromUseType
-                              + p * fields.staticAreaStep);
+            for (const int half : { 0, 1 })
+                taken->insert(VnqLimitBlocks + (2 * block + half) * VnqPatterns * HeldCellWidth
+                              + p * HeldCellWidth);
+        }
+    }
+}
+
+// The RTVQ's checks of a static pattern, in the order of its record, each with whether a write
+// takes it (the sensor's own checks count only with its hardware inputs).
+struct RtvqChecks
+{
+    bool taken[RtvqPatternChecksCount];
+    bool on[RtvqPatternChecksCount];
+};
+
+RtvqChecks rtvqChecksOf(const EncoderPatternSetting &p, bool hardware)
+{
+    const bool fixed = p.type() == StaticInput;
+    const bool own = fixed && hardware;
+    return { { own, fixed, fixed, own, fixed, fixed, own, fixed },
+             { own && p.checkSpeed(), fixed && p.fsoeVelocityMonitoringEncoderCheck(),
+               fixed && p.fsoeVelocityMonitoringMainDeviceCheck(), own && p.checkAngularSpeed(),
+               fixed && p.fsoeAngularVelocityMonitoringEncoderCheck(),
+               fixed && p.fsoeAngularVelocityMonitoringMainDeviceCheck(), own && p.checkIndepend(),
+               fixed && p.fsoeIndependMonitoringCheck() } };
+}
+
+// Whether a write takes each of the RTVQ's fourteen pairs of limits of a pattern from it, in
+// the order of its record: static, the FSoE velocity of the encoders and of the main device,
+// static angular, the FSoE angular of the encoders and of the main device, encoders 1 to 4
+// alone, the FSoE limits of encoders 1 to 4 (angular and encoder 3 and 4 limits only with
+// encoders 3 and 4).
+QVector<bool> rtvqLimitsWritten(const EncoderPatternSetting &p, bool hardware, bool four)
+{
+    const RtvqChecks checks = rtvqChecksOf(p, hardware);
+    const bool *on = checks.on;
+    return { on[0],         on[1], on[2],         on[3] && four, on[4] && four,
+             on[5] && four, on[6], on[6],         on[6] && four, on[6] && four,
+             on[7],         on[7], on[7] && four, on[7] && four };
+}
+
+// The RTVQ's general record: the input's own switches, and the width of encoders 3 and 4 while
+// they are used; of each pattern listed its use, and of a static one its area, the
+// checks and the limits a write takes.
+void takeRtvqGeneral(const EncoderInputSetting &encoder, QSet<int> *taken)
+{
+    const bool four = encoder.encoder34Use();
+    const bool hardware = encoder.hardwareInputUsed();
+    for (const int header : { RtvqEnabled, RtvqHardwareInputs, RtvqFourEncoders })
+        taken->insert(header);
+    if (four)
+        taken->insert(RtvqVehicleWidth);
+    const QVector<EncoderPatternSetting> patterns = encoder.patterns();
+    for (int p = 0; p < qMin(RtvqPatterns, patterns.size()); ++p) {
+        if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))
+            continue;
+        const int record = RtvqFirstPatternRecord + p * RtvqPatternRecord;
+        taken->insert(record);
+        const EncoderPatternSetting &pattern = patterns.at(p);
+        if (pattern.type() != StaticInput)
+            continue;
+        taken->insert(record + 1);
+        const RtvqChecks checks = rtvqChecksOf(pattern, hardware);
+        for (int check = 0; check < RtvqPatternChecksCount; ++check) {
+            if (checks.taken[check])
+                taken->insert(record + RtvqPatternChecks + check);
+        }
+        const QVector<bool> limits = rtvqLimitsWritten(pattern, hardware, four);
+        for (int pair = 0; pair < limits.size(); ++pair) {
+            if (limits.at(pair))
+                insertCells(taken, record + RtvqPatternLimits + pair * 2 * HeldCellWidth, 2,
+                            HeldCellWidth);
         }
     }
 }
@@ -173,7 +303,7 @@ void takeVnqTables(int subHeader, const EncoderInputSetting &encoder, QSet<int> 
 {
     using H = HeldEncoderCells;
     if (subHeader == GeneralRecord) {
-        takeGeneralPatternFields(encoder, taken);
+        takeVnqGeneral(encoder, taken);
     } else if (subHeader >= VnqTwoInputFirst && subHeader <= VnqTwoInputLast) {
         for (int slot = 0; slot < 2; ++slot) {
             if (!takenPart(encoder, 2 * (subHeader - VnqTwoInputFirst) + slot, H::TwoInputBands))
@@ -196,7 +326,7 @@ void takeRtvqTables(int subHeader, const EncoderInputSetting &encoder, QSet<int>
     using H = HeldEncoderCells;
     const H::PatternPart bands = encoder.encoder34Use() ? H::FourInputBands : H::TwoInputBands;
     if (subHeader == GeneralRecord) {
-        takeGeneralPatternFields(encoder, taken);
+        takeRtvqGeneral(encoder, taken);
     } else if (subHeader >= RtvqVelocityFirst && subHeader <= RtvqVelocityLast) {
         const int first = (subHeader - RtvqVelocityFirst) % 4 * RtvqVelocityPatterns;
         for (int slot = 0; slot < RtvqVelocityPatterns; ++slot) {
@@ -249,6 +379,71 @@ bool HeldEncoderCells::writtenFromPattern(const EncoderInputSetting &encoder, in
     }
 }
 
+bool HeldEncoderCells::limitsKeptAsHeld(const EncoderInputSetting &encoder, int index,
+                                        const EncoderPatternSetting &pattern, PatternLimits limits)
+{
+    const bool fixed = pattern.type() == StaticInput;
+    const bool four = encoder.encoder34Use();
+    switch (encoder.model()) {
+    case S::VN:
+        // Only the eight-pattern header of 2.4 holds encoder 2's limits of two encoders; the
+        // static limits lie in the cells of the static area, which a write takes from the
+        // pattern wherever it holds a limit.
+        if (limits != Encoder2Limits12 || encoder.heldRecord(WiredEncoderHeader).isEmpty())
+            return false;
+        return !(fixed && pattern.checkIndepend()
+                 && writtenFromPattern(encoder, index, pattern, PatternValues));
+    case S::VNQ: {
+        const bool speed = pattern.checkSpeed();
+        const bool independent = pattern.checkIndepend();
+        const bool counted = fixed && index < encoder.patternCount();
+        switch (limits) {
+        case StaticLimits12:
+            return !(counted && !four && speed);
+        case Encoder2Limits12:
+            return !(counted && !four && independent && speed);
+        case StaticLimits1234:
+            return !(counted && four && speed);
+        case StaticAngularLimits:
+            return !(counted && four && pattern.checkAngularSpeed());
+        case Encoder1Limits:
+        case Encoder2Limits:
+        case Encoder3Limits:
+        case Encoder4Limits:
+            return !(counted && four && independent);
+        default:
+            return false; // the VNQ's records hold no FSoE limits
+        }
+    }
+    case S::RTVQ: {
+        static const PatternLimits recordOrder[] = {
+            StaticLimits1234,
+            FsoeVelocityEncoderLimits,
+            FsoeVelocityMainDeviceLimits,
+            StaticAngularLimits,
+            FsoeAngularEncoderLimits,
+            FsoeAngularMainDeviceLimits,
+            Encoder1Limits,
+            Encoder2Limits,
+            Encoder3Limits,
+            Encoder4Limits,
+            FsoeEncoder1Limits,
+            FsoeEncoder2Limits,
+            FsoeEncoder3Limits,
+            FsoeEncoder4Limits,
+        };
+        const QVector<bool> written = rtvqLimitsWritten(pattern, encoder.hardwareInputUsed(), four);
+        for (int pair = 0; pair < written.size(); ++pair) {
+            if (recordOrder[pair] == limits)
+                return !written.at(pair);
+        }
+        return false; // the limits of two encoders are the RTVQ's encoder 1 and 2 limits
+    }
+    default:
+        return false;
+    }
+}
+
 QSet<int> HeldEncoderCells::takenFromPatterns(int subHeader, const EncoderInputSetting &encoder)
 {
     QSet<int> taken;
@@ -263,9 +458,18 @@ QSet<int> HeldEncoderCells::takenFromPatterns(int subHeader, const EncoderInputS
         if (subHeader >= RtvSpeedFirst && subHeader < RtvSpeedFirst + RtvSpeedRecords) {
             const int part = subHeader - RtvSpeedFirst;
             const bool lower = part < RtvSpeedRecords / 2;
-            const AreaSpeedTables tables = { subHeader, -1, -1, lower ? 0 : -1,
-                                             lower ? -1 : 0, part % (RtvSpeedRecords / 2) * RtvPatternsARecord,
-                                             RtvPatternsARecord, RtvAreas };
+            const AreaSpeedTables tables = { subHeader,
+                                             -1,
+                                             -1,
+                                             -1,
+                                             -1,
+                                             -1,
+                                             -1,
+                                             lower ? 0 : -1,
+                                             lower ? -1 : 0,
+                                             part % (RtvSpeedRecords / 2) * RtvPatternsARecord,
+                                             RtvPatternsARecord,
+                                             RtvAreas };
             takeAreaSpeeds(tables, encoder, &taken);
         }
         break;

@@ -11,22 +11,7 @@ using Held = HeldRecordRanges;
 using Run = Held::Run;
 using Layout = Held::Layout;
 
-// The request groups the protocols hold the encoder records under (the numbers of the
-// builders' parameter groups).
-enum HeldGroup {
-    WiredEncoder = 11, // VN up to 2.3: one record
-    WiredEncoderHeader = 31, // VN 2.4: the header, then the lower and the upper speeds
-    WiredEncoderSpeeds = 32,
-    GeneralEncoder = 35, // VNQ and RTVQ
-    TwoInputTables = 36, // VNQ: two patterns a record
-    FourInputTables = 40, // VNQ: one pattern a record
-    VelocityTables = 44, // RTVQ: eight patterns a record, lower limits then upper
-    AngularTables = 52,
-    TwoInputAreas = 53, // RTVQ: sixteen patterns a record
-    FourInputAreas = 55, // RTVQ: one pattern a record
-    EncoderBasics = 87, // RTV
-    SpeedTables = 88, // RTV: four patterns a record, lower speeds then upper
-};
+using HeldRecordGroups = HeldEncoderCells;
 
 // The RTVQ's general record: its header (the input on, the signals on the hardware inputs, the
 // area switching, encoders 3 and 4 used, the pattern count), then 32 pattern records of their
@@ -51,7 +36,7 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
         { S::VN,
           {
               // Flag, use and static area of 4 patterns, then 32 lower and 32 upper speeds each.
-              { WiredEncoder,
+              { HeldRecordGroups::WiredEncoder,
                 1,
                 0x08,
                 { { 1, 12, Held::Built },
@@ -60,7 +45,7 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
                   { 4, 2, Held::Area },
                   { 256, 4, Held::Speed } } },
               // The same for 8 patterns.
-              { WiredEncoder,
+              { HeldRecordGroups::WiredEncoder,
                 1,
                 0x0B,
                 { { 1, 14, Held::Built },
@@ -68,7 +53,7 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
                   { 8, 2, Held::UseType },
                   { 8, 2, Held::Area },
                   { 512, 4, Held::Speed } } },
-              { WiredEncoderHeader,
+              { HeldRecordGroups::WiredEncoderHeader,
                 1,
                 0x15,
                 { { 1, 14, Held::Built },
@@ -78,12 +63,12 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
                   { 8, 2, Held::Flag },
                   { 16, 4, Held::Speed } } },
               // 128 speeds of 8 patterns.
-              { WiredEncoderSpeeds, 2, 0x16, { { 1024, 4, Held::Speed } } },
+              { HeldRecordGroups::WiredEncoderSpeeds, 2, 0x16, { { 1024, 4, Held::Speed } } },
           } },
         { S::VNQ,
           {
               // The input on, encoders 3 and 4 used, the pattern count, ...
-              { GeneralEncoder,
+              { HeldRecordGroups::GeneralEncoder,
                 1,
                 0x1A,
                 { { 2, 1, Held::Flag },
@@ -99,7 +84,7 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
                   { 16, 4, Held::AngularSpeed },
                   { 64, 4, Held::Speed } } },
               // Per pattern: 128 lower speeds, 128 upper speeds, 128 areas.
-              { TwoInputTables,
+              { HeldRecordGroups::TwoInputTables,
                 4,
                 0x1B,
                 { { 256, 4, Held::Speed },
@@ -107,7 +92,7 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
                   { 256, 4, Held::Speed },
                   { 128, 2, Held::Area } } },
               // 128 upper and lower speeds, 15 lower and upper angular speeds, the area grid.
-              { FourInputTables,
+              { HeldRecordGroups::FourInputTables,
                 4,
                 0x1F,
                 { { 256, 4, Held::Speed },
@@ -116,21 +101,21 @@ const QVector<HeldRecordLayouts::ModelLayouts> &heldLayoutTable()
           } },
         { S::RTV,
           {
-              { EncoderBasics, 1, 0x19, { { 1, 528, Held::Built } } },
+              { HeldRecordGroups::EncoderBasics, 1, 0x19, { { 1, 528, Held::Built } } },
               // 176 speeds of 4 patterns.
-              { SpeedTables, 16, 0x1A, { { 704, 4, Held::Speed } } },
+              { HeldRecordGroups::SpeedTables, 16, 0x1A, { { 704, 4, Held::Speed } } },
           } },
         { S::RTVQ,
           {
-              { GeneralEncoder, 1, 0x1A, rtvqGeneralRuns() },
+              { HeldRecordGroups::GeneralEncoder, 1, 0x1A, rtvqGeneralRuns() },
               // 176 band limits of 8 patterns.
-              { VelocityTables, 8, 0x1B, { { 1408, 4, Held::Speed } } },
+              { HeldRecordGroups::VelocityTables, 8, 0x1B, { { 1408, 4, Held::Speed } } },
               // 15 lower, then 15 upper angular limits of 32 patterns.
-              { AngularTables, 1, 0x23, { { 960, 4, Held::AngularSpeed } } },
+              { HeldRecordGroups::AngularTables, 1, 0x23, { { 960, 4, Held::AngularSpeed } } },
               // 176 band areas of 16 patterns.
-              { TwoInputAreas, 2, 0x24, { { 2816, 2, Held::Area } } },
+              { HeldRecordGroups::TwoInputAreas, 2, 0x24, { { 2816, 2, Held::Area } } },
               // 176 rows of 15 areas.
-              { FourInputAreas, 32, 0x26, { { 2640, 2, Held::Area } } },
+              { HeldRecordGroups::FourInputAreas, 32, 0x26, { { 2640, 2, Held::Area } } },
           } },
     };
     return table;

@@ -165,6 +165,15 @@ void SettingFieldRanges::NumberField::write(Settings &settings, int value) const
     SettingNumbers::write(number, channel, settings, value);
 }
 
+bool SettingFieldRanges::NumberField::keptAsHeld(const Settings &settings) const
+{
+    return follows.keptAsHeldWhileOff
+        && std::any_of(follows.inUseWhile.cbegin(), follows.inUseWhile.cend(),
+                       [&settings](const PartSwitch &partSwitch) {
+                           return !SettingNumbers::isOn(partSwitch, settings);
+                       });
+}
+
 SettingFieldRanges::Range SettingFieldRanges::NumberField::rangeIn(const Settings &settings) const
 {
     Range now = range;
@@ -502,12 +511,15 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     addDescribed(partNumber(QT_TR_NOOP("Encoder area switching type"), 0, &E::areaSwitchType,
                             &E::setAreaSwitchType),
                  model, QStringLiteral("encoder_input/areaSwitchingCombobox"));
-    // Without encoders 3 and 4 the sensors hold no vehicle width: 0.
+    // Without encoders 3 and 4 the sensors hold no vehicle width: 0. The general encoder
+    // record carries the width only while they are used; otherwise a write gives back what the
+    // sensor held there.
     NumberField width = partNumber(QT_TR_NOOP("AGV width"), 0, &E::baseLine, &E::setBaseLine);
     const Range widths = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.range = boundsRange(FieldBounds::of(FieldBounds::AgvWidth));
     width.follows.inUseWhile = { &E::encoder34Use };
     width.texts = FieldValueTexts::ofUnit(FieldBounds::AgvWidth);
+    width.follows.keptAsHeldWhileOff = true;
     m_numbers.append(width);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
@@ -608,7 +620,7 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
     for (int index = 0; index < m_numbers.size(); ++index) {
         const NumberField &field = m_numbers.at(index);
         int found = 0;
-        if (!field.read(*settings, &found))
+        if (!field.read(*settings, &found) || field.keptAsHeld(*settings))
             continue;
         Range range = field.rangeIn(*settings);
         if (field.countsAreas && areas >= range.minimum)

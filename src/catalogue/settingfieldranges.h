@@ -57,6 +57,9 @@ public:
             // "none".
             QVector<PartSwitch> inUseWhile;
             int offValue = 0;
+            // While a switch is off the write gives the field back from the record the sensor
+            // held, whose range names a change of it: the field stays as found.
+            bool keptAsHeldWhileOff = false;
             // The count whose values this field picks one of: 0 to that count less one (one
             // counted at least).
             std::optional<SettingNumber> countedBy;
@@ -85,6 +88,8 @@ public:
         bool read(const Settings &settings, int *value) const;
         void write(Settings &settings, int value) const;
         Range rangeIn(const Settings &settings) const;
+        // Whether the write gives the field back as the sensor held it now (left as found).
+        bool keptAsHeld(const Settings &settings) const;
     };
     // A bounded number of each area; %1 of its name the area's number (0 the reference area).
     struct AreaField

@@ -125,6 +125,43 @@ bool ReadFlagFields::encoderIndependentCheck(Corrections &corrections, int patte
                         found);
 }
 
+bool ReadFlagFields::fourEncodersUsed(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Encoders 3 and 4 used"), found);
+}
+
+bool ReadFlagFields::encoderHardwareInputsUsed(Corrections &corrections, int found)
+{
+    return takeReadFlag(corrections, tr("Encoder signals on the sensor's inputs"), found);
+}
+
+bool ReadFlagFields::encoderPatternCheck(Corrections &corrections, PatternCheck check, int pattern,
+                                         int found)
+{
+    QString field;
+    switch (check) {
+    case AngularSpeedCheck:
+        field = tr("Encoder pattern %1 angular speed check");
+        break;
+    case FsoeSpeedCheckOfEncoders:
+        field = tr("Encoder pattern %1 FSoE speed check of the encoders");
+        break;
+    case FsoeSpeedCheckOfMainDevice:
+        field = tr("Encoder pattern %1 FSoE speed check of the controller");
+        break;
+    case FsoeAngularSpeedCheckOfEncoders:
+        field = tr("Encoder pattern %1 FSoE angular speed check of the encoders");
+        break;
+    case FsoeAngularSpeedCheckOfMainDevice:
+        field = tr("Encoder pattern %1 FSoE angular speed check of the controller");
+        break;
+    case FsoeIndependentCheck:
+        field = tr("Encoder pattern %1 FSoE independent check");
+        break;
+    }
+    return takeReadFlag(corrections, field.arg(pattern), found);
+}
+
 bool ReadFlagFields::masterSlaveEnabled(Corrections &corrections, int found)
 {
     return takeReadFlag(corrections, tr("Master-slave enabled"), found);

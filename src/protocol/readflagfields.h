@@ -51,6 +51,22 @@ public:
     static bool encoderSignalsOverFieldbus(Corrections &corrections, int found);
     static bool encoderSpeedCheck(Corrections &corrections, int pattern, int found);
     static bool encoderIndependentCheck(Corrections &corrections, int pattern, int found);
+    // The general encoder records' switches (VNQ, RTVQ): encoders 3 and 4 used, and the
+    // encoder signals on the sensor's own inputs (RTVQ).
+    static bool fourEncodersUsed(Corrections &corrections, int found);
+    static bool encoderHardwareInputsUsed(Corrections &corrections, int found);
+    // The checks of a static pattern (from 1) beside its speed and independent checks, as the
+    // general encoder records hold them.
+    enum PatternCheck {
+        AngularSpeedCheck,
+        FsoeSpeedCheckOfEncoders,
+        FsoeSpeedCheckOfMainDevice,
+        FsoeAngularSpeedCheckOfEncoders,
+        FsoeAngularSpeedCheckOfMainDevice,
+        FsoeIndependentCheck,
+    };
+    static bool encoderPatternCheck(Corrections &corrections, PatternCheck check, int pattern,
+                                    int found);
     // The master/slave record's switches: the coupling on, and the slaves' outputs used.
     static bool masterSlaveEnabled(Corrections &corrections, int found);
     static bool slaveOutputsUsed(Corrections &corrections, int found);

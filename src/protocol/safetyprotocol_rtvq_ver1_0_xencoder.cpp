@@ -3,6 +3,7 @@
 #include "safetyprotocol_rtvq_ver1_0_x.h"
 
 #include "ethercatreplies.h"
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
@@ -11,6 +12,8 @@
 #include "link/hexfields.h"
 #include "settings/encoderpatternsetting.h"
 #include "settings/safetysensorsettings.h"
+
+#include <iterator>
 
 namespace {
 constexpr int BandRows = 8;
@@ -35,19 +38,59 @@ void takeBand(ReplyFieldReader &rest, EncoderPatternSetting &pattern, SpeedSette
     }
 }
 
-void takePatternRecord(ReplyFieldReader &rest, EncoderPatternSetting &p)
+// The check at that place of a pattern record (the sensor's speed check first), named as the
+// pattern's; the flag the pattern takes.
+bool namedRtvqCheck(ReadFlagFields::Corrections &corrections, int check, int pattern, int found)
+{
+    using F = ReadFlagFields;
+    static const F::PatternCheck others[] = {
+        F::FsoeSpeedCheckOfEncoders,
+        F::FsoeSpeedCheckOfMainDevice,
+        F::AngularSpeedCheck,
+        F::FsoeAngularSpeedCheckOfEncoders,
+        F::FsoeAngularSpeedCheckOfMainDevice,
+        F::FsoeIndependentCheck,
+    };
+    switch (check) {
+    case 0:
+        return F::encoderSpeedCheck(corrections, pattern, found);
+    case 6:
+        return F::encoderIndependentCheck(corrections, pattern, found);
+    case 7:
+        return F::encoderPatternCheck(corrections, others[5], pattern, found);
+    default:
+        return F::encoderPatternCheck(corrections, others[check - 1], pattern, found);
+    }
+}
+
+// One pattern record (`number` from 1). A write takes the checks of a static pattern from it
+// (the sensor's own checks only with its hardware inputs): one that is neither 0 nor 1 is off,
+// and named as the pattern's; the others go back as held, and the kept record names them.
+void takePatternRecord(ReplyFieldReader &rest, EncoderPatternSetting &p, int number, bool hardware,
+                       ReadFlagFields::Corrections &corrections)
 {
     using E = EncoderPatternSetting;
     p.setType(UseType(rest.value(1)));
     p.setStaticArea(rest.value(2));
-    p.setCheckSpeed(rest.flag(1));
-    p.setFSoEVelocityMonitoringEncoderCheck(rest.flag(1));
-    p.setFSoEVelocityMonitoringMainDeviceCheck(rest.flag(1));
-    p.setCheckAngularSpeed(rest.flag(1));
-    p.setFSoEAngularVelocityMonitoringEncoderCheck(rest.flag(1));
-    p.setFSoEAngularVelocityMonitoringMainDeviceCheck(rest.flag(1));
-    p.setCheckIndepend(rest.flag(1));
-    p.setFSoEIndependMonitoringCheck(rest.flag(1));
+    using CheckSetter = void (E::*)(bool);
+    static const CheckSetter checks[] = {
+        &E::setCheckSpeed,
+        &E::setFSoEVelocityMonitoringEncoderCheck,
+        &E::setFSoEVelocityMonitoringMainDeviceCheck,
+        &E::setCheckAngularSpeed,
+        &E::setFSoEAngularVelocityMonitoringEncoderCheck,
+        &E::setFSoEAngularVelocityMonitoringMainDeviceCheck,
+        &E::setCheckIndepend,
+        &E::setFSoEIndependMonitoringCheck,
+    };
+    const bool fixed = p.type() == StaticInput;
+    for (int check = 0; check < int(std::size(checks)); ++check) {
+        const int found = rest.value(1);
+        const bool own = check == 0 || check == 3 || check == 6;
+        const bool written = fixed && (hardware || !own);
+        (p.*checks[check])(written ? namedRtvqCheck(corrections, check, number, found)
+                                   : found == 1);
+    }
     using Bands = QVector<QPair<SpeedSetter, SpeedSetter>>;
     static const Bands velocity = {
         { &E::setStatic1234_FromSpeed_4Input, &E::setStatic1234_ToSpeed_4Input },
@@ -113,10 +156,13 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QB
     encoder->setHeldRecord(G::GeneralVexEncoderInput, data);
     ReplyFieldReader rest(data);
     Patterns_t patterns = encoder->patterns();
-    encoder->setEnabled(rest.flag(1));
-    encoder->setHardwareInputUsed(rest.flag(1));
+    // A switch of another value than 0 or 1 is off, and the read's warning says so.
+    ReadFlagFields::Corrections corrections;
+    encoder->setEnabled(ReadFlagFields::encoderInputEnabled(corrections, rest.value(1)));
+    const bool hardware = ReadFlagFields::encoderHardwareInputsUsed(corrections, rest.value(1));
+    encoder->setHardwareInputUsed(hardware);
     encoder->setAreaSwitchType(EncoderInputSetting::EncoderAreaSwitchingType(rest.value(1)));
-    encoder->setEncoder34Use(rest.flag(1));
+    encoder->setEncoder34Use(ReadFlagFields::fourEncodersUsed(corrections, rest.value(1)));
     encoder->setInputPattern(rest.value(2));
     encoder->setRightSide(rest.value(1));
     encoder->setBaseLine(rest.value(4));
@@ -129,9 +175,11 @@ void SafetyProtocol_RTVQ_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const QB
     for (int p = 0; p < EtherCatRecords::Patterns; ++p) {
         if (p >= patterns.size())
             patterns.append(EncoderPatternSetting());
-        takePatternRecord(rest, patterns[p]);
+        takePatternRecord(rest, patterns[p], p + 1, hardware, corrections);
     }
     encoder->setPatterns(patterns);
+    if (SafetyData::SafetySensorSettings *settings = sensorSettings())
+        settings->setReadCorrections(G::GeneralVexEncoderInput, corrections);
     emit encoderInputReady(encoder);
 }
 

@@ -203,7 +203,22 @@ void SafetyProtocol_t05_Ver2_4_X::decodeEncoderHeader(const QByteArray &data)
     encoder->setEncoderPulse(0, rest.value(4));
     encoder->setEncoderPulse(1, rest.value(4));
     encoder->setErrorTolerance(rest.value(2));
+    // Where the checks start: after the switches, the pulses and the tolerance.
+    const int checksAt = data.size() - rest.remaining();
     takePatternBlocks(rest, patterns);
+    // A write takes the speed and independent checks of a static pattern in use from the
+    // pattern: one that is neither 0 nor 1 is off, and named as the pattern's (the others go
+    // back as held, and the kept record names them).
+    constexpr int CheckWidth = 2;
+    const int independentAt = checksAt + 3 * EncoderPatterns * CheckWidth;
+    const auto checkAt = [&data](int at) { return hexFieldToInt(data.mid(at, CheckWidth)); };
+    for (int p = 0; p < encoder->patternCount(); ++p) {
+        if (patterns.at(p).type() != StaticInput)
+            continue;
+        ReadFlagFields::encoderSpeedCheck(corrections, p + 1, checkAt(checksAt + CheckWidth * p));
+        ReadFlagFields::encoderIndependentCheck(corrections, p + 1,
+                                                checkAt(independentAt + CheckWidth * p));
+    }
     encoder->setPatterns(patterns);
 }
 

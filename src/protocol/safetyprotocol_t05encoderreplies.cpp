@@ -98,10 +98,21 @@ void SafetyProtocol_t05::decodeEncoderInput(const QByteArray &data, int patternC
         encoder->setEncoderPulse(0, fields.value(G::EncoderPulseCount_Size));
         encoder->setEncoderPulse(1, fields.value(G::EncoderPulseCount_Size));
         encoder->setErrorTolerance(fields.value(G::EncoderErrorTolerance_Size));
-        for (EncoderPatternSetting &pattern : patterns)
-            pattern.setCheckSpeed(fields.flag(G::SpeedMonitor_Size));
+        QVector<int> speedChecks;
+        for (EncoderPatternSetting &pattern : patterns) {
+            speedChecks.append(fields.value(G::SpeedMonitor_Size));
+            pattern.setCheckSpeed(speedChecks.last() == 1);
+        }
         for (EncoderPatternSetting &pattern : patterns)
             pattern.setType(UseType(fields.value(G::UseType_Size)));
+        // A write takes the speed check of a static pattern in use from the pattern: one that
+        // is neither 0 nor 1 is off, and named as the pattern's (the others go back as held,
+        // and the kept record names them).
+        const int inUse = withInputE && !encoder->inputEEnabled() ? patternCount / 2 : patternCount;
+        for (int p = 0; p < inUse; ++p) {
+            if (patterns.at(p).type() == StaticInput)
+                ReadFlagFields::encoderSpeedCheck(corrections, p + 1, speedChecks.at(p));
+        }
         for (EncoderPatternSetting &pattern : patterns)
             pattern.setStaticArea(fields.value(G::StaticAreaFor_Size));
         QVector<SpeedBlock> low;

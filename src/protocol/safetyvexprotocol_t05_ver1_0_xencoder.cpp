@@ -2,6 +2,7 @@
 // and the speed tables of the two-input and four-input layouts.
 #include "safetyvexprotocol_t05_ver1_0_x.h"
 
+#include "readflagfields.h"
 #include "replyfieldreader.h"
 #include "replyrecordsizes.h"
 
@@ -9,6 +10,8 @@
 
 #include "link/hexfields.h"
 #include "settings/safetysensorsettings.h"
+
+#include <QScopeGuard>
 
 namespace {
 constexpr int Rows = 128;
@@ -108,7 +111,11 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
     encoder->setHeldRecord(G::GeneralVexEncoderInput, data);
     ReplyFieldReader rest(data);
     QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    encoder->setEnabled(rest.flag(1));
+    // A switch of another value than 0 or 1 is off, and the read's warning says so.
+    ReadFlagFields::Corrections corrections;
+    const auto named = qScopeGuard(
+        [&] { settings->setReadCorrections(G::GeneralVexEncoderInput, corrections); });
+    encoder->setEnabled(ReadFlagFields::encoderInputEnabled(corrections, rest.value(1)));
     // The fields follow the flag whether the input is on or off, and are kept either way: a
     // sensor whose input is off keeps its patterns for when it is switched on again. Without
     // them the read's defaults of the model stand.
@@ -116,7 +123,7 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
         emit encoderInputReady(encoder);
         return;
     }
-    const bool fourInput = rest.flag(1);
+    const bool fourInput = ReadFlagFields::fourEncodersUsed(corrections, rest.value(1));
     encoder->setEncoder34Use(fourInput);
     encoder->setInputPattern(rest.value(1));
     encoder->setRightSide(rest.value(1));
@@ -139,9 +146,32 @@ void SafetyVexProtocol_t05_Ver1_0_X::onGeneralEncoderInputSettingReadDone(const 
           };
     forEach(1, [](EncoderPatternSetting &p, int v) { p.setType(UseType(v)); });
     forEach(2, [](EncoderPatternSetting &p, int v) { p.setStaticArea(v); });
-    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckSpeed(v == 1); });
-    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckAngularSpeed(v == 1); });
-    forEach(1, [](EncoderPatternSetting &p, int v) { p.setCheckIndepend(v == 1); });
+    // A write takes the checks of a static pattern in the count from the pattern (the angular
+    // check only with encoders 3 and 4): one that is neither 0 nor 1 is off, and named as the
+    // pattern's (the others go back as held, and the kept record names them).
+    using Check = std::function<bool(ReadFlagFields::Corrections &, int, int)>;
+    const auto takeChecks
+        = [&](bool taken, const Check &name, void (EncoderPatternSetting::*set)(bool)) {
+              for (int index = 0; index < WiredRecords::VnqPatterns; ++index) {
+                  const int found = rest.value(1);
+                  if (index >= patterns.size())
+                      continue;
+                  EncoderPatternSetting &pattern = patterns[index];
+                  const bool written
+                      = taken && pattern.type() == StaticInput && index < encoder->patternCount();
+                  (pattern.*set)(written ? name(corrections, index + 1, found) : found == 1);
+              }
+          };
+    takeChecks(true, ReadFlagFields::encoderSpeedCheck, &EncoderPatternSetting::setCheckSpeed);
+    takeChecks(
+        fourInput,
+        [](ReadFlagFields::Corrections &out, int pattern, int found) {
+            return ReadFlagFields::encoderPatternCheck(out, ReadFlagFields::AngularSpeedCheck,
+                                                       pattern, found);
+        },
+        &EncoderPatternSetting::setCheckAngularSpeed);
+    takeChecks(true, ReadFlagFields::encoderIndependentCheck,
+               &EncoderPatternSetting::setCheckIndepend);
 
     using P = EncoderPatternSetting;
     // Blocks 1 and 2: the static limits. In the two-input layout blocks 1 and 2 carry the

@@ -272,6 +272,7 @@ void SensorReadMachine::setEncoderInput(EncoderInputSetting *data)
     m_settings->setEncoderInputSetting(data);
     takeReadCorrections(SafetyCommandGenerator::EncoderBasic);
     takeReadCorrections(SafetyCommandGenerator::EncoderInput);
+    takeReadCorrections(SafetyCommandGenerator::GeneralVexEncoderInput);
 }
 
 void SensorReadMachine::setExtendedEncoderInput(EncoderInputSetting *data,

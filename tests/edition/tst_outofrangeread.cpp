@@ -294,6 +294,127 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QStringList { QStringLiteral(
                "Encoder pattern 1 static area: Area 100 is modified to Area 3.") }
         << FieldValues() << QVector<RecordValue> { { "SR1A", 36, "02" } };
+    // The checks and limits of a static pattern in use go out from the pattern only where its
+    // checks use them, the width of encoders 3 and 4 only while they are used: each
+    // value out of range is named once, as the page's field where the write takes it from the
+    // configuration, as the kept record's where it gives the record back (VN, VNQ: pattern 1
+    // static in area 3, its speed check on, pattern 2 by speed; RTVQ: pattern 1 made static
+    // in area 3 on the sensor's own inputs).
+    const struct
+    {
+        const char *name;
+        const char *pair;
+        QVector<RecordValue> values;
+        QString line;
+        RecordValue written;
+        QString nextLine = {};
+    } encoderCells[] = {
+        { "VN 1.0 speed check",
+          "VN 1",
+          { { "SR08", 12, "02" } },
+          QStringLiteral("Encoder pattern 1 speed check: 2 is modified to 0."),
+          { "SR08", 12, "00" } },
+        { "VN 2.3 speed check",
+          "VN 5",
+          { { "SR0B", 14, "02" } },
+          QStringLiteral("Encoder pattern 1 speed check: 2 is modified to 0."),
+          { "SR0B", 14, "00" } },
+        { "VN 2.4 speed check",
+          "VN 7",
+          { { "SR15", 14, "02" } },
+          QStringLiteral("Encoder pattern 1 speed check: 2 is modified to 0."),
+          { "SR15", 14, "00" } },
+        { "VN 2.4 speed check of a pattern by speed",
+          "VN 7",
+          { { "SR15", 16, "02" } },
+          kept + "SR15, field 3: 2 is modified to 0.",
+          { "SR15", 16, "00" } },
+        { "VN 2.4 independent check",
+          "VN 7",
+          { { "SR15", 62, "05" } },
+          QStringLiteral("Encoder pattern 1 independent check: 5 is modified to 0."),
+          { "SR15", 62, "00" } },
+        { "VN 2.4 encoder 2 limit, independent check on",
+          "VN 7",
+          { { "SR15", 62, "01" }, { "SR15", 78, "8C63" } },
+          QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000."),
+          { "SR15", 78, "F830" } },
+        { "VN 2.4 encoder 2 limit, independent check off",
+          "VN 7",
+          { { "SR15", 110, "617F" } },
+          kept + "SR15, field 42: 24959 is modified to 2000.",
+          { "SR15", 110, "07D0" } },
+        // One value, one line: the independent check read as off leaves encoder 2's limit to
+        // the kept record.
+        { "VN 2.4 independent check 2 and encoder 2 limit",
+          "VN 7",
+          { { "SR15", 62, "02" }, { "SR15", 78, "8C63" } },
+          QStringLiteral("Encoder pattern 1 independent check: 2 is modified to 0."),
+          { "SR15", 78, "F830" },
+          kept + "SR15, field 34: -29597 is modified to -2000." },
+        { "VNQ 1.2 static limit, speed check on",
+          "VNQ 3",
+          { { "SR1A", 78, "8C63" } },
+          QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000."),
+          { "SR1A", 78, "F830" } },
+        { "VNQ 1.2 static limit, speed check off",
+          "VNQ 3",
+          { { "SR1A", 54, "0" }, { "SR1A", 78, "8C63" } },
+          kept + "SR1A, field 48: -29597 is modified to -2000.",
+          { "SR1A", 78, "F830" } },
+        { "VNQ 1.2 encoder 2 limit, independent check on",
+          "VNQ 3",
+          { { "SR1A", 70, "1" }, { "SR1A", 270, "617F" } },
+          QStringLiteral("Encoder pattern 1 speed: 24959 is modified to 2000."),
+          { "SR1A", 270, "07D0" } },
+        { "VNQ 1.2 independent check",
+          "VNQ 3",
+          { { "SR1A", 70, "7" } },
+          QStringLiteral("Encoder pattern 1 independent check: 7 is modified to 0."),
+          { "SR1A", 70, "0" } },
+        { "VNQ 1.2 angular check without encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 62, "7" } },
+          kept + "SR1A, field 32: 7 is modified to 0.",
+          { "SR1A", 62, "0" } },
+        { "RTVQ static limit, speed check on",
+          "RTVQ 1",
+          { { "SR1A", 35, "1021" }, { "SR1A", 46, "8C630064" } },
+          QStringLiteral("Encoder pattern 1 speed: -29597 is modified to -2000."),
+          { "SR1A", 46, "F830" } },
+        { "RTVQ static limit, speed check off",
+          "RTVQ 1",
+          { { "SR1A", 35, "1020" }, { "SR1A", 46, "8C630064" } },
+          kept + "SR1A, field 19: -29597 is modified to -2000.",
+          { "SR1A", 46, "F830" } },
+        { "RTVQ FSoE independent check",
+          "RTVQ 1",
+          { { "SR1A", 35, "102" }, { "SR1A", 45, "3" } },
+          QStringLiteral("Encoder pattern 1 FSoE independent check: 3 is modified to 0."),
+          { "SR1A", 45, "0" } },
+        { "VNQ 1.2 vehicle width without encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 6, "FFFF" } },
+          kept + "SR1A, field 6: 65535 is modified to 500.",
+          { "SR1A", 6, "01F4" } },
+        { "VNQ 1.2 vehicle width of encoders 3 and 4",
+          "VNQ 3",
+          { { "SR1A", 1, "1" }, { "SR1A", 3, "1" }, { "SR1A", 6, "FFFF" } },
+          QStringLiteral("AGV width: 65535 is modified to 500."),
+          { "SR1A", 6, "01F4" } },
+        { "RTVQ encoder signals on the sensor's inputs",
+          "RTVQ 1",
+          { { "SR1A", 1, "5" } },
+          QStringLiteral("Encoder signals on the sensor's inputs: 5 is modified to 0."),
+          { "SR1A", 1, "0" } },
+    };
+    for (const auto &cell : encoderCells) {
+        QStringList lines { cell.line };
+        if (!cell.nextLine.isEmpty())
+            lines << cell.nextLine;
+        QTest::newRow(cell.name) << QByteArray(cell.pair) << cell.values << lines << FieldValues()
+                                 << QVector<RecordValue> { cell.written };
+    }
     for (const bool on : { false, true }) {
         QTest::addRow("RTV encoder input %s", on ? "on" : "off")
             << QByteArray("RTV 1")

@@ -3193,7 +3193,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+98"/>
         <source>Encoder pattern %1 use</source>
         <translation>Verwendung von Encodermuster %1</translation>
     </message>
@@ -3214,7 +3214,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Winkelgeschwindigkeit von Encodermuster %1</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Encoder patterns</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>
@@ -3229,7 +3229,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Kommentar von Encodermuster %1</translation>
     </message>
@@ -5154,7 +5154,7 @@ bis %1</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>der Gruppe %1</translation>
@@ -8327,6 +8327,46 @@ starten</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>Verwendung von Encoder 3 und 4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>Encodersignale über die Eingänge des Sensors</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>Winkelgeschwindigkeitsüberwachung von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>FSoE-Geschwindigkeitsüberwachung der Encoder von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>FSoE-Geschwindigkeitsüberwachung der Steuerung von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>FSoE-Winkelgeschwindigkeitsüberwachung der Encoder von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>FSoE-Winkelgeschwindigkeitsüberwachung der Steuerung von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>Unabhängige FSoE-Prüfung von Encodermuster %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>Master-Slave aktiviert</translation>
     </message>
@@ -9634,7 +9674,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>Eingangsreihenfolge von Muting %1</translation>
     </message>
@@ -9794,22 +9834,22 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz von FSoE-Encoder 3/4</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Encoder %1 pulse count</source>
         <translation>Impulszahl von Encoder %1</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>Art der Bereichsumschaltung des Encoders</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>Eingang von Encoder 3</translation>
     </message>
@@ -9860,12 +9900,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+378"/>
+        <location line="+387"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-342"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -9902,20 +9942,20 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     <message>
         <location line="+95"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
-        <translation>Bereich %1, Referenzfeld: außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
+        <translation>Bereich %1, Referenzfeld außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area %1 protection zone %2 outside its vertex marks (steps %3 to %4)</source>
-        <translation>Bereich %1, Schutzfeld %2: außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
+        <translation>Bereich %1, Schutzfeld %2 außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</source>
-        <translation>Bereich %1, Warnfeld %2: außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
+        <translation>Bereich %1, Warnfeld %2 außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+140"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>

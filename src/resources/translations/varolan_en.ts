@@ -3193,7 +3193,7 @@ Do you want to replace it?</translation>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+98"/>
         <source>Encoder pattern %1 use</source>
         <translation>Encoder pattern %1 use</translation>
     </message>
@@ -3214,7 +3214,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 angular speed</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Encoder patterns</source>
         <translation>Encoder patterns</translation>
     </message>
@@ -3229,7 +3229,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -5152,7 +5152,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>of group %1</translation>
@@ -8325,6 +8325,46 @@ Calibration</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>Encoders 3 and 4 used</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>Encoder signals on the sensor&apos;s inputs</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>Encoder pattern %1 angular speed check</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>Encoder pattern %1 FSoE speed check of the encoders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>Encoder pattern %1 FSoE speed check of the controller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>Encoder pattern %1 FSoE angular speed check of the encoders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>Encoder pattern %1 FSoE angular speed check of the controller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>Encoder pattern %1 FSoE independent check</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>Master-slave enabled</translation>
     </message>
@@ -9632,7 +9672,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9792,22 +9832,22 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>
@@ -9858,12 +9898,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+378"/>
+        <location line="+387"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-342"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9913,7 +9953,7 @@ match with all the slave units.</translation>
         <translation>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+140"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>

@@ -3193,7 +3193,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+98"/>
         <source>Encoder pattern %1 use</source>
         <translation>エンコーダパターン%1 使用区分</translation>
     </message>
@@ -3214,7 +3214,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1 角速度</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Encoder patterns</source>
         <translation>エンコーダパターン数</translation>
     </message>
@@ -3229,7 +3229,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています。書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -5152,7 +5152,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>グループ%1</translation>
@@ -8325,6 +8325,46 @@ Calibration</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>エンコーダ3,4 使用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>エンコーダ信号をセンサの入力で受信</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>エンコーダパターン%1 角速度監視</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>エンコーダパターン%1 FSoE速度監視（エンコーダ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>エンコーダパターン%1 FSoE速度監視（コントローラ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>エンコーダパターン%1 FSoE角速度監視（エンコーダ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>エンコーダパターン%1 FSoE角速度監視（コントローラ）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>エンコーダパターン%1 FSoE独立チェック</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>マスタスレーブ 有効</translation>
     </message>
@@ -9632,7 +9672,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9792,22 +9832,22 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -9858,12 +9898,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+378"/>
+        <location line="+387"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-342"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -9913,7 +9953,7 @@ Calibration</source>
         <translation>エリア%1 警告ゾーン%2 頂点マークの外側 (ステップ%3～%4)</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+140"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
     </message>

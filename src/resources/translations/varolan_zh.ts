@@ -3193,7 +3193,7 @@ Do you want to replace it?</source>
 <context>
     <name>EncoderPatternRanges</name>
     <message>
-        <location filename="../../catalogue/encoderpatternranges.cpp" line="+97"/>
+        <location filename="../../catalogue/encoderpatternranges.cpp" line="+98"/>
         <source>Encoder pattern %1 use</source>
         <translation>编码器模式%1 使用类型</translation>
     </message>
@@ -3214,7 +3214,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1 角速度</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+79"/>
         <source>Encoder patterns</source>
         <translation>编码器模式数</translation>
     </message>
@@ -3229,7 +3229,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -5152,7 +5152,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldrecordranges.cpp" line="+217"/>
+        <location filename="../../catalogue/heldrecordranges.cpp" line="+202"/>
         <source>of group %1</source>
         <extracomment>A kept encoder record of a request group the model does not have: its number.</extracomment>
         <translation>组%1</translation>
@@ -8325,6 +8325,46 @@ Calibration</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Encoders 3 and 4 used</source>
+        <translation>编码器3,4 使用</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Encoder signals on the sensor&apos;s inputs</source>
+        <translation>编码器信号经传感器输入传输</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Encoder pattern %1 angular speed check</source>
+        <translation>编码器模式%1 角速度监视</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the encoders</source>
+        <translation>编码器模式%1 FSoE速度监视（编码器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE speed check of the controller</source>
+        <translation>编码器模式%1 FSoE速度监视（控制器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the encoders</source>
+        <translation>编码器模式%1 FSoE角速度监视（编码器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE angular speed check of the controller</source>
+        <translation>编码器模式%1 FSoE角速度监视（控制器）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Encoder pattern %1 FSoE independent check</source>
+        <translation>编码器模式%1 FSoE独立检查</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Master-slave enabled</source>
         <translation>主从 启用</translation>
     </message>
@@ -9632,7 +9672,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+256"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9792,22 +9832,22 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-6"/>
         <source>Encoder area switching type</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
@@ -9858,12 +9898,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+378"/>
+        <location line="+387"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-342"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9913,7 +9953,7 @@ Calibration</source>
         <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+140"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
