@@ -26,6 +26,7 @@ private Q_SLOTS:
     void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
     void busyBarRepaintsOnlyAsItSteps();
+    void busyBarStepsWithTheAnimation();
     void cancelIsTheOwnersChoice();
     void sitsOverItsOwnersWindow();
     void textsFollowTheLanguage_data();
@@ -244,6 +245,46 @@ void TestOperationProgress::busyBarRepaintsOnlyAsItSteps()
     QVERIFY(!panel.isIndeterminate());
     panel.setValue(2);
     QCOMPARE(panel.percent(), 50);
+}
+
+// The bar steps as the animation shows a frame, never on a wake-up of its own: one repaint serves
+// both. A paused animation holds the bar; frames shown by hand step it once for each half second
+// they stand, whichever direction is shown.
+void TestOperationProgress::busyBarStepsWithTheAnimation()
+{
+    OperationProgress panel;
+    auto *operation = panel.findChild<QLabel *>(QStringLiteral("operation"));
+    auto *bar = panel.findChild<QProgressBar *>(QStringLiteral("progress"));
+    QVERIFY(operation && bar);
+    panel.setIndeterminate();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (const int direction : { OperationProgress::Sending, OperationProgress::Receiving }) {
+        panel.setDirection(direction);
+        QMovie *movie = operation->movie();
+        QCOMPARE(movie->state(), QMovie::Running);
+        movie->setPaused(true);
+        panel.setIndeterminate();
+        QCOMPARE(bar->value(), 0);
+        int stood = 0;
+        for (int frames = 0; bar->value() == 0 && frames < 100; ++frames) {
+            movie->jumpToNextFrame();
+            stood += movie->nextFrameDelay();
+        }
+        QCOMPARE(bar->value(), 1);
+        QVERIFY2(stood >= 500 && stood - movie->nextFrameDelay() < 500,
+                 qPrintable(QStringLiteral("a step after %1 ms of frames").arg(stood)));
+        movie->setPaused(false);
+    }
+    // A percentage again: frames leave the bar as it is.
+    panel.setTotal(4);
+    panel.setValue(2);
+    QMovie *movie = operation->movie();
+    movie->setPaused(true);
+    for (int frame = 0; frame < 10; ++frame)
+        movie->jumpToNextFrame();
+    QCOMPARE(panel.percent(), 50);
+    QCOMPARE(bar->value(), 50);
 }
 
 void TestOperationProgress::cancelIsTheOwnersChoice()
