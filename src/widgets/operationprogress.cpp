@@ -100,6 +100,10 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     m_progress->setAlignment(Qt::AlignCenter);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
+    // The two parts that move paint their own background: the frame and the panel behind them
+    // are then not painted again for every frame of the animation and every step of the bar.
+    m_operation->setAutoFillBackground(true);
+    m_progress->setAutoFillBackground(true);
     m_detail = new QLabel(frame);
     m_detail->setObjectName(QStringLiteral("detail"));
     m_cancel = new QPushButton(frame);

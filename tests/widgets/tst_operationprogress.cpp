@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "widgets/operationprogress.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
@@ -276,6 +277,25 @@ void TestOperationProgress::busyBarStepsWithTheAnimation()
                  qPrintable(QStringLiteral("a step after %1 ms of frames").arg(stood)));
         movie->setPaused(false);
     }
+    // What moves is all that is painted: the frame around it and the panel stay as drawn.
+    // The layout and paints the direction changes asked for come first.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    PaintCounter barPaints;
+    PaintCounter around;
+    bar->installEventFilter(&barPaints);
+    operation->installEventFilter(&barPaints);
+    auto *frame = panel.findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(frame);
+    frame->installEventFilter(&around);
+    panel.installEventFilter(&around);
+    QMovie *shown = operation->movie();
+    shown->setPaused(true);
+    for (int frames = 0; frames < 4; ++frames)
+        shown->jumpToNextFrame();
+    QTRY_VERIFY(barPaints.paints >= 2);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(around.paints, 0);
     // A percentage again: frames leave the bar as it is.
     panel.setTotal(4);
     panel.setValue(2);
