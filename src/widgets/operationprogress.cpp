@@ -38,8 +38,8 @@ constexpr qint64 RemainingTimeShownAtOnce = 60000;
 // The busy bar fills by tenths, one every half second, and starts again: the style's own busy
 // animation repaints the bar at the display's frame rate for as long as a slow sensor is waited
 // for. It steps as a frame of the transfer animation is shown, so that one wake-up and one
-// repaint serve both: a timer of its own woke the program and repainted the panel as often
-// again while nothing else happened.
+// repaint serve both: a timer of its own would wake the program and repaint the panel as often
+// again while nothing else happens.
 constexpr int BusyTenths = 10;
 constexpr int BusyStepMs = 500;
 } // namespace
