@@ -231,8 +231,10 @@ void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
         before += regions;
     }
     // The muting zones' headers are not read for their totals.
-    if (type != R::MutingRegionType)
+    if (type != R::MutingRegionType && args.header.left(4) != at.totalsCounted) {
         nameDisagreeingTotals(args);
+        at.totalsCounted = args.header.left(4);
+    }
     emit m_protocol.zoneReadReady(args);
 }
 

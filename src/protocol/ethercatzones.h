@@ -7,6 +7,7 @@
 #include "protocol/commands/senddata.h"
 #include "protocol/commands/zonedataargs.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 
 class RegionObject;
@@ -58,12 +59,15 @@ public:
 private:
     // Where the next reply of a kind goes: its running index, and the row (with the zones of
     // the rows before it) that held the last one, so that a read of many areas does not count
-    // the rows from the first again for every reply.
+    // the rows from the first again for every reply. Likewise the zone totals of the last
+    // header that were held against the areas' zones: the zones' points arrive, the zones held
+    // stay, so a header that repeats them needs no new count over every area.
     struct Cursor
     {
         int next = 0;
         int row = 1;
         int before = 0;
+        QByteArray totalsCounted;
     };
     Cursor &cursor(RegionType::RegionTypeEnum type);
     const Cursor &cursor(RegionType::RegionTypeEnum type) const;

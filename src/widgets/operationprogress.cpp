@@ -12,7 +12,6 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -38,7 +37,9 @@ constexpr qint64 RemainingTimeShownAtOnce = 60000;
 
 // The busy bar fills by tenths, one every half second, and starts again: the style's own busy
 // animation repaints the bar at the display's frame rate for as long as a slow sensor is waited
-// for.
+// for. It steps as a frame of the transfer animation is shown, so that one wake-up and one
+// repaint serve both: a timer of its own would wake the program and repaint the panel as often
+// again while nothing else happens.
 constexpr int BusyTenths = 10;
 constexpr int BusyStepMs = 500;
 } // namespace
@@ -65,6 +66,8 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     // of a panel that may stand for minutes.
     m_sending->setSpeed(50);
     m_receiving->setSpeed(50);
+    for (QMovie *movie : { m_sending, m_receiving })
+        connect(movie, &QMovie::frameChanged, this, [this, movie] { frameShown(movie); });
     m_sensorPicture = resourcePixmap(QStringLiteral(":/sensors/zeb_05vn"));
     m_storagePicture = resourcePixmap(QStringLiteral(":/icons/storage"));
 
@@ -97,6 +100,10 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
     m_progress->setAlignment(Qt::AlignCenter);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
+    // The two parts that move paint their own background: the frame and the panel behind them
+    // are then not painted again for every frame of the animation and every step of the bar.
+    m_operation->setAutoFillBackground(true);
+    m_progress->setAutoFillBackground(true);
     m_detail = new QLabel(frame);
     m_detail->setObjectName(QStringLiteral("detail"));
     m_cancel = new QPushButton(frame);
@@ -244,39 +251,24 @@ void OperationProgress::setMessage(const QString &message)
 void OperationProgress::setIndeterminate()
 {
     m_busy = true;
+    m_busyWaitedMs = 0;
     m_progress->setTextVisible(false);
     m_progress->setRange(0, BusyTenths);
     m_progress->setValue(0);
     m_detail->clear();
-    startBusyStepsIfShown();
 }
 
-void OperationProgress::startBusyStepsIfShown()
+void OperationProgress::frameShown(QMovie *movie)
 {
-    if (m_busy && isVisible() && !m_busySteps.isActive())
-        m_busySteps.start(BusyStepMs, this);
-}
-
-void OperationProgress::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startBusyStepsIfShown();
-}
-
-void OperationProgress::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_busySteps.stop();
-}
-
-void OperationProgress::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_busySteps.timerId()) {
-        QWidget::timerEvent(event);
+    // Only the animation on show runs, and only while the panel is shown.
+    if (!m_busy || movie != m_operation->animation())
         return;
-    }
+    m_busyWaitedMs += qMax(movie->nextFrameDelay(), 0);
+    if (m_busyWaitedMs < BusyStepMs)
+        return;
+    m_busyWaitedMs = 0;
     // A new value is painted at once, with a round trip to the display; a step is painted with
-    // the window's next update instead.
+    // the frame's update instead.
     m_progress->setUpdatesEnabled(false);
     m_progress->setValue((m_progress->value() + 1) % (BusyTenths + 1));
     m_progress->setUpdatesEnabled(true);
@@ -294,7 +286,6 @@ void OperationProgress::setTotal(quint64 total)
 {
     m_total = total == 0 ? 1 : total;
     m_busy = false;
-    m_busySteps.stop();
     m_progress->setTextVisible(true);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);

@@ -4,7 +4,6 @@
 #include "protocol/iprogresspanel.h"
 
 #include <functional>
-#include <QBasicTimer>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -46,8 +45,8 @@ public:
     void updateSensorImage() override;
     void setTitle(const QString &title) override;
     void setMessage(const QString &message);
-    // A busy bar; the message line is emptied. It steps by tenths twice a second while the
-    // panel is shown, and does nothing while hidden.
+    // A busy bar; the message line is emptied. It steps by tenths twice a second with the
+    // transfer animation's frames while the panel is shown, and does nothing while hidden.
     void setIndeterminate();
     // False puts the bar back to a percentage at 0 %.
     void setIndeterminate(bool indeterminate) override;
@@ -76,9 +75,6 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
     // Only Cancel, when the owner hides the panel, closes it.
     void closeEvent(QCloseEvent *event) override;
 
@@ -87,13 +83,14 @@ private:
     QWidget *shownOwnerWindow() const;
     void belongToOwnersWindow();
     void placeOverOwner();
-    void startBusyStepsIfShown();
+    void frameShown(QMovie *movie);
 
     QPointer<QWidget> m_owner;
     quint64 m_total = 1;
-    // While set, the bar shows a busy chunk stepped by m_busySteps.
+    // While set, the bar shows a busy chunk that steps once the animation's frames shown since
+    // the last step have stood m_busyWaitedMs.
     bool m_busy = false;
-    QBasicTimer m_busySteps;
+    int m_busyWaitedMs = 0;
     QMovie *m_sending;
     QMovie *m_receiving;
     QPixmap m_sensorPicture;

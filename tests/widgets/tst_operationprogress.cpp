@@ -1,6 +1,7 @@
 #include "testregistry.h"
 #include "widgets/operationprogress.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMovie>
 #include <QProgressBar>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void sensorPictureComesFromTheSource();
     void animationRunsOnlyWhileShown();
     void busyBarRepaintsOnlyAsItSteps();
+    void busyBarStepsWithTheAnimation();
     void cancelIsTheOwnersChoice();
     void sitsOverItsOwnersWindow();
     void textsFollowTheLanguage_data();
@@ -244,6 +246,65 @@ void TestOperationProgress::busyBarRepaintsOnlyAsItSteps()
     QVERIFY(!panel.isIndeterminate());
     panel.setValue(2);
     QCOMPARE(panel.percent(), 50);
+}
+
+// The bar steps as the animation shows a frame, never on a wake-up of its own: one repaint serves
+// both. A paused animation holds the bar; frames shown by hand step it once for each half second
+// they stand, whichever direction is shown.
+void TestOperationProgress::busyBarStepsWithTheAnimation()
+{
+    OperationProgress panel;
+    auto *operation = panel.findChild<QLabel *>(QStringLiteral("operation"));
+    auto *bar = panel.findChild<QProgressBar *>(QStringLiteral("progress"));
+    QVERIFY(operation && bar);
+    panel.setIndeterminate();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (const int direction : { OperationProgress::Sending, OperationProgress::Receiving }) {
+        panel.setDirection(direction);
+        QMovie *movie = operation->movie();
+        QCOMPARE(movie->state(), QMovie::Running);
+        movie->setPaused(true);
+        panel.setIndeterminate();
+        QCOMPARE(bar->value(), 0);
+        int stood = 0;
+        for (int frames = 0; bar->value() == 0 && frames < 100; ++frames) {
+            movie->jumpToNextFrame();
+            stood += movie->nextFrameDelay();
+        }
+        QCOMPARE(bar->value(), 1);
+        QVERIFY2(stood >= 500 && stood - movie->nextFrameDelay() < 500,
+                 qPrintable(QStringLiteral("a step after %1 ms of frames").arg(stood)));
+        movie->setPaused(false);
+    }
+    // What moves is all that is painted: the frame around it and the panel stay as drawn.
+    // The layout and paints the direction changes asked for come first.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    PaintCounter barPaints;
+    PaintCounter around;
+    bar->installEventFilter(&barPaints);
+    operation->installEventFilter(&barPaints);
+    auto *frame = panel.findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(frame);
+    frame->installEventFilter(&around);
+    panel.installEventFilter(&around);
+    QMovie *shown = operation->movie();
+    shown->setPaused(true);
+    for (int frames = 0; frames < 4; ++frames)
+        shown->jumpToNextFrame();
+    QTRY_VERIFY(barPaints.paints >= 2);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(around.paints, 0);
+    // A percentage again: frames leave the bar as it is.
+    panel.setTotal(4);
+    panel.setValue(2);
+    QMovie *movie = operation->movie();
+    movie->setPaused(true);
+    for (int frame = 0; frame < 10; ++frame)
+        movie->jumpToNextFrame();
+    QCOMPARE(panel.percent(), 50);
+    QCOMPARE(bar->value(), 50);
 }
 
 void TestOperationProgress::cancelIsTheOwnersChoice()
