@@ -133,7 +133,7 @@ void TestCancelledLogOpen::initTestCase()
     QFile::remove(UserIniFile::path());
 }
 
-enum WayOut { AnsweredNo, Cancelled, DialogCancelled, UnreadableLog };
+enum WayOut { AnsweredNo, Cancelled, DialogCancelled, EmptyLog };
 Q_DECLARE_METATYPE(WayOut)
 
 void TestCancelledLogOpen::monitorKeepsTheConfiguration_data()
@@ -147,7 +147,7 @@ void TestCancelledLogOpen::monitorKeepsTheConfiguration_data()
         QTest::addRow("%s, No", pair) << rtv << AnsweredNo;
         QTest::addRow("%s, box closed", pair) << rtv << Cancelled;
         QTest::addRow("%s, Yes, file dialog cancelled", pair) << rtv << DialogCancelled;
-        QTest::addRow("%s, Yes, unreadable log", pair) << rtv << UnreadableLog;
+        QTest::addRow("%s, Yes, empty log", pair) << rtv << EmptyLog;
     }
 }
 
@@ -173,18 +173,18 @@ void TestCancelledLogOpen::monitorKeepsTheConfiguration()
     }
 
     QTemporaryDir folder;
-    const QString unreadable = folder.filePath(QStringLiteral("unreadable.dsx"));
+    const QString emptyLog = folder.filePath(QStringLiteral("empty.dsx"));
     {
         // An empty log: refused with its reason before anything reads it.
-        QFile file(unreadable);
+        QFile file(emptyLog);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const bool disconnects = way == DialogCancelled || way == UnreadableLog;
+    const bool disconnects = way == DialogCancelled || way == EmptyLog;
     run.prompter.answerMessage(way == AnsweredNo      ? QMessageBox::No
                                    : way == Cancelled ? QMessageBox::Cancel
                                                       : QMessageBox::Yes);
-    if (way == UnreadableLog)
-        run.prompter.answerFile(unreadable);
+    if (way == EmptyLog)
+        run.prompter.answerFile(emptyLog);
     LogPlayerWidget *player = monitor->toolBox()->player();
     auto *open = player->findChild<QToolButton *>(QStringLiteral("openButton"));
     QVERIFY(open && open->isEnabled());
@@ -196,11 +196,10 @@ void TestCancelledLogOpen::monitorKeepsTheConfiguration()
     QCOMPARE(asked.takeFirst(),
              QStringLiteral("Log replay requires disconnecting from sensor.\n\n"
                             "Do you want to disconnect?"));
-    if (way == UnreadableLog) {
+    if (way == EmptyLog) {
         // The refusal names the file.
         QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked.first().contains(QLatin1String("unreadable.dsx")),
-                 qPrintable(asked.first()));
+        QVERIFY2(asked.first().contains(QLatin1String("empty.dsx")), qPrintable(asked.first()));
     } else {
         QVERIFY2(asked.isEmpty(), qPrintable(asked.join('\n')));
     }
