@@ -8,12 +8,19 @@
 #include "areaedit/regionview.h"
 #include "catalogue/firmwareprofile.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/arrowprocesswidget.h"
+#include "edition/confirmwidget.h"
+#include "edition/editiontransmission.h"
+#include "edition/sensoreditionwidget.h"
+#include "edition/sensortransmitwidget.h"
+#include "edition/transmitwidget.h"
 #include "logs/logplayerwidget.h"
 #include "monitor/functionmodel.h"
 #include "monitor/monitortoolbox.h"
 #include "monitor/sensormonitorwidget.h"
 #include "platform/userinifile.h"
 #include "reportmode/reportwidget.h"
+#include "sheets/areareportwidget.h"
 #include "sheets/functionreportwidget.h"
 #include "sheets/reportsensingwidget.h"
 
@@ -121,6 +128,7 @@ private Q_SLOTS:
     void initTestCase();
     void monitorKeepsTheConfiguration_data();
     void monitorKeepsTheConfiguration();
+    void laterWriteGivesTheRecordsAsRead();
 
 private:
     QTemporaryDir m_settings;
@@ -235,6 +243,64 @@ void TestCancelledLogOpen::monitorKeepsTheConfiguration()
     QVERIFY(run.press("report"));
     QVERIFY(waitUntil([&] { return !sheetAuxiliaryRows(run.window).isEmpty(); }, SensorWaitMs));
     QCOMPARE(sheetAuxiliaryRows(run.window), auxiliaryRows(rows));
+}
+
+// After an open answered No, the configuration mode entered and the configuration read written
+// unedited: the sensor gets every record as it held it, but for the date and the identifiers the
+// write stamps.
+void TestCancelledLogOpen::laterWriteGivesTheRecordsAsRead()
+{
+    SimFixture fixture = SimEtherCatConfiguration::fixture(true);
+    fixture.restartOfflineMs = 50;
+    MonitorSession run(fixture);
+    // The RTV takes settings over its serial link only.
+    QVERIFY(run.connectOverSerial());
+    SensorMonitorWidget *monitor = pagesOf(run.window)->madeMonitor();
+    QVERIFY(monitor);
+    QVERIFY(monitorShowsAnArea(monitor));
+    auto *open
+        = monitor->toolBox()->player()->findChild<QToolButton *>(QStringLiteral("openButton"));
+    run.prompter.answerMessage(QMessageBox::No);
+    open->click();
+    QVERIFY(waitUntil([open] { return open->isEnabled(); }, SensorWaitMs));
+
+    // The configuration mode reads the sensor.
+    QVERIFY(run.enterSettingMode(QMessageBox::Yes));
+    SensorEditionWidget *page = pagesOf(run.window)->edition();
+    page->transmitPage()->sensorPage()->setRestartWaitInterval(5);
+    ArrowProcessWidget *bar = page->stepBar();
+    QVERIFY(waitUntil([bar] { return bar->isEnabled(); }, SensorWaitMs));
+    bar->setFunctionChecked(true, false);
+    bar->setAreaChecked(true, false);
+    bar->setConfirmChecked(true, false);
+    ConfirmWidget *confirmation = page->confirmPage();
+    confirmation->findChild<QToolButton *>(QStringLiteral("function"))->click();
+    confirmation->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+    for (int i = 0; i < 8 && !confirmation->allAreasVerified(); ++i)
+        confirmation->areaSheet()->nextButton()->click();
+    auto *transmit = bar->findChild<QPushButton *>(QStringLiteral("transmitButton"));
+    QVERIFY(transmit && transmit->isEnabled());
+    const QByteArray day = EditionTransmission::stampDate().toLatin1();
+    const int told = run.prompter.asked().size();
+    run.prompter.answerMessage(QMessageBox::Yes);
+    transmit->click();
+    const QString succeeded = QStringLiteral("Transmission succeeded.");
+    QVERIFY(waitUntil([&] { return run.prompter.askedTexts().mid(told).contains(succeeded); },
+                      SensorWaitMs));
+
+    // The identifiers record holds those the Confirm step named.
+    const QByteArray identifiers
+        = (confirmation->configurationID().mid(2) + confirmation->configurationIDNotFull().mid(2))
+              .toLatin1();
+    QStringList changed;
+    for (auto it = fixture.records.cbegin(); it != fixture.records.cend(); ++it) {
+        QByteArray expected = it.key() == "SR18" ? identifiers : it.value();
+        expected.replace(SimEtherCatConfiguration::date(), day);
+        const QByteArray written = run.sim.sensor()->record(it.key());
+        if (written != expected)
+            changed << QString::fromLatin1(it.key() + ": " + expected + " -> " + written);
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join('\n')));
 }
 
 VAROLAN_TEST(TestCancelledLogOpen)
