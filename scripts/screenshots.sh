@@ -1317,12 +1317,11 @@ done
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
 }
 
-# ---- The Function dock beside the Function sheet, the read's progress and the log player's
-# Open left unanswered, in each interface language ----
+# ---- The Function dock beside the Function sheet and the read's progress in each interface
+# language; the log player's Open answered every way, and a refused read, in English ----
 # Positions are those of the 1280 x 900 window at the screen's corner.
 #
-# Lengthens the Function dock (the top one of the right column) down to the lower docks by its
-# separator, so that its rows show whole.
+# Drags with the left button from $1 $2 to $3 $4 (screen positions).
 drag_mouse() {
     xdotool mousemove "$1" "$2" mousedown 1
     sleep 0.3
@@ -1350,7 +1349,7 @@ show_auxiliary_outputs() {
 # defaults, connected over its pseudo-terminal: the Function dock of the monitor, then the
 # Report mode's Function sheet (the second button left of the sheets) of the same configuration,
 # side by side in one picture: both name the auxiliary outputs alike. What the program printed
-# on its start goes to start-output-CODE.txt (nothing).
+# on its start goes to start-output-CODE.txt (no line of its own).
 start_simulator sheet-rtv --fixture rtv
 for language in en_US ja_JP zh_CN de_GR; do
     code=${language%%_*}
