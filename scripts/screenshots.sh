@@ -1318,7 +1318,7 @@ done
 }
 
 # ---- The Function dock beside the Function sheet and the read's progress in each interface
-# language; the log player's Open answered every way, and a refused read, in English ----
+# language; the log player's Open answered every way (in English), and a refused read ----
 # Positions are those of the 1280 x 900 window at the screen's corner.
 #
 # Drags with the left button from $1 $2 to $3 $4 (screen positions).
@@ -1477,20 +1477,25 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
     unset VAROLAN_SENSOR_DEVICES
 }
 
-# A sensor that refuses every read of its settings: the monitor's read ends with the link's
-# message, and no "Reading the settings from sensor..." panel stands under it.
-{
+# A sensor that refuses every read of its settings, in each interface language: the monitor's
+# read ends with the link's message, and no "Reading the settings from sensor..." panel stands
+# under it.
+start_simulator refused-read --fixture rtv --fault "cmd=SR,count=-1,status=60"
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
-    start_simulator refused-read --fixture rtv --fault "cmd=SR,count=-1,status=60"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
     export VAROLAN_SENSOR_DEVICES=$simulator_pty
     boxes=$(message_boxes)
     start_connected_varolan
     if wait_for_message_box "$boxes" 600; then
         settle
-        shot monitor-read-refused
+        shot "monitor-read-refused-$code"
     else
-        echo "screenshots.sh: the refused read showed no message" >&2
+        echo "screenshots.sh: the refused read of the $code run showed no message" >&2
     fi
     kill_varolan
     unset VAROLAN_SENSOR_DEVICES
-}
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
