@@ -1442,6 +1442,9 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
         before=$(message_boxes)
         xdotool mousemove 1242 341 click 1
         if wait_for_message_box "$before" 100; then
+            # The key goes to the box, wherever a loaded display left the focus.
+            xdotool windowfocus "$box" 2>/dev/null || true
+            settle
             xdotool key "$answer"
             sleep 3
             shot "player-open-answered-${answer#alt+}"
@@ -1452,6 +1455,8 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
     before=$(message_boxes)
     xdotool mousemove 1242 341 click 1
     if wait_for_message_box "$before" 100; then
+        xdotool windowfocus "$box" 2>/dev/null || true
+        settle
         xdotool key alt+y
         sleep 3
         dialog=$(xdotool search --onlyvisible --name '^Open measurement file$' 2>/dev/null | head -1 || true)
@@ -1472,6 +1477,8 @@ rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
         else
             echo "screenshots.sh: the player's Open showed no file dialog" >&2
         fi
+    else
+        echo "screenshots.sh: the player's Open asked nothing the third time" >&2
     fi
     kill_varolan
     unset VAROLAN_SENSOR_DEVICES
