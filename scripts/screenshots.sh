@@ -1322,3 +1322,193 @@ done
     unset VAROLAN_SENSOR_DEVICES
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
 }
+
+# ---- The Function dock beside the Function sheet and the read's progress in each interface
+# language; the log player's Open answered every way (in English), and a refused read ----
+# Positions are those of the 1280 x 900 window at the screen's corner.
+#
+# Drags with the left button from $1 $2 to $3 $4 (screen positions).
+drag_mouse() {
+    xdotool mousemove "$1" "$2" mousedown 1
+    sleep 0.3
+    xdotool mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2))
+    sleep 0.3
+    xdotool mousemove "$3" "$4"
+    sleep 0.3
+    xdotool mouseup 1
+    settle
+}
+# Widens the right column of docks (its separator from the plot) so that the Function dock's
+# rows show whole, and walks the dock's tree down from its first row to the second auxiliary
+# output, which the tree scrolls into view.
+show_auxiliary_outputs() {
+    drag_mouse 1020 400 760 400
+    xdotool mousemove 840 122 click 1
+    xdotool key Home
+    for _ in 1 2 3 4 5 6 7 8 9; do
+        xdotool key Down
+    done
+    settle
+}
+
+# An RTV whose auxiliary outputs, interlock, muting and reference monitoring are not the
+# defaults, connected over its pseudo-terminal: the Function dock of the monitor, then the
+# Report mode's Function sheet (the second button left of the sheets) of the same configuration,
+# side by side in one picture: both name the auxiliary outputs alike. What the program printed
+# on its start goes to start-output-CODE.txt (no line of its own).
+start_simulator sheet-rtv --fixture rtv
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    cp "$work/varolan.log" "$out/start-output-$code.txt"
+    sleep 3
+    show_auxiliary_outputs
+    import -window root -crop 522x200+758+75 +repage "$work/dock-$code.png"
+    # The docks back at their width: the mode bar's buttons where the steps below click.
+    drag_mouse 760 400 1020 400
+    xdotool mousemove 646 84 click 1
+    sleep 15
+    xdotool mousemove 52 163 click 1
+    settle
+    import -window root -crop 760x420+0+60 +repage "$work/sheet-$code.png"
+    convert "$work/dock-$code.png" "$work/sheet-$code.png" +append \
+        "$out/function-dock-beside-sheet-$code.png"
+    echo "$out/function-dock-beside-sheet-$code.png"
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+done
+
+# Waits up to $3 tenths of a second until the screen's pixel at $1 $2 is blue, as the sensor's
+# picture on the progress panel is once the sensor is identified (grey while connecting).
+wait_for_blue_pixel() {
+    local red green blue
+    for _ in $(seq "$3"); do
+        read -r red green blue < <(import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null \
+            | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -1)
+        if [ -n "$blue" ] && [ "$blue" -gt $((red + 60)) ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# An RTV holding one active area of two protection zones and a warning zone, muting off, whose
+# second protection zone and warning zone come 15 s after they are asked for: the monitor's read
+# of its configuration on the panel at one of its three zones (33 %), then at two (67 %). The
+# read has begun once the panel shows the identified sensor's picture.
+printf '# RTV, one active area, muting off\npair 1:1\nareas 1\n06 000100642EE05DC0%s\n' \
+    "$(printf '0000002207D007D0%.0s' 1 2 3 4 5 6 7)" >"$work/three-zones.fix"
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    start_simulator "three-zones-$code" --fixture "$work/three-zones.fix" \
+        --fault "cmd=PR,after=1,delay=15000" --fault "cmd=WR,delay=15000"
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_varolan
+    xdotool windowsize "$window" 1280 900
+    xdotool windowmove "$window" 0 0
+    settle
+    xdotool mousemove 357 565 click 1
+    if wait_for_blue_pixel 485 420 1200; then
+        sleep 5
+        shot_part "monitor-read-progress-33-$code" 480x260+400+320
+        sleep 15
+        shot_part "monitor-read-progress-67-$code" 480x260+400+320
+    else
+        echo "screenshots.sh: the $code run showed no read of the sensor" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+
+# The same RTV as above (auxiliary outputs, interlock, muting and reference monitoring not the
+# defaults) connected, in English: the log player's Open (the Player page of the Log table dock,
+# its folder button) answered No, then closed with Escape: the Function dock and the zones stay
+# as they were. Then answered Yes and given an empty log: its refusal, and after it the monitor
+# of the sensor let go, with no configuration in the Function dock and no zone in the plot.
+{
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    : >"$work/empty.dsx"
+    start_simulator player-rtv --fixture rtv
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    start_connected_varolan
+    sleep 6
+    xdotool mousemove 1083 428 click 1
+    settle
+    shot player-open-before
+    for answer in alt+n Escape; do
+        before=$(message_boxes)
+        xdotool mousemove 1242 341 click 1
+        if wait_for_message_box "$before" 100; then
+            # The key goes to the box, wherever a loaded display left the focus.
+            xdotool windowfocus "$box" 2>/dev/null || true
+            settle
+            xdotool key "$answer"
+            sleep 3
+            shot "player-open-answered-${answer#alt+}"
+        else
+            echo "screenshots.sh: the player's Open asked nothing" >&2
+        fi
+    done
+    before=$(message_boxes)
+    xdotool mousemove 1242 341 click 1
+    if wait_for_message_box "$before" 100; then
+        xdotool windowfocus "$box" 2>/dev/null || true
+        settle
+        xdotool key alt+y
+        sleep 3
+        dialog=$(xdotool search --onlyvisible --name '^Open measurement file$' 2>/dev/null | head -1 || true)
+        if [ -n "$dialog" ]; then
+            xdotool windowfocus "$dialog" 2>/dev/null || true
+            xdotool type --delay 30 "$work/empty.dsx"
+            boxes=$(message_boxes)
+            xdotool key Return
+            if wait_for_message_box "$boxes" 100; then
+                settle
+                shot player-open-empty-log
+                xdotool key Return
+                sleep 3
+                shot player-open-empty-log-after
+            else
+                echo "screenshots.sh: the empty log was not refused" >&2
+            fi
+        else
+            echo "screenshots.sh: the player's Open showed no file dialog" >&2
+        fi
+    else
+        echo "screenshots.sh: the player's Open asked nothing the third time" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+}
+
+# A sensor that refuses every read of its settings, in each interface language: the monitor's
+# read ends with the link's message, and no "Reading the settings from sensor..." panel stands
+# under it.
+start_simulator refused-read --fixture rtv --fault "cmd=SR,count=-1,status=60"
+for language in en_US ja_JP zh_CN de_GR; do
+    code=${language%%_*}
+    rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
+    mkdir -p "$XDG_CONFIG_HOME/VarolanLabs/Varolan"
+    printf '[General]\ncurrentLanguage=%s\n' "$language" >"$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
+    export VAROLAN_SENSOR_DEVICES=$simulator_pty
+    boxes=$(message_boxes)
+    start_connected_varolan
+    if wait_for_message_box "$boxes" 600; then
+        settle
+        shot "monitor-read-refused-$code"
+    else
+        echo "screenshots.sh: the refused read of the $code run showed no message" >&2
+    fi
+    kill_varolan
+    unset VAROLAN_SENSOR_DEVICES
+done
+rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan.conf"
