@@ -21,13 +21,13 @@ private Q_SLOTS:
     {
         QBENCHMARK
         {
-            SafetyData::SafetySensorSettings settings;
+            SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::RTV);
         }
     }
 
     void comparePatterns()
     {
-        SafetyData::SafetySensorSettings settings;
+        SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::RTV);
         EncoderInputSetting *encoder = settings.encoderInputSetting();
         const QVector<EncoderPatternSetting> equal(encoder->patterns().size());
         QBENCHMARK

@@ -3,6 +3,7 @@
 #include "settings/encoderinputsetting.h"
 #include "settings/safetyoperatingstatus.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QPixmap>
@@ -57,7 +58,7 @@ void BenchDiagnosticPanel::rtvqScan()
     QFETCH(int, frameInterval);
     QTabWidget tabs;
     tabs.resize(370, 639);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::RTVQ);
     settings.encoderInputSetting()->setEnabled(true);
     DiagnosticPanelModel_RTVQ_10X panel(&tabs);
     panel.pacer()->setFrameInterval(frameInterval);

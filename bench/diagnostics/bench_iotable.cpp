@@ -2,6 +2,7 @@
 #include "diagnostics/iotable.h"
 #include "protocol/sensorinformationdata.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QPixmap>
@@ -33,7 +34,7 @@ private Q_SLOTS:
 
 void BenchIOTable::recordWithFullHistoriesAndPaint()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     settings.sensingSetting()->setActiveAreas(17);
     IOTable table;
     table.pacer()->setFrameInterval(0);

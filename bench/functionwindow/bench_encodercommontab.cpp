@@ -37,7 +37,7 @@ void BenchEncoderCommonTab::pulseStepCycle()
     FunctionSettingWindow window;
     window.applyDefinition(PluginsManager::instance()->settingEditionModel(),
                            PluginsManager::instance()->currentProfile());
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, model);
     settings.sensingSetting()->setActiveAreas(16);
     EncoderInputSetting *input = settings.encoderInputSetting();
     input->setEnabled(true);

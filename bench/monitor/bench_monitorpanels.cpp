@@ -5,6 +5,7 @@
 #include "monitor/functionmodel.h"
 #include "monitor/inputoutputwidget.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 
 #include <QtTest>
@@ -83,7 +84,7 @@ void BenchMonitorPanels::functionTreeSameArea()
     table.setVersionType(0, SensorTypeInformation::VN);
     table.setRegionCount(3);
     table.setItemCount(3);
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     FunctionModel model;
     model.setAreaModel(&table);
     model.setSensorSettings(&settings);

@@ -4,6 +4,7 @@
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QtTest>
 
@@ -23,7 +24,7 @@ private:
     int buildGroups();
     int buildZones();
 
-    SafetyData::SafetySensorSettings m_settings;
+    SafetyData::SafetySensorSettings m_settings { nullptr, SensorTypeInformation::RTVQ };
     SafetyCommandGenerator::AreaList m_areas;
     SafetyCommandGenerator_RTVQ_Ver1_0_X m_builder;
 };

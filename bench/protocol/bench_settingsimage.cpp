@@ -5,6 +5,7 @@
 #include "protocol/safetyprotocol.h"
 #include "protocol/safetysensor.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 
 #include <QtTest>
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
 
 private:
     AreaTableModel m_table;
-    SafetyData::SafetySensorSettings m_settings;
+    SafetyData::SafetySensorSettings m_settings { nullptr, SensorTypeInformation::RTVQ };
     SafetySensor m_sensor { nullptr, nullptr, SensorProtocolTable::standard() };
     QByteArray m_image;
 };

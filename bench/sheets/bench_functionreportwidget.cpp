@@ -2,6 +2,7 @@
 #include "settings/encoderpatternsetting.h"
 #include "settings/interlocksetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensortypeinformation.h"
 #include "sheets/functionreportwidget.h"
 
 #include "testregistry.h"
@@ -20,7 +21,7 @@ private Q_SLOTS:
 
 void BenchFunctionReportWidget::openFilledPage()
 {
-    SafetyData::SafetySensorSettings settings;
+    SafetyData::SafetySensorSettings settings(nullptr, SensorTypeInformation::VN);
     EncoderInputSetting *input = settings.encoderInputSetting();
     input->setEnabled(true);
     QVector<EncoderPatternSetting> patterns(4);

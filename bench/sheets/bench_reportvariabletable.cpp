@@ -1,5 +1,6 @@
 #include "settings/encoderinputsetting.h"
 #include "settings/encoderpatternsetting.h"
+#include "settings/sensortypeinformation.h"
 #include "sheets/reportvariabletable4inputencodermodel.h"
 #include "sheets/reportvariabletableview.h"
 
@@ -34,7 +35,7 @@ void BenchReportVariableTable::layOutFourInputGrid_data()
 void BenchReportVariableTable::layOutFourInputGrid()
 {
     QFETCH(bool, paint);
-    EncoderInputSetting input;
+    EncoderInputSetting input(SensorTypeInformation::RTVQ);
     input.setEncoder34Use(true);
     EncoderPatternSetting pattern;
     QVector<EncoderSpeedArgs> velocities;
