@@ -237,21 +237,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("RTVQ static pattern check flag 15")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "100" }, { "SR1A", 288, "F" } }
         << QStringList { QStringLiteral(
-               "Encoder pattern 3 FSoE angular speed check of the encoders: 15 is modified to 0.") }
+               "Encoder pattern 3 FSoE angular speed check of the encoders: 15 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 288, "0" } };
     QTest::newRow("VNQ 1.4 static pattern speed check 7")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 54, "7" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 speed check: 7 is modified to 0.") }
+        << QStringList { QStringLiteral("Encoder pattern 1 speed check: 7 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 54, "0" } };
     // The encoder input's own flags likewise: off, as the write gives them (VNQ: the input
     // on; RTVQ: encoders 3 and 4 used).
     QTest::newRow("VNQ 1.4 encoder input on as 6")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 0, "6" } }
-        << QStringList { QStringLiteral("Encoder input enabled: 6 is modified to 0.") }
+        << QStringList { QStringLiteral("Encoder input enabled: 6 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 0, "0" } };
     QTest::newRow("RTVQ encoders 3 and 4 used as 9")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 3, "9" } }
-        << QStringList { QStringLiteral("Encoders 3 and 4 used: 9 is modified to 0.") }
+        << QStringList { QStringLiteral("Encoders 3 and 4 used: 9 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 3, "0" } };
     // A band of a pattern by speed for an area beyond the active ones (VN 0.9: pattern 2 holds
     // areas 3, 1 and 0, and 1600 to 1700 cm/s for area 5 of 4): brought to the last area, which
