@@ -109,13 +109,16 @@ UDPSettingWidget::UDPSettingWidget(QWidget *parent) : ISensorSettingWidget(paren
         state->assignProperty(m_dataTypeGroup, "enabled", true);
     }
     onRequestState->addTransition(m_targetMode, &QRadioButton::toggled, targetState);
+    onRequestState->addTransition(this, &UDPSettingWidget::targetModeHeldAtStart, targetState);
     targetState->addTransition(m_onRequest, &QRadioButton::toggled, onRequestState);
     m_machine->setInitialState(onRequestState);
     m_ipWidget->setEnabled(false);
-    // The machine starts on the next event; a mode loaded before then must still count.
+    // The machine starts on the next event; a mode loaded before then must still count. Told
+    // by a signal of this widget, not the radio button's: nothing was toggled, and a toggle
+    // the user did not make would count as the user's edit.
     connect(m_machine, &QStateMachine::started, this, [this] {
         if (m_targetMode->isChecked())
-            emit m_targetMode->toggled(true);
+            emit targetModeHeldAtStart();
     });
     m_machine->start();
 

@@ -25,6 +25,9 @@ public:
 
 signals:
     void communicationModeChanged(int mode);
+    // The mode the configuration held when the address's state machine started was the
+    // target mode.
+    void targetModeHeldAtStart();
 
 protected:
     void changeEvent(QEvent *event) override;

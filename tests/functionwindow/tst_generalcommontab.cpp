@@ -1,5 +1,6 @@
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/pluginsmanager.h"
+#include "edition/usereditwatch.h"
 #include "functionwindow/ethernetinformationwidget.h"
 #include "functionwindow/generalcommontabwidget.h"
 #include "functionwindow/productinformationwidget.h"
@@ -18,9 +19,12 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using SafetyData::SafetySensorSettings;
@@ -72,6 +76,7 @@ private Q_SLOTS:
     void productIdentityAndFsoeAddress();
     void forbiddenCharacterLeavesTextAndCursor();
     void uncheckingUdpReturnsToOnRequest();
+    void loadedTargetModeIsNoEditOfTheNextCommand();
     void addressValidator_data();
     void addressValidator();
     void roundTripKeepsEveryField();
@@ -310,6 +315,49 @@ void TestGeneralCommonTab::uncheckingUdpReturnsToOnRequest()
     QCOMPARE(result->portNumber(), 10940);
     QCOMPARE(result->communicationData(), UdpCommunicationSetting::StatusOnly_XR00);
     QCOMPARE(result->interval(), 7);
+}
+
+// A target mode read from a sensor is shown once the widget's state machine starts, on the
+// next event. When that event is the user's first click on a command (a page's button), the
+// mode shown must not pass for a change the user made there.
+void TestGeneralCommonTab::loadedTargetModeIsNoEditOfTheNextCommand()
+{
+    QWidget root;
+    auto *layout = new QVBoxLayout(&root);
+    auto *command = new QPushButton(QStringLiteral("page"), &root);
+    layout->addWidget(command);
+    UserEditWatch watch;
+    watch.watch(&root);
+    QSignalSpy edited(&watch, &UserEditWatch::userEdited);
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+
+    SafetySensorSettings loaded(nullptr, SensorTypeInformation::RTVQ);
+    UdpCommunicationSetting *udp = loaded.udpCommunicationSetting();
+    udp->setEnabled(true);
+    udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
+    udp->setIpAddress(QStringLiteral("10.1.2.3"));
+    // A fresh widget, as a window built for the configuration holds it: its machine has not
+    // started yet.
+    auto *fresh = new UDPSettingWidget(&root);
+    layout->addWidget(fresh);
+    fresh->applyDefinition(generalModel(fullDefinition));
+    fresh->load(&loaded);
+    QTest::mouseClick(command, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(fresh->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled(),
+                             HangGuardMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(edited.count(), 0);
+
+    // The mode the user does choose is still an edit.
+    QTest::mouseClick(fresh->findChild<QRadioButton *>(QStringLiteral("onrequest")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(edited.count(), 1, HangGuardMs);
+    QVERIFY(!fresh->findChild<QWidget *>(QStringLiteral("ipWidget"))->isEnabled());
+    SafetySensorSettings saved(nullptr, SensorTypeInformation::RTVQ);
+    fresh->save(&saved);
+    QCOMPARE(saved.udpCommunicationSetting()->communicationMode(),
+             UdpCommunicationSetting::OnRequestMode);
 }
 
 void TestGeneralCommonTab::addressValidator_data()
