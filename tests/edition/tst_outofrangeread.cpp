@@ -338,19 +338,22 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // rule says so, and the value is named as found.
     QTest::newRow("VN 0.9 encoder tolerance, input off")
         << QByteArray("VN 0") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "FF" } }
-        << QStringList { QStringLiteral("Error tolerance of encoder input function is modified to 45%."),
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
                          QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input off")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Error tolerance of encoder input function is modified to 45%."),
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
                          QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input on")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "01" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Error tolerance of encoder input function is modified to 45%."),
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
                          QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };

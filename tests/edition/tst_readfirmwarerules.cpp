@@ -60,8 +60,8 @@ void TestReadFirmwareRules::heldPairBroughtToTheRulesThenEditWritten()
     // delay is held at 270 ms (code 09), which a slave does not choose.
     const SensorPair &pair = sensorPair("VN 0");
     const char *tooShort = nullptr;
-    const SimFixture fixture = fixtureWithValues(
-        pair, { { "SR00", 6, "01" }, { "SR07", 0, "0101" } }, &tooShort);
+    const SimFixture fixture
+        = fixtureWithValues(pair, { { "SR00", 6, "01" }, { "SR07", 0, "0101" } }, &tooShort);
     QVERIFY2(!tooShort, tooShort);
     SensorSession session(pair, SimLink::Tcp, protocolTableForTests(), fixture);
     QVERIFY2(session.open(), qPrintable(session.failure()));
