@@ -105,14 +105,7 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     // A value out of range is named as found, also where a rule brings it back first.
     const QVector<SettingFieldRanges::Outside> outside
         = settings ? m_ranges.valuesOutside(*settings) : QVector<SettingFieldRanges::Outside>();
-    // Tables longer than the model holds are cut before any rule goes through them.
-    int flags = tellCorrections(m_ranges.cutTables(settings));
-    QVector<FieldCorrection> named;
-    for (int rule = 0; rule < RuleCount; ++rule) {
-        if (!passed.contains(Rule(rule)))
-            flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas, &named);
-    }
-    flags |= tellCorrections(named);
+    int flags = applyRules(settings, areas, passed);
     // The areas loaded with the configuration bound its count of areas.
     flags |= tellCorrections(m_ranges.bringIntoRange(settings, outside, areas.size() - 1));
     // The areas a count brought down leaves out are not written: the page does not take
@@ -126,6 +119,20 @@ int AbstractCheckUnSupportSettings::check(SafetyData::SafetySensorSettings *sett
     if (corrected)
         *corrected = flags != 0;
     return flags & ~SilentCorrection;
+}
+
+int AbstractCheckUnSupportSettings::applyRules(SafetyData::SafetySensorSettings *settings,
+                                               UnSupportAreaList &areas,
+                                               const QVector<Rule> &passed)
+{
+    // Tables longer than the model holds are cut before any rule goes through them.
+    int flags = tellCorrections(m_ranges.cutTables(settings));
+    QVector<FieldCorrection> named;
+    for (int rule = 0; rule < RuleCount; ++rule) {
+        if (!passed.contains(Rule(rule)))
+            flags |= applyUnSupportRule(Rule(rule), m_rules[rule], settings, areas, &named);
+    }
+    return flags | tellCorrections(named);
 }
 
 int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings,

@@ -135,6 +135,14 @@ public:
     // sensor held it.
     int check(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
               bool *corrected = nullptr, const QVector<Rule> &passed = {});
+    // The rules alone, as check() applies them (tables longer than the model holds cut
+    // first), for a caller that brings the fields into range in an order of its own after
+    // them; it passes what was out of range before to checkRanges.
+    int checkRules(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
+                   const QVector<Rule> &passed = {})
+    {
+        return applyRules(settings, areas, passed) & ~SilentCorrection;
+    }
     // The ranges alone: what a sensor holds suits its firmware, but not every value of a field
     // is one the catalogue offers. `outside` names values found out of range before the rules
     // ran.
@@ -173,6 +181,9 @@ protected:
     }
 
 private:
+    // The flags of check() up to the ranges, the silent corrections among them.
+    int applyRules(SafetyData::SafetySensorSettings *settings, UnSupportAreaList &areas,
+                   const QVector<Rule> &passed);
     // Cuts `areas` to the reference row and `kept` areas; the comments of the areas cut join
     // those `settings` holds for the areas it does not use. The one place a cut decides which
     // comments are held, for a read and for a load alike; those comments pass the text rule

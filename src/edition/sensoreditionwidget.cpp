@@ -52,6 +52,17 @@ QWidget *editionStackPage(const QString &name, QWidget *content, QStackedWidget 
     stack->addWidget(page);
     return page;
 }
+
+QVector<AbstractCheckUnSupportSettings::Rule>
+rulesPassedByRead(const AbstractCheckUnSupportSettings &checker)
+{
+    using C = AbstractCheckUnSupportSettings;
+    // Outputs a slave holds stay as held while the firmware keeps the slave, as they do when
+    // a file saved from this read is opened.
+    if (checker.rules()[C::MasterSlaveRule] == C::Lifted)
+        return { C::SlaveAuxiliaryOutputsRule };
+    return {};
+}
 } // namespace
 
 SensorEditionWidget::SensorEditionWidget(QWidget *parent)
@@ -776,15 +787,25 @@ void SensorEditionWidget::takeRead(SafetySensorSettings *settings,
     const bool settingsFirst = order == ReadLoadOrder::SettingsFirst;
     // The settings and the areas of a read are one load, in whichever order they come.
     const AreaTableLoad load(m_pages.areas->unsizedAreaTableModel());
-    // Checked in the order they are loaded, so that the warning names them so.
     if (AbstractCheckUnSupportSettings *checker = m_pages.areas->profile().unSupportChecker()) {
+        // A sensor can hold together what its firmware does not allow together, which no page
+        // can show: the firmware's rules bring the read to what the pages show, as they do an
+        // opened file, before the ranges (which follow what the rules leave, a value out of
+        // range before them named as found), so that a write sends what the user saw.
+        using Outside = QVector<SettingFieldRanges::Outside>;
+        const Outside outside
+            = settings ? checker->fieldRanges().valuesOutside(*settings) : Outside();
+        if (settings)
+            m_readFlags |= checker->checkRules(settings, areas, rulesPassedByRead(*checker));
+        // Checked in the order they are loaded, so that the warning names them so.
         if (settings && settingsFirst)
-            m_readFlags |= checker->checkRanges(settings);
+            m_readFlags |= checker->checkRanges(settings, outside);
         // A count the range brings down leaves the areas beyond it out: the rows are what a
         // write carries, and their comments go to those `settings` holds.
         m_readFlags |= checker->checkAreaRanges(areas, settings);
         if (settings && !settingsFirst)
-            m_readFlags |= checker->checkRanges(settings);
+            m_readFlags |= checker->checkRanges(settings, outside);
+        AbstractCheckUnSupportSettings::normalizeFlags(m_readFlags);
     }
     if (settingsFirst)
         loadSettings(settings);

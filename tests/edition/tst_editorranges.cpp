@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 using Settings = SafetyData::SafetySensorSettings;
@@ -55,6 +56,31 @@ void putAtBound(Settings &settings, const SettingFieldRanges &ranges, Bound boun
         if (field.read(settings, &value) && !field.rangeIn(settings).isOpen())
             field.write(settings, boundValue(field.rangeIn(settings), bound));
     }
+}
+
+// A sensor holds what its firmware's rules allow, and a read goes through them: the rules
+// applied to the configuration as a sensor would hold it. Returns the fields they moved off
+// their bounds, which the ranges then do not decide.
+QStringList heldToTheRules(AbstractCheckUnSupportSettings &checker, Settings &settings)
+{
+    const SettingFieldRanges &ranges = checker.fieldRanges();
+    QVector<int> before;
+    for (const Field &field : ranges.numberFields()) {
+        int value = 0;
+        before << (field.read(settings, &value) ? value : INT_MIN);
+    }
+    UnSupportAreaList noAreas;
+    checker.checkRules(&settings, noAreas);
+    // The values the rules named are no part of the read's warning.
+    checker.messages(AbstractCheckUnSupportSettings::ValuesBroughtIntoRange);
+    QStringList moved;
+    for (int index = 0; index < ranges.numberFields().size(); ++index) {
+        const Field &field = ranges.numberFields().at(index);
+        int value = 0;
+        if (field.read(settings, &value) && value != before.at(index))
+            moved << field.title();
+    }
+    return moved;
 }
 
 // The fields whose value differs between the two configurations, with both values.
@@ -250,6 +276,7 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
         Settings loaded(nullptr, model);
         loaded.assignValues(defaults);
         putAtBound(loaded, ranges, bound);
+        const QStringList moved = heldToTheRules(*target.profile.unSupportChecker(), loaded);
         expected[bound].assignValues(loaded);
         const QVector<SettingFieldRanges::Correction> corrections
             = ranges.bringIntoRange(&expected[bound]);
@@ -259,7 +286,8 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
         for (const Field &field : ranges.numberFields()) {
             int value = 0;
             const Range range = field.rangeIn(expected[bound]);
-            if (!field.read(expected[bound], &value) || range.isOpen())
+            if (!field.read(expected[bound], &value) || range.isOpen()
+                || moved.contains(field.title()))
                 continue;
             ++readable;
             const int bounded

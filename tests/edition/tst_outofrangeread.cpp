@@ -465,20 +465,27 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
             << QByteArray(pair) << QVector<RecordValue> { { "SR04", 0, "010001C8" } }
             << QStringList() << FieldValues() << QVector<RecordValue> { { "SR04", 0, "010001C8" } };
     // VN 0.9 and 1.0 describe no encoder input, yet their encoder record holds the tolerance:
-    // it is bounded by their firmware's limit whether the input is on or off.
+    // it is bounded by their firmware's limit whether the input is on or off. The firmware's
+    // rule says so, and the value is named as found.
     QTest::newRow("VN 0.9 encoder tolerance, input off")
         << QByteArray("VN 0") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "FF" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
+                         QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input off")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
+                         QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input on")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "01" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral(
+                             "Error tolerance of encoder input function is modified to 45%."),
+                         QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as

@@ -490,11 +490,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                "Area sequence check enabled: 106 is modified to Disabled.") }
         << RecordTexts { { "SR10", 0, "00" } };
     // Dual protection with its second protection zones. The first VN generations cannot take it
-    // with master/slave, and with muting on as well the inputs switch two areas alone (a count
-    // the load brings down and names); muting off leaves them the fixtures' four.
+    // with master/slave nor with the encoder input (their rules, applied to a read, would switch
+    // those off), and with muting on as well the inputs switch two areas alone (a count the load
+    // brings down and names); muting off leaves them the fixtures' four.
     QTest::newRow("VN 1.0 dual protection")
         << QByteArray("VN 1")
-        << RecordTexts { { "SR00", 6, "01" }, { "SR07", 0, "00" }, { "SR06", 0, "00" } }
+        << RecordTexts { { "SR00", 6, "01" }, { "SR07", 0, "00" }, { "SR06", 0, "00" },
+                         { "SR08", 0, "00" } }
         << QStringList() << RecordTexts();
     QTest::newRow("VN 2.4 dual protection")
         << QByteArray("VN 7") << RecordTexts { { "SR00", 6, "01" } } << QStringList()
