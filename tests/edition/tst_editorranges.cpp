@@ -91,7 +91,10 @@ QStringList differingFields(const SettingFieldRanges &ranges, const Settings &ex
     for (const Field &field : ranges.numberFields()) {
         int want = 0;
         int have = 0;
-        if (field.read(expected, &want) && field.read(actual, &have) && want != have)
+        // A field the write gives back as the sensor held it (its part off) is not the
+        // editors' to show.
+        if (field.read(expected, &want) && field.read(actual, &have) && want != have
+            && !field.keptAsHeld(expected))
             lines << QStringLiteral("%1: %2, not %3").arg(field.title()).arg(have).arg(want);
     }
     return lines;
@@ -286,8 +289,9 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
         for (const Field &field : ranges.numberFields()) {
             int value = 0;
             const Range range = field.rangeIn(expected[bound]);
+            // A field the write gives back as the sensor held it stays as found.
             if (!field.read(expected[bound], &value) || range.isOpen()
-                || moved.contains(field.title()))
+                || moved.contains(field.title()) || field.keptAsHeld(expected[bound]))
                 continue;
             ++readable;
             const int bounded
@@ -327,7 +331,7 @@ void TestEditorRanges::editorsShowWhatTheRuleKeeps()
             int want = 0;
             int have = 0;
             if (field.read(expected[bound], &want) && field.read(shown[bound], &have)
-                && want != have)
+                && want != have && !field.keptAsHeld(expected[bound]))
                 failures << QStringLiteral("%1, the editors show %2: %3, not %4")
                                 .arg(QLatin1String(boundNames[bound]), field.title())
                                 .arg(have)

@@ -74,14 +74,15 @@ void TestReadFirmwareRules::heldPairBroughtToTheRulesThenEditWritten()
     QVERIFY(target.loadSensorRead(sensor, session.sim()->password()));
     // The rule is named; the values a slave takes (its delay, its count of areas) are not
     // forced on a sensor the rule made no slave. The fixture's second protection zones lie
-    // beyond reach whoever reads them.
+    // beyond reach whoever reads them, and hold steps outside their vertex marks.
     const QStringList lines = target.warnedLines();
     QVERIFY2(!lines.isEmpty(), "no warning after the read");
     QCOMPARE(lines.first(),
              QStringLiteral("Operation mode is modified to Protection1 + Warning1, 2 and master "
                             "slave function is disabled."));
     static const QRegularExpression zoneReach(
-        QStringLiteral("^Area \\d+ protection zone 2 range: 30874 is modified to 3300\\.$"));
+        QStringLiteral("^Area \\d+ protection zone 2 (range|outside its vertex marks \\(steps \\d+ "
+                       "to \\d+\\)): \\d+ is modified to (3300|0)\\.$"));
     for (const QString &line : lines.mid(1))
         QVERIFY2(zoneReach.match(line).hasMatch(), qPrintable(line));
 
