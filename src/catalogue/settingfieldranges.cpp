@@ -812,6 +812,15 @@ const ReachedZone reachedZones[] = {
       QT_TRANSLATE_NOOP("SettingFieldRanges", "Area %1 muting zone %2 range"), true },
 };
 
+// The zone's entry among reachedZones; none for a zone the reach does not bound.
+const ReachedZone *reachedZoneOf(const AbstractRegionObject &region)
+{
+    const auto kind = std::find_if(
+        std::begin(reachedZones), std::end(reachedZones),
+        [&region](const ReachedZone &zone) { return zone.type == region.zoneType(); });
+    return kind == std::end(reachedZones) ? nullptr : kind;
+}
+
 // Whether a write of the configuration carries the zone, as the zone writers decide: a zone
 // of an enabled area; the reference zone of the reference area while the reference is
 // monitored; a muting zone while a muting entry is on (the page turns the areas' muting on
@@ -867,10 +876,8 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
             auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
             if (!region || region->zoneType() == RegionType::MutingRegionType)
                 continue;
-            const auto kind = std::find_if(
-                std::begin(reachedZones), std::end(reachedZones),
-                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
-            if (kind == std::end(reachedZones))
+            const ReachedZone *kind = reachedZoneOf(*region);
+            if (!kind)
                 continue;
             const int zone = ++counts[kind - std::begin(reachedZones)];
             RegionSteps steps = region->steps();
@@ -953,12 +960,8 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
         int counts[std::size(reachedZones)] = {};
         for (int index = 0; area && index < area->regionCount(); ++index) {
             auto *region = qobject_cast<RegionObject *>(area->regionAt(index));
-            if (!region)
-                continue;
-            const auto kind = std::find_if(
-                std::begin(reachedZones), std::end(reachedZones),
-                [region](const ReachedZone &zone) { return zone.type == region->zoneType(); });
-            if (kind == std::end(reachedZones))
+            const ReachedZone *kind = region ? reachedZoneOf(*region) : nullptr;
+            if (!kind)
                 continue;
             const int zone = ++counts[kind - std::begin(reachedZones)];
             // A muting zone reaches as far as its protection zone, whose reach it takes when
