@@ -188,7 +188,7 @@ QByteArray HeldAreaRecordRanges::recordInRange(int group, const QByteArray &reco
 }
 
 QVector<FieldCorrection> HeldAreaRecordRanges::bringIntoRange(GeneralSetting *general,
-                                                               int activeAreas) const
+                                                              int activeAreas) const
 {
     QVector<FieldCorrection> corrections;
     if (!general || !m_layouts.isBounded())

@@ -384,8 +384,8 @@ bool shownCode(const SettingFieldRanges &ranges, const QString &field, const QSt
     // The read names the reference response time by the text the page lists for its kind,
     // which the wired records carry alone ("1 sec" is the kind 0, not a number 1).
     if (field == QLatin1String("Reference response time")) {
-        for (const int kind : { ReferenceMonitorSetting::OneSecond,
-                                ReferenceMonitorSetting::ActiveResponseTime }) {
+        for (const int kind :
+             { ReferenceMonitorSetting::OneSecond, ReferenceMonitorSetting::ActiveResponseTime }) {
             if (ReferenceMonitorSetting::responseTimeText(kind, -1) == shown) {
                 *code = kind;
                 return true;
