@@ -113,7 +113,25 @@ FieldRange HeldAreaRecordRanges::rangeOf(Kind kind) const
 class HeldAreaRecordRanges::AreaFields : public HeldRecordLayouts::Fields
 {
 public:
-    explicit AreaFields(const HeldAreaRecordRanges &ranges) : m_ranges(ranges) { }
+    AreaFields(const HeldAreaRecordRanges &ranges, int activeAreas)
+        : m_ranges(ranges), m_activeAreas(activeAreas)
+    { }
+
+    QSet<int> takenElsewhere(int group, int length) const override
+    {
+        QSet<int> taken;
+        const HeldRecordLayouts::Layout *layout = m_ranges.layoutOf(group, length);
+        if (!layout || group != ExtendedFunctions)
+            return taken;
+        int at = 0;
+        for (const Run &run : layout->runs) {
+            for (int index = 0; run.kind == ScanSkip && index < qMin(run.count, m_activeAreas);
+                 ++index)
+                taken.insert(at + index * run.width);
+            at += run.count * run.width;
+        }
+        return taken;
+    }
 
     HeldRecordLayouts::FieldRule ruleOf(int kind) const override
     {
@@ -160,22 +178,24 @@ public:
 
 private:
     const HeldAreaRecordRanges &m_ranges;
+    int m_activeAreas;
 };
 
 QByteArray HeldAreaRecordRanges::recordInRange(int group, const QByteArray &record,
                                                QVector<FieldCorrection> *corrections) const
 {
-    return m_layouts.recordInRange(group, record, AreaFields(*this), corrections);
+    return m_layouts.recordInRange(group, record, AreaFields(*this, 0), corrections);
 }
 
-QVector<FieldCorrection> HeldAreaRecordRanges::bringIntoRange(GeneralSetting *general) const
+QVector<FieldCorrection> HeldAreaRecordRanges::bringIntoRange(GeneralSetting *general,
+                                                              int activeAreas) const
 {
     QVector<FieldCorrection> corrections;
     if (!general || !m_layouts.isBounded())
         return corrections;
     const GeneralSetting::AreaRecords held = general->heldAreaRecords();
     const GeneralSetting::AreaRecords kept
-        = m_layouts.recordsInRange(held, AreaFields(*this), &corrections);
+        = m_layouts.recordsInRange(held, AreaFields(*this, activeAreas), &corrections);
     if (kept != held)
         general->setHeldAreaRecords(kept);
     return corrections;

@@ -47,7 +47,9 @@ public:
     FieldRange rangeOf(Kind kind) const;
 
     // Brings every record the general setting holds into its layout's ranges; the corrections.
-    QVector<FieldCorrection> bringIntoRange(GeneralSetting *general) const;
+    // The scan skip counts of the first `activeAreas` areas are the areas' own, which a write
+    // takes in their stead: left as held, and named with the areas.
+    QVector<FieldCorrection> bringIntoRange(GeneralSetting *general, int activeAreas = 0) const;
     // The same for one record: the record now (empty when it is dropped), the changes named.
     QByteArray recordInRange(int group, const QByteArray &record,
                              QVector<FieldCorrection> *corrections) const;

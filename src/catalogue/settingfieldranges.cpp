@@ -665,14 +665,14 @@ SettingFieldRanges::bringIntoRange(Settings *settings, const QVector<Outside> &b
             && SensorAddressRule::bringIntoRange(&address, tr(field.name), &corrections))
             field.write(*settings, address);
     }
+    const SensingSetting *sensing = settings->sensingSetting();
+    const int activeAreas = sensing ? sensing->activeAreas() : 1;
     if (general) {
         corrections += bringHeldAreaCommentsIntoRange(general);
         // The records kept for the areas a write does not take from the configuration.
-        corrections += m_heldAreas.bringIntoRange(general);
+        corrections += m_heldAreas.bringIntoRange(general, activeAreas);
     }
     corrections += cutTables(settings);
-    const SensingSetting *sensing = settings->sensingSetting();
-    const int activeAreas = sensing ? sensing->activeAreas() : 1;
     corrections += m_patterns.bringIntoRange(settings->encoderInputSetting(), activeAreas);
     // The records kept for the fields a write does not take from the configuration.
     corrections += m_held.bringIntoRange(settings->encoderInputSetting(), activeAreas);

@@ -12,6 +12,7 @@
 
 #include "settings/fieldchoicetexts.h"
 #include "settings/fieldunittexts.h"
+#include "settings/referencemonitorsetting.h"
 
 #include <QRegularExpression>
 
@@ -380,6 +381,17 @@ bool shownCode(const SettingFieldRanges &ranges, const QString &field, const QSt
                int *code)
 {
     constexpr int NotShown = std::numeric_limits<int>::min();
+    // The read names the reference response time by the text the page lists for its kind,
+    // which the wired records carry alone ("1 sec" is the kind 0, not a number 1).
+    if (field == QLatin1String("Reference response time")) {
+        for (const int kind :
+             { ReferenceMonitorSetting::OneSecond, ReferenceMonitorSetting::ActiveResponseTime }) {
+            if (ReferenceMonitorSetting::responseTimeText(kind, -1) == shown) {
+                *code = kind;
+                return true;
+            }
+        }
+    }
     *code = shownNumber(shown, NotShown);
     if (*code != NotShown)
         return true;

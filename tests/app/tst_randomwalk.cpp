@@ -519,6 +519,22 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { QStringLiteral("Product ID: \"\\u001B xxx...\" (128 characters) is "
                                         "modified to \" xxxx...\" (127 characters).") }
         << true;
+    // A reference response time code beyond the two kinds, named by the text of the kind it
+    // is read as: "Off response time" is kind 1, "1 sec" kind 0, whatever digits they hold.
+    const SimDrawnFields response { { "SR0A", 68, "92", "reference response time", {} } };
+    const QStringList offResponse { QStringLiteral(
+        "Reference response time: 146 is modified to Off response time.") };
+    QTest::newRow("reference response time to the off response time")
+        << QByteArray("VN 3") << response << QByteArray("SR0A")
+        << QList<RecordEdit> { { 68, "01" } } << offResponse << true;
+    QTest::newRow("reference response time to one second named as the off response time")
+        << QByteArray("VN 3") << response << QByteArray("SR0A")
+        << QList<RecordEdit> { { 68, "00" } } << offResponse << false;
+    QTest::newRow("reference response time to one second")
+        << QByteArray("VN 3") << response << QByteArray("SR0A")
+        << QList<RecordEdit> { { 68, "00" } }
+        << QStringList { QStringLiteral("Reference response time: 146 is modified to 1 sec.") }
+        << true;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }

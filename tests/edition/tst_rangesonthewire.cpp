@@ -187,6 +187,17 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QStringList { QStringLiteral(
                "Reference response time: 2 is modified to Off response time.") }
         << RecordTexts { { "SR14", 260, "01" } };
+    // The scan skip count of an active area is the area's own, which the write takes: one
+    // line names it, from the value read to the one written, not a second for the record the
+    // sensor's other areas keep (VN 2.1: area 1 from character 4; VN 2.4 likewise in SR14).
+    QTest::newRow("VN 2.1 active area's scan skip count 103")
+        << QByteArray("VN 3") << RecordTexts { { "SR0A", 4, "67" } }
+        << QStringList { QStringLiteral("Area 1 scan skip count: 103 is modified to 3.") }
+        << RecordTexts { { "SR0A", 4, "03" } };
+    QTest::newRow("VN 2.4 active area's scan skip count 223")
+        << QByteArray("VN 7") << RecordTexts { { "SR14", 4, "DF" } }
+        << QStringList { QStringLiteral("Area 1 scan skip count: 223 is modified to 3.") }
+        << RecordTexts { { "SR14", 4, "03" } };
     // The extended functions' display and laser-off flags (the first two characters).
     QTest::newRow("VN 2.0 extended functions display flag 8")
         << QByteArray("VN 2") << RecordTexts { { "SR0A", 0, "8" } }
