@@ -58,8 +58,7 @@ QString safetyFrameCrcTexts(const QByteArray &received, const QByteArray &comput
 }
 } // namespace
 
-bool SafetyProtocolFormat::checkCrc(const QByteArray &frame, const QByteArray &body,
-                                    bool &verified)
+bool SafetyProtocolFormat::checkCrc(const QByteArray &frame, const QByteArray &body, bool &verified)
 {
     const QByteArray received = frame.right(CrcDigits);
     const QByteArray computed = crcOf(body);
