@@ -120,7 +120,10 @@ qlonglong KSerialConnection::send(const QByteArray &data)
     m_capture.appendSent(masked);
     // A request goes to the device now, not on a later pass of the event loop: each scan
     // is asked for by a request, and every pass of the loop spent on it is work per scan.
+    // The second flush ends the write there too (the bytes written are told and the port stops
+    // waiting for room to write); left open, it wakes the event loop twice more per request.
     m_sending = true;
+    m_port->flush();
     m_port->flush();
     m_sending = false;
     return written;

@@ -38,50 +38,54 @@ ReceivedEventArgs SafetyProtocolFormat::parseFrame(const QByteArray &frame)
         emit errorDetected(CommandMinError, KSecretMask::maskUnverified(frame));
         return ReceivedEventArgs();
     }
-    QByteArray rest = frame;
+    // The checks read the frame where it stands: a zone reply is thousands of bytes, and only
+    // its command letters and body are copied out, once.
+    const QByteArray body = QByteArray::fromRawData(frame.constData(), frame.size() - CrcDigits);
     bool verified = false;
-    if (!checkCrc(rest, verified) || !checkLength(rest, verified))
+    if (!checkCrc(frame, body, verified) || !checkLength(body, verified))
         return ReceivedEventArgs();
-    return ReceivedEventArgs(rest.left(2), rest.mid(2));
+    return ReceivedEventArgs(body.mid(LengthDigits, 2), body.mid(LengthDigits + 2));
 }
 
+namespace {
 // Texts of a frame that failed its checks never show its CRC digits: beside a masked
 // password they would narrow it down.
-bool SafetyProtocolFormat::checkCrc(QByteArray &frame, bool &verified)
+QString safetyFrameCrcTexts(const QByteArray &received, const QByteArray &computed)
 {
-    const QByteArray whole = frame;
+    return QStringLiteral("raw:%1, correct:%2")
+        .arg(QString::fromLatin1(KSecretMask::maskUnverified(received)),
+             QString::fromLatin1(KSecretMask::maskUnverified(computed)));
+}
+} // namespace
+
+bool SafetyProtocolFormat::checkCrc(const QByteArray &frame, const QByteArray &body, bool &verified)
+{
     const QByteArray received = frame.right(CrcDigits);
-    frame.chop(CrcDigits);
-    const QByteArray computed = crcOf(frame);
-    const QString crcTexts = QStringLiteral("raw:%1, correct:%2")
-                                 .arg(QString::fromLatin1(KSecretMask::maskUnverified(received)),
-                                      QString::fromLatin1(KSecretMask::maskUnverified(computed)));
-    if (!isCrcCheckRequired(frame)) {
+    const QByteArray computed = crcOf(body);
+    if (!isCrcCheckRequired(body)) {
         // The exempted sensor sends no valid CRC; every frame taken without one is traced.
-        emit warn(QStringLiteral("CRC not checked"), crcTexts);
+        emit warn(QStringLiteral("CRC not checked"), safetyFrameCrcTexts(received, computed));
         return true;
     }
     if (!computed.isEmpty() && received == computed) {
         verified = true;
         return true;
     }
-    const QByteArray masked = KSecretMask::maskUnverified(whole);
+    const QByteArray masked = KSecretMask::maskUnverified(frame);
     emit error(QStringLiteral("data"), QString::fromLatin1(masked));
-    emit error(QStringLiteral("CRC error"), crcTexts);
+    emit error(QStringLiteral("CRC error"), safetyFrameCrcTexts(received, computed));
     emit errorDetected(CRCError, masked);
     return false;
 }
 
-bool SafetyProtocolFormat::checkLength(QByteArray &frame, bool verified)
+bool SafetyProtocolFormat::checkLength(const QByteArray &body, bool verified)
 {
-    const int value = hexFieldToInt(frame.left(LengthDigits));
-    if (value == frame.size() + 6) {
-        frame.remove(0, LengthDigits);
+    const int value = hexFieldToInt(body.left(LengthDigits));
+    if (value == body.size() + 6)
         return true;
-    }
     // Only a frame whose CRC held has command letters and a length field to trust.
-    const QByteArray masked = verified ? KSecretMask::maskCarrierWhole(frame, LengthDigits)
-                                       : KSecretMask::maskUnverified(frame);
+    const QByteArray masked = verified ? KSecretMask::maskCarrierWhole(body, LengthDigits)
+                                       : KSecretMask::maskUnverified(body);
     const QString text = QString::fromLatin1(masked);
     const QString hidden = QStringLiteral("*");
     emit error(QStringLiteral("data"), text);

@@ -24,8 +24,9 @@ public:
     ReceivedEventArgs parseFrame(const QByteArray &frame) override;
 
 private:
-    bool checkCrc(QByteArray &frame, bool &verified);
-    bool checkLength(QByteArray &frame, bool verified);
+    // body: the frame without its CRC digits.
+    bool checkCrc(const QByteArray &frame, const QByteArray &body, bool &verified);
+    bool checkLength(const QByteArray &body, bool verified);
     bool isCrcCheckRequired(const QByteArray &frame) const;
 };
 

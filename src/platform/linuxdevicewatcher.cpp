@@ -1,10 +1,7 @@
 #include "linuxdevicewatcher.h"
 
+#include <QDir>
 #include <QFileInfo>
-
-namespace {
-constexpr int DevicePollInterval = 1000;
-} // namespace
 
 LinuxDeviceWatcher::LinuxDeviceWatcher(QObject *parent, const QString &deviceFolder)
     : DeviceWatcher(parent), m_deviceFolder(deviceFolder)
@@ -12,8 +9,8 @@ LinuxDeviceWatcher::LinuxDeviceWatcher(QObject *parent, const QString &deviceFol
     m_folderWatcher.addPath(m_deviceFolder);
     connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this,
             &DeviceWatcher::devicesChanged);
-    m_poll.setInterval(DevicePollInterval);
-    connect(&m_poll, &QTimer::timeout, this, &LinuxDeviceWatcher::pollWatchedPort);
+    connect(&m_portFolderWatcher, &QFileSystemWatcher::directoryChanged, this,
+            &LinuxDeviceWatcher::lookAtWatchedPort);
 }
 
 QString LinuxDeviceWatcher::devicePath(const QString &portName) const
@@ -32,15 +29,20 @@ void LinuxDeviceWatcher::watchPort(const QString &portName)
 {
     m_port = portName;
     m_portPresent = portExists(portName);
+    const QStringList watched = m_portFolderWatcher.directories();
+    if (!watched.isEmpty())
+        m_portFolderWatcher.removePaths(watched);
     if (portName.isEmpty())
-        m_poll.stop();
-    else
-        m_poll.start();
+        return;
+    // A port in the device folder is told by that folder's notices already.
+    const QString folder = QFileInfo(devicePath(portName)).absolutePath();
+    if (QDir(folder) != QDir(m_deviceFolder))
+        m_portFolderWatcher.addPath(folder);
 }
 
-void LinuxDeviceWatcher::pollWatchedPort()
+void LinuxDeviceWatcher::lookAtWatchedPort()
 {
-    ++m_pollCount;
+    ++m_lookCount;
     const bool present = portExists(m_port);
     if (present == m_portPresent)
         return;

@@ -4,11 +4,11 @@
 #include "devicewatcher.h"
 
 #include <QFileSystemWatcher>
-#include <QTimer>
 
 // Device notices on Linux: the device folder's entries (where serial devices appear and
-// vanish) are watched by the file system, and the watched port's device file is looked at
-// on a timer, since a pseudo-terminal's folder gives no notices.
+// vanish) are watched by the file system, and so is the folder of the watched port's device
+// where it lives elsewhere (a pseudo-terminal under /dev/pts, a link under /dev/serial): the
+// port is looked at when its folder changes, never on a clock.
 class LinuxDeviceWatcher : public DeviceWatcher
 {
     Q_OBJECT
@@ -21,23 +21,21 @@ public:
     void watchPort(const QString &portName) override;
     QString watchedPort() const { return m_port; }
 
-    // How often the watched port's device file is looked at (1000 ms).
-    void setPollInterval(int ms) { m_poll.setInterval(ms); }
-    int pollInterval() const { return m_poll.interval(); }
-    // How many times the watched port has been looked at.
-    int pollCount() const { return m_pollCount; }
+    // How many times the watched port has been looked at after a change of its folder.
+    int lookCount() const { return m_lookCount; }
 
     QString devicePath(const QString &portName) const;
 
 private:
-    void pollWatchedPort();
+    void lookAtWatchedPort();
 
     QString m_deviceFolder;
     QFileSystemWatcher m_folderWatcher;
-    QTimer m_poll;
+    // The watched port's folder when it is not the device folder.
+    QFileSystemWatcher m_portFolderWatcher;
     QString m_port;
     bool m_portPresent = false;
-    int m_pollCount = 0;
+    int m_lookCount = 0;
 };
 
 #endif // LINUXDEVICEWATCHER_H

@@ -42,6 +42,8 @@ constexpr qint64 RemainingTimeShownAtOnce = 60000;
 // again while nothing else happens.
 constexpr int BusyTenths = 10;
 constexpr int BusyStepMs = 500;
+// The transfer pictures' frames stand 120 ms each: at this speed they stand half a second.
+constexpr int AnimationSpeedPercent = 24;
 } // namespace
 
 // Outside any namespace: the resource's initialiser is a global function.
@@ -62,10 +64,11 @@ OperationProgress::OperationProgress(QWidget *parent) : QWidget(parent)
 
     m_sending = new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this);
     m_receiving = new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this);
-    // Four frames a second tell a transfer as well as the picture's eight, at half the repaints
-    // of a panel that may stand for minutes.
-    m_sending->setSpeed(50);
-    m_receiving->setSpeed(50);
+    // A frame every half second, with the busy bar's step: each frame is a wake-up, a repaint
+    // and a round trip to the display for a panel that may stand for minutes on a slow sensor,
+    // and the moving dots tell a transfer at two frames a second as well as at eight.
+    m_sending->setSpeed(AnimationSpeedPercent);
+    m_receiving->setSpeed(AnimationSpeedPercent);
     for (QMovie *movie : { m_sending, m_receiving })
         connect(movie, &QMovie::frameChanged, this, [this, movie] { frameShown(movie); });
     m_sensorPicture = resourcePixmap(QStringLiteral(":/sensors/zeb_05vn"));

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void closeAfterTheDeviceWentIsNoFailure_data();
     void closeAfterTheDeviceWentIsNoFailure();
     void sendToAGoneDeviceFailsAfterTheSend();
+    void sentRequestIsToldWrittenBeforeTheSendReturns();
     void openDropsWhatCameBefore();
     void openEndsWhileTheSensorKeepsSending();
     void capturesHoldNoPassword();
@@ -127,6 +128,23 @@ void TestSerialConnection::sendToAGoneDeviceFailsAfterTheSend()
     QVERIFY(failed.count() == 1 || failed.wait(HangGuardMs));
     QCOMPARE(failed.count(), 1);
     QVERIFY(!connection.isConnected());
+}
+
+// A request's write ends inside the send: a write left open to the event loop costs a slow
+// sensor's wait two more passes of it per request.
+void TestSerialConnection::sentRequestIsToldWrittenBeforeTheSendReturns()
+{
+    SimServer server;
+    QVERIFY(server.openPty());
+    KSerialConnection connection;
+    connection.setDrainQuietTime(5);
+    QVERIFY2(connection.open(server.ptyPath(), 115200), qPrintable(connection.errorString()));
+    QSignalSpy written(&connection, &KConnection::dataSentCount);
+    const QByteArray request("\x02"
+                             "000EPD002C44\x03");
+    QCOMPARE(connection.send(request), qlonglong(request.size()));
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.first().first().toLongLong(), qlonglong(request.size()));
 }
 
 void TestSerialConnection::openDropsWhatCameBefore()

@@ -51,7 +51,6 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
     const QString path = QString::fromLocal8Bit(name);
     QTemporaryDir dev;
     LinuxDeviceWatcher watcher(nullptr, dev.path());
-    watcher.setPollInterval(10);
     watcher.watchPort(path);
     QVERIFY(watcher.portExists(path));
     QSignalSpy changed(&watcher, &DeviceWatcher::devicesChanged);
@@ -60,16 +59,23 @@ void TestDeviceWatcher::watchedPseudoTerminalIsReportedGone()
     QList<bool> toldPresent;
     connect(&watcher, &DeviceWatcher::devicesChanged, this,
             [&] { toldPresent << watcher.portExists(path); });
-    // A few looks at the port, and nothing changed yet.
-    int polls = watcher.pollCount();
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.pollCount() >= polls + 3, HangGuardMs);
+    // Nothing changed in its folder: the port is not looked at.
+    QCoreApplication::processEvents();
+    QCOMPARE(watcher.lookCount(), 0);
     QCOMPARE(changed.count(), 0);
 
     ::close(master); // the terminal's device goes with its master
     QVERIFY(changed.wait(HangGuardMs));
-    polls = watcher.pollCount();
-    // Any notice that follows has come.
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.pollCount() >= polls + 3, HangGuardMs);
+    QVERIFY(watcher.lookCount() > 0);
+    // Another terminal coming and going in the folder is looked at, and tells a state of the
+    // watched port only where it changed.
+    int otherMaster = -1;
+    int otherSlave = -1;
+    QVERIFY(::openpty(&otherMaster, &otherSlave, nullptr, nullptr, nullptr) == 0);
+    ::close(otherSlave);
+    ::close(otherMaster);
+    const int looks = watcher.lookCount();
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.lookCount() > looks, HangGuardMs);
     QVERIFY(!toldPresent.isEmpty());
     QCOMPARE(toldPresent.first(), false); // the first notice is the port gone
     for (int i = 1; i < toldPresent.size(); ++i)

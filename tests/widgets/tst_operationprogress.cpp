@@ -249,8 +249,8 @@ void TestOperationProgress::busyBarRepaintsOnlyAsItSteps()
 }
 
 // The bar steps as the animation shows a frame, never on a wake-up of its own: one repaint serves
-// both. A paused animation holds the bar; frames shown by hand step it once for each half second
-// they stand, whichever direction is shown.
+// both, at most twice a second. A paused animation holds the bar; frames shown by hand step it
+// once for each half second they stand, whichever direction is shown.
 void TestOperationProgress::busyBarStepsWithTheAnimation()
 {
     OperationProgress panel;
@@ -264,6 +264,9 @@ void TestOperationProgress::busyBarStepsWithTheAnimation()
         panel.setDirection(direction);
         QMovie *movie = operation->movie();
         QCOMPARE(movie->state(), QMovie::Running);
+        // A panel standing for minutes wakes the program at most twice a second.
+        QVERIFY2(movie->nextFrameDelay() >= 500,
+                 qPrintable(QStringLiteral("a frame every %1 ms").arg(movie->nextFrameDelay())));
         movie->setPaused(true);
         panel.setIndeterminate();
         QCOMPARE(bar->value(), 0);
