@@ -1579,6 +1579,20 @@ bool RandomWalk::editAndCheck()
         note(QStringLiteral("  the muting zone followed the line: %1").arg(followed));
         differing.removeOne(followed);
     }
+    // The read the edits start from may have brought a value into range and named it: the
+    // write gives the named value, in a record no edit touched.
+    for (const QString &key : QStringList(differing)) {
+        const QByteArray request = key.toLatin1();
+        const bool edited = written.value(request).contains("Edited")
+            || (m_editedDelay && key == QLatin1String("SR00")) || key.startsWith(QLatin1String("PR"))
+            || key.startsWith(QLatin1String("MR"));
+        if (!edited
+            && m_named.explain(request, before.value(request), written.value(request), before,
+                               written)) {
+            note(QStringLiteral("  changed as the read before the edits named: %1").arg(key));
+            differing.removeOne(key);
+        }
+    }
     // Each edit made changes its own record: the user name one, the delay SR00, the line one
     // protection zone's.
     const int edits = 1 + (m_editedDelay ? 1 : 0) + (m_editedZone ? 1 : 0);
