@@ -883,6 +883,7 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
             RegionSteps steps = region->steps();
             if (ClearedSteps::isShared(steps) || !writeCarriesZone(*area, *region, configuration))
                 continue;
+            const int factor = qMax(1, region->stepsFactor());
             int firstMark = int(steps.size());
             int lastMark = -1;
             for (int step = 0; step < steps.size(); ++step) {
@@ -910,6 +911,10 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
                 if (first < 0)
                     continue;
                 emptiedAny = true;
+                // Steps are named as the zone's full turn counts them, as every other line and
+                // the zone checks do, also for a zone held at a coarser resolution.
+                first *= factor;
+                last *= factor;
                 const QString name = region->zoneType() == RegionType::ReferenceRegionType
                     ? tr("Area %1 reference zone outside its vertex marks (steps %2 to %3)")
                           .arg(number)

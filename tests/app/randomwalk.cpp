@@ -1564,8 +1564,8 @@ bool RandomWalk::editAndCheck()
         QByteArray contour;
         int factor = 1;
         SimZoneResolution::split(draw.generation(), key, &contour, &factor);
-        const QPair<int, int> line = fullResolutionSpan(
-            changedSteps(before.value(key), written.value(key)), factor);
+        const QPair<int, int> line
+            = fullResolutionSpan(changedSteps(before.value(key), written.value(key)), factor);
         for (const QString &muting : differing) {
             const QByteArray mutingKey = muting.toLatin1();
             const QPair<int, int> steps
@@ -1584,8 +1584,8 @@ bool RandomWalk::editAndCheck()
     for (const QString &key : QStringList(differing)) {
         const QByteArray request = key.toLatin1();
         const bool edited = written.value(request).contains("Edited")
-            || (m_editedDelay && key == QLatin1String("SR00")) || key.startsWith(QLatin1String("PR"))
-            || key.startsWith(QLatin1String("MR"));
+            || (m_editedDelay && key == QLatin1String("SR00"))
+            || key.startsWith(QLatin1String("PR")) || key.startsWith(QLatin1String("MR"));
         if (!edited
             && m_named.explain(request, before.value(request), written.value(request), before,
                                written)) {
