@@ -692,6 +692,10 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
                                         const Settings *configuration) const
 {
     QVector<Correction> corrections;
+    // An area's own fields are set once its zones are measured and cut: a change of the area
+    // links its muting zones to their protection zones again, which cuts them to that reach
+    // at once, without a word.
+    QVector<std::function<void()>> areaChanges;
     for (int number = 0; number < areas.size(); ++number) {
         AreaObject *area = areas.at(number).data();
         for (const AreaField &field : m_areaFields) {
@@ -699,14 +703,14 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
             if (!area || field.range.contains(found))
                 continue;
             const int now = field.range.nearest(found);
-            (area->*field.set)(now);
+            areaChanges.append([area, field, now] { (area->*field.set)(now); });
             corrections.append(
                 { tr(field.name).arg(number), QString::number(found), QString::number(now) });
         }
         QString comment = area ? area->comment() : QString();
         if (SensorTextRule::bringIntoRange(&comment, -1, tr("Area %1 comment").arg(number),
                                            &corrections))
-            area->setComment(comment);
+            areaChanges.append([area, comment] { area->setComment(comment); });
     }
     // Before the zones are measured: a zone cut off is not named for its steps.
     corrections += bringZoneCountsIntoRange(areas);
@@ -728,6 +732,8 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         = bringZonesWithinReach(areas, configuration, sharedWidth, m_zoneWidths, emptied);
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
+    for (const std::function<void()> &change : qAsConst(areaChanges))
+        change();
     return corrections + reached;
 }
 

@@ -1580,12 +1580,13 @@ bool RandomWalk::editAndCheck()
         differing.removeOne(followed);
     }
     // The read the edits start from may have brought a value into range and named it: the
-    // write gives the named value, in a record no edit touched.
+    // write gives the named value, in a record no edit touched (a muting zone brought within
+    // its protection zone among them).
     for (const QString &key : QStringList(differing)) {
         const QByteArray request = key.toLatin1();
         const bool edited = written.value(request).contains("Edited")
             || (m_editedDelay && key == QLatin1String("SR00"))
-            || key.startsWith(QLatin1String("PR")) || key.startsWith(QLatin1String("MR"));
+            || key.startsWith(QLatin1String("PR"));
         if (!edited
             && m_named.explain(request, before.value(request), written.value(request), before,
                                written)) {

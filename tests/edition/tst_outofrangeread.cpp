@@ -74,6 +74,7 @@ private Q_SLOTS:
     void zonesGoBackAsReadOrAsNamed_data();
     void zonesGoBackAsReadOrAsNamed();
     void coarseZonesNamedAsTheFullTurnCounts();
+    void mutingZoneCutNamedWhereItsAreaIsBroughtIntoRange();
 };
 
 void TestOutOfRangeRead::readValuesComeIntoRange_data()
@@ -894,6 +895,66 @@ void TestOutOfRangeRead::coarseZonesNamedAsTheFullTurnCounts()
         }
     }
     QCOMPARE(session.sim()->record(request), expected);
+}
+
+// An area whose own field is brought into range (its scan skip count) links its muting zone to
+// its protection zone again. Its muting zone held steps beyond reach: the warning names the
+// cut, and the write sends the zone cut as named.
+void TestOutOfRangeRead::mutingZoneCutNamedWhereItsAreaIsBroughtIntoRange()
+{
+    const SensorPair &pairInUse = sensorPair("VN 7");
+    SimFixture fixture = SimWiredConfiguration::vn(7);
+    fixture.records["SR14"].replace(4, 2, "3B"); // scan skip count of area 1
+    const QByteArray read = QByteArray("7000").repeated(1081);
+    fixture.records["MR000"] = read;
+    SensorSession session(pairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(pairInUse.model, pairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    sensor.areaModel()->setMaxRange(20000);
+    sensor.areaModel()->setWarningRange(20000);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    QCOMPARE(session.sim()->record("MR000"), read);
+
+    ReadPage target(sensor, pairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    const QStringList lines = target.warnedLines();
+    QVERIFY2(!lines.filter(QStringLiteral("Area 1 scan skip count: 59 is modified to")).isEmpty(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    static const QRegularExpression reach(
+        QStringLiteral("^Area 1 muting zone 1 range: 28672 is modified to (\\d+)\\.$"));
+    int most = -1;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch cut = reach.match(line);
+        if (cut.hasMatch())
+            most = cut.captured(1).toInt();
+    }
+    QVERIFY2(most > 0, qPrintable(lines.join(QLatin1Char('\n'))));
+
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+    // Steps at the protection zone's range follow it; the others are at the reach named.
+    const QByteArray protection = session.sim()->record("PR0000");
+    const QByteArray muting = session.sim()->record("MR000");
+    QCOMPARE(muting.size(), read.size());
+    for (int step = 0; 4 * step + 4 <= muting.size(); ++step) {
+        const int now = muting.mid(4 * step, 4).toInt(nullptr, 16) & 0x7FFF;
+        const int shared = protection.mid(4 * step, 4).toInt(nullptr, 16) & 0x7FFF;
+        QVERIFY2(now == most || now == shared, qPrintable(QString::number(step)));
+    }
 }
 
 #include "tst_outofrangeread.moc"
