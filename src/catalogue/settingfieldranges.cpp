@@ -692,6 +692,10 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
                                         const Settings *configuration) const
 {
     QVector<Correction> corrections;
+    // An area's own fields are set once its zones are measured and cut: a change of the area
+    // links its muting zones to their protection zones again, which cuts them to that reach
+    // at once, without a word.
+    QVector<std::function<void()>> areaChanges;
     for (int number = 0; number < areas.size(); ++number) {
         AreaObject *area = areas.at(number).data();
         for (const AreaField &field : m_areaFields) {
@@ -699,14 +703,14 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
             if (!area || field.range.contains(found))
                 continue;
             const int now = field.range.nearest(found);
-            (area->*field.set)(now);
+            areaChanges.append([area, field, now] { (area->*field.set)(now); });
             corrections.append(
                 { tr(field.name).arg(number), QString::number(found), QString::number(now) });
         }
         QString comment = area ? area->comment() : QString();
         if (SensorTextRule::bringIntoRange(&comment, -1, tr("Area %1 comment").arg(number),
                                            &corrections))
-            area->setComment(comment);
+            areaChanges.append([area, comment] { area->setComment(comment); });
     }
     // Before the zones are measured: a zone cut off is not named for its steps.
     corrections += bringZoneCountsIntoRange(areas);
@@ -728,6 +732,8 @@ SettingFieldRanges::bringAreasIntoRange(const QVector<QSharedPointer<AreaObject>
         = bringZonesWithinReach(areas, configuration, sharedWidth, m_zoneWidths, emptied);
     if (!m_zoneWidths.isOpen())
         corrections += bringZoneWidthsIntoRange(areas);
+    for (const std::function<void()> &change : qAsConst(areaChanges))
+        change();
     return corrections + reached;
 }
 
@@ -883,6 +889,7 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
             RegionSteps steps = region->steps();
             if (ClearedSteps::isShared(steps) || !writeCarriesZone(*area, *region, configuration))
                 continue;
+            const int factor = qMax(1, region->stepsFactor());
             int firstMark = int(steps.size());
             int lastMark = -1;
             for (int step = 0; step < steps.size(); ++step) {
@@ -910,6 +917,10 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
                 if (first < 0)
                     continue;
                 emptiedAny = true;
+                // Steps are named as the zone's full turn counts them, as every other line and
+                // the zone checks do, also for a zone held at a coarser resolution.
+                first *= factor;
+                last *= factor;
                 const QString name = region->zoneType() == RegionType::ReferenceRegionType
                     ? tr("Area %1 reference zone outside its vertex marks (steps %2 to %3)")
                           .arg(number)

@@ -11,6 +11,7 @@
 #include "simpty.h"
 #include "simsensor.h"
 #include "simtcpserver.h"
+#include "simzoneresolution.h"
 #include "waituntil.h"
 #include "windowform.h"
 
@@ -133,6 +134,16 @@ QPair<int, int> changedSteps(const QByteArray &before, const QByteArray &after)
         steps.second = qMax(steps.second, step);
     }
     return steps;
+}
+
+// The steps of the full contour that may have changed where a read of every factor-th step
+// shows the steps from first to second (counted from the last, which every read carries)
+// changed: the steps between those shown and the unchanged shown neighbours.
+QPair<int, int> fullResolutionSpan(const QPair<int, int> &shown, int factor)
+{
+    if (factor <= 1 || shown.first < 0 || shown.second == std::numeric_limits<int>::max())
+        return shown;
+    return { qMax(0, (shown.first - 1) * factor + 1), (shown.second + 1) * factor - 1 };
 }
 
 QList<quint32> numbersIn(const QByteArray &text)
@@ -1542,13 +1553,19 @@ bool RandomWalk::editAndCheck()
     });
     // A muting zone's steps are written from its protection zone's (it lies inside it step by
     // step): the line may change the muting zone of that area where the protection zone
-    // changed, and nowhere else.
+    // changed, and nowhere else. A protection zone read at a coarser resolution shows every
+    // factor-th step of its contour, the muting zone every step.
+    const SimConfigurationDraw draw(m_pair.model, m_pair.version);
     QString followed;
     for (const QString &protection : differing) {
         if (!m_editedZone || !protection.startsWith(QLatin1String("PR")))
             continue;
         const QByteArray key = protection.toLatin1();
-        const QPair<int, int> line = changedSteps(before.value(key), written.value(key));
+        QByteArray contour;
+        int factor = 1;
+        SimZoneResolution::split(draw.generation(), key, &contour, &factor);
+        const QPair<int, int> line
+            = fullResolutionSpan(changedSteps(before.value(key), written.value(key)), factor);
         for (const QString &muting : differing) {
             const QByteArray mutingKey = muting.toLatin1();
             const QPair<int, int> steps
@@ -1561,6 +1578,21 @@ bool RandomWalk::editAndCheck()
     if (!followed.isEmpty()) {
         note(QStringLiteral("  the muting zone followed the line: %1").arg(followed));
         differing.removeOne(followed);
+    }
+    // The read the edits start from may have brought a value into range and named it: the
+    // write gives the named value, in a record no edit touched (a muting zone brought within
+    // its protection zone among them).
+    for (const QString &key : QStringList(differing)) {
+        const QByteArray request = key.toLatin1();
+        const bool edited = written.value(request).contains("Edited")
+            || (m_editedDelay && key == QLatin1String("SR00"))
+            || key.startsWith(QLatin1String("PR"));
+        if (!edited
+            && m_named.explain(request, before.value(request), written.value(request), before,
+                               written)) {
+            note(QStringLiteral("  changed as the read before the edits named: %1").arg(key));
+            differing.removeOne(key);
+        }
     }
     // Each edit made changes its own record: the user name one, the delay SR00, the line one
     // protection zone's.

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void patternTablesNoWriteTakesStayAsRead();
     void zonesGoBackAsReadOrAsNamed_data();
     void zonesGoBackAsReadOrAsNamed();
+    void coarseZonesNamedAsTheFullTurnCounts();
+    void mutingZoneCutNamedWhereItsAreaIsBroughtIntoRange();
 };
 
 void TestOutOfRangeRead::readValuesComeIntoRange_data()
@@ -813,6 +815,146 @@ void TestOutOfRangeRead::zonesGoBackAsReadOrAsNamed()
     QCOMPARE(!lines.filter(QStringLiteral("Area 5 protection zone 1 outside its vertex marks"))
                   .isEmpty(),
              kept > 4);
+}
+
+// A VN 2.4 sensor counting more than 64 areas is read at a quarter of the resolution, and its
+// memory gives zones with ranges outside their vertex marks past its own areas. The warning
+// names the steps it empties as the zone's full turn counts them (every line and zone check
+// does), and the write empties those steps and no others.
+void TestOutOfRangeRead::coarseZonesNamedAsTheFullTurnCounts()
+{
+    constexpr int Factor = 4;
+    const SensorPair &pairInUse = sensorPair("VN 7");
+    SimFixture fixture = SimWiredConfiguration::vn(7);
+    fixture.records["SR00"].replace(2, 2, "4D"); // 77 areas
+    fixture.records["SR03"].replace(0, 2, "00");
+    fixture.records["SR06"].replace(0, 2, "00");
+    SensorSession session(pairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(pairInUse.model, pairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    sensor.areaModel()->setMaxRange(20000);
+    sensor.areaModel()->setWarningRange(20000);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    // Area 5, past the sensor's own zones: the memory's filler at a quarter of the steps.
+    const QByteArray request = "PR0042";
+    const QString zone = QStringLiteral("Area 5 protection zone 1");
+    const QByteArray read = session.sim()->record(request);
+    QCOMPARE(read.size(), 271 * 4);
+
+    ReadPage target(sensor, pairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    const QStringList lines = target.warnedLines();
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+
+    static const QRegularExpression outside(QStringLiteral(
+        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ is modified "
+        "to 0\\.$"));
+    static const QRegularExpression reach(
+        QStringLiteral("^(.*) range: \\d+ is modified to (\\d+)\\.$"));
+    QByteArray expected = read;
+    int emptiedLines = 0;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch emptied = outside.match(line);
+        if (!emptied.hasMatch() || emptied.captured(1) != zone)
+            continue;
+        ++emptiedLines;
+        const int first = emptied.captured(2).toInt();
+        const int last = emptied.captured(3).toInt();
+        QVERIFY2(first % Factor == 0 && last % Factor == 0, qPrintable(line));
+        for (int step = first / Factor; step <= last / Factor; ++step)
+            expected.replace(4 * step, 4, "0000");
+    }
+    QVERIFY2(emptiedLines > 0, qPrintable(lines.join(QLatin1Char('\n'))));
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch cut = reach.match(line);
+        if (!cut.hasMatch() || cut.captured(1) != zone)
+            continue;
+        const int most = cut.captured(2).toInt();
+        for (int step = 0; 4 * step + 4 <= expected.size(); ++step) {
+            const int word = expected.mid(4 * step, 4).toInt(nullptr, 16);
+            if ((word & 0x7FFF) > most)
+                expected.replace(4 * step, 4,
+                                 QByteArray::number((word & 0x8000) | most, 16)
+                                     .toUpper()
+                                     .rightJustified(4, '0'));
+        }
+    }
+    QCOMPARE(session.sim()->record(request), expected);
+}
+
+// An area whose own field is brought into range (its scan skip count) links its muting zone to
+// its protection zone again. Its muting zone held steps beyond reach: the warning names the
+// cut, and the write sends the zone cut as named.
+void TestOutOfRangeRead::mutingZoneCutNamedWhereItsAreaIsBroughtIntoRange()
+{
+    const SensorPair &pairInUse = sensorPair("VN 7");
+    SimFixture fixture = SimWiredConfiguration::vn(7);
+    fixture.records["SR14"].replace(4, 2, "3B"); // scan skip count of area 1
+    const QByteArray read = QByteArray("7000").repeated(1081);
+    fixture.records["MR000"] = read;
+    SensorSession session(pairInUse, SimLink::Tcp, protocolTableForTests(), fixture);
+    QVERIFY2(session.open(), qPrintable(session.failure()));
+    SafetySensor &sensor = session.sensor();
+    PluginsManager::instance()->setModelAndVersion(pairInUse.model, pairInUse.version);
+    sensor.information()->fill(PluginsManager::instance()->productName(),
+                               PluginsManager::instance()->productInformation());
+    sensor.areaModel()->setMaxRange(20000);
+    sensor.areaModel()->setWarningRange(20000);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readConfiguration();
+    QVERIFY(ended.wait(HangGuardMs));
+    QCOMPARE(session.sim()->record("MR000"), read);
+
+    ReadPage target(sensor, pairInUse);
+    connect(&target.page, &SensorEditionWidget::loginPasswordRequired, &sensor,
+            [&] { sensor.shiftToSettingMode(QString::fromLatin1(session.sim()->password())); });
+    QSignalSpy loaded(&target.page, &SensorEditionWidget::editionReadSettingFinished);
+    target.page.startEditionMachine(
+        sensor.allAreas(), sensor.currentReadMachine()->sensorSettings(), nullptr, true, false);
+    QVERIFY(loaded.wait(HangGuardMs));
+    const QStringList lines = target.warnedLines();
+    QVERIFY2(!lines.filter(QStringLiteral("Area 1 scan skip count: 59 is modified to")).isEmpty(),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    static const QRegularExpression reach(
+        QStringLiteral("^Area 1 muting zone 1 range: 28672 is modified to (\\d+)\\.$"));
+    int most = -1;
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch cut = reach.match(line);
+        if (cut.hasMatch())
+            most = cut.captured(1).toInt();
+    }
+    QVERIFY2(most > 0, qPrintable(lines.join(QLatin1Char('\n'))));
+
+    const std::unique_ptr<Settings> collected = target.page.collectSettings();
+    SensorWriteMachine *writer = sensor.currentWriteMachine();
+    QSignalSpy written(writer, &QStateMachine::finished);
+    QVERIFY(sensor.writeConfiguration(target.page.allAreas(), collected.get()));
+    QVERIFY(written.wait(60000));
+    QVERIFY(writer->isSucceeded());
+    // Steps at the protection zone's range follow it; the others are at the reach named.
+    const QByteArray protection = session.sim()->record("PR0000");
+    const QByteArray muting = session.sim()->record("MR000");
+    QCOMPARE(muting.size(), read.size());
+    for (int step = 0; 4 * step + 4 <= muting.size(); ++step) {
+        const int now = muting.mid(4 * step, 4).toInt(nullptr, 16) & 0x7FFF;
+        const int shared = protection.mid(4 * step, 4).toInt(nullptr, 16) & 0x7FFF;
+        QVERIFY2(now == most || now == shared, qPrintable(QString::number(step)));
+    }
 }
 
 #include "tst_outofrangeread.moc"
