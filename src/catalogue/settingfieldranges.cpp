@@ -521,6 +521,16 @@ void SettingFieldRanges::addEncoderFields(const QJsonObject &model)
     width.texts = FieldValueTexts::ofUnit(FieldBounds::AgvWidth);
     width.follows.keptAsHeldWhileOff = true;
     m_numbers.append(width);
+    // Which pair drives the right side, likewise: the record carries the configuration's
+    // choice only while encoders 3 and 4 are used, and otherwise what the sensor held there.
+    // The pages offer encoders 1 and 2 or encoders 3 and 4 (they show any other value as the
+    // first).
+    NumberField rightSide
+        = partNumber(QT_TR_NOOP("Right side encoders"), 0, &E::rightSide, &E::setRightSide);
+    rightSide.range = { E::ENCODER_12_ARE_RIGHT, E::ENCODER_34_ARE_RIGHT, {}, {} };
+    rightSide.follows.inUseWhile = { &E::encoder34Use };
+    rightSide.follows.keptAsHeldWhileOff = true;
+    m_numbers.append(rightSide);
     const EncoderField terminals[] = {
         { QT_TR_NOOP("Encoder 3 input"), &E::encoder3Tarminal, &E::setEncoder3Tarminal },
         { QT_TR_NOOP("Encoder 4 input"), &E::encoder4Tarminal, &E::setEncoder4Tarminal },
