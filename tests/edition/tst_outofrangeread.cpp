@@ -519,6 +519,13 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                 << QVector<RecordValue> { { "SR1A", record.rightSide, side.written } };
         }
     }
+    // A pattern in the count that is not static holds a static area of no area in use: the
+    // write gives the record's cell back, named once, as the record's.
+    QTest::newRow("VNQ static area of a pattern not used")
+        << QByteArray("VNQ 1")
+        << QVector<RecordValue> { { "SR1A", 2, "4" }, { "SR1A", 33, "0" }, { "SR1A", 44, "07" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 19: 7 is modified to 3.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 44, "03" } };
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
     // 255: the warning says so (the builder refuses such an address, which failed the write).
     QTest::newRow("RTV UDP record")
