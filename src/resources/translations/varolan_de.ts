@@ -3229,7 +3229,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Kommentar von Encodermuster %1</translation>
     </message>
@@ -9815,7 +9815,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="-28"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Toleranz von Encoder 1/2</translation>
     </message>
@@ -9835,17 +9835,17 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz von FSoE-Encoder 3/4</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+65"/>
         <source>Right side encoders</source>
         <translation>Encoder rechts</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>Impulszahl von Encoder %1</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV-Breite</translation>
     </message>
@@ -9855,7 +9855,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Art der Bereichsumschaltung des Encoders</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>Eingang von Encoder 3</translation>
     </message>
@@ -9865,7 +9865,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Eingang von Encoder 4</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>

@@ -3229,7 +3229,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -9813,7 +9813,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="-28"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
@@ -9833,17 +9833,17 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+65"/>
         <source>Right side encoders</source>
         <translation>Right side encoders</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV width</translation>
     </message>
@@ -9853,7 +9853,7 @@ match with all the slave units.</translation>
         <translation>Encoder area switching type</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>Encoder 3 input</translation>
     </message>
@@ -9863,7 +9863,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>

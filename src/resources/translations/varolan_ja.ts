@@ -3229,7 +3229,7 @@ Do you want to replace it?</source>
         <translation>エンコーダパターン%1がエリア%2を複数回選択しています。書き込む前にエリアを割り当て直してください。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>エンコーダパターン%1 コメント</translation>
     </message>
@@ -9813,7 +9813,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="-28"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>エンコーダ1/2 許容値</translation>
     </message>
@@ -9833,17 +9833,17 @@ Calibration</source>
         <translation>FSoEエンコーダ3/4 許容値</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+65"/>
         <source>Right side encoders</source>
         <translation>右側エンコーダ</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>エンコーダ%1 パルス数</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV幅</translation>
     </message>
@@ -9853,7 +9853,7 @@ Calibration</source>
         <translation>エンコーダのエリア切替方式</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>エンコーダ3の入力</translation>
     </message>
@@ -9863,7 +9863,7 @@ Calibration</source>
         <translation>エンコーダ4の入力</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>エンコーダパターン数</translation>
     </message>

@@ -3229,7 +3229,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -9813,7 +9813,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="-28"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
@@ -9833,17 +9833,17 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+65"/>
         <source>Right side encoders</source>
         <translation>右侧编码器</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-23"/>
         <source>AGV width</source>
         <translation>AGV宽度</translation>
     </message>
@@ -9853,7 +9853,7 @@ Calibration</source>
         <translation>编码器区域切换方式</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Encoder 3 input</source>
         <translation>编码器3输入</translation>
     </message>
@@ -9863,7 +9863,7 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
