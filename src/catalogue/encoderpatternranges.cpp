@@ -294,6 +294,11 @@ bool EncoderPatternRanges::bringPatternIntoRange(Pattern &pattern, int index,
         // use it, stays as found: the kept record's range names what the write changes.
         if (!builtFromPatterns && Cells::limitsKeptAsHeld(encoder, index, trial, field.limits))
             continue;
+        // So does the static area of a pattern that is not static, where the records carry a
+        // static area only for a static pattern: the write gives the cell back as held.
+        if (!builtFromPatterns && field.switchesArea && trial.type() != StaticInput
+            && fourEncoderRecords)
+            continue;
         // The static area is one of the areas the configuration switches between. "No area"
         // stands only where the pattern does not switch by it: a static pattern's area is one
         // the sensor selects, and the sensor takes one it does not hold for an area in range.

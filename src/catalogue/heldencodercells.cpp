@@ -54,6 +54,7 @@ constexpr int VnqChecks = 54;
 constexpr int VnqLimitBlocks = 78;
 constexpr int VnqEnabled = 0;
 constexpr int VnqFourEncoders = 1;
+constexpr int VnqRightSide = 3;
 constexpr int VnqVehicleWidth = 6;
 // The RTVQ's: its header (the input on, its signals on the hardware inputs, the area switching,
 // encoders 3 and 4 used, the pattern count, their side, the vehicle width, ...), then one
@@ -62,6 +63,7 @@ constexpr int VnqVehicleWidth = 6;
 constexpr int RtvqEnabled = 0;
 constexpr int RtvqHardwareInputs = 1;
 constexpr int RtvqFourEncoders = 3;
+constexpr int RtvqRightSide = 6;
 constexpr int RtvqVehicleWidth = 7;
 constexpr int RtvqFirstPatternRecord = 35;
 constexpr int RtvqPatternRecord = 123;
@@ -197,16 +199,18 @@ bool vnqBlockWritten(int block, const EncoderPatternSetting &pattern, bool four)
     }
 }
 
-// The VNQ's general record: the input's own switches, and the width of encoders 3 and 4 while
-// they are used; of each pattern in the count its use, and of a static one its area,
-// checks and the limits its checks use.
+// The VNQ's general record: the input's own switches, and the right side and the width of
+// encoders 3 and 4 while they are used; of each pattern in the count its use, and of a static
+// one its area, checks and the limits its checks use.
 void takeVnqGeneral(const EncoderInputSetting &encoder, QSet<int> *taken)
 {
     const bool four = encoder.encoder34Use();
     taken->insert(VnqEnabled);
     taken->insert(VnqFourEncoders);
-    if (four)
+    if (four) {
+        taken->insert(VnqRightSide);
         taken->insert(VnqVehicleWidth);
+    }
     const QVector<EncoderPatternSetting> patterns = encoder.patterns();
     for (int p = 0; p < qMin(VnqPatterns, patterns.size()); ++p) {
         if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))
@@ -264,17 +268,19 @@ QVector<bool> rtvqLimitsWritten(const EncoderPatternSetting &p, bool hardware, b
              on[7],         on[7], on[7] && four, on[7] && four };
 }
 
-// The RTVQ's general record: the input's own switches, and the width of encoders 3 and 4 while
-// they are used; of each pattern listed its use, and of a static one its area, the
-// checks and the limits a write takes.
+// The RTVQ's general record: the input's own switches, and the right side and the width of
+// encoders 3 and 4 while they are used; of each pattern listed its use, and of a static one its
+// area, the checks and the limits a write takes.
 void takeRtvqGeneral(const EncoderInputSetting &encoder, QSet<int> *taken)
 {
     const bool four = encoder.encoder34Use();
     const bool hardware = encoder.hardwareInputUsed();
     for (const int header : { RtvqEnabled, RtvqHardwareInputs, RtvqFourEncoders })
         taken->insert(header);
-    if (four)
+    if (four) {
+        taken->insert(RtvqRightSide);
         taken->insert(RtvqVehicleWidth);
+    }
     const QVector<EncoderPatternSetting> patterns = encoder.patterns();
     for (int p = 0; p < qMin(RtvqPatterns, patterns.size()); ++p) {
         if (!takenPart(encoder, p, HeldEncoderCells::PatternValues))

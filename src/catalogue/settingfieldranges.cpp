@@ -553,12 +553,30 @@ void SettingFieldRanges::addEncoderPulseFields()
     }
 }
 
+// Which pair drives the right side, where the general encoder record holds it (VNQ, RTVQ), as
+// the vehicle width: the record carries the configuration's choice only while encoders 3 and 4
+// are used, and otherwise what the sensor held there. The pages offer encoders 1 and 2 or
+// encoders 3 and 4 (they show any other value as the first).
+void SettingFieldRanges::addRightSideField(int model)
+{
+    if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ)
+        return;
+    using E = EncoderInputSetting;
+    NumberField rightSide
+        = partNumber(QT_TR_NOOP("Right side encoders"), 0, &E::rightSide, &E::setRightSide);
+    rightSide.range = { E::ENCODER_12_ARE_RIGHT, E::ENCODER_34_ARE_RIGHT, {}, {} };
+    rightSide.follows.inUseWhile = { &E::encoder34Use };
+    rightSide.follows.keptAsHeldWhileOff = true;
+    m_numbers.append(rightSide);
+}
+
 // The pattern count, where the pages edit it: one pattern at least, and at most the patterns
 // the records hold (RTV, RTVQ) or the inputs left select (VNQ). The VN line counts its patterns
 // by input E; the firmware rules set that count. The RTV's two digits hold counts its patterns
 // do not, and a file any: such a count is named, not written cut.
 void SettingFieldRanges::addPatternCountField(int model)
 {
+    addRightSideField(model);
     if (model != SensorTypeInformation::VNQ && model != SensorTypeInformation::RTVQ
         && model != SensorTypeInformation::RTV)
         return;

@@ -184,6 +184,7 @@ private:
     void addEncoderFields(const QJsonObject &settingEditionModel);
     void addEncoderPulseFields();
     void addAreaFields(const QJsonObject &settingEditionModel);
+    void addRightSideField(int model);
     void addPatternCountField(int model);
     QVector<Correction>
     bringZoneWidthsIntoRange(const QVector<QSharedPointer<AreaObject>> &areas) const;

@@ -128,13 +128,22 @@ int nanoSegDisplay(Variant, Settings *settings, UnSupportAreaList &)
                      &NanoSegDisplaySetting::setEnabled, C::UpsideDownDisabled);
 }
 
-int encoderErrorTolerance(Variant, Settings *settings, UnSupportAreaList &)
+// A tolerance above what these firmwares take goes to their limit. It is named as the range
+// rule names the field, from the value found to the value kept: the range rule, which follows
+// and names a value out of range as found, then tells the same change, which the warning lists
+// once. A sentence of its own beside it would name the one change twice.
+QVector<FieldCorrection> encoderErrorTolerance(Variant, Settings *settings)
 {
     EncoderInputSetting *encoder = settings->encoderInputSetting();
     if (!encoder || encoder->errorTolerance() <= ErrorToleranceLimit)
-        return 0;
+        return {};
+    const FieldValueTexts shown = FieldValueTexts::ofUnit(FieldBounds::EncoderTolerance);
+    const FieldCorrection named {
+        QCoreApplication::translate("SettingFieldRanges", "Encoder 1/2 tolerance"),
+        shown.text(encoder->errorTolerance()), shown.text(ErrorToleranceLimit)
+    };
     encoder->setErrorTolerance(ErrorToleranceLimit);
-    return C::ErrorToleranceModified;
+    return { named };
 }
 
 // An encoder band table must cover every speed the pulse counts let the encoders measure: an
@@ -411,7 +420,7 @@ constexpr RuleEntry ruleEntries[] = {
     { C::NanoSegDisplayRule, nanoSegDisplay, true },
     { C::CommonMinDetectionWidthRule, UnSupportAreaRules::commonMinDetectionWidth, true },
     { C::MinimumDetectionWidthRule, minimumDetectionWidth, true },
-    { C::EncoderErrorToleranceRule, encoderErrorTolerance, true },
+    { C::EncoderErrorToleranceRule, nullptr, true, encoderErrorTolerance },
     { C::EncoderSpeedRangeRule, nullptr, true, encoderSpeedRange },
     { C::ReferenceResponseTimeRule, referenceResponseTime, true },
     { C::AuxiliaryOutputsRule, auxiliaryOutputs, true },

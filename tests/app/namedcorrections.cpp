@@ -90,12 +90,16 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append(area);
         }
     }
-    // The base line of encoders 3 and 4 in the general encoder record, named without a number
-    // (-1).
-    if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ)
+    // The right side and the base line of encoders 3 and 4 in the general encoder record, named
+    // without a number (-1).
+    if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ) {
+        fields.append({ 3, 1, QStringLiteral("Right side encoders"), -1 });
         fields.append({ 6, 4, QStringLiteral("AGV width"), -1 });
-    if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ)
+    }
+    if (request == "SR1A" && pair.model == SensorTypeInformation::RTVQ) {
+        fields.append({ 6, 1, QStringLiteral("Right side encoders"), -1 });
         fields.append({ 7, 4, QStringLiteral("AGV width"), -1 });
+    }
     return fields;
 }
 

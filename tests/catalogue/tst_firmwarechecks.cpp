@@ -527,9 +527,9 @@ const QVector<CheckCase> &checkCases()
               list[1].setCheckIndepend(true);
               c.encoder()->setPatterns(list);
           },
-          C::ErrorToleranceModified | C::IndependentCheckDisabled | C::Encoder34Disabled,
-          { "Error tolerance of encoder input function is modified to 45%.",
-            "Independent check function is disabled.", "Encoder Input 3,4 is disabled." },
+          C::IndependentCheckDisabled | C::Encoder34Disabled | C::ValuesBroughtIntoRange,
+          { "Independent check function is disabled.", "Encoder Input 3,4 is disabled.",
+            "Encoder 1/2 tolerance: 60 [%] is modified to 45 [%]." },
           [](Configuration &c) {
               QCOMPARE(c.encoder()->errorTolerance(), 45);
               QVERIFY(!c.encoder()->encoder34Use());

@@ -380,6 +380,8 @@ void TestSettingFieldRanges::everyValueOfAreasAndPatternsIsBounded()
             encoder->setInputPattern(1);
             const bool ofFour = table.part != HeldEncoderCells::TwoInputBands;
             encoder->setEncoder34Use(ofFour);
+            // On a side, as the pages set encoders 3 and 4.
+            encoder->setRightSide(EncoderInputSetting::ENCODER_12_ARE_RIGHT);
             EncoderPatternSetting pattern;
             pattern.setType(EncoderInput);
             (pattern.*table.set)({ EncoderSpeedArgs(beyond(table.speeds, -1),

@@ -468,28 +468,66 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
             << QStringList() << FieldValues() << QVector<RecordValue> { { "SR04", 0, "010001C8" } };
     // VN 0.9 and 1.0 describe no encoder input, yet their encoder record holds the tolerance:
     // it is bounded by their firmware's limit whether the input is on or off. The firmware's
-    // rule says so, and the value is named as found.
+    // rule and the range bring it there: one line, from the value found to the value kept.
     QTest::newRow("VN 0.9 encoder tolerance, input off")
         << QByteArray("VN 0") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "FF" } }
-        << QStringList { QStringLiteral(
-                             "Error tolerance of encoder input function is modified to 45%."),
-                         QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 255 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input off")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "00" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral(
-                             "Error tolerance of encoder input function is modified to 45%."),
-                         QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
     QTest::newRow("VN 1.0 encoder tolerance, input on")
         << QByteArray("VN 1") << QVector<RecordValue> { { "SR08", 0, "01" }, { "SR08", 10, "51" } }
-        << QStringList { QStringLiteral(
-                             "Error tolerance of encoder input function is modified to 45%."),
-                         QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
+        << QStringList { QStringLiteral("Encoder 1/2 tolerance: 81 [%] is modified to 45 [%].") }
         << FieldValues { { QStringLiteral("Encoder 1/2 tolerance"), 45 } }
         << QVector<RecordValue> { { "SR08", 10, "2D" } };
+    // The side of encoders 3 and 4 out of range. While they are used the write takes the
+    // configuration's choice, which the pages show as encoders 1 and 2 or 3 and 4: named as the
+    // configuration's and shown. While they are off it gives back the record's cell, named as
+    // the record's. Either way the value named is the value written.
+    const struct
+    {
+        const char *pair;
+        int fourEncoders;
+        int rightSide;
+        int width;
+        int keptField; // the right side's number among the fields of the record kept
+    } rightSideRecords[] = { { "VNQ 1", 1, 3, 6, 4 }, { "RTVQ 1", 3, 6, 7, 6 } };
+    const struct
+    {
+        bool four;
+        const char *held;
+        const char *line; // %1 the kept field's number in the record
+        const char *written;
+    } rightSides[] = {
+        { false, "7", "Kept encoder record SR1A, field %1: 7 is modified to 2.", "2" },
+        { true, "7", "Right side encoders: 7 is modified to 2.", "2" },
+        { true, "0", "Right side encoders: 0 is modified to 1.", "1" },
+    };
+    for (const auto &record : rightSideRecords) {
+        for (const auto &side : rightSides) {
+            QTest::addRow("%s right side %s, encoders 3 and 4 %s", record.pair, side.held,
+                          side.four ? "on" : "off")
+                << QByteArray(record.pair)
+                << QVector<RecordValue> { { "SR1A", record.fourEncoders, side.four ? "1" : "0" },
+                                          { "SR1A", record.width, "0064" },
+                                          { "SR1A", record.rightSide, side.held } }
+                << QStringList { side.four ? QString::fromLatin1(side.line)
+                                           : QString::fromLatin1(side.line).arg(record.keptField) }
+                << FieldValues()
+                << QVector<RecordValue> { { "SR1A", record.rightSide, side.written } };
+        }
+    }
+    // A pattern in the count that is not static holds a static area of no area in use: the
+    // write gives the record's cell back, named once, as the record's.
+    QTest::newRow("VNQ static area of a pattern not used")
+        << QByteArray("VNQ 1")
+        << QVector<RecordValue> { { "SR1A", 2, "4" }, { "SR1A", 33, "0" }, { "SR1A", 44, "07" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 19: 7 is modified to 3.") }
+        << FieldValues() << QVector<RecordValue> { { "SR1A", 44, "03" } };
     // A switch that holds neither 0 nor 1 is written as off, an address group above 255 as
     // 255: the warning says so (the builder refuses such an address, which failed the write).
     QTest::newRow("RTV UDP record")

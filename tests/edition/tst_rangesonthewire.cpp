@@ -1145,9 +1145,11 @@ void TestRangesOnTheWire::recordsOpenedAndWritten_data()
     QTest::newRow("RTVQ encoders 1 and 2")
         << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on") << RecordTexts()
         << records(0x26, 0x45) << QList<int>();
+    // Encoders 3 and 4 on a side and with a width, as a sensor using them holds them.
     QTest::newRow("RTVQ encoders 1 to 4")
         << QByteArray("RTVQ 1") << QStringLiteral("rtvq-enc12-on")
-        << RecordTexts { { "SR1A", 3, "1" }, { "SR1A", 7, "0064" } } << records(0x24, 0x25)
+        << RecordTexts { { "SR1A", 3, "1" }, { "SR1A", 6, "1" }, { "SR1A", 7, "0064" } }
+        << records(0x24, 0x25)
         << QList<int>();
     QTest::newRow("RTVQ encoder input off with speed tables")
         << QByteArray("RTVQ 1") << QStringLiteral("rtvq-encoff-tables") << RecordTexts()

@@ -3204,7 +3204,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+169"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Geschwindigkeit von Encodermuster %1</translation>
     </message>
@@ -3229,7 +3229,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Encodermuster %1 wählt Bereich %2 mehr als einmal: Weisen Sie die Bereiche vor dem Schreiben neu zu.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Kommentar von Encodermuster %1</translation>
     </message>
@@ -4321,7 +4321,7 @@ bis %1</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
@@ -7161,7 +7161,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7181,7 +7181,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>Verbleibende Zeit: wird berechnet...</translation>
     </message>
@@ -9396,7 +9396,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9815,6 +9815,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Toleranz von Encoder 1/2</translation>
     </message>
@@ -9834,7 +9835,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Toleranz von FSoE-Encoder 3/4</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+65"/>
+        <source>Right side encoders</source>
+        <translation>Encoder rechts</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>Impulszahl von Encoder %1</translation>
     </message>
@@ -9859,7 +9865,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Eingang von Encoder 4</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>Anzahl der Encodermuster</translation>
     </message>
@@ -9900,12 +9906,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -9940,7 +9946,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Reichweite von Bereich %1, Mutingfeld %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Bereich %1, Referenzfeld außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
     </message>
@@ -9955,7 +9961,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Warnfeld %2 außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>
@@ -10041,7 +10047,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP-Einstellungen</translation>
     </message>

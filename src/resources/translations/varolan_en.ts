@@ -3204,7 +3204,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+169"/>
         <source>Encoder pattern %1 speed</source>
         <translation>Encoder pattern %1 speed</translation>
     </message>
@@ -3229,7 +3229,7 @@ Do you want to replace it?</translation>
         <translation>Encoder pattern %1 selects area %2 more than once: assign its areas again before writing.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>Encoder pattern %1 comment</translation>
     </message>
@@ -4319,7 +4319,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -7159,7 +7159,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -7179,7 +7179,7 @@ The application is closing the connection.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>Time remaining: Calculating...</translation>
     </message>
@@ -9394,7 +9394,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9813,6 +9813,7 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>Encoder 1/2 tolerance</translation>
     </message>
@@ -9832,7 +9833,12 @@ match with all the slave units.</translation>
         <translation>FSoE encoder 3/4 tolerance</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+65"/>
+        <source>Right side encoders</source>
+        <translation>Right side encoders</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>Encoder %1 pulse count</translation>
     </message>
@@ -9857,7 +9863,7 @@ match with all the slave units.</translation>
         <translation>Encoder 4 input</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>Encoder pattern count</translation>
     </message>
@@ -9898,12 +9904,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9938,7 +9944,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Area %1 reference zone outside its vertex marks (steps %2 to %3)</translation>
     </message>
@@ -9953,7 +9959,7 @@ match with all the slave units.</translation>
         <translation>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>
@@ -10039,7 +10045,7 @@ match with all the slave units.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP settings</translation>
     </message>

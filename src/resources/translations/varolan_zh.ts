@@ -3204,7 +3204,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../catalogue/unsupportrules.cpp" line="+160"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="+169"/>
         <source>Encoder pattern %1 speed</source>
         <translation>编码器模式%1 速度</translation>
     </message>
@@ -3229,7 +3229,7 @@ Do you want to replace it?</source>
         <translation>编码器模式%1多次选择了区域%2：写入前请重新分配其区域。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Encoder pattern %1 comment</source>
         <translation>编码器模式%1 注释</translation>
     </message>
@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -7159,7 +7159,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7179,7 +7179,7 @@ The application is closing the connection.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>剩余时间: 正在计算...</translation>
     </message>
@@ -9394,7 +9394,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9813,6 +9813,7 @@ Calibration</source>
     </message>
     <message>
         <location line="+25"/>
+        <location filename="../../catalogue/unsupportrules.cpp" line="-27"/>
         <source>Encoder 1/2 tolerance</source>
         <translation>编码器1/2 容差</translation>
     </message>
@@ -9832,7 +9833,12 @@ Calibration</source>
         <translation>FSoE编码器3/4 容差</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+65"/>
+        <source>Right side encoders</source>
+        <translation>右侧编码器</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Encoder %1 pulse count</source>
         <translation>编码器%1 脉冲数</translation>
     </message>
@@ -9857,7 +9863,7 @@ Calibration</source>
         <translation>编码器4输入</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Encoder pattern count</source>
         <translation>编码器模式数</translation>
     </message>
@@ -9898,12 +9904,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9938,7 +9944,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>区域%1 参考区 顶点标记之外（步%2至%3）</translation>
     </message>
@@ -9953,7 +9959,7 @@ Calibration</source>
         <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
@@ -10039,7 +10045,7 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP设置</translation>
     </message>
