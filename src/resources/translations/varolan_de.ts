@@ -4321,7 +4321,7 @@ bis %1</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
@@ -7161,7 +7161,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -7181,7 +7181,7 @@ Die Anwendung schließt die Verbindung.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>Verbleibende Zeit: wird berechnet...</translation>
     </message>
@@ -8949,6 +8949,39 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+232"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>Regen- / Staubfilter von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>Regen- / Staubfilter von Bereich %1, Warnfeld %2</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9396,7 +9429,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Das Passwort wurde erfolgreich geändert.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>Der angeschlossene Sensor unterstützt die aktuelle Einstellung nicht.</translation>
     </message>
@@ -9900,12 +9933,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -9940,7 +9973,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Reichweite von Bereich %1, Mutingfeld %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Bereich %1, Referenzfeld außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
     </message>
@@ -9955,7 +9988,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Warnfeld %2 außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>
@@ -10041,7 +10074,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP-Einstellungen</translation>
     </message>

@@ -4319,7 +4319,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -7159,7 +7159,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -7179,7 +7179,7 @@ The application is closing the connection.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>Time remaining: Calculating...</translation>
     </message>
@@ -8947,6 +8947,39 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+232"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Area %1 protection zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Area %1 warning zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Area %1 protection zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Area %1 warning zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>Area %1 protection zone %2 rain / dust filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>Area %1 warning zone %2 rain / dust filter</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9394,7 +9427,7 @@ match with all the slave units.</translation>
         <translation>Changing Password succeeded.</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>The connected sensor does not support the current setting.</translation>
     </message>
@@ -9898,12 +9931,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9938,7 +9971,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Area %1 reference zone outside its vertex marks (steps %2 to %3)</translation>
     </message>
@@ -9953,7 +9986,7 @@ match with all the slave units.</translation>
         <translation>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>
@@ -10039,7 +10072,7 @@ match with all the slave units.</translation>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP settings</translation>
     </message>

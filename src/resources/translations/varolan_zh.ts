@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -7159,7 +7159,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7179,7 +7179,7 @@ The application is closing the connection.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>剩余时间: 正在计算...</translation>
     </message>
@@ -8947,6 +8947,39 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+232"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>区域%1 保护区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>区域%1 警告区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>区域%1 保护区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>区域%1 警告区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>区域%1 保护区%2 雨 / 尘埃滤波</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>区域%1 警告区%2 雨 / 尘埃滤波</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9394,7 +9427,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9898,12 +9931,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+390"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-345"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9938,7 +9971,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>区域%1 参考区 顶点标记之外（步%2至%3）</translation>
     </message>
@@ -9953,7 +9986,7 @@ Calibration</source>
         <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+136"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
@@ -10039,7 +10072,7 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP设置</translation>
     </message>
