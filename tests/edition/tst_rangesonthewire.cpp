@@ -572,6 +572,19 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR00", 0, "04" },
                          { "PR0000", 8 + 130 * 4, "0AF0" },
                          { "MR0000", 8 + 130 * 4, "0AF0" } };
+    // The RTV and RTVQ zone headers carry the delays too (RTV: off, on; RTVQ: on, off, width,
+    // after the zone totals): one the zone does not offer is kept as the greatest offered below
+    // it, or as the zone's own where none lies below, and named.
+    QTest::newRow("RTV zone header delays out of range")
+        << QByteArray("RTV 1") << RecordTexts { { "PR0000", 4, "FF00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 on delay: 0 is modified to 9."),
+                         QStringLiteral("Area 1 protection zone 1 off delay: 255 is modified to 60.") }
+        << RecordTexts { { "PR0000", 4, "3C09" } };
+    QTest::newRow("RTVQ zone header delays out of range")
+        << QByteArray("RTVQ 1") << RecordTexts { { "PR00", 4, "FF00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 on delay: 255 is modified to 60."),
+                         QStringLiteral("Area 1 protection zone 1 off delay: 0 is modified to 2.") }
+        << RecordTexts { { "PR00", 4, "3C02" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
