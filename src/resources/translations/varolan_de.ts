@@ -4321,7 +4321,7 @@ bis %1</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
@@ -4329,6 +4329,26 @@ bis %1</translation>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>Gesamtzahl der Warnfelder in den Kopfdaten der Felder</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation type="unfinished">Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation type="unfinished">Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation type="unfinished">Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation type="unfinished">Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
     </message>
 </context>
 <context>

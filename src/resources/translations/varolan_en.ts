@@ -4319,7 +4319,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -4327,6 +4327,26 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>Total of warning zones in the zone headers</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation type="unfinished">Area %1 protection zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation type="unfinished">Area %1 warning zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation type="unfinished">Area %1 protection zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation type="unfinished">Area %1 warning zone %2 off delay</translation>
     </message>
 </context>
 <context>

@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>全エリアの警告ゾーン数</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>ゾーンヘッダの保護ゾーン合計</translation>
     </message>
@@ -4327,6 +4327,26 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>ゾーンヘッダの警告ゾーン合計</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation type="unfinished">エリア%1 保護ゾーン%2 オン遅延</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation type="unfinished">エリア%1 警告ゾーン%2 オン遅延</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation type="unfinished">エリア%1 保護ゾーン%2 オフ遅延</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation type="unfinished">エリア%1 警告ゾーン%2 オフ遅延</translation>
     </message>
 </context>
 <context>

@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -4327,6 +4327,26 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>区记录头中的警告区总数</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation type="unfinished">区域%1 保护区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation type="unfinished">区域%1 警告区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation type="unfinished">区域%1 保护区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation type="unfinished">区域%1 警告区%2 断开延迟</translation>
     </message>
 </context>
 <context>
