@@ -4333,22 +4333,22 @@ bis %1</translation>
     <message>
         <location line="+52"/>
         <source>Area %1 protection zone %2 on delay</source>
-        <translation type="unfinished">Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 on delay</source>
-        <translation type="unfinished">Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+        <translation>Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 protection zone %2 off delay</source>
-        <translation type="unfinished">Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+        <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 off delay</source>
-        <translation type="unfinished">Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+        <translation>Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
     </message>
 </context>
 <context>

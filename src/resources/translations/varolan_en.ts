@@ -4331,22 +4331,22 @@ Do you want to replace it?</translation>
     <message>
         <location line="+52"/>
         <source>Area %1 protection zone %2 on delay</source>
-        <translation type="unfinished">Area %1 protection zone %2 on delay</translation>
+        <translation>Area %1 protection zone %2 on delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 on delay</source>
-        <translation type="unfinished">Area %1 warning zone %2 on delay</translation>
+        <translation>Area %1 warning zone %2 on delay</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 protection zone %2 off delay</source>
-        <translation type="unfinished">Area %1 protection zone %2 off delay</translation>
+        <translation>Area %1 protection zone %2 off delay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 off delay</source>
-        <translation type="unfinished">Area %1 warning zone %2 off delay</translation>
+        <translation>Area %1 warning zone %2 off delay</translation>
     </message>
 </context>
 <context>

@@ -4331,22 +4331,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+52"/>
         <source>Area %1 protection zone %2 on delay</source>
-        <translation type="unfinished">エリア%1 保護ゾーン%2 オン遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オン遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 on delay</source>
-        <translation type="unfinished">エリア%1 警告ゾーン%2 オン遅延</translation>
+        <translation>エリア%1 警告ゾーン%2 オン遅延</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 protection zone %2 off delay</source>
-        <translation type="unfinished">エリア%1 保護ゾーン%2 オフ遅延</translation>
+        <translation>エリア%1 保護ゾーン%2 オフ遅延</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 off delay</source>
-        <translation type="unfinished">エリア%1 警告ゾーン%2 オフ遅延</translation>
+        <translation>エリア%1 警告ゾーン%2 オフ遅延</translation>
     </message>
 </context>
 <context>

@@ -4331,22 +4331,22 @@ Do you want to replace it?</source>
     <message>
         <location line="+52"/>
         <source>Area %1 protection zone %2 on delay</source>
-        <translation type="unfinished">区域%1 保护区%2 接通延迟</translation>
+        <translation>区域%1 保护区%2 接通延迟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 on delay</source>
-        <translation type="unfinished">区域%1 警告区%2 接通延迟</translation>
+        <translation>区域%1 警告区%2 接通延迟</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Area %1 protection zone %2 off delay</source>
-        <translation type="unfinished">区域%1 保护区%2 断开延迟</translation>
+        <translation>区域%1 保护区%2 断开延迟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Area %1 warning zone %2 off delay</source>
-        <translation type="unfinished">区域%1 警告区%2 断开延迟</translation>
+        <translation>区域%1 警告区%2 断开延迟</translation>
     </message>
 </context>
 <context>
