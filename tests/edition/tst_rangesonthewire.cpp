@@ -527,6 +527,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
+    // Its on and off delays the zone's parameters do not offer (103 and 137 scans, beyond 60)
+    // are kept as the greatest offered, its rain filter flag "C" as on: each is named, and the
+    // write leaves nothing else of the header changed. A warning zone the same.
+    QTest::newRow("VNQ 1.1 zone headers with delays and a rain filter flag out of range")
+        << QByteArray("VNQ 2")
+        << RecordTexts { { "PR0000", 0, "6789" }, { "PR0000", 6, "C" }, { "WR1000", 0, "0089" } }
+        << QStringList { QStringLiteral(
+                             "Area 1 protection zone 1 on delay: 103 is modified to 60."),
+                         QStringLiteral(
+                             "Area 1 protection zone 1 off delay: 137 is modified to 60."),
+                         QStringLiteral("Area 1 protection zone 1 rain / dust filter: 12 is "
+                                        "modified to Enabled."),
+                         QStringLiteral("Area 1 warning zone 1 on delay: 0 is modified to 9."),
+                         QStringLiteral("Area 1 warning zone 1 off delay: 137 is modified to 60.") }
+        << RecordTexts { { "PR0000", 0, "3C3C" }, { "PR0000", 6, "1" }, { "WR1000", 0, "093C" } };
     // A width out of range, brought to 40 mm: the zones reach 2800 mm, not what the width as
     // read would give them (5300 mm), and the step beyond is named with that reach.
     QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")

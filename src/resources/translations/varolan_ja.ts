@@ -8967,6 +8967,39 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+232"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>エリア%1 保護ゾーン%2 オン遅延</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>エリア%1 警告ゾーン%2 オン遅延</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>エリア%1 保護ゾーン%2 オフ遅延</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>エリア%1 警告ゾーン%2 オフ遅延</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>エリア%1 保護ゾーン%2 雨 / 粉塵フィルタ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>エリア%1 警告ゾーン%2 雨 / 粉塵フィルタ</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>

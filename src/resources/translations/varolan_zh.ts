@@ -8967,6 +8967,39 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+232"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>区域%1 保护区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>区域%1 警告区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>区域%1 保护区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>区域%1 警告区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>区域%1 保护区%2 雨 / 尘埃滤波</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>区域%1 警告区%2 雨 / 尘埃滤波</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
