@@ -5,6 +5,7 @@
 #include "areas/areaobject.h"
 #include "settings/generalsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "settings/sensingsetting.h"
 
 namespace {
 using C = AbstractCheckUnSupportSettings;
@@ -138,8 +139,18 @@ int AbstractCheckUnSupportSettings::applyRules(SafetyData::SafetySensorSettings 
 int AbstractCheckUnSupportSettings::checkRanges(SafetyData::SafetySensorSettings *settings,
                                                 const QVector<SettingFieldRanges::Outside> &outside)
 {
-    int flags = settings ? tellCorrections(settings->takeReadCorrections()) : 0;
-    return flags | tellCorrections(m_ranges.bringIntoRange(settings, outside));
+    // The count of areas comes into range first: what the read named of the zones of areas it
+    // leaves out goes with them, as the write leaves those zones as the sensor holds them. The
+    // zones' lines follow the count's.
+    const QVector<FieldCorrection> ranged = m_ranges.bringIntoRange(settings, outside);
+    if (!settings)
+        return tellCorrections(ranged);
+    const SensingSetting *sensing = settings->sensingSetting();
+    const SafetyData::SafetySensorSettings::ReadCorrections zones
+        = settings->takeZoneCorrections(sensing ? sensing->activeAreas() : 0);
+    int flags = tellCorrections(settings->takeReadCorrections());
+    flags |= tellCorrections(ranged);
+    return flags | tellCorrections(zones);
 }
 
 int AbstractCheckUnSupportSettings::checkAreaRanges(UnSupportAreaList &areas,

@@ -221,8 +221,11 @@ void EtherCatZones::place(const ZoneDataArgs &args, R::RegionTypeEnum type)
         const int regions = area ? area->regionCount(type) : 0;
         if (before + regions > at.next) {
             const int id = at.next - before;
-            if (apply(regionOf(*area, type, id), args))
+            RegionObject *region = regionOf(*area, type, id);
+            if (apply(region, args)) {
                 m_protocol.nameMarksOnEmptySteps(row, type, id, args.steps);
+                nameDelaysNotKept(*region, row, id, args.header);
+            }
             at.row = row;
             at.before = before;
             ++at.next;
@@ -273,6 +276,50 @@ void EtherCatZones::nameDisagreeingTotals(const ZoneDataArgs &args) const
         named = true;
     }
     if (named)
+        settings->setReadCorrections(G::AreaCount, corrections);
+}
+
+void EtherCatZones::nameDelaysNotKept(const RegionObject &region, int row, int id,
+                                      const QByteArray &header) const
+{
+    // A delay the zone's parameters do not offer is rounded down to one they do (or left as it
+    // was where none lies below): the write would change what the sensor holds, so the read
+    // names it.
+    const bool protection = region.zoneType() == R::ProtectionRegionType;
+    SafetyData::SafetySensorSettings *settings = m_protocol.sensorSettings();
+    if (!settings || (!protection && region.zoneType() != R::WarningRegionType))
+        return;
+    int onAt = -1;
+    int offAt = -1;
+    if (m_layout == OffOnDelays && header.size() >= 4) {
+        offAt = header.size() - 4;
+        onAt = header.size() - 2;
+    } else if (m_layout == OnOffDelaysWidth && header.size() >= 6) {
+        onAt = header.size() - 6;
+        offAt = header.size() - 4;
+    } else {
+        return;
+    }
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(G::AreaCount);
+    const int corrected = corrections.size();
+    const int onFound = hexFieldToInt(header.mid(onAt, 2));
+    const int onKept = region.onDelay();
+    if (onKept >= 0 && onKept != onFound)
+        corrections.append({ (protection ? tr("Area %1 protection zone %2 on delay")
+                                         : tr("Area %1 warning zone %2 on delay"))
+                                 .arg(row)
+                                 .arg(id + 1),
+                             QString::number(onFound), QString::number(onKept) });
+    const int offFound = hexFieldToInt(header.mid(offAt, 2));
+    const int offKept = region.offDelay();
+    if (offKept >= 0 && offKept != offFound)
+        corrections.append({ (protection ? tr("Area %1 protection zone %2 off delay")
+                                         : tr("Area %1 warning zone %2 off delay"))
+                                 .arg(row)
+                                 .arg(id + 1),
+                             QString::number(offFound), QString::number(offKept) });
+    if (corrections.size() != corrected)
         settings->setReadCorrections(G::AreaCount, corrections);
 }
 

@@ -76,6 +76,9 @@ private:
     // Names a total of the reply's zone header that disagrees with the zones the areas hold
     // (a write gives the totals of the zones it writes), once for each total.
     void nameDisagreeingTotals(const ZoneDataArgs &args) const;
+    // Names the delays of a zone's header the zone could not keep as read.
+    void nameDelaysNotKept(const RegionObject &region, int row, int id,
+                           const QByteArray &header) const;
 
     SafetyProtocol_t05 &m_protocol;
     const ParameterLayout m_layout;

@@ -7,6 +7,8 @@
 // message set with ten encoder groups of up to four encoders, texts filled with the byte 8,
 // zones always at full resolution, a status with detection steps, the sensor information and
 // the reboot request.
+class AbstractRegionObject;
+
 class SafetyVexProtocol_t05_Ver1_0_X : public SafetyProtocol_t05_Ver2_4_X
 {
     Q_OBJECT
@@ -63,6 +65,11 @@ protected:
     SafetyVexProtocol_t05_Ver1_0_X(int versionType, SensorModel model, QObject *parent);
 
     void decodeSensing(const QByteArray &data, bool withInputMode);
+
+private:
+    // Names each header value of a zone record the zone could not take as read.
+    void nameZoneHeaderChanges(const RegionDataArgs &args, int regionType,
+                               const AbstractRegionObject &region);
 };
 
 #endif // SAFETYVEXPROTOCOL_T05_VER1_0_X_H

@@ -5,7 +5,10 @@
 #include "replyrecordsizes.h"
 
 #include "areas/areaobject.h"
+#include "areas/regionobject.h"
 #include "link/hexfields.h"
+#include "settings/fieldchoicetexts.h"
+#include "settings/safetysensorsettings.h"
 
 namespace {
 
@@ -202,6 +205,54 @@ void SafetyVexProtocol_t05_Ver1_0_X::fetchRegionData(int regionType, const Regio
         region->setOffDelay(args.offDelay);
         region->setRainFilterEnable(args.headerFlag);
         region->setMinDetectionWidth(args.headerValue);
+        nameZoneHeaderChanges(args, regionType, *region);
     }
     SafetyProtocol_t05::fetchRegionData(regionType, record);
+}
+
+void SafetyVexProtocol_t05_Ver1_0_X::nameZoneHeaderChanges(const RegionDataArgs &args,
+                                                           int regionType,
+                                                           const AbstractRegionObject &region)
+{
+    // A delay the zone's parameters do not offer is rounded down to one they do (or left as it
+    // was where none lies below), and a rain filter flag other than 0 or 1 is written back as 1:
+    // the write would change what the sensor holds, so the read names each such field.
+    SafetyData::SafetySensorSettings *settings = sensorSettings();
+    const auto *zone = qobject_cast<const RegionObject *>(&region);
+    if (!settings || !zone)
+        return;
+    const bool protection = regionType == RegionType::ProtectionRegionType;
+    const int row = args.areaNumber + 1;
+    const int number = args.warningIndex + 1;
+    // Kept by area: a load that lets the area go lets these go with it.
+    const int group = SafetyData::SafetySensorSettings::zoneCorrectionGroup(row);
+    SafetyData::SafetySensorSettings::ReadCorrections corrections
+        = settings->readCorrections(group);
+    const int corrected = corrections.size();
+    const int onDelay = zone->onDelay();
+    if (onDelay >= 0 && onDelay != args.onDelay)
+        corrections.append({ (protection ? tr("Area %1 protection zone %2 on delay")
+                                         : tr("Area %1 warning zone %2 on delay"))
+                                 .arg(row)
+                                 .arg(number),
+                             QString::number(args.onDelay), QString::number(onDelay) });
+    const int offDelay = zone->offDelay();
+    if (offDelay >= 0 && offDelay != args.offDelay)
+        corrections.append({ (protection ? tr("Area %1 protection zone %2 off delay")
+                                         : tr("Area %1 warning zone %2 off delay"))
+                                 .arg(row)
+                                 .arg(number),
+                             QString::number(args.offDelay), QString::number(offDelay) });
+    // The flag is the seventh character of the header the raw record starts with.
+    constexpr int RainFilterAt = 6;
+    const int flag = hexFieldToInt(args.rawData.mid(RainFilterAt, 1));
+    if (flag > 1)
+        corrections.append({ (protection ? tr("Area %1 protection zone %2 rain / dust filter")
+                                         : tr("Area %1 warning zone %2 rain / dust filter"))
+                                 .arg(row)
+                                 .arg(number),
+                             QString::number(flag),
+                             FieldChoiceTexts::switchText(region.isRainFilterEnable() ? 1 : 0) });
+    if (corrections.size() != corrected)
+        settings->setReadCorrections(group, corrections);
 }

@@ -155,6 +155,8 @@ void SensorReadMachine::sensorReadFinished()
 {
     // The zone headers' totals, named as the zone replies came.
     takeReadCorrections(SafetyCommandGenerator::AreaCount);
+    for (int row = 0; row <= SafetyData::SafetySensorSettings::MostZoneCorrectionRows; ++row)
+        takeReadCorrections(SafetyData::SafetySensorSettings::zoneCorrectionGroup(row));
     if (isReCalculationConfigurationId()) {
         if (GeneralSetting *general = m_settings->generalSetting()) {
             general->setConfigurationID(m_protocol->configurationCrc());

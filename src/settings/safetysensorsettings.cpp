@@ -118,6 +118,17 @@ void SafetySensorSettings::setReadCorrections(int group, const ReadCorrections &
         m_readCorrections.insert(group, corrections);
 }
 
+SafetySensorSettings::ReadCorrections SafetySensorSettings::takeZoneCorrections(int rows)
+{
+    ReadCorrections kept;
+    for (int row = 0; row <= MostZoneCorrectionRows; ++row) {
+        const ReadCorrections corrections = m_readCorrections.take(zoneCorrectionGroup(row));
+        if (row <= rows)
+            kept += corrections;
+    }
+    return kept;
+}
+
 SafetySensorSettings::ReadCorrections SafetySensorSettings::takeReadCorrections()
 {
     ReadCorrections all;

@@ -88,6 +88,12 @@ public:
     void setReadCorrections(int group, const ReadCorrections &corrections);
     ReadCorrections readCorrections(int group) const { return m_readCorrections.value(group); }
     ReadCorrections takeReadCorrections();
+    // The corrections a read names for the zones of one area (rows from 1), kept apart so that
+    // a load that lets the area go lets them go too: those of the first `rows` areas, the rest
+    // dropped.
+    static constexpr int MostZoneCorrectionRows = 256;
+    static int zoneCorrectionGroup(int row) { return ZoneCorrectionGroups + row; }
+    ReadCorrections takeZoneCorrections(int rows);
 
 signals:
     void generalSettingChanged(GeneralSetting *generalSetting);
@@ -147,6 +153,7 @@ private:
     QPointer<UdpCommunicationSetting> m_udpCommunicationSetting;
     QList<QPointer<EDMSetting>> m_edmSettings;
     QPointer<MasterSlaveSetting> m_masterSlaveSetting;
+    static constexpr int ZoneCorrectionGroups = 0x10000;
     QMap<int, ReadCorrections> m_readCorrections;
 };
 

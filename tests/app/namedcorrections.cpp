@@ -90,6 +90,30 @@ QVector<NamedField> namedFieldsOf(const SensorPair &pair, const QByteArray &requ
             fields.append(area);
         }
     }
+    // A VNQ protection or warning zone's header: its delays and rain filter flag, which a read
+    // names by the zone ("Area 2 warning zone 1 on delay") where the zone cannot keep them.
+    const bool zoneHeader = request.size() == 6 && request.endsWith('0')
+        && (request.startsWith("PR") || request.startsWith("WR"));
+    if (zoneHeader && pair.model == SensorTypeInformation::VNQ) {
+        const bool warning = request.startsWith("WR");
+        const QString zone
+            = QStringLiteral("Area %1 %2 zone %3 ")
+                  .arg(request.mid(3, 2).toInt(nullptr, 16) + 1)
+                  .arg(warning ? QStringLiteral("warning") : QStringLiteral("protection"))
+                  .arg(request.mid(2, 1).toInt() + (warning ? 0 : 1));
+        const struct
+        {
+            int offset;
+            int width;
+            const char *words;
+        } headerFields[]
+            = { { 0, 2, "on delay" }, { 2, 2, "off delay" }, { 6, 1, "rain / dust filter" } };
+        for (const auto &header : headerFields) {
+            NamedField field { header.offset, header.width, QString(), -1 };
+            field.exactName = zone + QLatin1String(header.words);
+            fields.append(field);
+        }
+    }
     // The right side and the base line of encoders 3 and 4 in the general encoder record, named
     // without a number (-1).
     if (request == "SR1A" && pair.model == SensorTypeInformation::VNQ) {

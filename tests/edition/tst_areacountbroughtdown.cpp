@@ -95,11 +95,30 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
         }
         named << beyond[area - 5];
     }
+    // Their zone headers hold delays the zones cannot keep and rain filter flags other than 0
+    // or 1: named after the count, for the areas kept only.
+    QStringList headers;
+    for (const char *header : {
+             "Area 5 protection zone 1 on delay: 103 is modified to 60.",
+             "Area 5 protection zone 1 off delay: 137 is modified to 60.",
+             "Area 5 protection zone 1 rain / dust filter: 12 is modified to Enabled.",
+             "Area 5 warning zone 1 on delay: 239 is modified to 60.",
+             "Area 5 warning zone 1 rain / dust filter: 4 is modified to Enabled.",
+             "Area 5 warning zone 2 on delay: 240 is modified to 60.",
+             "Area 5 warning zone 2 rain / dust filter: 5 is modified to Enabled.",
+             "Area 6 protection zone 1 on delay: 120 is modified to 60.",
+             "Area 6 protection zone 1 off delay: 154 is modified to 60.",
+             "Area 6 protection zone 1 rain / dust filter: 13 is modified to Enabled.",
+             "Area 6 warning zone 1 on delay: 240 is modified to 60.",
+             "Area 6 warning zone 1 rain / dust filter: 5 is modified to Enabled.",
+             "Area 6 warning zone 2 rain / dust filter: 6 is modified to Enabled.",
+         })
+        headers << QStringLiteral("  - ") + QLatin1String(header);
     QCOMPARE(edition.prompter.askedTexts(),
              QStringList((QStringList { QStringLiteral("The connected sensor does not support "
                                                        "the current setting."),
                                         "  - Active areas: 99 is modified to 6." }
-                          + named)
+                          + headers + named)
                              .join(QLatin1Char('\n'))));
     edition.showAreaStep();
     QCOMPARE(edition.page.areaTableModel()->rowCount(), 7);

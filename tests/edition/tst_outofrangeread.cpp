@@ -150,6 +150,24 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): 5300 is "
                        "modified to 291."),
     };
+    // Their zone headers hold delays the zones cannot keep and rain filter flags other than
+    // 0 or 1: the read names those of the areas kept, after the count, not those
+    // of the areas the count leaves out.
+    const QStringList headersOfTheAreasKept = {
+        QStringLiteral("Area 5 protection zone 1 on delay: 103 is modified to 60."),
+        QStringLiteral("Area 5 protection zone 1 off delay: 137 is modified to 60."),
+        QStringLiteral("Area 5 protection zone 1 rain / dust filter: 12 is modified to Enabled."),
+        QStringLiteral("Area 5 warning zone 1 on delay: 239 is modified to 60."),
+        QStringLiteral("Area 5 warning zone 1 rain / dust filter: 4 is modified to Enabled."),
+        QStringLiteral("Area 5 warning zone 2 on delay: 240 is modified to 60."),
+        QStringLiteral("Area 5 warning zone 2 rain / dust filter: 5 is modified to Enabled."),
+        QStringLiteral("Area 6 protection zone 1 on delay: 120 is modified to 60."),
+        QStringLiteral("Area 6 protection zone 1 off delay: 154 is modified to 60."),
+        QStringLiteral("Area 6 protection zone 1 rain / dust filter: 13 is modified to Enabled."),
+        QStringLiteral("Area 6 warning zone 1 on delay: 240 is modified to 60."),
+        QStringLiteral("Area 6 warning zone 1 rain / dust filter: 5 is modified to Enabled."),
+        QStringLiteral("Area 6 warning zone 2 rain / dust filter: 6 is modified to Enabled."),
+    };
     // More areas than the input mode and the functions switch between. The sensor holds no
     // zones of areas 5 to 99 but what its memory gives, whose muting steps lie beyond reach:
     // those of the areas kept are named, those the count leaves out are not written at all.
@@ -157,7 +175,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // protection zones' steps beyond the reach of their headers' width are named too.
     QTest::newRow("VNQ 1.4 active areas")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "63" } }
-        << QStringList { QStringLiteral("Active areas: 99 is modified to 6.") } + pastTheSensorsOwn
+        << QStringList { QStringLiteral("Active areas: 99 is modified to 6.") }
+            + headersOfTheAreasKept + pastTheSensorsOwn
         << FieldValues() << QVector<RecordValue>();
     // A count past the 128 areas the model holds, in lower-case digits (read as the field
     // readers read any hexadecimal digits): the read takes the areas the model holds, no more,
@@ -171,7 +190,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         << QVector<RecordValue>();
     QTest::newRow("VNQ 1.4 active areas past the model's")
         << QByteArray("VNQ 5") << QVector<RecordValue> { { "SR00", 2, "f4" } }
-        << QStringList { QStringLiteral("Active areas: 244 is modified to 6.") } + pastTheSensorsOwn
+        << QStringList { QStringLiteral("Active areas: 244 is modified to 6.") }
+            + headersOfTheAreasKept + pastTheSensorsOwn
         << FieldValues() << QVector<RecordValue>();
     // Parts of an address that are no three decimal digits: each is named as found (a control
     // character shown as a mark), and what is no number at all comes to 0.

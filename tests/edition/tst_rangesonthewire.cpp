@@ -538,6 +538,21 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
         << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
+    // Its on and off delays the zone's parameters do not offer (103 and 137 scans, beyond 60)
+    // are kept as the greatest offered, its rain filter flag "C" as on: each is named, and the
+    // write leaves nothing else of the header changed. A warning zone the same.
+    QTest::newRow("VNQ 1.1 zone headers with delays and a rain filter flag out of range")
+        << QByteArray("VNQ 2")
+        << RecordTexts { { "PR0000", 0, "6789" }, { "PR0000", 6, "C" }, { "WR1000", 0, "0089" } }
+        << QStringList { QStringLiteral(
+                             "Area 1 protection zone 1 on delay: 103 is modified to 60."),
+                         QStringLiteral(
+                             "Area 1 protection zone 1 off delay: 137 is modified to 60."),
+                         QStringLiteral("Area 1 protection zone 1 rain / dust filter: 12 is "
+                                        "modified to Enabled."),
+                         QStringLiteral("Area 1 warning zone 1 on delay: 0 is modified to 9."),
+                         QStringLiteral("Area 1 warning zone 1 off delay: 137 is modified to 60.") }
+        << RecordTexts { { "PR0000", 0, "3C3C" }, { "PR0000", 6, "1" }, { "WR1000", 0, "093C" } };
     // A width out of range, brought to 40 mm: the zones reach 2800 mm, not what the width as
     // read would give them (5300 mm), and the step beyond is named with that reach.
     QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")
@@ -570,6 +585,19 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR00", 0, "04" },
                          { "PR0000", 8 + 130 * 4, "0AF0" },
                          { "MR0000", 8 + 130 * 4, "0AF0" } };
+    // The RTV and RTVQ zone headers carry the delays too (RTV: off, on; RTVQ: on, off, width,
+    // after the zone totals): one the zone does not offer is kept as the greatest offered below
+    // it, or as the zone's own where none lies below, and named.
+    QTest::newRow("RTV zone header delays out of range")
+        << QByteArray("RTV 1") << RecordTexts { { "PR0000", 4, "FF00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 on delay: 0 is modified to 9."),
+                         QStringLiteral("Area 1 protection zone 1 off delay: 255 is modified to 60.") }
+        << RecordTexts { { "PR0000", 4, "3C09" } };
+    QTest::newRow("RTVQ zone header delays out of range")
+        << QByteArray("RTVQ 1") << RecordTexts { { "PR00", 4, "FF00" } }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 on delay: 255 is modified to 60."),
+                         QStringLiteral("Area 1 protection zone 1 off delay: 0 is modified to 2.") }
+        << RecordTexts { { "PR00", 4, "3C02" } };
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+22"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Der Betriebsmodus wurde auf Schutzfeld1 + Warnfeld1, 2 geändert und die Master-Slave-Funktion deaktiviert.</translation>
     </message>
@@ -4321,7 +4321,7 @@ bis %1</translation>
         <translation>Anzahl der Warnfelder aller Bereiche</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Gesamtzahl der Schutzfelder in den Kopfdaten der Felder</translation>
     </message>
@@ -4329,6 +4329,26 @@ bis %1</translation>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>Gesamtzahl der Warnfelder in den Kopfdaten der Felder</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
     </message>
 </context>
 <context>
@@ -5113,7 +5133,7 @@ bis %1</translation>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+164"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2 (gehaltener Datensatz)</translation>
@@ -7161,7 +7181,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+189"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -8949,6 +8969,39 @@ starten</translation>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+234"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Einschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Ausschaltverzögerung von Bereich %1, Warnfeld %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>Regen- / Staubfilter von Bereich %1, Schutzfeld %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>Regen- / Staubfilter von Bereich %1, Warnfeld %2</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9905,13 +9958,13 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Standard-Gateway</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+390"/>
+        <location line="+51"/>
+        <location line="+397"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-350"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -9946,7 +9999,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Reichweite von Bereich %1, Mutingfeld %2</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Bereich %1, Referenzfeld außerhalb seiner Eckpunktmarken (Schritte %2 bis %3)</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+22"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
     </message>
@@ -4319,7 +4319,7 @@ Do you want to replace it?</translation>
         <translation>Warning zones of all areas</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>Total of protection zones in the zone headers</translation>
     </message>
@@ -4327,6 +4327,26 @@ Do you want to replace it?</translation>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>Total of warning zones in the zone headers</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Area %1 protection zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Area %1 warning zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Area %1 protection zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Area %1 warning zone %2 off delay</translation>
     </message>
 </context>
 <context>
@@ -5111,7 +5131,7 @@ Do you want to replace it?</translation>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+164"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>Kept off delay of area %1 protection zone %2</translation>
@@ -7159,7 +7179,7 @@ The application is closing the connection.</translation>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+189"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -8947,6 +8967,39 @@ Calibration</translation>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+234"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>Area %1 protection zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>Area %1 warning zone %2 on delay</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>Area %1 protection zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>Area %1 warning zone %2 off delay</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>Area %1 protection zone %2 rain / dust filter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>Area %1 warning zone %2 rain / dust filter</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9903,13 +9956,13 @@ match with all the slave units.</translation>
         <translation>Default gateway</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+390"/>
+        <location line="+51"/>
+        <location line="+397"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-350"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -9944,7 +9997,7 @@ match with all the slave units.</translation>
         <translation>Area %1 muting zone %2 range</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>Area %1 reference zone outside its vertex marks (steps %2 to %3)</translation>
     </message>

@@ -42,7 +42,7 @@
 <context>
     <name>AbstractCheckUnSupportSettings</name>
     <message>
-        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+21"/>
+        <location filename="../../catalogue/abstractcheckunsupportsettings.cpp" line="+22"/>
         <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
         <translation>运行模式已改为“保护1 + 警告1, 2”，主从功能已禁用。</translation>
     </message>
@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+163"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -4327,6 +4327,26 @@ Do you want to replace it?</source>
         <location line="+1"/>
         <source>Total of warning zones in the zone headers</source>
         <translation>区记录头中的警告区总数</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>区域%1 保护区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>区域%1 警告区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>区域%1 保护区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>区域%1 警告区%2 断开延迟</translation>
     </message>
 </context>
 <context>
@@ -5111,7 +5131,7 @@ Do you want to replace it?</source>
 <context>
     <name>HeldAreaRecordRanges</name>
     <message>
-        <location filename="../../catalogue/heldarearecordranges.cpp" line="+146"/>
+        <location filename="../../catalogue/heldarearecordranges.cpp" line="+164"/>
         <source>Kept off delay of area %1 protection zone %2</source>
         <extracomment>A field of the response times a sensor held, kept with the configuration.</extracomment>
         <translation>区域%1 保护区%2 断开延迟（保留记录）</translation>
@@ -7159,7 +7179,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+189"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -8947,6 +8967,39 @@ Calibration</source>
     </message>
 </context>
 <context>
+    <name>SafetyVexProtocol_t05_Ver1_0_X</name>
+    <message>
+        <location filename="../../protocol/safetyvexprotocol_t05_ver1_0_xinformation.cpp" line="+234"/>
+        <source>Area %1 protection zone %2 on delay</source>
+        <translation>区域%1 保护区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 on delay</source>
+        <translation>区域%1 警告区%2 接通延迟</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Area %1 protection zone %2 off delay</source>
+        <translation>区域%1 保护区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 off delay</source>
+        <translation>区域%1 警告区%2 断开延迟</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Area %1 protection zone %2 rain / dust filter</source>
+        <translation>区域%1 保护区%2 雨 / 尘埃滤波</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Area %1 warning zone %2 rain / dust filter</source>
+        <translation>区域%1 警告区%2 雨 / 尘埃滤波</translation>
+    </message>
+</context>
+<context>
     <name>SdProjectManager</name>
     <message>
         <location filename="../../files/sdprojectmanager.cpp" line="+34"/>
@@ -9903,13 +9956,13 @@ Calibration</source>
         <translation>默认网关</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <location line="+390"/>
+        <location line="+51"/>
+        <location line="+397"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-345"/>
+        <location line="-350"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9944,7 +9997,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+107"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>区域%1 参考区 顶点标记之外（步%2至%3）</translation>
     </message>
