@@ -4319,7 +4319,7 @@ Do you want to replace it?</source>
         <translation>所有区域的警告区数量</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+160"/>
         <source>Total of protection zones in the zone headers</source>
         <translation>区记录头中的保护区总数</translation>
     </message>
@@ -4426,12 +4426,12 @@ Do you want to replace it?</source>
 <context>
     <name>FieldUnitTexts</name>
     <message>
-        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <location filename="../../settings/fieldunittexts.cpp" line="+12"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>[count/cm]</source>
         <translation>[计数/cm]</translation>
     </message>
@@ -4457,12 +4457,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 - %2 %3</source>
         <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
         <translation>%1 - %2 %3</translation>
@@ -5907,6 +5908,11 @@ Do you want to replace it?</source>
         <source>Measurement file could not be opened.</source>
         <translation>无法打开测量文件。</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</source>
+        <translation>测量文件在最后一次扫描中途结束: 显示 %1 次扫描，最后一次不完整。</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -6657,7 +6663,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+343"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -7159,7 +7165,7 @@ The application is closing the connection.</source>
 <context>
     <name>OperationProgress</name>
     <message>
-        <location filename="../../widgets/operationprogress.cpp" line="+179"/>
+        <location filename="../../widgets/operationprogress.cpp" line="+186"/>
         <source>Running</source>
         <translation>运行中</translation>
     </message>
@@ -7179,7 +7185,7 @@ The application is closing the connection.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+131"/>
         <source>Time remaining: Calculating...</source>
         <translation>剩余时间: 正在计算...</translation>
     </message>
@@ -8399,17 +8405,12 @@ Calibration</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Interlock %1 start</source>
-        <translation>联锁%1 启动</translation>
+        <location line="+34"/>
+        <source>Interlock %1 start/restart</source>
+        <translation>联锁%1 启动/重启</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Interlock %1 restart</source>
-        <translation>联锁%1 重启</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Interlock %1 communication error</source>
         <translation>联锁%1 通信错误</translation>
     </message>
@@ -8429,8 +8430,8 @@ Calibration</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+98"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
@@ -8594,7 +8595,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+183"/>
         <source>Region Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -8619,17 +8620,7 @@ Calibration</source>
         <translation>响应时间</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>1 sec</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off response time</source>
-        <translation>断开响应时间</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -9394,7 +9385,7 @@ Calibration</source>
         <translation>密码更改成功。</translation>
     </message>
     <message>
-        <location filename="../../edition/sensoreditionwidget.cpp" line="+769"/>
+        <location filename="../../edition/sensoreditionwidget.cpp" line="+780"/>
         <source>The connected sensor does not support the current setting.</source>
         <translation>所连接的传感器不支持当前设置。</translation>
     </message>
@@ -9672,7 +9663,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9737,7 +9728,7 @@ Calibration</source>
         <translation>UDP输出模式</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>UDP data type</source>
         <translation>UDP数据类型</translation>
     </message>
@@ -9802,7 +9793,7 @@ Calibration</source>
         <translation>参考监视响应时间</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
@@ -9898,12 +9889,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+47"/>
-        <location line="+387"/>
+        <location line="+392"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-342"/>
+        <location line="-347"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -9938,7 +9929,7 @@ Calibration</source>
         <translation>区域%1 屏蔽区%2 距离</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+102"/>
         <source>Area %1 reference zone outside its vertex marks (steps %2 to %3)</source>
         <translation>区域%1 参考区 顶点标记之外（步%2至%3）</translation>
     </message>
@@ -9953,7 +9944,7 @@ Calibration</source>
         <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+138"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
@@ -10039,7 +10030,7 @@ Calibration</source>
 <context>
     <name>UDPSettingWidget</name>
     <message>
-        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+201"/>
+        <location filename="../../functionwindow/udpsettingwidget.cpp" line="+204"/>
         <source>UDP settings</source>
         <translation>UDP设置</translation>
     </message>
@@ -10049,17 +10040,7 @@ Calibration</source>
         <translation>数据类型</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On request</source>
-        <translation>按请求</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Target mode</source>
-        <translation>目标模式</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IP地址</translation>
     </message>
@@ -10087,7 +10068,7 @@ Calibration</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>On request</source>
         <translation>按请求</translation>
     </message>
