@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyle>
 #include <QTreeView>
 
 FunctionTreeColumns::FunctionTreeColumns(QTreeView *view) : QObject(view), m_view(view)
@@ -26,13 +25,9 @@ void FunctionTreeColumns::fit()
         return;
     // The tree's own measure (the names with their indentation), public through its base.
     const QAbstractItemView *view = m_view;
+    const int available = m_view->viewport()->width();
     const int names = view->sizeHintForColumn(0);
     const int values = view->sizeHintForColumn(1);
-    // The dock is never narrower than its rows: the names (long in German) and the values read
-    // whole side by side, and a narrower dock would cut them.
-    const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
-    m_view->setMinimumWidth(names + values + scrollBar + 2 * m_view->frameWidth());
-    const int available = m_view->viewport()->width();
     int width = names;
     if (names + values > available)
         width = qMax(available - values, available / 2);

@@ -41,8 +41,10 @@ namespace {
 using ShownEditor = std::function<QWidget *(SensorEditionWidget &)>;
 
 // How a page shows a field's value: a text of its list, a number in a spin box with the unit
-// its label gives, an area in an area selector ("Area 3 - comment"), a switch on or off.
-enum class ShownForm { ListText, NumberWithUnit, AreaName, Switch };
+// its label gives, an area in an area selector ("Area 3 - comment"), a switch on or off, the
+// choice of a group of radio buttons, a distance of a zone with the unit the zone tables head
+// their ranges with.
+enum class ShownForm { ListText, NumberWithUnit, AreaName, Switch, CheckedRadio, ZoneDistance };
 
 // A field the read brings into range: its name in the warning (a source text of the context,
 // %1 the channel where there is one), the number the sensor held, how and where the page
@@ -267,9 +269,10 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
                };
         // The start and restart fields of a later wired interlock record, automatic start with
         // a manual restart (no mode): the page's start/restart list.
-        QTest::addRow("VN 2.4 %s", language) << QString::fromLatin1(language) << QByteArray("VN 7")
-                                             << QVector<RecordValue> { { "SR04", 6, "0201" } }
-                                             << QVector<WarnedField> { startRestart };
+        QTest::addRow("VN 2.4 interlock %s", language)
+            << QString::fromLatin1(language) << QByteArray("VN 7")
+            << QVector<RecordValue> { { "SR04", 6, "0201" } }
+            << QVector<WarnedField> { startRestart };
         // The UDP output mode of the function setting window's radio buttons.
         QTest::addRow("RTVQ UDP %s", language)
             << QString::fromLatin1(language) << QByteArray("RTVQ 1")

@@ -16,7 +16,6 @@
 #include "protocol/kltinformation.h"
 #include "protocol/safetysensor.h"
 #include "protocol/sensorreadmachine.h"
-#include "scriptedprompter.h"
 #include "settings/auxiliarysetting.h"
 #include "settings/encoderinputsetting.h"
 #include "settings/generalsetting.h"
@@ -24,6 +23,7 @@
 #include "settings/mutingsetting.h"
 #include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
+#include "scriptedprompter.h"
 #include "settings/sensortypeinformation.h"
 #include "testregistry.h"
 #include "waituntil.h"
@@ -441,8 +441,8 @@ void TestSensorMonitorWidget::functionValuesStayInView_data()
     QTest::newRow("ja") << QStringLiteral("ja");
 }
 
-// The function tree with its rows expanded, its dock at its narrowest: the dock is never
-// narrower than its rows, so names and values read whole side by side in every language.
+// The function tree with its rows expanded, its dock at its narrowest: the values stay beside
+// the names, which give way (cut, whole in their tool tip) when both do not fit.
 void TestSensorMonitorWidget::functionValuesStayInView()
 {
     QFETCH(QString, language);
@@ -474,14 +474,14 @@ void TestSensorMonitorWidget::functionValuesStayInView()
     auto *tree = dock->findChild<QTreeView *>();
     const QAbstractItemView *measured = tree;
     QHeaderView *header = tree->header();
-    // The dock as narrow as the window lets it be once the rows are in.
-    window.resizeDocks({ dock }, { 1 }, Qt::Horizontal);
     const int width = tree->viewport()->width();
-    // Neither column squeezed below its text, both within the view.
+    // What the fault needs: names and values together wider than the view.
+    QVERIFY(measured->sizeHintForColumn(0) + measured->sizeHintForColumn(1) > width);
+    // Neither column squeezed below what it needs or half the view, both within it.
     const auto valuesInView = [&] {
         const int shown = tree->viewport()->width();
-        return header->sectionSize(0) >= measured->sizeHintForColumn(0)
-            && header->sectionSize(1) >= measured->sizeHintForColumn(1)
+        return header->sectionSize(0) >= qMin(measured->sizeHintForColumn(0), shown / 2)
+            && header->sectionSize(1) >= qMin(measured->sizeHintForColumn(1), shown / 2)
             && header->sectionViewportPosition(1) + header->sectionSize(1) <= shown
             && !tree->horizontalScrollBar()->isVisible();
     };
