@@ -1268,7 +1268,8 @@ done
 #
 # A VNQ 1.4 with its encoder input on that holds an area input delay and an EDM on-delay its
 # lists have no code for, a contamination warning level beyond the highest, an encoder tolerance
-# of 99 % and a first pattern made static with area 100 of its 3: connected over its
+# of 99 %, a first pattern made static with area 100 of its 3 and 99 active areas (the zones
+# of the areas past its own, in millimetres, come down with the count): connected over its
 # pseudo-terminal, the mode bar's Configuration button asks whether to read the sensor (Yes, left
 # of the default No) and for the password. The warning after the read names each value as the
 # pages show it, in the interface's language (the lists' texts, the tolerance with its unit, the
@@ -1277,10 +1278,10 @@ done
 {
     rm -f "$XDG_CONFIG_HOME/VarolanLabs/Varolan/Settings.ini"
     {
-        echo "# VNQ 1.4: area input delay code 63, contamination warning level F, EDM 1 on delay"
-        echo "# code 63, encoder tolerance 63, pattern 1 static in area 63"
+        echo "# VNQ 1.4: 99 active areas, area input delay code 63, contamination warning level F,"
+        echo "# EDM 1 on delay code 63, encoder tolerance 63, pattern 1 static in area 63"
         grep -v '^\(#\|00 \|03 \|1A \)' tests/fixtures/records/vnq14-enc-on-3-aseq-off.fix
-        echo "00 1F036300"
+        echo "00 1F636300"
         echo "03 01630C00030A"
         sed -n 's/^1A \(.\{26\}\)..\(..\).\(.......\)..\(.*\)$/1A \163\21\363\4/p' \
             tests/fixtures/records/vnq14-enc-on-3-aseq-off.fix

@@ -1,13 +1,14 @@
 #include "regionview.h"
 
 #include "settings/fieldunittexts.h"
+#include "settings/referencemonitorsetting.h"
 
 #include "areateachingform.h"
-#include "settings/fieldbounds.h"
 #include "controlstable.h"
 #include "formlayout.h"
 #include "platform/resourceicon.h"
 #include "regionparametersview.h"
+#include "settings/fieldbounds.h"
 #include "widgets/latepage.h"
 
 #include <QCheckBox>
@@ -191,8 +192,11 @@ void RegionView::retranslate()
     {
         // Refilling the texts must not write the region's response time.
         const QSignalBlocker blocker(m_responseTime);
-        m_responseTime->setItemText(0, tr("1 sec"));
-        m_responseTime->setItemText(1, tr("Off response time"));
+        m_responseTime->setItemText(
+            0, ReferenceMonitorSetting::responseTimeText(ReferenceMonitorSetting::OneSecond, -1));
+        m_responseTime->setItemText(1,
+                                    ReferenceMonitorSetting::responseTimeText(
+                                        ReferenceMonitorSetting::ActiveResponseTime, -1));
     }
     m_copyButton->setToolTip(tr("Copy"));
     m_pasteButton->setToolTip(tr("Paste"));

@@ -73,8 +73,19 @@ FieldValueTexts FieldValueTexts::ofArea(int none)
     return texts;
 }
 
+FieldValueTexts FieldValueTexts::shownBy(std::function<QString(qint64)> text)
+{
+    FieldValueTexts texts;
+    texts.m_shown = std::move(text);
+    return texts;
+}
+
 QString FieldValueTexts::text(qint64 value) const
 {
+    if (m_shown) {
+        const QString shown = m_shown(value);
+        return shown.isEmpty() ? QString::number(value) : shown;
+    }
     if (m_unit)
         return FieldUnitTexts::valueText(*m_unit, value);
     if (m_noArea)

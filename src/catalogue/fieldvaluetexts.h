@@ -3,6 +3,7 @@
 
 #include "settings/fieldbounds.h"
 
+#include <functional>
 #include <optional>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -29,6 +30,9 @@ public:
     // An area held by its code from 0, shown as the pages name areas; `none`, the code that
     // says "no area", as the number.
     static FieldValueTexts ofArea(int none);
+    // The text a page's own function gives a value (empty where the page shows the value by no
+    // text, which then reads as the number).
+    static FieldValueTexts shownBy(std::function<QString(qint64)> text);
 
     QString text(qint64 value) const;
 
@@ -36,6 +40,7 @@ private:
     std::optional<FieldBounds::Field> m_choice;
     std::optional<FieldBounds::Field> m_unit;
     std::optional<int> m_noArea;
+    std::function<QString(qint64)> m_shown;
     QMap<int, QJsonValue> m_titles;
 };
 

@@ -14,6 +14,8 @@
 #include "areas/regionsteplayout.h"
 #include "settings/activearealimits.h"
 #include "settings/fieldbounds.h"
+#include "settings/fieldunittexts.h"
+#include "settings/referencemonitorsetting.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/sensortypeinformation.h"
 
@@ -344,6 +346,11 @@ void SettingFieldRanges::addFieldsOfTheirOwn(const QJsonObject &model)
     NumberField mode = partNumber(QT_TR_NOOP("UDP output mode"), 0, &Udp::communicationMode,
                                   &Udp::setCommunicationMode);
     mode.range = { Udp::OnRequestMode, Udp::TargetMode, {}, {} };
+    mode.texts = FieldValueTexts::shownBy([](qint64 value) {
+        return value == Udp::OnRequestMode || value == Udp::TargetMode
+            ? Udp::communicationModeTitle(Udp::CommunicationModeType(value))
+            : QString();
+    });
     m_numbers.append(mode);
     addDescribed(partNumber(QT_TR_NOOP("UDP data type"), 0, &Udp::communicationData,
                             &Udp::setCommunicationData),
@@ -443,6 +450,13 @@ void SettingFieldRanges::addFunctionFields(const QJsonObject &model, int sensorM
                       {},
                       {} }
             : boundsRange(FieldBounds::of(FieldBounds::ReferenceResponseTime));
+        // The pages name the codes by their times: one second, the off response time, or
+        // milliseconds.
+        response.texts = FieldValueTexts::shownBy([sensorModel](qint64 value) {
+            return value >= 0 && value <= std::numeric_limits<int>::max()
+                ? ReferenceMonitorSetting::responseTimeText(int(value), sensorModel)
+                : QString();
+        });
         m_numbers.append(response);
     }
     for (int index = 0; index < Settings::EdmCount; ++index) {
@@ -955,7 +969,8 @@ SettingFieldRanges::bringZoneStepsWithinMarks(const QVector<QSharedPointer<AreaO
                           .arg(zone)
                           .arg(first)
                           .arg(last);
-                corrections.append({ name, QString::number(farthest), QStringLiteral("0") });
+                corrections.append({ name, FieldUnitTexts::distanceText(farthest),
+                                     FieldUnitTexts::distanceText(0) });
             }
             if (emptiedAny)
                 emptied->insert(region, steps);
@@ -1017,7 +1032,8 @@ SettingFieldRanges::bringZonesWithinReach(const QVector<QSharedPointer<AreaObjec
         }
         for (const Beyond &zone : qAsConst(beyond)) {
             const int now = int(qMin(zone.reach, double(std::numeric_limits<int>::max())));
-            corrections.append({ zone.name, QString::number(zone.found), QString::number(now) });
+            corrections.append({ zone.name, FieldUnitTexts::distanceText(zone.found),
+                                 FieldUnitTexts::distanceText(now) });
         }
         // The muting zones are cut first, and brought within their protection zones as those
         // will be once cut: cut after their protection zone, they would find their steps
@@ -1091,8 +1107,8 @@ QVector<SettingFieldRanges::Correction> SettingFieldRanges::bringMutingZonesWith
                   .arg(id + 1)
                   .arg(first)
                   .arg(last),
-              QString::number(steps.at(farthest).range),
-              QString::number(qMax(0, bound.at(farthest).range)) });
+              FieldUnitTexts::distanceText(steps.at(farthest).range),
+              FieldUnitTexts::distanceText(qMax(0, bound.at(farthest).range)) });
         for (int step = first; step <= last; ++step) {
             if (steps.at(step).range > bound.at(step).range)
                 steps[step].setRange(qMax(0, bound.at(step).range));

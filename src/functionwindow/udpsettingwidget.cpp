@@ -1,11 +1,11 @@
 #include "udpsettingwidget.h"
 
-#include "settings/fieldbounds.h"
+#include "catalogue/currentlanguagecode.h"
 #include "catalogue/jsonvalues.h"
 #include "settingfields/addresslineedit.h"
 #include "settingfields/cataloguecontrol.h"
-#include "catalogue/currentlanguagecode.h"
 #include "settingfields/widgetmanager.h"
+#include "settings/fieldbounds.h"
 #include "settings/safetysensorsettings.h"
 #include "settings/udpcommunicationsetting.h"
 
@@ -203,8 +203,10 @@ void UDPSettingWidget::retranslate()
 {
     m_udpGroup->setTitle(tr("UDP settings"));
     m_dataTypeGroup->setTitle(tr("Data type"));
-    m_onRequest->setText(tr("On request"));
-    m_targetMode->setText(tr("Target mode"));
+    m_onRequest->setText(
+        UdpCommunicationSetting::communicationModeTitle(UdpCommunicationSetting::OnRequestMode));
+    m_targetMode->setText(
+        UdpCommunicationSetting::communicationModeTitle(UdpCommunicationSetting::TargetMode));
     m_ipTitle->setText(tr("IP address"));
     m_gatewayTitle->setText(tr("Gateway"));
     m_portTitle->setText(tr("Port number"));

@@ -33,6 +33,10 @@ public Q_SLOTS:
     // bound); empty otherwise.
     virtual QString problem() const = 0;
     virtual void seek(qint64 index) = 0;
+    // After the count: whether the last record ends as a record ends (the file may have been
+    // cut short within it: a recording stopped by a crash or a full disk). Moves the reading
+    // position; true for a log without records.
+    virtual bool lastRecordComplete() = 0;
     virtual void writeHeader(const MeasurementFileHeader &header) = 0;
     virtual void writeRecord(const MeasurementRecord &record) = 0;
     virtual MeasurementFileHeader header() = 0;

@@ -343,6 +343,13 @@ bool LogPlayerWidget::showReadFile()
         m_progressSlider->setValue(0);
     }
     m_isEndData = false;
+    // A recording stopped by a crash or a full disk ends within a scan; the replay shows what
+    // the file holds, and the user learns why its last scan looks cut.
+    if (m_manager->endsEarly())
+        Prompts::warning(this, QCoreApplication::applicationName(),
+                         tr("The measurement file ends within its last scan: %1 scans are shown, "
+                            "the last one incomplete.")
+                             .arg(m_manager->totalRecords()));
     startReading();
     m_startButton->setEnabled(true);
     m_playButton->setEnabled(true);

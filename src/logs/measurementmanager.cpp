@@ -278,6 +278,7 @@ bool MeasurementManager::finishOpen()
     const Areas areas = file->readAreas();
     m_converter = Converter(header.frontStep, header.totalSteps, header.startStep, header.endStep);
     m_totalRecords = int(file->recordCount());
+    m_endsEarly = !file->lastRecordComplete();
     m_position = -1;
     file->seek(0);
     // Each name is the log's own, empty where its header names none: a name left from the

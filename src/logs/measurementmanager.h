@@ -87,6 +87,8 @@ public:
 
     Converter converter() const { return m_converter; }
     int totalRecords() const { return m_totalRecords; }
+    // Whether the log opened last ends within its last record (the file was cut short).
+    bool endsEarly() const { return m_endsEarly; }
     int position() const { return m_position; }
     int writtenCount() const { return int(m_writtenCount); }
     QString errorString() const { return m_errorString; }
@@ -125,6 +127,7 @@ private:
     // The log being read, or read and not yet shown.
     QPointer<ISafetyMeasureFile> m_pendingFile;
     int m_totalRecords = 0;
+    bool m_endsEarly = false;
     std::atomic<int> m_position { -1 };
     std::atomic<qint64> m_writtenCount { 0 };
     QString m_errorString;

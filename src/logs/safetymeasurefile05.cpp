@@ -434,6 +434,15 @@ QString SafetyMeasureFile05::problem() const
     }
 }
 
+bool SafetyMeasureFile05::lastRecordComplete()
+{
+    const qint64 count = recordCount();
+    if (count <= 0)
+        return true;
+    seek(count - 1);
+    return parseRecord();
+}
+
 void SafetyMeasureFile05::seek(qint64 index)
 {
     QMutexLocker locker(&m_mutex);

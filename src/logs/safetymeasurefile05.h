@@ -68,6 +68,7 @@ public Q_SLOTS:
     qint64 recordCount() const override;
     QString problem() const override;
     void seek(qint64 index) override;
+    bool lastRecordComplete() override;
     void writeHeader(const MeasurementFileHeader &header) override;
     void writeRecord(const MeasurementRecord &record) override;
     MeasurementFileHeader header() override;

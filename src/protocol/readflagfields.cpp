@@ -237,8 +237,13 @@ bool ReadFlagFields::wiredStartRestart(Corrections &corrections, int channel, in
         *mode = InterlockSetting::StartAutoRestartAuto;
         nowRestart = 2;
     }
-    nameFlagChange(corrections, tr("Interlock %1 start").arg(channel), start, nowStart);
-    nameFlagChange(corrections, tr("Interlock %1 restart").arg(channel), restart, nowRestart);
+    // The page shows the pair as one choice: its mode, or the interlock off. A pair the read
+    // changes is one no mode writes, named by its fields.
+    if (start != nowStart || restart != nowRestart)
+        corrections.append({ tr("Interlock %1 start/restart").arg(channel),
+                             QStringLiteral("%1/%2").arg(start).arg(restart),
+                             enabled ? InterlockSetting::startRestartModeText(*mode)
+                                     : FieldChoiceTexts::switchText(0) });
     return enabled;
 }
 

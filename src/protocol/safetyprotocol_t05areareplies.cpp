@@ -6,6 +6,7 @@
 
 #include "areas/areaobject.h"
 #include "areas/regionobject.h"
+#include "settings/fieldunittexts.h"
 #include "settings/safetysensorsettings.h"
 
 namespace {
@@ -181,6 +182,7 @@ void SafetyProtocol_t05::reduceMutingRegion(int row, int id)
                              .arg(id + 1)
                              .arg(first)
                              .arg(last),
-                         QStringLiteral("0"), QString::number(master->pointAt(first).range) });
+                         FieldUnitTexts::distanceText(0),
+                         FieldUnitTexts::distanceText(master->pointAt(first).range) });
     settings->setReadCorrections(SafetyCommandGenerator::AreaCount, corrections);
 }

@@ -9,8 +9,10 @@ struct FieldUnit
     const char *unit;
 };
 
+const char *const millimetres = QT_TRANSLATE_NOOP("FieldUnitTexts", "[mm]");
+
 const FieldUnit fieldUnits[] = {
-    { FieldBounds::ReferenceTolerance, QT_TRANSLATE_NOOP("FieldUnitTexts", "[mm]") },
+    { FieldBounds::ReferenceTolerance, millimetres },
     { FieldBounds::EncoderPulse, QT_TRANSLATE_NOOP("FieldUnitTexts", "[count/cm]") },
     { FieldBounds::EncoderTolerance, QT_TRANSLATE_NOOP("FieldUnitTexts", "[%]") },
     { FieldBounds::AgvWidth, QT_TRANSLATE_NOOP("FieldUnitTexts", "[cm]") },
@@ -35,6 +37,13 @@ QString FieldUnitTexts::valueText(FieldBounds::Field field, qint64 value)
         return QString::number(value);
     //: A value and its unit, as an editor and the unit beside it read together: "300 [mm]".
     return QCoreApplication::translate("FieldUnitTexts", "%1 %2").arg(value).arg(unit);
+}
+
+QString FieldUnitTexts::distanceText(qint64 millimetresFound)
+{
+    return QCoreApplication::translate("FieldUnitTexts", "%1 %2")
+        .arg(millimetresFound)
+        .arg(QCoreApplication::translate("FieldUnitTexts", millimetres));
 }
 
 QString FieldUnitTexts::rangeText(FieldBounds::Field field, qint64 minimum, qint64 maximum)

@@ -16,6 +16,9 @@ namespace FieldUnitTexts {
 QString unitOf(FieldBounds::Field field);
 // A value of the field with its unit after it, as the editor and its unit read together.
 QString valueText(FieldBounds::Field field, qint64 value);
+// A distance in millimetres as the zone tables show their ranges beside the unit of their
+// headings ("2100 [mm]").
+QString distanceText(qint64 millimetres);
 // The bounds of the field's editor with its unit, as the pages' range labels show them.
 QString rangeText(FieldBounds::Field field, qint64 minimum, qint64 maximum);
 

@@ -34,7 +34,12 @@ QString UdpCommunicationSetting::communicationModeText(const UdpCommunicationSet
 {
     if (!setting || !setting->enabled())
         return tr("Deactivate");
-    return setting->communicationMode() == OnRequestMode ? tr("On request") : tr("Target mode");
+    return communicationModeTitle(setting->communicationMode());
+}
+
+QString UdpCommunicationSetting::communicationModeTitle(CommunicationModeType mode)
+{
+    return mode == OnRequestMode ? tr("On request") : tr("Target mode");
 }
 
 QString UdpCommunicationSetting::communicationDataText(CommunicationDataType data)

@@ -55,6 +55,8 @@ public:
     // A valid target address and a known mode.
     bool isValid() const;
     static QString communicationModeText(const UdpCommunicationSetting *setting);
+    // A mode as the UDP page names its choice.
+    static QString communicationModeTitle(CommunicationModeType mode);
     static QString communicationDataText(CommunicationDataType data);
 
     // Row labels and titles shared by the setting sheets and the printed report.

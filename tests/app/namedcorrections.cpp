@@ -395,6 +395,8 @@ int shownNumber(const QString &shown, int fallback = std::numeric_limits<int>::m
     const int value = found.captured().toInt();
     if (FieldChoiceTexts::areaText(value - 1) == shown)
         return value - 1;
+    if (FieldUnitTexts::distanceText(value) == shown)
+        return value;
     for (int field = 0; field < FieldBounds::FieldCount; ++field) {
         if (!FieldUnitTexts::unitOf(FieldBounds::Field(field)).isEmpty()
             && FieldUnitTexts::valueText(FieldBounds::Field(field), value) == shown)

@@ -190,7 +190,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
 
     // Area 3's protection zone 1 reaches 9222 mm at step 130 (a vertex), 3300 mm at most.
     const SimDrawnFields zone { { "PZ", 30, "064:0190 082:2406 190:0320", "protection zone", {} } };
-    const QString cut = QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.");
+    const QString cut
+        = QStringLiteral("Area 3 protection zone 1 range: 9222 [mm] is modified to 3300 [mm].");
     const int step130 = 130 * 4;
     QTest::newRow("zone cut to its reach")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
@@ -199,12 +200,13 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE4" } }
         << QStringList { QStringLiteral(
-               "Area 2 protection zone 1 range: 9222 is modified to 3300.") }
+               "Area 2 protection zone 1 range: 9222 [mm] is modified to 3300 [mm].") }
         << false;
     QTest::newRow("zone named as its muting zone")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE4" } }
-        << QStringList { QStringLiteral("Area 3 muting zone 1 range: 9222 is modified to 3300.") }
+        << QStringList { QStringLiteral(
+               "Area 3 muting zone 1 range: 9222 [mm] is modified to 3300 [mm].") }
         << false;
     // Its muting zone follows it a little inside (9122 mm at step 130, no vertex), and is
     // written from its steps: the cut named for the protection zone reaches it.
@@ -228,11 +230,11 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "8CE4" } }
         << QStringList { QStringLiteral(
-               "Area 3 protection zone 1 range: 9000 is modified to 3300.") }
+               "Area 3 protection zone 1 range: 9000 [mm] is modified to 3300 [mm].") }
         << false;
     // Steps emptied outside the zone's vertex marks, as named by their places.
     const QString outside = QStringLiteral("Area 3 protection zone 1 outside its vertex marks "
-                                           "(steps 129 to 130): 9222 is modified to 0.");
+                                           "(steps 129 to 130): 9222 [mm] is modified to 0 [mm].");
     QTest::newRow("zone emptied outside its vertices as named")
         << QByteArray("VN 2") << zone << QByteArray("PR002")
         << QList<RecordEdit> { { step130, "0000" } } << QStringList { outside } << true;
@@ -247,8 +249,9 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << false;
     // A muting step beyond its protection zone is brought to the protection zone's range as
     // written (9222 mm at step 130), keeping its own mark (none).
-    const QString broughtIn = QStringLiteral("Area 3 muting zone 1 beyond its protection zone "
-                                             "(steps 130 to 130): 9300 is modified to 9222.");
+    const QString broughtIn
+        = QStringLiteral("Area 3 muting zone 1 beyond its protection zone "
+                         "(steps 130 to 130): 9300 [mm] is modified to 9222 [mm].");
     QTest::newRow("muting step brought to its protection zone as named")
         << QByteArray("VN 2") << zone << QByteArray("MR002")
         << QList<RecordEdit> { { step130, "2406" } } << QStringList { broughtIn } << true;

@@ -56,9 +56,9 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     // each muting zone still lies beyond its protection zone as that is cut, and is named so.
     const QString beyond[] = {
         QStringLiteral("  - Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): "
-                       "5300 is modified to 4660."),
+                       "5300 [mm] is modified to 4660 [mm]."),
         QStringLiteral("  - Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): "
-                       "5300 is modified to 291."),
+                       "5300 [mm] is modified to 291 [mm]."),
     };
     // Its warning zones hold ranges outside their vertex marks, where the area model holds
     // none: named first, and written empty.
@@ -77,7 +77,7 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
     QStringList named;
     for (const auto &stretch : outside)
         named << QStringLiteral("  - Area %1 warning zone %2 outside its vertex marks (steps %3 to "
-                                "%4): %5 is modified to 0.")
+                                "%4): %5 [mm] is modified to 0 [mm].")
                      .arg(stretch.area)
                      .arg(stretch.zone)
                      .arg(stretch.first)
@@ -87,7 +87,7 @@ void TestAreaCountBroughtDown::pageAndWriteHoldTheKeptAreas()
         for (const char *zone :
              { "protection zone 1", "muting zone 1", "warning zone 1", "warning zone 2" }) {
             const bool protective = zone[0] != 'w';
-            named << QStringLiteral("  - Area %1 %2 range: %3 is modified to %4.")
+            named << QStringLiteral("  - Area %1 %2 range: %3 [mm] is modified to %4 [mm].")
                          .arg(area)
                          .arg(QLatin1String(zone))
                          .arg(zone[0] == 'm' ? 30874 : 31147)

@@ -109,7 +109,7 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
                QStringLiteral("Area input delay: -1 is modified to 30 ms."),
                QStringLiteral("Contamination warning: 15 is modified to High."),
                QStringLiteral("Laser off area: Area 255 is modified to Area 4."),
-               QStringLiteral("Reference monitor response time: 99 is modified to 67."),
+               QStringLiteral("Reference monitor response time: 99 is modified to 2030 ms."),
                QStringLiteral("EDM 1 on delay: -1 is modified to 90 ms."),
                QStringLiteral("EDM 2 off delay: -1 is modified to 300 ms."),
                QStringLiteral("Encoder 1/2 tolerance: 99 [%] is modified to 80 [%]."),
@@ -125,30 +125,40 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     // zones with ranges outside their vertex marks, where the area model holds none (named, and
     // written empty), and steps beyond reach.
     const QStringList pastTheSensorsOwn = {
-        QStringLiteral("Area 5 warning zone 1 outside its vertex marks (steps 0 to 0): 22136 is "
-                       "modified to 0."),
-        QStringLiteral("Area 5 warning zone 1 outside its vertex marks (steps 1080 to 1080): 13398 "
-                       "is modified to 0."),
-        QStringLiteral("Area 5 warning zone 2 outside its vertex marks (steps 0 to 0): 26505 is "
-                       "modified to 0."),
-        QStringLiteral("Area 5 warning zone 2 outside its vertex marks (steps 1079 to 1080): 17767 "
-                       "is modified to 0."),
-        QStringLiteral("Area 6 warning zone 1 outside its vertex marks (steps 0 to 0): 26505 is "
-                       "modified to 0."),
-        QStringLiteral("Area 6 warning zone 1 outside its vertex marks (steps 1079 to 1080): 17767 "
-                       "is modified to 0."),
-        QStringLiteral("Area 6 warning zone 2 outside its vertex marks (steps 0 to 0): 30874 is "
-                       "modified to 0."),
-        QStringLiteral("Area 6 warning zone 2 outside its vertex marks (steps 1079 to 1080): 22136 "
-                       "is modified to 0."),
-        QStringLiteral("Area 5 protection zone 1 range: 31147 is modified to 5300."),
-        QStringLiteral("Area 5 muting zone 1 range: 30874 is modified to 5300."),
-        QStringLiteral("Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): 5300 is "
-                       "modified to 4660."),
-        QStringLiteral("Area 6 protection zone 1 range: 31147 is modified to 5300."),
-        QStringLiteral("Area 6 muting zone 1 range: 30874 is modified to 5300."),
-        QStringLiteral("Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): 5300 is "
-                       "modified to 291."),
+        QStringLiteral(
+            "Area 5 warning zone 1 outside its vertex marks (steps 0 to 0): 22136 [mm] is "
+            "modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 5 warning zone 1 outside its vertex marks (steps 1080 to 1080): 13398 [mm] "
+            "is modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 5 warning zone 2 outside its vertex marks (steps 0 to 0): 26505 [mm] is "
+            "modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 5 warning zone 2 outside its vertex marks (steps 1079 to 1080): 17767 [mm] "
+            "is modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 6 warning zone 1 outside its vertex marks (steps 0 to 0): 26505 [mm] is "
+            "modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 6 warning zone 1 outside its vertex marks (steps 1079 to 1080): 17767 [mm] "
+            "is modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 6 warning zone 2 outside its vertex marks (steps 0 to 0): 30874 [mm] is "
+            "modified to 0 [mm]."),
+        QStringLiteral(
+            "Area 6 warning zone 2 outside its vertex marks (steps 1079 to 1080): 22136 [mm] "
+            "is modified to 0 [mm]."),
+        QStringLiteral("Area 5 protection zone 1 range: 31147 [mm] is modified to 5300 [mm]."),
+        QStringLiteral("Area 5 muting zone 1 range: 30874 [mm] is modified to 5300 [mm]."),
+        QStringLiteral(
+            "Area 5 muting zone 1 beyond its protection zone (steps 1 to 1074): 5300 [mm] is "
+            "modified to 4660 [mm]."),
+        QStringLiteral("Area 6 protection zone 1 range: 31147 [mm] is modified to 5300 [mm]."),
+        QStringLiteral("Area 6 muting zone 1 range: 30874 [mm] is modified to 5300 [mm]."),
+        QStringLiteral(
+            "Area 6 muting zone 1 beyond its protection zone (steps 8 to 1079): 5300 [mm] is "
+            "modified to 291 [mm]."),
     };
     // Their zone headers hold delays the zones cannot keep and rain filter flags other than
     // 0 or 1: the read names those of the areas kept, after the count, not those
@@ -264,15 +274,15 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
         const char *record = qstrcmp(pair, "VN 5") == 0 ? "SR0B" : "SR15";
         QTest::addRow("%s encoder fields in lower-case digits", pair)
             << QByteArray(pair)
-            << QVector<RecordValue> { { record, 2, "01" }, { record, 28, "6e" },
+            << QVector<RecordValue> { { record, 2, "01" },
+                                      { record, 28, "6e" },
                                       { record, 42, "7a" } }
             << QStringList { QStringLiteral("Encoder pattern 7 use: 122 is modified to Encoder "
                                             "input."),
                              QStringLiteral("Kept encoder record %1, field 9: 110 is modified to "
                                             "0.")
                                  .arg(QLatin1String(record)) }
-            << FieldValues()
-            << QVector<RecordValue> { { record, 28, "00" }, { record, 42, "02" } };
+            << FieldValues() << QVector<RecordValue> { { record, 28, "00" }, { record, 42, "02" } };
         // An input E switch that is neither 0 nor 1 is off, as written.
         QTest::addRow("%s encoder input E neither on nor off", pair)
             << QByteArray(pair) << QVector<RecordValue> { { record, 2, "26" } }
@@ -287,16 +297,18 @@ void TestOutOfRangeRead::readValuesComeIntoRange_data()
     const QByteArray kept = "Kept encoder record ";
     QTest::newRow("VN 2.4 pattern 6 by speed, no input E")
         << QByteArray("VN 7")
-        << QVector<RecordValue> { { "SR15", 40, "02" }, { "SR16", 5 * 512 + 3 * 4, "8C63" },
+        << QVector<RecordValue> { { "SR15", 40, "02" },
+                                  { "SR16", 5 * 512 + 3 * 4, "8C63" },
                                   { "SR17", 5 * 512 + 3 * 4, "0064" } }
-        << QStringList { kept + "SR16, field 644: -29597 is modified to -2000." }
-        << FieldValues() << QVector<RecordValue> { { "SR16", 5 * 512 + 3 * 4, "F830" } };
+        << QStringList { kept + "SR16, field 644: -29597 is modified to -2000." } << FieldValues()
+        << QVector<RecordValue> { { "SR16", 5 * 512 + 3 * 4, "F830" } };
     QTest::newRow("VN 2.4 pattern 6 static, no input E")
         << QByteArray("VN 7") << QVector<RecordValue> { { "SR15", 40, "01" }, { "SR15", 56, "63" } }
         << QStringList { kept + "SR15, field 23: 99 is modified to 3." } << FieldValues()
         << QVector<RecordValue> { { "SR15", 56, "03" } };
     QTest::newRow("VNQ 1.2 encoder input off")
-        << QByteArray("VNQ 3") << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } }
+        << QByteArray("VNQ 3")
+        << QVector<RecordValue> { { "SR1A", 0, "0" }, { "SR1B", 1280, "8C63" } }
         << QStringList { kept + "SR1B, field 385: -29597 is modified to -2000." } << FieldValues()
         << QVector<RecordValue> { { "SR1B", 1280, "F830" } };
     // The static area of a pattern in use lies in the general record too (SR1A).
@@ -621,7 +633,8 @@ void TestOutOfRangeRead::readValuesComeIntoRange()
     if (longUserName)
         QCOMPARE(userName, QString(50, QLatin1Char('u')));
     // The area page holds the areas the write carries.
-    QCOMPARE(target.page.areaTableModel()->rowCount() - 1, collected->sensingSetting()->activeAreas());
+    QCOMPARE(target.page.areaTableModel()->rowCount() - 1,
+             collected->sensingSetting()->activeAreas());
     // A zone brought into range shows its width on the area page too.
     const int zoneWidth = firstProtectionWidth(target.page.allAreas());
     SensorWriteMachine *writer = sensor.currentWriteMachine();
@@ -840,10 +853,10 @@ void TestOutOfRangeRead::zonesGoBackAsReadOrAsNamed()
     QCOMPARE(session.sim()->record("SR00").mid(2, 2).toInt(nullptr, 16), kept);
 
     static const QRegularExpression outside(QStringLiteral(
-        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ is modified "
-        "to 0\\.$"));
+        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ \\[mm\\] is "
+        "modified to 0 \\[mm\\]\\.$"));
     static const QRegularExpression reach(
-        QStringLiteral("^(.*) range: \\d+ is modified to (\\d+)\\.$"));
+        QStringLiteral("^(.*) range: \\d+ \\[mm\\] is modified to (\\d+) \\[mm\\]\\.$"));
     for (const Zone &zone : qAsConst(zones)) {
         QByteArray expected = zone.read;
         const int area = zone.request.mid(3, 2).toInt(nullptr, 16);

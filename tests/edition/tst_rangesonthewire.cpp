@@ -247,12 +247,13 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // its fifth flag; VNQ: the first pattern's speed check).
     QTest::newRow("RTVQ static pattern check flag 15")
         << QByteArray("RTVQ 1") << RecordTexts { { "SR1A", 281, "100" }, { "SR1A", 288, "F" } }
-        << QStringList { QStringLiteral(
-               "Encoder pattern 3 FSoE angular speed check of the encoders: 15 is modified to Disabled.") }
+        << QStringList { QStringLiteral("Encoder pattern 3 FSoE angular speed check of the "
+                                        "encoders: 15 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 288, "0" } };
     QTest::newRow("VNQ 1.4 static pattern speed check 7")
         << QByteArray("VNQ 5") << RecordTexts { { "SR1A", 54, "7" } }
-        << QStringList { QStringLiteral("Encoder pattern 1 speed check: 7 is modified to Disabled.") }
+        << QStringList { QStringLiteral(
+               "Encoder pattern 1 speed check: 7 is modified to Disabled.") }
         << RecordTexts { { "SR1A", 54, "0" } };
     // The encoder input's own flags likewise: off, as the write gives them (VNQ: the input
     // on; RTVQ: encoders 3 and 4 used).
@@ -421,7 +422,8 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "SR02", 2 + 2 * 3, "00" } };
     QTest::newRow("VN 2.4 interlock 2 automatic start with a manual restart")
         << QByteArray("VN 7") << RecordTexts { { "SR04", 6, "0201" } }
-        << QStringList { QStringLiteral("Interlock 2 start: 2 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Interlock 2 start/restart: 2/1 is modified to Manual/Manual.") }
         << RecordTexts { { "SR04", 6, "0101" } };
     QTest::newRow("VN 2.4 interlock 1 communication error restart without the watch")
         << QByteArray("VN 7") << RecordTexts { { "SR04", 12, "0001" } }
@@ -504,11 +506,12 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // with master/slave nor with the encoder input (their rules, applied to a read, would switch
     // those off), and with muting on as well the inputs switch two areas alone (a count the load
     // brings down and names); muting off leaves them the fixtures' four.
-    QTest::newRow("VN 1.0 dual protection")
-        << QByteArray("VN 1")
-        << RecordTexts { { "SR00", 6, "01" }, { "SR07", 0, "00" }, { "SR06", 0, "00" },
-                         { "SR08", 0, "00" } }
-        << QStringList() << RecordTexts();
+    QTest::newRow("VN 1.0 dual protection") << QByteArray("VN 1")
+                                            << RecordTexts { { "SR00", 6, "01" },
+                                                             { "SR07", 0, "00" },
+                                                             { "SR06", 0, "00" },
+                                                             { "SR08", 0, "00" } }
+                                            << QStringList() << RecordTexts();
     QTest::newRow("VN 2.4 dual protection")
         << QByteArray("VN 7") << RecordTexts { { "SR00", 6, "01" } } << QStringList()
         << RecordTexts();
@@ -530,13 +533,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // by the load and named, not cut by the write without a word.
     QTest::newRow("VN 2.0 protection zone step beyond its reach")
         << QByteArray("VN 2") << RecordTexts { { "PR002", 130 * 4, "A406" } }
-        << QStringList { QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300.") }
+        << QStringList { QStringLiteral(
+               "Area 3 protection zone 1 range: 9222 [mm] is modified to 3300 [mm].") }
         << RecordTexts { { "PR002", 130 * 4, "8CE4" } };
     // A VNQ zone's header gives its own detection width (here 50 mm: 3300 mm); the reach it
     // sets bounds the steps read with it, named like any other.
     QTest::newRow("VNQ 1.1 protection zone step beyond the reach of its header's width")
         << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "A406" } }
-        << QStringList { QStringLiteral("Area 1 protection zone 1 range: 9222 is modified to 3300.") }
+        << QStringList { QStringLiteral(
+               "Area 1 protection zone 1 range: 9222 [mm] is modified to 3300 [mm].") }
         << RecordTexts { { "PR0000", 7 + 130 * 4, "8CE4" } };
     // Its on and off delays the zone's parameters do not offer (103 and 137 scans, beyond 60)
     // are kept as the greatest offered, its rain filter flag "C" as on: each is named, and the
@@ -556,10 +561,10 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     // A width out of range, brought to 40 mm: the zones reach 2800 mm, not what the width as
     // read would give them (5300 mm), and the step beyond is named with that reach.
     QTest::newRow("VN 2.3 protection zone step beyond the reach of a width brought into range")
-        << QByteArray("VN 6")
-        << RecordTexts { { "SR00", 0, "89" }, { "PR002", 130 * 4, "A406" } }
+        << QByteArray("VN 6") << RecordTexts { { "SR00", 0, "89" }, { "PR002", 130 * 4, "A406" } }
         << QStringList { QStringLiteral("Minimum detection width: 137 is modified to 40 mm."),
-                         QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 2800.") }
+                         QStringLiteral("Area 3 protection zone 1 range: 9222 [mm] is modified to "
+                                        "2800 [mm].") }
         << RecordTexts { { "SR00", 0, "04" }, { "PR002", 130 * 4, "8AF0" } };
     // The same where each zone takes the width as its own and is brought into range with it:
     // the cut to the reach of 40 mm is named (the muting zone's with it), not made by the
@@ -579,8 +584,9 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
                          QStringLiteral("Area 3 protection zone 1 minimum detection width: 162 is "
                                         "modified to 40 mm."),
                          QStringLiteral(
-                             "Area 1 protection zone 1 range: 4096 is modified to 2800."),
-                         QStringLiteral("Area 1 muting zone 1 range: 3840 is modified to 2800."),
+                             "Area 1 protection zone 1 range: 4096 [mm] is modified to 2800 [mm]."),
+                         QStringLiteral(
+                             "Area 1 muting zone 1 range: 3840 [mm] is modified to 2800 [mm]."),
                          QStringLiteral("Minimum detection width: 162 is modified to 40 mm.") }
         << RecordTexts { { "SR00", 0, "04" },
                          { "PR0000", 8 + 130 * 4, "0AF0" },
@@ -601,28 +607,28 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
     QTest::newRow("VN 2.0 protection and muting zone steps beyond their reach")
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 130 * 4, "A406236B" }, { "MR002", 130 * 4, "A3A2236B" } }
-        << QStringList {
-               QStringLiteral("Area 3 protection zone 1 range: 9222 is modified to 3300."),
-               QStringLiteral("Area 3 muting zone 1 range: 9122 is modified to 3300.")
-           }
+        << QStringList { QStringLiteral(
+                             "Area 3 protection zone 1 range: 9222 [mm] is modified to 3300 [mm]."),
+                         QStringLiteral(
+                             "Area 3 muting zone 1 range: 9122 [mm] is modified to 3300 [mm].") }
         << RecordTexts { { "PR002", 130 * 4, "8CE40CE4" }, { "MR002", 130 * 4, "8CE40CE4" } };
     // The same for a muting zone, which reaches as far as its protection zone (5300 mm) and
     // stays inside it: both are cut, and the muting zone keeps its own marks.
     QTest::newRow("RTV muting and protection zone steps beyond their reach")
         << QByteArray("RTV 1")
         << RecordTexts { { "MR0000", 8 + 130 * 4, "6000" }, { "PR0000", 8 + 130 * 4, "7000" } }
-        << QStringList {
-               QStringLiteral("Area 1 protection zone 1 range: 28672 is modified to 5300."),
-               QStringLiteral("Area 1 muting zone 1 range: 24576 is modified to 5300.")
-           }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 range: 28672 [mm] is modified to "
+                                        "5300 [mm]."),
+                         QStringLiteral(
+                             "Area 1 muting zone 1 range: 24576 [mm] is modified to 5300 [mm].") }
         << RecordTexts { { "MR0000", 8 + 130 * 4, "14B4" }, { "PR0000", 8 + 130 * 4, "14B4" } };
     QTest::newRow("RTVQ muting and protection zone steps beyond their reach")
         << QByteArray("RTVQ 1")
         << RecordTexts { { "MR00", 10 + 130 * 4, "6000" }, { "PR00", 10 + 130 * 4, "7000" } }
-        << QStringList {
-               QStringLiteral("Area 1 protection zone 1 range: 28672 is modified to 5300."),
-               QStringLiteral("Area 1 muting zone 1 range: 24576 is modified to 5300.")
-           }
+        << QStringList { QStringLiteral("Area 1 protection zone 1 range: 28672 [mm] is modified to "
+                                        "5300 [mm]."),
+                         QStringLiteral(
+                             "Area 1 muting zone 1 range: 24576 [mm] is modified to 5300 [mm].") }
         << RecordTexts { { "MR00", 10 + 130 * 4, "14B4" }, { "PR00", 10 + 130 * 4, "14B4" } };
     // A muting zone step beyond its protection zone's, within reach: the load brings it to the
     // protection zone's range and names it; the steps beside it keep their marks.
@@ -630,15 +636,15 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("RTV 1")
         << RecordTexts { { "MR0000", 8 + 130 * 4, "0400" }, { "PR0000", 8 + 130 * 4, "0219" } }
         << QStringList { QStringLiteral(
-               "Area 1 muting zone 1 beyond its protection zone (steps 130 to 130): 1024 is "
-               "modified to 537.") }
+               "Area 1 muting zone 1 beyond its protection zone (steps 130 to 130): 1024 [mm] is "
+               "modified to 537 [mm].") }
         << RecordTexts { { "MR0000", 8 + 130 * 4, "0219" } };
     QTest::newRow("VN 2.0 muting zone steps beyond their protection zone")
         << QByteArray("VN 2")
         << RecordTexts { { "MR002", 130 * 4, "04008400" }, { "PR002", 130 * 4, "02190219" } }
         << QStringList { QStringLiteral(
-               "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 is "
-               "modified to 537.") }
+               "Area 3 muting zone 1 beyond its protection zone (steps 130 to 131): 1024 [mm] is "
+               "modified to 537 [mm].") }
         << RecordTexts { { "MR002", 130 * 4, "02198219" } };
     // Empty muting steps where the protection zone has a range: the areas hold an empty muting
     // step as "as far as the protection zone", so the write gives them its range, and the read
@@ -648,7 +654,7 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << RecordTexts { { "MR002", 130 * 4, "00000000" }, { "PR002", 130 * 4, "02190219" } }
         << QStringList { QStringLiteral(
                "Area 3 muting zone 1 empty where its protection zone reaches (steps 130 to 131): "
-               "0 is modified to 537.") }
+               "0 [mm] is modified to 537 [mm].") }
         << RecordTexts { { "MR002", 130 * 4, "02190219" } };
     // Steps outside a zone's first and last vertex mark: the page keeps nothing there, so the
     // load empties them and names them. A muting step of its own there is brought to its
@@ -657,16 +663,16 @@ void TestRangesOnTheWire::readAndWrittenBack_data()
         << QByteArray("VN 2")
         << RecordTexts { { "PR002", 98 * 4, "09C409C4" }, { "MR002", 98 * 4, "09C484B004B084B0" } }
         << QStringList { QStringLiteral("Area 3 protection zone 1 outside its vertex "
-                                        "marks (steps 98 to 99): 2500 is modified to 0."),
+                                        "marks (steps 98 to 99): 2500 [mm] is modified to 0 [mm]."),
                          QStringLiteral("Area 3 muting zone 1 beyond its protection zone (steps "
-                                        "99 to 99): 1200 is modified to 0.") }
+                                        "99 to 99): 1200 [mm] is modified to 0 [mm].") }
         << RecordTexts { { "PR002", 98 * 4, "00000000" }, { "MR002", 98 * 4, "00000000" } };
     // A zone without any vertex mark keeps nothing at all.
     QTest::newRow("VN 2.0 warning zone without a vertex mark")
         << QByteArray("VN 2")
         << RecordTexts { { "WR102", 150 * 4, "0DAC" }, { "WR102", 930 * 4, "0DAC" } }
         << QStringList { QStringLiteral("Area 3 warning zone 1 outside its vertex marks "
-                                        "(steps 150 to 930): 3500 is modified to 0.") }
+                                        "(steps 150 to 930): 3500 [mm] is modified to 0 [mm].") }
         << RecordTexts { { "WR102", 150 * 4, QByteArray(781 * 4, '0') } };
     // What that write leaves, read again: a muting step at its protection zone's range that
     // carries a vertex mark of its own ends a run of the zone and goes back with its mark; the
@@ -1190,8 +1196,8 @@ void TestRangesOnTheWire::recordsOpenedAndWritten_data()
     // Input E puts the second four patterns in use, whether the encoder input is off or on
     // (its first field); the VN keeps no encoder tables apart from its encoder record.
     QTest::newRow("VN 2.3 input E, encoder input off")
-        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE") << RecordTexts() << QByteArrayList()
-        << QList<int>();
+        << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE") << RecordTexts()
+        << QByteArrayList() << QList<int>();
     QTest::newRow("VN 2.3 input E, encoder input on")
         << QByteArray("VN 5") << QStringLiteral("vn23-encoff-inputE")
         << RecordTexts { { "SR0B", 0, "01" } } << QByteArrayList() << QList<int>();
@@ -1266,7 +1272,7 @@ void TestRangesOnTheWire::zonesOpenedAndWritten_data()
         << QByteArray("VNQ 2") << RecordTexts { { "PR0000", 7 + 130 * 4, "0BB8" } }
         << ZoneFields { { 1, 3, 0, QStringLiteral("MinDetectionWidth"), QStringLiteral("0") } }
         << QStringList { QStringLiteral(
-               "Area 1 protection zone 1 range: 3000 is modified to 2100.") }
+               "Area 1 protection zone 1 range: 3000 [mm] is modified to 2100 [mm].") }
         << RecordTexts { { "PR0000", 4, "00" }, { "PR0000", 7 + 130 * 4, "0834" } };
     // A zone whose width in the project (30 mm, 2100 mm) differs from the other areas': the
     // firmware rule gives every area 70 mm (5300 mm), so the step at 3000 mm stays as held,

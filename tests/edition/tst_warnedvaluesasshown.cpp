@@ -9,6 +9,7 @@
 #include "simethercatconfiguration.h"
 #include "simwiredconfiguration.h"
 
+#include "areaedit/controlstablemodel.h"
 #include "catalogue/abstractcheckunsupportsettings.h"
 #include "catalogue/settingfieldranges.h"
 #include "edition/sensoreditionwidget.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
@@ -39,8 +41,10 @@ namespace {
 using ShownEditor = std::function<QWidget *(SensorEditionWidget &)>;
 
 // How a page shows a field's value: a text of its list, a number in a spin box with the unit
-// its label gives, an area in an area selector ("Area 3 - comment"), a switch on or off.
-enum class ShownForm { ListText, NumberWithUnit, AreaName, Switch };
+// its label gives, an area in an area selector ("Area 3 - comment"), a switch on or off, the
+// choice of a group of radio buttons, a distance of a zone with the unit the zone tables head
+// their ranges with.
+enum class ShownForm { ListText, NumberWithUnit, AreaName, Switch, CheckedRadio, ZoneDistance };
 
 // A field the read brings into range: its name in the warning (a source text of the context,
 // %1 the channel where there is one), the number the sensor held, how and where the page
@@ -54,6 +58,12 @@ struct WarnedField
     ShownForm form;
     ShownEditor editor;
     ShownEditor unitLabel = {};
+    // A zone's distance: the reach it is cut to.
+    qint64 now = 0;
+    // The numbers of a name with more than a channel (area, zone, steps).
+    QList<int> numbers = {};
+    // The value found where the line names it by more than a number.
+    QString foundShown = {};
 };
 
 ShownEditor named(const char *name)
@@ -84,6 +94,15 @@ ShownEditor firstInterlock(const char *name)
     };
 }
 
+// An editor of the function setting window.
+ShownEditor inFunctionWindow(const char *name)
+{
+    return [name](SensorEditionWidget &page) -> QWidget * {
+        FunctionSettingWindow *window = page.functionSettingWindow();
+        return window ? window->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+    };
+}
+
 // The static area selector of the encoder page's pattern, made as the page shows it.
 QWidget *staticAreaSelector(SensorEditionWidget &page)
 {
@@ -95,8 +114,9 @@ QWidget *staticAreaSelector(SensorEditionWidget &page)
 // the value now; empty where the editor is not there.
 QPair<QString, QString> shownValues(SensorEditionWidget &page, const WarnedField &field)
 {
-    QWidget *editor = field.editor(page);
-    const QString found = QString::number(field.found);
+    QWidget *editor = field.editor ? field.editor(page) : nullptr;
+    const QString found
+        = field.foundShown.isEmpty() ? QString::number(field.found) : field.foundShown;
     switch (field.form) {
     case ShownForm::ListText: {
         auto *list = qobject_cast<QComboBox *>(editor);
@@ -125,6 +145,27 @@ QPair<QString, QString> shownValues(SensorEditionWidget &page, const WarnedField
         // does not offer, is named as the selector names its areas.
         return { FieldChoiceTexts::areaText(field.found),
                  list->currentText().section(QStringLiteral(" - "), 0, 0) };
+    }
+    case ShownForm::CheckedRadio: {
+        const auto radios
+            = editor ? editor->findChildren<QRadioButton *>() : QList<QRadioButton *>();
+        for (const QRadioButton *radio : radios) {
+            if (radio->isChecked())
+                return { found, radio->text() };
+        }
+        return {};
+    }
+    case ShownForm::ZoneDistance: {
+        // The zone tables give a range in the unit their range column's heading names.
+        ControlsTableModel table;
+        table.setCoordinateType(ControlsTableModel::PolarCoordinate);
+        static const QRegularExpression unitAtEnd(QStringLiteral("(\\[[^\\]]+\\])$"));
+        const QRegularExpressionMatch unit = unitAtEnd.match(
+            table.headerData(ControlsTableModel::FirstColumn, Qt::Horizontal).toString());
+        if (!unit.hasMatch())
+            return {};
+        const QString shownUnit = QLatin1Char(' ') + unit.captured(1);
+        return { found + shownUnit, QString::number(field.now) + shownUnit };
     }
     case ShownForm::Switch: {
         auto *box = qobject_cast<QAbstractButton *>(editor);
@@ -176,6 +217,15 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
     const char *const ranges = "SettingFieldRanges";
     const char *const patterns = "EncoderPatternRanges";
     const char *const flags = "ReadFlagFields";
+    const auto zone = [](const char *name, QList<int> numbers, qint64 found, qint64 now) {
+        WarnedField field { "SettingFieldRanges", name, 0, found, ShownForm::ZoneDistance, {} };
+        field.now = now;
+        field.numbers = numbers;
+        return field;
+    };
+    WarnedField startRestart { flags,       "Interlock %1 start/restart",       2, 0,
+                               F::ListText, inside<QComboBox>("restartWidget2") };
+    startRestart.foundShown = QStringLiteral("2/1");
     for (const char *language : { "en", "ja", "zh", "de" }) {
         // The sensing lists the catalogue describes (the detection width, in millimetres);
         // the input E switch the read brings to off itself.
@@ -204,6 +254,32 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem_data()
                      named("errorTolerance"), named("errTolelabel") },
                    { patterns, "Encoder pattern %1 static area", 1, 99, F::AreaName,
                      staticAreaSelector },
+               };
+        // The zones of areas past the sensor's own four, which the count of 99 active areas
+        // keeps: steps beyond their reach and beyond their protection zone, in millimetres.
+        QTest::addRow("VNQ 1.4 zones %s", language)
+            << QString::fromLatin1(language) << QByteArray("VNQ 5")
+            << QVector<RecordValue> { { "SR00", 2, "63" } }
+            << QVector<WarnedField> {
+                   zone("Area %1 protection zone %2 range", { 5, 1 }, 31147, 5300),
+                   zone("Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)",
+                        { 5, 1, 1, 1074 }, 5300, 4660),
+                   zone("Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)",
+                        { 5, 1, 0, 0 }, 22136, 0),
+               };
+        // The start and restart fields of a later wired interlock record, automatic start with
+        // a manual restart (no mode): the page's start/restart list.
+        QTest::addRow("VN 2.4 interlock %s", language)
+            << QString::fromLatin1(language) << QByteArray("VN 7")
+            << QVector<RecordValue> { { "SR04", 6, "0201" } }
+            << QVector<WarnedField> { startRestart };
+        // The UDP output mode of the function setting window's radio buttons.
+        QTest::addRow("RTVQ UDP %s", language)
+            << QString::fromLatin1(language) << QByteArray("RTVQ 1")
+            << QVector<RecordValue> { { "SR02", 1, "7" } }
+            << QVector<WarnedField> {
+                   { ranges, "UDP output mode", 0, 7, F::CheckedRadio,
+                     inFunctionWindow("udpGroupBox") },
                };
         // The interlock delays of the function setting window, in seconds (the read takes a
         // code its table does not hold for -1), and an interlock switch neither on nor off.
@@ -250,6 +326,8 @@ void TestWarnedValuesAsShown::warningNamesTheValuesAsThePageShowsThem()
         QString title = QCoreApplication::translate(field.context, field.name);
         if (field.channel > 0)
             title = title.arg(field.channel);
+        for (int number : field.numbers)
+            title = title.arg(number);
         const QPair<QString, QString> shown = shownValues(target.page, field);
         QVERIFY2(!shown.second.isEmpty(), field.name);
         const QString line

@@ -9,6 +9,7 @@
 #include "widgets/operationprogress.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMutex>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void cancelledReadLeavesTheReplayAsItWas();
     void refusesALogOverItsBoundAtOnce();
     void unreadableLogIsRefused();
+    void logCutShortSaysSo_data();
+    void logCutShortSaysSo();
     void destroyingWhileReplayingJoinsTheReader();
 
 private:
@@ -321,6 +324,41 @@ void TestLogPlayerWidget::unreadableLogIsRefused()
     QCOMPARE(prompter.askedTexts(), QStringList { "Measurement file could not be opened." });
     // Open is back as it was before it was pressed.
     QVERIFY(playerButton(player, "openButton")->isEnabled());
+}
+
+void TestLogPlayerWidget::logCutShortSaysSo_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("whole") << 0 << QStringList();
+    // A recording stopped within its last scan (a crash, a full disk).
+    QTest::newRow("cut within the last scan")
+        << 20
+        << QStringList { QStringLiteral("The measurement file ends within its last scan: 3 scans "
+                                        "are shown, the last one incomplete.") };
+}
+
+void TestLogPlayerWidget::logCutShortSaysSo()
+{
+    QFETCH(int, cut);
+    QFETCH(QStringList, told);
+    const QString path = m_dir.filePath(QStringLiteral("cut%1.dsx").arg(cut));
+    QVERIFY(writeLog(path, numberedScans(3)));
+    QFile file(path);
+    QVERIFY(file.resize(file.size() - cut));
+    LogPlayerWidget player(nullptr, FirmwareProfile());
+    player.setReplayPause(1);
+    ScriptedPrompter prompter;
+    QSignalSpy scans(&player, &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(&player, &LogPlayerWidget::readingStopped);
+    QVERIFY(player.openFile(path));
+    QCOMPARE(prompter.askedTexts(), told);
+    // The scans before the cut are replayed as they were recorded.
+    QVERIFY(waitUntil([&] { return !stopped.isEmpty(); }));
+    QCoreApplication::processEvents();
+    QVERIFY(scans.size() >= 2);
+    QCOMPARE(scanNumber(scans.at(0)), 0);
+    QCOMPARE(scanNumber(scans.at(1)), 1);
 }
 
 void TestLogPlayerWidget::destroyingWhileReplayingJoinsTheReader()

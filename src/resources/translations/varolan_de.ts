@@ -4448,12 +4448,12 @@ bis %1</translation>
 <context>
     <name>FieldUnitTexts</name>
     <message>
-        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <location filename="../../settings/fieldunittexts.cpp" line="+12"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>[count/cm]</source>
         <translation>[Impulse/cm]</translation>
     </message>
@@ -4479,12 +4479,13 @@ bis %1</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 - %2 %3</source>
         <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
         <translation>%1 - %2 %3</translation>
@@ -5929,6 +5930,11 @@ bis %1</translation>
         <source>Measurement file could not be opened.</source>
         <translation>Die Messdatei konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</source>
+        <translation>Die Messdatei endet mitten im letzten Scan: %1 Scans werden angezeigt, der letzte davon unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -6679,7 +6685,7 @@ Die Anwendung schließt die Verbindung.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+343"/>
         <source>Target position is out of range.</source>
         <translation>Die Zielposition liegt außerhalb des Bereichs.</translation>
     </message>
@@ -8421,17 +8427,12 @@ starten</translation>
         <translation>Bereich %1 darf auf Bereich %2 folgen</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Interlock %1 start</source>
-        <translation>Anlauf von Wiederanlaufsperre %1</translation>
+        <location line="+34"/>
+        <source>Interlock %1 start/restart</source>
+        <translation>Anlauf/Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Interlock %1 restart</source>
-        <translation>Wiederanlauf von Wiederanlaufsperre %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Interlock %1 communication error</source>
         <translation>Kommunikationsfehler von Wiederanlaufsperre %1</translation>
     </message>
@@ -8451,8 +8452,8 @@ starten</translation>
         <translation>Manueller Anlauf von Wiederanlaufsperre %1</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+98"/>
         <source>Interlock %1 manual restart</source>
         <translation>Manueller Wiederanlauf von Wiederanlaufsperre %1</translation>
     </message>
@@ -8616,7 +8617,7 @@ starten</translation>
         <translation>2,8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+183"/>
         <source>Region Settings</source>
         <translation>Regioneinstellungen</translation>
     </message>
@@ -8641,17 +8642,7 @@ starten</translation>
         <translation>Ansprechzeit</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>1 sec</source>
-        <translation>1 s</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off response time</source>
-        <translation>Ausschalt-Ansprechzeit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -8943,7 +8934,7 @@ starten</translation>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+112"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
         <translation>Eckpunktmarke auf einem leeren Schritt in Bereich %1, Referenzfeld (Schritte %2 bis %3)</translation>
     </message>
@@ -9727,7 +9718,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
         <source>Muting %1 input sequence</source>
         <translation>Eingangsreihenfolge von Muting %1</translation>
     </message>
@@ -9792,7 +9783,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>UDP-Ausgabemodus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>UDP data type</source>
         <translation>UDP-Datentyp</translation>
     </message>
@@ -9857,7 +9848,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Ansprechzeit der Referenzüberwachung</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>EDM %1 on delay</source>
         <translation>Einschaltverzögerung von EDM %1</translation>
     </message>
@@ -9959,12 +9950,12 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Area %1 comment</source>
         <translation>Kommentar von Bereich %1</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-352"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Minimale Erkennungsbreite von Bereich %1, Schutzfeld %2</translation>
     </message>
@@ -10014,7 +10005,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Bereich %1, Warnfeld %2 außerhalb seiner Eckpunktmarken (Schritte %3 bis %4)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Bereich %1, Mutingfeld %2 außerhalb seines Schutzfelds (Schritte %3 bis %4)</translation>
     </message>
@@ -10110,17 +10101,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Datentyp</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On request</source>
-        <translation>Auf Anfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Target mode</source>
-        <translation>Zielmodus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IP-Adresse</translation>
     </message>
@@ -10148,7 +10129,7 @@ mit allen Slave-Einheiten übereinstimmen.</translation>
         <translation>Deaktiviert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>On request</source>
         <translation>Auf Anfrage</translation>
     </message>

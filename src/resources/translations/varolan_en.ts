@@ -4446,12 +4446,12 @@ Do you want to replace it?</translation>
 <context>
     <name>FieldUnitTexts</name>
     <message>
-        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <location filename="../../settings/fieldunittexts.cpp" line="+12"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>[count/cm]</source>
         <translation>[count/cm]</translation>
     </message>
@@ -4477,12 +4477,13 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 - %2 %3</source>
         <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
         <translation>%1 - %2 %3</translation>
@@ -5927,6 +5928,11 @@ Do you want to replace it?</translation>
         <source>Measurement file could not be opened.</source>
         <translation>Measurement file could not be opened.</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</source>
+        <translation>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -6677,7 +6683,7 @@ The application is closing the connection.</translation>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+343"/>
         <source>Target position is out of range.</source>
         <translation>Target position is out of range.</translation>
     </message>
@@ -8419,17 +8425,12 @@ Calibration</translation>
         <translation>Area %1 may follow area %2</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Interlock %1 start</source>
-        <translation>Interlock %1 start</translation>
+        <location line="+34"/>
+        <source>Interlock %1 start/restart</source>
+        <translation>Interlock %1 start/restart</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Interlock %1 restart</source>
-        <translation>Interlock %1 restart</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Interlock %1 communication error</source>
         <translation>Interlock %1 communication error</translation>
     </message>
@@ -8449,8 +8450,8 @@ Calibration</translation>
         <translation>Interlock %1 manual start</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+98"/>
         <source>Interlock %1 manual restart</source>
         <translation>Interlock %1 manual restart</translation>
     </message>
@@ -8614,7 +8615,7 @@ Calibration</translation>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+183"/>
         <source>Region Settings</source>
         <translation>Region Settings</translation>
     </message>
@@ -8639,17 +8640,7 @@ Calibration</translation>
         <translation>Response time</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>1 sec</source>
-        <translation>1 sec</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off response time</source>
-        <translation>Off response time</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
@@ -8941,7 +8932,7 @@ Calibration</translation>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+112"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
         <translation>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</translation>
     </message>
@@ -9725,7 +9716,7 @@ match with all the slave units.</translation>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
         <source>Muting %1 input sequence</source>
         <translation>Muting %1 input sequence</translation>
     </message>
@@ -9790,7 +9781,7 @@ match with all the slave units.</translation>
         <translation>UDP output mode</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>UDP data type</source>
         <translation>UDP data type</translation>
     </message>
@@ -9855,7 +9846,7 @@ match with all the slave units.</translation>
         <translation>Reference monitor response time</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>EDM %1 on delay</source>
         <translation>EDM %1 on delay</translation>
     </message>
@@ -9957,12 +9948,12 @@ match with all the slave units.</translation>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Area %1 comment</source>
         <translation>Area %1 comment</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-352"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>Area %1 protection zone %2 minimum detection width</translation>
     </message>
@@ -10012,7 +10003,7 @@ match with all the slave units.</translation>
         <translation>Area %1 warning zone %2 outside its vertex marks (steps %3 to %4)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</translation>
     </message>
@@ -10108,17 +10099,7 @@ match with all the slave units.</translation>
         <translation>Data type</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On request</source>
-        <translation>On request</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Target mode</source>
-        <translation>Target mode</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IP address</translation>
     </message>
@@ -10146,7 +10127,7 @@ match with all the slave units.</translation>
         <translation>Deactivate</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>On request</source>
         <translation>On request</translation>
     </message>

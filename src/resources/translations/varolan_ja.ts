@@ -4446,12 +4446,12 @@ Do you want to replace it?</source>
 <context>
     <name>FieldUnitTexts</name>
     <message>
-        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <location filename="../../settings/fieldunittexts.cpp" line="+12"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>[count/cm]</source>
         <translation>[count/cm]</translation>
     </message>
@@ -4477,12 +4477,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 - %2 %3</source>
         <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
         <translation>%1 - %2 %3</translation>
@@ -5927,6 +5928,11 @@ Do you want to replace it?</source>
         <source>Measurement file could not be opened.</source>
         <translation>測定ファイルを開けませんでした。</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</source>
+        <translation>測定ファイルは最後のスキャンの途中で終わっています: %1 スキャンを表示します。最後のスキャンは不完全です。</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -6677,7 +6683,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+343"/>
         <source>Target position is out of range.</source>
         <translation>目標位置が範囲外です。</translation>
     </message>
@@ -8419,17 +8425,12 @@ Calibration</source>
         <translation>エリア%2の次にエリア%1を許可</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Interlock %1 start</source>
-        <translation>インターロック%1 起動</translation>
+        <location line="+34"/>
+        <source>Interlock %1 start/restart</source>
+        <translation>インターロック%1 起動/再起動</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Interlock %1 restart</source>
-        <translation>インターロック%1 再起動</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Interlock %1 communication error</source>
         <translation>インターロック%1 通信エラー</translation>
     </message>
@@ -8449,8 +8450,8 @@ Calibration</source>
         <translation>インターロック%1 手動起動</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+98"/>
         <source>Interlock %1 manual restart</source>
         <translation>インターロック%1 手動再起動</translation>
     </message>
@@ -8614,7 +8615,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+183"/>
         <source>Region Settings</source>
         <translation>領域設定</translation>
     </message>
@@ -8639,17 +8640,7 @@ Calibration</source>
         <translation>応答時間</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>1 sec</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off response time</source>
-        <translation>オフ応答時間</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Copy</source>
         <translation>コピー</translation>
     </message>
@@ -8941,7 +8932,7 @@ Calibration</source>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+112"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
         <translation>エリア%1 基準ゾーン 空ステップの頂点マーク (ステップ%2～%3)</translation>
     </message>
@@ -9725,7 +9716,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
         <source>Muting %1 input sequence</source>
         <translation>ミューティング%1 入力順序</translation>
     </message>
@@ -9790,7 +9781,7 @@ Calibration</source>
         <translation>UDP出力モード</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>UDP data type</source>
         <translation>UDPデータ種別</translation>
     </message>
@@ -9855,7 +9846,7 @@ Calibration</source>
         <translation>基準監視の応答時間</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 オン遅延</translation>
     </message>
@@ -9957,12 +9948,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Area %1 comment</source>
         <translation>エリア%1 コメント</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-352"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>エリア%1 保護ゾーン%2 最小検出幅</translation>
     </message>
@@ -10012,7 +10003,7 @@ Calibration</source>
         <translation>エリア%1 警告ゾーン%2 頂点マークの外側 (ステップ%3～%4)</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>エリア%1 ミューティングゾーン%2 保護ゾーン外 (ステップ%3～%4)</translation>
     </message>
@@ -10108,17 +10099,7 @@ Calibration</source>
         <translation>データ種別</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On request</source>
-        <translation>要求時</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Target mode</source>
-        <translation>ターゲットモード</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IPアドレス</translation>
     </message>
@@ -10146,7 +10127,7 @@ Calibration</source>
         <translation>無効</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>On request</source>
         <translation>要求時</translation>
     </message>

@@ -4446,12 +4446,12 @@ Do you want to replace it?</source>
 <context>
     <name>FieldUnitTexts</name>
     <message>
-        <location filename="../../settings/fieldunittexts.cpp" line="+13"/>
+        <location filename="../../settings/fieldunittexts.cpp" line="+12"/>
         <source>[mm]</source>
         <translation>[mm]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>[count/cm]</source>
         <translation>[计数/cm]</translation>
     </message>
@@ -4477,12 +4477,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <location line="+19"/>
+        <location line="+5"/>
         <source>%1 %2</source>
         <extracomment>A value and its unit, as an editor and the unit beside it read together: &quot;300 [mm]&quot;.</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 - %2 %3</source>
         <extracomment>The bounds of an editor and its unit: &quot;100 - 10000 [mm]&quot;.</extracomment>
         <translation>%1 - %2 %3</translation>
@@ -5927,6 +5928,11 @@ Do you want to replace it?</source>
         <source>Measurement file could not be opened.</source>
         <translation>无法打开测量文件。</translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>The measurement file ends within its last scan: %1 scans are shown, the last one incomplete.</source>
+        <translation>测量文件在最后一次扫描中途结束: 显示 %1 次扫描，最后一次不完整。</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -6677,7 +6683,7 @@ The application is closing the connection.</source>
 <context>
     <name>MeasurementManager</name>
     <message>
-        <location filename="../../logs/measurementmanager.cpp" line="+342"/>
+        <location filename="../../logs/measurementmanager.cpp" line="+343"/>
         <source>Target position is out of range.</source>
         <translation>目标位置超出范围。</translation>
     </message>
@@ -8419,17 +8425,12 @@ Calibration</source>
         <translation>区域%2之后可切换到区域%1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Interlock %1 start</source>
-        <translation>联锁%1 启动</translation>
+        <location line="+34"/>
+        <source>Interlock %1 start/restart</source>
+        <translation>联锁%1 启动/重启</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Interlock %1 restart</source>
-        <translation>联锁%1 重启</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Interlock %1 communication error</source>
         <translation>联锁%1 通信错误</translation>
     </message>
@@ -8449,8 +8450,8 @@ Calibration</source>
         <translation>联锁%1 手动启动</translation>
     </message>
     <message>
-        <location line="-92"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+98"/>
         <source>Interlock %1 manual restart</source>
         <translation>联锁%1 手动重启</translation>
     </message>
@@ -8614,7 +8615,7 @@ Calibration</source>
         <translation>2.8 m</translation>
     </message>
     <message>
-        <location filename="../../areaedit/regionviewform.cpp" line="+182"/>
+        <location filename="../../areaedit/regionviewform.cpp" line="+183"/>
         <source>Region Settings</source>
         <translation>分区设置</translation>
     </message>
@@ -8639,17 +8640,7 @@ Calibration</source>
         <translation>响应时间</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>1 sec</source>
-        <translation>1秒</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Off response time</source>
-        <translation>断开响应时间</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -8941,7 +8932,7 @@ Calibration</source>
 <context>
     <name>SafetyProtocol_t05</name>
     <message>
-        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+111"/>
+        <location filename="../../protocol/safetyprotocol_t05areareplies.cpp" line="+112"/>
         <source>Area %1 reference zone vertex mark on an empty step (steps %2 to %3)</source>
         <translation>区域%1 参考区 空步上的顶点标记（步%2至%3）</translation>
     </message>
@@ -9725,7 +9716,7 @@ Calibration</source>
 <context>
     <name>SettingFieldRanges</name>
     <message>
-        <location filename="../../catalogue/settingfieldranges.cpp" line="+265"/>
+        <location filename="../../catalogue/settingfieldranges.cpp" line="+267"/>
         <source>Muting %1 input sequence</source>
         <translation>屏蔽%1 输入顺序</translation>
     </message>
@@ -9790,7 +9781,7 @@ Calibration</source>
         <translation>UDP输出模式</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>UDP data type</source>
         <translation>UDP数据类型</translation>
     </message>
@@ -9855,7 +9846,7 @@ Calibration</source>
         <translation>参考监视响应时间</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+23"/>
         <source>EDM %1 on delay</source>
         <translation>EDM%1 接通延迟</translation>
     </message>
@@ -9957,12 +9948,12 @@ Calibration</source>
     </message>
     <message>
         <location line="+51"/>
-        <location line="+397"/>
+        <location line="+399"/>
         <source>Area %1 comment</source>
         <translation>区域%1 注释</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-352"/>
         <source>Area %1 protection zone %2 minimum detection width</source>
         <translation>区域%1 保护区%2 最小检测宽度</translation>
     </message>
@@ -10012,7 +10003,7 @@ Calibration</source>
         <translation>区域%1 警告区%2 顶点标记之外（步%3至%4）</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+138"/>
         <source>Area %1 muting zone %2 beyond its protection zone (steps %3 to %4)</source>
         <translation>区域%1 屏蔽区%2 超出保护区（步%3至%4）</translation>
     </message>
@@ -10108,17 +10099,7 @@ Calibration</source>
         <translation>数据类型</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>On request</source>
-        <translation>按请求</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Target mode</source>
-        <translation>目标模式</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>IP address</source>
         <translation>IP地址</translation>
     </message>
@@ -10146,7 +10127,7 @@ Calibration</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>On request</source>
         <translation>按请求</translation>
     </message>
