@@ -175,7 +175,7 @@ void TestOutOfRangeProject::openedValuesComeIntoRange_data()
                          // No more than the areas the file holds.
                          QStringLiteral("Active areas: 999 is modified to 1."),
                          QStringLiteral("Laser off area: Area 1000 is modified to Area 1."),
-                         QStringLiteral("Reference monitor response time: 99 is modified to 67."),
+                         QStringLiteral("Reference monitor response time: 99 is modified to 2030 ms."),
                          QStringLiteral("EDM 1 on delay: 9 is modified to 300 ms."),
                          QStringLiteral("EDM 2 off delay: -3 is modified to 300 ms."),
                          userNameLine }

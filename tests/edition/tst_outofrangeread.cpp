@@ -933,10 +933,10 @@ void TestOutOfRangeRead::coarseZonesNamedAsTheFullTurnCounts()
     QVERIFY(writer->isSucceeded());
 
     static const QRegularExpression outside(QStringLiteral(
-        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ is modified "
-        "to 0\\.$"));
+        "^(.*) outside its vertex marks \\(steps (\\d+) to (\\d+)\\): \\d+ \\[mm\\] is "
+        "modified to 0 \\[mm\\]\\.$"));
     static const QRegularExpression reach(
-        QStringLiteral("^(.*) range: \\d+ is modified to (\\d+)\\.$"));
+        QStringLiteral("^(.*) range: \\d+ \\[mm\\] is modified to (\\d+) \\[mm\\]\\.$"));
     QByteArray expected = read;
     int emptiedLines = 0;
     for (const QString &line : lines) {
@@ -1002,7 +1002,7 @@ void TestOutOfRangeRead::mutingZoneCutNamedWhereItsAreaIsBroughtIntoRange()
     QVERIFY2(!lines.filter(QStringLiteral("Area 1 scan skip count: 59 is modified to")).isEmpty(),
              qPrintable(lines.join(QLatin1Char('\n'))));
     static const QRegularExpression reach(
-        QStringLiteral("^Area 1 muting zone 1 range: 28672 is modified to (\\d+)\\.$"));
+        QStringLiteral("^Area 1 muting zone 1 range: 28672 \\[mm\\] is modified to (\\d+) \\[mm\\]\\.$"));
     int most = -1;
     for (const QString &line : lines) {
         const QRegularExpressionMatch cut = reach.match(line);

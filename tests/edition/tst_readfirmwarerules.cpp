@@ -82,7 +82,7 @@ void TestReadFirmwareRules::heldPairBroughtToTheRulesThenEditWritten()
                             "slave function is disabled."));
     static const QRegularExpression zoneReach(
         QStringLiteral("^Area \\d+ protection zone 2 (range|outside its vertex marks \\(steps \\d+ "
-                       "to \\d+\\)): \\d+ is modified to (3300|0)\\.$"));
+                       "to \\d+\\)): \\d+ \\[mm\\] is modified to (3300|0) \\[mm\\]\\.$"));
     for (const QString &line : lines.mid(1))
         QVERIFY2(zoneReach.match(line).hasMatch(), qPrintable(line));
 

@@ -522,7 +522,8 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
                          QStringLiteral(
                              "Encoder 1 pulse count: -7 [count/cm] is modified to 50 [count/cm].") }
         << QByteArray("SR08") << 2 << QByteArray("0032");
-    // A pattern's static area one beyond the count, and two beyond, are both named.
+    // A pattern's static area one beyond the count is named; the second pattern is not static,
+    // so its static area is no field the write takes and is left as held, unnamed.
     QTest::newRow("VNQ static areas beyond the count")
         << QByteArray("VNQ 1.4") << LineEdit([](QStringList &lines) {
                int changed = 0;
@@ -534,9 +535,7 @@ void TestHeldRecordsOnSensor::openedValuesOfEveryGenerationAreBounded_data()
                }
            })
         << QStringList { QStringLiteral(
-                             "Encoder pattern 1 static area: Area 5 is modified to Area 4."),
-                         QStringLiteral(
-                             "Encoder pattern 2 static area: Area 6 is modified to Area 4.") }
+               "Encoder pattern 1 static area: Area 5 is modified to Area 4.") }
         << QByteArray() << 0 << QByteArray();
 }
 
