@@ -283,7 +283,10 @@ void EncoderInputSettingWidget::pulseChanged(int encoder, int value)
 {
     m_pulses[encoder] = value;
     updateSpeedLimits();
-    emit(this->*inputPagePulseSignals[encoder])(value);
+    // Taken from the table before the call, as GCC 12's undefined-behaviour checks misread an
+    // array element called as a member in place.
+    const auto signal = inputPagePulseSignals[encoder];
+    emit(this->*signal)(value);
 }
 
 void EncoderInputSettingWidget::updateSpeedLimits()

@@ -88,8 +88,10 @@ void takePatternRecord(ReplyFieldReader &rest, EncoderPatternSetting &p, int num
         const int found = rest.value(1);
         const bool own = check == 0 || check == 3 || check == 6;
         const bool written = fixed && (hardware || !own);
-        (p.*checks[check])(written ? namedRtvqCheck(corrections, check, number, found)
-                                   : found == 1);
+        // The setter is taken from the table before the call: GCC 12's undefined-behaviour
+        // checks misread an array element called as a member in place.
+        const CheckSetter setter = checks[check];
+        (p.*setter)(written ? namedRtvqCheck(corrections, check, number, found) : found == 1);
     }
     using Bands = QVector<QPair<SpeedSetter, SpeedSetter>>;
     static const Bands velocity = {

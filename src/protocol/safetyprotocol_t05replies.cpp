@@ -69,7 +69,10 @@ void SafetyProtocol_t05::onSettingWriteCommandDone(const SafetyProtocolCommand::
     // Sub-headers are hexadecimal: the later groups 0A to 0F are no sensing write.
     const int subHeader = readHex(data.header);
     if (subHeader >= 0 && subHeader < int(sizeof(written) / sizeof(written[0]))) {
-        emit(this->*written[subHeader])();
+        // Taken from the table before the call, as GCC 12's undefined-behaviour checks misread
+        // an array element called as a member in place.
+        const auto signal = written[subHeader];
+        emit(this->*signal)();
         return;
     }
     emit errorDetected(QString(), ReceivedEventArgs(data.header, data.data),
