@@ -89,7 +89,14 @@ void EditionTransmission::transitionToConfirmMode(bool value)
         functions->editingAreaCountNotifi(areaCount);
         functions->editFinishedAreaCountNotifi(areaCount);
     }
-    functions->setProtectionCount(areaPage->protectionCount());
+    // The wired models' outputs follow the operation mode, as the load gave them: areas that
+    // still draw a second protection zone after a firmware rule switched dual protection off
+    // would otherwise hand the muting and interlock pages a second output, and the muting page
+    // switches every function it newly counts on, a second muting nobody chose.
+    const bool wired = m_state.model == SensorTypeInformation::VN
+        || m_state.model == SensorTypeInformation::VNQ;
+    functions->setProtectionCount(
+        wired ? (functions->isDualProtectionChecked() ? 2 : 1) : areaPage->protectionCount());
     functions->setWarningCount(areaPage->warningCount());
 
     // The page shows it until the step is entered again; the one shown before goes after.
