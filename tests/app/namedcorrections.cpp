@@ -12,6 +12,7 @@
 
 #include "settings/fieldchoicetexts.h"
 #include "settings/fieldunittexts.h"
+#include "settings/interlocksetting.h"
 #include "settings/referencemonitorsetting.h"
 
 #include <QRegularExpression>
@@ -411,6 +412,31 @@ bool shownCode(const SettingFieldRanges &ranges, const QString &field, const QSt
                int *code)
 {
     constexpr int NotShown = std::numeric_limits<int>::min();
+    // A wired interlock's start and restart are named as one choice: the pair found ("41/1"),
+    // then the mode the page shows or the interlock off. The start field is the first of the
+    // pair, and each mode starts by hand (1) or on its own (2).
+    static const QRegularExpression startRestart(QStringLiteral("^Interlock \\d+ start/restart$"));
+    if (startRestart.match(field).hasMatch()) {
+        static const QRegularExpression pair(QStringLiteral("^(\\d+)/\\d+$"));
+        const QRegularExpressionMatch found = pair.match(shown);
+        if (found.hasMatch()) {
+            *code = found.captured(1).toInt();
+            return true;
+        }
+        if (FieldChoiceTexts::switchText(0) == shown) {
+            *code = 0;
+            return true;
+        }
+        for (const int mode :
+             { InterlockSetting::StartManualRestartAuto, InterlockSetting::StartManualRestartManual,
+               InterlockSetting::StartAutoRestartAuto }) {
+            if (InterlockSetting::startRestartModeText(mode) == shown) {
+                *code = mode == InterlockSetting::StartAutoRestartAuto ? 2 : 1;
+                return true;
+            }
+        }
+        return false;
+    }
     // The read names the reference response time by the text the page lists for its kind,
     // which the wired records carry alone ("1 sec" is the kind 0, not a number 1).
     if (field == QLatin1String("Reference response time")) {

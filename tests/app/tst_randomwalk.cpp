@@ -538,6 +538,17 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { 68, "00" } }
         << QStringList { QStringLiteral("Reference response time: 146 is modified to 1 sec.") }
         << true;
+    // A wired interlock's start and restart named as one choice: the start found is the first
+    // of the pair, the start written that of the mode named, or none where it is named off.
+    const SimDrawnFields interlock { { "SR04", 0, "29", "interlock 1 enabled", {} } };
+    const QStringList interlockOff { QStringLiteral(
+        "Interlock 1 start/restart: 41/1 is modified to Disabled.") };
+    QTest::newRow("interlock start and restart named off")
+        << QByteArray("VN 7") << interlock << QByteArray("SR04")
+        << QList<RecordEdit> { { 0, "00" } } << interlockOff << true;
+    QTest::newRow("interlock start and restart named off, written started by hand")
+        << QByteArray("VN 7") << interlock << QByteArray("SR04")
+        << QList<RecordEdit> { { 0, "01" } } << interlockOff << false;
     QTest::newRow("cell beyond the drawn bands")
         << QByteArray("RTVQ 1") << band("01:FE0C:07D0") << QByteArray("SR1F")
         << QList<RecordEdit> { { 4, "07D0" } }
