@@ -328,6 +328,16 @@ QVector<FieldRun> encoderTableRuns(const SensorPair &pair, const QByteArray &req
             return { { 256, 4 }, { 30, 4 }, { 1920, 2 } };
         break;
     case S::RTVQ:
+        // The general record: its header, then 32 pattern records of the use, the static area,
+        // the flags, the static and angular speeds and the encoders' speeds.
+        if (sub == 0x1A) {
+            QVector<FieldRun> runs
+                = { { 2, 1 }, { 1, 1 }, { 1, 1 }, { 1, 2 }, { 1, 1 }, { 1, 4 }, { 1, 24 } };
+            for (int pattern = 0; pattern < 32; ++pattern)
+                runs += QVector<FieldRun> { { 1, 1 }, { 1, 2 }, { 8, 1 },
+                                            { 6, 4 }, { 6, 4 }, { 16, 4 } };
+            return runs;
+        }
         if (sub >= 0x1B && sub <= 0x23)
             return { { 1408, 4 } };
         if (sub >= 0x24)

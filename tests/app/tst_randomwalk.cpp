@@ -493,6 +493,12 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QStringList { QStringLiteral(
                "Kept encoder record SR1A, field 81: 32767 is modified to 100.") }
         << true;
+    // RTVQ's: pattern 2's static area is field 48 (8 header fields, 38 a pattern).
+    QTest::newRow("RTVQ general record's kept static area named")
+        << QByteArray("RTVQ 1") << SimDrawnFields() << QByteArray("SR1A")
+        << QList<RecordEdit> { { 35 + 123 + 1, "01" } }
+        << QStringList { QStringLiteral("Kept encoder record SR1A, field 48: 255 is modified to 1.") }
+        << true;
     // Texts are named by their lengths, counted behind the model's fill: a text of the whole
     // width holds none, so its first character counts (pattern 24's comment, RTVQ fill 0x08;
     // the project name, VN fill ' '), and one character dropped fills one place on the left.
