@@ -320,8 +320,8 @@ QVector<FieldRun> encoderTableRuns(const SensorPair &pair, const QByteArray &req
         // terminals, the vehicle width, the pulses and tolerances, then the use and static area
         // of each pattern, its flags and its speeds.
         if (sub == 0x1A)
-            return { { 2, 1 },  { 1, 1 },  { 1, 1 },  { 1, 2 },  { 1, 4 },  { 1, 20 },
-                     { 8, 1 },  { 8, 2 },  { 24, 1 }, { 16, 4 }, { 16, 4 }, { 64, 4 } };
+            return { { 2, 1 }, { 1, 1 }, { 1, 1 },  { 1, 2 },  { 1, 4 },  { 1, 20 },
+                     { 8, 1 }, { 8, 2 }, { 24, 1 }, { 16, 4 }, { 16, 4 }, { 64, 4 } };
         if (sub >= 0x1B && sub <= 0x1E) // two patterns: speeds, then areas, each
             return { { 256, 4 }, { 128, 2 }, { 256, 4 }, { 128, 2 } };
         if (sub >= 0x1F && sub <= 0x22) // speeds, angular speeds, the area grid

@@ -480,12 +480,14 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("general record's kept static area named")
         << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
         << QList<RecordEdit> { { 46, "01" } }
-        << QStringList { QStringLiteral("Kept encoder record SR1A, field 20: 255 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 20: 255 is modified to 1.") }
         << true;
     QTest::newRow("general record's kept static area named by another number")
         << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
         << QList<RecordEdit> { { 46, "01" } }
-        << QStringList { QStringLiteral("Kept encoder record SR1A, field 21: 255 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 21: 255 is modified to 1.") }
         << false;
     QTest::newRow("general record's kept speed named")
         << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
@@ -497,7 +499,8 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
     QTest::newRow("RTVQ general record's kept static area named")
         << QByteArray("RTVQ 1") << SimDrawnFields() << QByteArray("SR1A")
         << QList<RecordEdit> { { 35 + 123 + 1, "01" } }
-        << QStringList { QStringLiteral("Kept encoder record SR1A, field 48: 255 is modified to 1.") }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 48: 255 is modified to 1.") }
         << true;
     // Texts are named by their lengths, counted behind the model's fill: a text of the whole
     // width holds none, so its first character counts (pattern 24's comment, RTVQ fill 0x08;
