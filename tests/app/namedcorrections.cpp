@@ -316,12 +316,28 @@ QVector<FieldRun> encoderTableRuns(const SensorPair &pair, const QByteArray &req
             return { { 704, 4 } };
         break;
     case S::VNQ:
+        // The general record: the flags on and encoders 3/4, the count, the right side, the
+        // terminals, the vehicle width, the pulses and tolerances, then the use and static area
+        // of each pattern, its flags and its speeds.
+        if (sub == 0x1A)
+            return { { 2, 1 }, { 1, 1 }, { 1, 1 },  { 1, 2 },  { 1, 4 },  { 1, 20 },
+                     { 8, 1 }, { 8, 2 }, { 24, 1 }, { 16, 4 }, { 16, 4 }, { 64, 4 } };
         if (sub >= 0x1B && sub <= 0x1E) // two patterns: speeds, then areas, each
             return { { 256, 4 }, { 128, 2 }, { 256, 4 }, { 128, 2 } };
         if (sub >= 0x1F && sub <= 0x22) // speeds, angular speeds, the area grid
             return { { 256, 4 }, { 30, 4 }, { 1920, 2 } };
         break;
     case S::RTVQ:
+        // The general record: its header, then 32 pattern records of the use, the static area,
+        // the flags, the static and angular speeds and the encoders' speeds.
+        if (sub == 0x1A) {
+            QVector<FieldRun> runs
+                = { { 2, 1 }, { 1, 1 }, { 1, 1 }, { 1, 2 }, { 1, 1 }, { 1, 4 }, { 1, 24 } };
+            for (int pattern = 0; pattern < 32; ++pattern)
+                runs += QVector<FieldRun> { { 1, 1 }, { 1, 2 }, { 8, 1 },
+                                            { 6, 4 }, { 6, 4 }, { 16, 4 } };
+            return runs;
+        }
         if (sub >= 0x1B && sub <= 0x23)
             return { { 1408, 4 } };
         if (sub >= 0x24)

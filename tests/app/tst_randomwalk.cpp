@@ -475,6 +475,33 @@ void TestNamedCorrections::explainsOnlyWhatWasNamed_data()
         << QList<RecordEdit> { { 29, "1" } }
         << QStringList { QStringLiteral("Kept encoder record SR08, field 11: 2 is modified to 1.") }
         << false;
+    // VNQ's general record: pattern 5's static area is field 20, pattern 2's encoder 1 lower
+    // speed field 81.
+    QTest::newRow("general record's kept static area named")
+        << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
+        << QList<RecordEdit> { { 46, "01" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 20: 255 is modified to 1.") }
+        << true;
+    QTest::newRow("general record's kept static area named by another number")
+        << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
+        << QList<RecordEdit> { { 46, "01" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 21: 255 is modified to 1.") }
+        << false;
+    QTest::newRow("general record's kept speed named")
+        << QByteArray("VNQ 2") << SimDrawnFields() << QByteArray("SR1A")
+        << QList<RecordEdit> { { 210, "0064" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 81: 32767 is modified to 100.") }
+        << true;
+    // RTVQ's: pattern 2's static area is field 48 (8 header fields, 38 a pattern).
+    QTest::newRow("RTVQ general record's kept static area named")
+        << QByteArray("RTVQ 1") << SimDrawnFields() << QByteArray("SR1A")
+        << QList<RecordEdit> { { 35 + 123 + 1, "01" } }
+        << QStringList { QStringLiteral(
+               "Kept encoder record SR1A, field 48: 255 is modified to 1.") }
+        << true;
     // Texts are named by their lengths, counted behind the model's fill: a text of the whole
     // width holds none, so its first character counts (pattern 24's comment, RTVQ fill 0x08;
     // the project name, VN fill ' '), and one character dropped fills one place on the left.
