@@ -95,8 +95,12 @@ void RegionParametersView::setParametersManager(const QSharedPointer<RegionParam
 {
     if (manager == m_manager || !manager || manager->model().isEmpty())
         return;
-    if (m_manager)
+    // The last manager lets go of the container too: left connected, a region no longer shown
+    // would rebuild the container's fields under the one shown.
+    if (m_manager) {
         disconnect(m_manager.data(), nullptr, this, nullptr);
+        disconnect(m_manager.data(), nullptr, m_container.data(), nullptr);
+    }
     m_manager.reset();
     // Without a manager the refresh below writes nowhere.
     m_container->setModel(manager->model());

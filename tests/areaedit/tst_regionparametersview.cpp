@@ -120,6 +120,9 @@ void TestRegionParametersView::rowsFollowTheRegion()
     QCOMPARE(offRow->localValue().toInt(), 30);
     first->setValue(QStringLiteral("OffDelay"), 0);
     QCOMPARE(offRow->localValue().toInt(), 30);
+    // Nor does its model: the rows shown stay the shown set's, with its values.
+    first->setModel(paramsWith(R"(, {"value": 9, "title": "9"})")->model());
+    QCOMPARE(row(view, "OffDelay")->localValue().toInt(), 30);
 
     // Another model rebuilds the rows.
     view.setParametersManager(paramsWith(R"(, {"value": 7, "title": "7"})"));
